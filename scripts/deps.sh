@@ -1,0 +1,35 @@
+# Sourced by the set-up scripts: installs the Debian packages a command needs when they are missing.
+# As root it runs apt-get; otherwise it prints the exact install line and stops.
+
+BREVANT_BUILD_PACKAGES="build-essential cmake ninja-build pkg-config libsdl2-dev libepoxy-dev \
+libglm-dev libstb-dev fonts-dejavu-core fonts-wqy-microhei libzip-dev zlib1g-dev \
+nlohmann-json3-dev"
+BREVANT_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev unzip python3 giflib-tools \
+gifsicle imagemagick xvfb xauth libgl1-mesa-dri libegl1 libgles2"
+
+ensure_packages() {
+  local missing=()
+  local pkg
+  for pkg in "$@"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing missing packages: ${missing[*]}"
+    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null \
+      || { echo "error: apt-get could not install: ${missing[*]}" >&2; exit 1; }
+  else
+    echo "error: missing Debian packages. Install them with:" >&2
+    echo "  sudo apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+}
+
+# Configures (once) and builds one build folder. Arguments: folder, then extra CMake options.
+build_tree() {
+  local dir=$1; shift
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S "$BREVANT_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+  fi
+  cmake --build "$dir" --parallel "$(nproc)"
+}

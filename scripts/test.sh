@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds Brevant and runs the whole test suite: once as a normal build, once under
+# AddressSanitizer and UBSan. `--quick` skips the sanitizer run.
+set -euo pipefail
+BREVANT_ROOT=$(cd "$(dirname "$0")/.." && pwd)
+. "$BREVANT_ROOT/scripts/deps.sh"
+ensure_packages $BREVANT_BUILD_PACKAGES $BREVANT_TEST_PACKAGES
+
+quick=0
+for arg in "$@"; do
+  case "$arg" in
+    --quick) quick=1 ;;
+    *) echo "usage: scripts/test.sh [--quick]" >&2; exit 2 ;;
+  esac
+done
+
+jobs=$(nproc)
+build_tree "$BREVANT_ROOT/build"
+(cd "$BREVANT_ROOT/build" && ctest --output-on-failure --parallel "$jobs")
+if [ "$quick" -eq 0 ]; then
+  build_tree "$BREVANT_ROOT/build-sanitize" -DBREVANT_SANITIZE=ON -DBREVANT_BENCH=OFF \
+    -DCMAKE_BUILD_TYPE=Debug
+  (cd "$BREVANT_ROOT/build-sanitize" && \
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --output-on-failure --parallel "$jobs")
+fi

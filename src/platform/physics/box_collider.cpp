@@ -1,0 +1,66 @@
+// Box collider geometry and ray tests.
+#include "platform/physics/box_collider.h"
+
+#include <cmath>
+
+#include "platform/physics/physics.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+
+namespace brevant {
+
+Bounds BoxCollider::bounds() const {
+  const Transform& t = transform();
+  Matrix4x4 m = t.localToWorldMatrix();
+  Vector3 half = size * 0.5f;
+  Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+  for (int i = 0; i < 8; ++i) {
+    Vector3 corner = center + Vector3{(i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y,
+                                      (i & 4) ? half.z : -half.z};
+    Vector3 w = m.MultiplyPoint3x4(corner);
+    lo = Min(lo, w);
+    hi = Max(hi, w);
+  }
+  Bounds b;
+  b.SetMinMax(lo, hi);
+  return b;
+}
+
+std::optional<float> BoxCollider::IntersectRay(const Ray& ray, float maxDistance, Vector3* point,
+                                               Vector3* normal) const {
+  const Transform& t = transform();
+  Matrix4x4 toLocal = t.worldToLocalMatrix();
+  Vector3 o = toLocal.MultiplyPoint3x4(ray.origin);
+  Vector3 d = toLocal.MultiplyVector(ray.direction);
+  Bounds local(center, size);
+  std::optional<float> s = local.IntersectRay(o, d);
+  if (!s) return std::nullopt;
+  Vector3 localHit = o + d * *s;
+  Vector3 worldHit = t.localToWorldMatrix().MultiplyPoint3x4(localHit);
+  float dist = Distance(ray.origin, worldHit);
+  if (dist > maxDistance) return std::nullopt;
+  if (point) *point = worldHit;
+  if (normal) {
+    // The face of the box the hit lies on, in world space.
+    Vector3 rel = localHit - center, half = size * 0.5f;
+    Vector3 n{};
+    float best = -1;
+    const float comps[3] = {half.x > 0 ? std::fabs(rel.x) / half.x : 0,
+                            half.y > 0 ? std::fabs(rel.y) / half.y : 0,
+                            half.z > 0 ? std::fabs(rel.z) / half.z : 0};
+    for (int i = 0; i < 3; ++i)
+      if (comps[i] > best) {
+        best = comps[i];
+        n = i == 0 ? Vector3{rel.x < 0 ? -1.f : 1.f, 0, 0}
+            : i == 1 ? Vector3{0, rel.y < 0 ? -1.f : 1.f, 0}
+                     : Vector3{0, 0, rel.z < 0 ? -1.f : 1.f};
+      }
+    *normal = t.TransformDirection(n).Normalized();
+  }
+  return dist;
+}
+
+void BoxCollider::OnEnable() { scene().physics().Register(this); }
+void BoxCollider::OnDisable() { scene().physics().Unregister(this); }
+
+}  // namespace brevant

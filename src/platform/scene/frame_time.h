@@ -1,0 +1,40 @@
+// The clock of a scene: scaled and unscaled frame time, game time and frame count.
+#pragma once
+
+#include <cstdint>
+
+namespace brevant {
+
+struct FrameTime {
+  float deltaTime = 0;          // scaled by timeScale
+  float unscaledDeltaTime = 0;
+  float timeScale = 1;
+  float fixedDeltaTime = 0.02f;  // the physics step that fixed-step fades advance by
+  double time = 0;               // scaled seconds since the scene started
+  double unscaledTime = 0;
+  std::int64_t frameCount = 0;
+
+  void Advance(float unscaledDt) {
+    unscaledDeltaTime = unscaledDt;
+    deltaTime = unscaledDt * timeScale;
+    time += static_cast<double>(deltaTime);
+    unscaledTime += static_cast<double>(unscaledDt);
+    ++frameCount;
+  }
+};
+
+// The clock of the scene being stepped (or the last one made), for code that reads the time the
+// way engine components do.
+class Time {
+ public:
+  static float deltaTime();
+  static float unscaledDeltaTime();
+  static double time();
+  static double unscaledTime();
+  static std::int64_t frameCount();
+  static float timeScale();
+  static void SetTimeScale(float scale);
+  static float fixedDeltaTime();
+};
+
+}  // namespace brevant

@@ -1,0 +1,99 @@
+// A scene: owns its objects, steps them one frame at a time, and holds the scene-wide systems.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/scene/frame_time.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/routine_scheduler.h"
+
+namespace brevant {
+
+class TweenEngine;
+class Physics;
+
+class Scene {
+ public:
+  Scene();
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  // The scene being stepped, or the most recently made one still alive.
+  static Scene* Current();
+  static Scene& CurrentOrDie();
+
+  GameObject* CreateObject(std::string name, Transform* parent = nullptr);
+  // A template: never active in the scene itself, copied by Instantiate.
+  GameObject* CreateTemplate(std::string name);
+  // A deep copy of `original` and its descendants, components included. References that point
+  // inside the copied hierarchy are pointed at the copies.
+  GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
+  GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
+                          Transform* parent = nullptr);
+  // Marks the object and its descendants for removal at the end of the frame.
+  void Destroy(GameObject* object);
+  void Destroy(Component* component);
+  // Removes at once; for tools and tear-down, not for play.
+  void DestroyImmediate(GameObject* object);
+
+  // One frame: starts, updates in creation order, routines, tweens, then destroys.
+  void Step(float unscaledDeltaTime);
+  // Calls OnApplicationPause on every active component.
+  void SetPaused(bool paused);
+
+  FrameTime& time() { return time_; }
+  const FrameTime& time() const { return time_; }
+  RoutineScheduler& routines() { return routines_; }
+  TweenEngine& tweens() { return *tweens_; }
+  Physics& physics() { return *physics_; }
+
+  // Every live object, in creation order.
+  std::vector<GameObject*> Objects() const;
+  GameObject* Find(const std::string& name) const;
+  template <class T>
+  std::vector<T*> FindComponents() const {
+    std::vector<T*> out;
+    for (Component* c : components_)
+      if (auto* t = dynamic_cast<T*>(c); t && !c->destroyed()) out.push_back(t);
+    return out;
+  }
+  size_t ObjectCount() const { return objects_.size(); }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  void Register(Component* c) { components_.push_back(c); }
+  void RefreshActivation(GameObject& root);
+  void ActivateComponent(Component& c);
+  void DeactivateComponent(Component& c);
+  void FlushDestroys();
+  void RemoveNow(GameObject* object);
+  void Compact();
+  GameObject* CopyTree(const GameObject& original, Transform* parent, CloneMap& map,
+                       std::vector<GameObject*>& made);
+
+  FrameTime time_;
+  RoutineScheduler routines_{time_};
+  std::unique_ptr<TweenEngine> tweens_;
+  std::unique_ptr<Physics> physics_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;  // creation order; null where removed
+  std::vector<GameObject*> pendingObjects_;
+  std::vector<Component*> pendingComponents_;
+  bool instantiating_ = false;
+  bool needsCompact_ = false;
+  Scene* previous_ = nullptr;
+};
+
+// The usual engine calls, on the scene the object belongs to.
+GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
+GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
+                        Transform* parent = nullptr);
+void Destroy(GameObject* object);
+void Destroy(Component* component);
+
+}  // namespace brevant
