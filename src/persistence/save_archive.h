@@ -1,0 +1,47 @@
+// The byte container of the save text: a one-entry ZIP archive, deflated at level 9.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "persistence/packed_date.h"
+
+namespace brevant {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// The name of the archive's single entry.
+inline constexpr const char* kSaveArchiveEntryName = "temp-filename";
+// Largest uncompressed entry we agree to read; a real record is a few hundred kilobytes.
+inline constexpr std::uint64_t kMaxSaveTextBytes = 64ull * 1024 * 1024;
+
+// Converts the text to 7-bit ASCII ("?" for anything above 127) and archives it with the entry
+// time set to the local time of `savedAt`. Returns no bytes if the archive cannot be built.
+Bytes CompressString(std::string_view text, SystemTime savedAt);
+Bytes CompressString(std::string_view text);  // saved now
+
+enum class UnzipStatus {
+  Ok,
+  ShortRead,   // fewer bytes than the entry states; the text holds what arrived
+  Empty,       // no bytes at all
+  NotArchive,  // the bytes do not open as a ZIP archive
+  NoEntry,     // an archive without entries
+  TooLarge,    // the entry states more than kMaxSaveTextBytes
+  Damaged,     // the entry does not inflate or fails its checksum
+};
+
+struct UnzipResult {
+  UnzipStatus status = UnzipStatus::Empty;
+  std::string text;
+};
+
+// Opens the archive, reads its first entry in one read and decodes it as ASCII.
+UnzipResult UncompressBytes(const Bytes& bytes);
+// As above, logging the failures, with the empty text for anything unreadable.
+std::string UncompressString(const Bytes& bytes);
+
+const char* Describe(UnzipStatus status);
+
+}  // namespace brevant

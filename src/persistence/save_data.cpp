@@ -1,0 +1,90 @@
+// The save record's own rules: hints, daily data, the daily streak, the skip cooldown, after-read.
+#include "persistence/save_data.h"
+
+#include <algorithm>
+
+#include "platform/math/mathf.h"
+
+namespace brevant {
+
+bool& IntBoolDictionary::operator[](int key) {
+  for (Entry& e : entries_)
+    if (e.first == key) return e.second;
+  entries_.emplace_back(key, false);
+  return entries_.back().second;
+}
+
+const bool* IntBoolDictionary::Find(int key) const {
+  for (const Entry& e : entries_)
+    if (e.first == key) return &e.second;
+  return nullptr;
+}
+
+SerializedVector2::SerializedVector2(Vector2 v) : x(RoundHalfEven(v.x)), y(RoundHalfEven(v.y)) {}
+
+SerializedVector::SerializedVector(Vector3 v) : x(RoundHalfEven(v.x)), y(RoundHalfEven(v.y)), z(RoundHalfEven(v.z)) {}
+
+LeanHoleData::LeanHoleData(const HoleSaveView* h) {
+  if (h == nullptr || (!h->isDaily && !h->complete)) return;
+  hole = h->hole;
+  bonusAwarded = h->holeBonusesAwarded;
+  shrinkPositions.reserve(h->shrinkPositions.size());
+  for (Vector2 p : h->shrinkPositions) shrinkPositions.emplace_back(p);
+}
+
+void SaveData::ModifyHints(int value) {
+  hints += value;
+  if (onHintsChanged != nullptr) onHintsChanged();
+}
+
+void SaveData::ResetDailyData() {
+  dailyMoves = {};
+  dailyUndoesUsed = 0;
+  dailyComplete = false;
+  viewedDaily = false;
+}
+
+int SaveData::GetCurrentDailyStreak(SystemTime now) {
+  // Whole local calendar days, so a 23- or 25-hour day at a daylight-saving change still counts
+  // as one day. Two entries for the same date both count.
+  std::int64_t prev = CalendarDay(LocalDate(now));
+  int n = 0;
+  for (auto it = lastDailiesCompleted.rbegin(); it != lastDailiesCompleted.rend(); ++it) {
+    const std::int64_t day = CalendarDay(UnpackDate(*it));
+    if (prev - day > 1) break;
+    ++n;
+    prev = day;
+  }
+  if (n > highestDailyStreak) highestDailyStreak = n;
+  return n;
+}
+
+void SaveData::LogDailyCompleted(SystemTime now) {
+  lastDailiesCompleted.push_back(PackDate(LocalDate(now)));
+  const int streak = GetCurrentDailyStreak(now);
+  const auto excess = static_cast<std::ptrdiff_t>(lastDailiesCompleted.size()) - streak;
+  if (excess > 0) lastDailiesCompleted.erase(lastDailiesCompleted.begin(), lastDailiesCompleted.begin() + excess);
+  dailyBonusHintsToAward = std::clamp(streak, 0, 5);
+  numDaily += 1;
+}
+
+namespace {
+constexpr auto kSkipCooldown = std::chrono::hours(6);
+}
+
+bool SaveData::CanSkip(SystemTime now) const { return NextSkip(now) <= std::chrono::system_clock::duration::zero(); }
+
+std::chrono::system_clock::duration SaveData::NextSkip(SystemTime now) const {
+  // Both sides on the local wall clock, as the cooldown was started on it.
+  const std::int64_t elapsedTicks = LocalTime(now).ticks - lastSkipTime.ticks;
+  const auto elapsed = std::chrono::duration_cast<std::chrono::system_clock::duration>(
+      std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>(elapsedTicks));
+  return std::chrono::duration_cast<std::chrono::system_clock::duration>(kSkipCooldown) - elapsed;
+}
+
+void SaveData::OnDeserialized() {
+  if (serialisedLastDailyTime != kNoDate) lastDailyTime = UnpackDate(serialisedLastDailyTime);
+  if (serialisedLastSkipTime != kNoDate) lastSkipTime = UnpackDate(serialisedLastSkipTime);
+}
+
+}  // namespace brevant

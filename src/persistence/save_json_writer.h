@@ -1,0 +1,16 @@
+// Writes the save record as the exact JSON text of the save file.
+#pragma once
+
+#include <string>
+
+#include "persistence/json_text_writer.h"
+#include "persistence/save_data.h"
+
+namespace brevant {
+
+// The save file's text: pretty-printed with "@type" hints.
+std::string WriteSaveJson(const SaveData& data);
+// The same record with the writer's switches chosen by the caller.
+std::string WriteSaveJson(const SaveData& data, bool pretty, bool typeHints);
+
+}  // namespace brevant

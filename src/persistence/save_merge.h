@@ -1,0 +1,14 @@
+// Which of the local and the cloud record to keep after sign-in.
+#pragma once
+
+#include "persistence/save_data.h"
+
+namespace brevant {
+
+enum class MergeChoice { KeepLocal, TakeCloud };
+
+// The cloud record wins when it is current (version 19 or more) and either further on (a higher
+// hole) or on the same hole and saved strictly later.
+MergeChoice ChooseMergedRecord(const SaveData& local, const SaveData& cloud);
+
+}  // namespace brevant
