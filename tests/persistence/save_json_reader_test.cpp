@@ -1,0 +1,146 @@
+// Reading save JSON: any spacing, unknown and missing keys, number forms, nulls, bad input.
+#include <gtest/gtest.h>
+
+#include "persistence/save_json_reader.h"
+#include "persistence/save_json_writer.h"
+#include "puzzle/move_history.h"
+
+namespace brevant {
+namespace {
+
+SaveData Read(const std::string& text) {
+  SaveReadResult r = ReadSaveJson(text);
+  EXPECT_TRUE(r.record.has_value()) << r.error << "\n" << text;
+  return r.record.value_or(SaveData{});
+}
+
+SaveData RichRecord() {
+  SaveData d;
+  d.launches = 12;
+  d.version = 19;
+  d.timestamp = -8585000000000000000;
+  d.holesComplete[4] = true;
+  d.holesComplete[3] = false;  // insertion order, not key order
+  d.bonusesAwarded[4] = true;
+  d.hole = 4;
+  d.musicVol = 0.3f;
+  d.secondsPlayed = 1234.5;
+  d.campaignMoves = {"{\"_shapeIndex\":0}", "two \"quoted\""};
+  d.lastDailiesCompleted = {-8585000000000000000};
+  HoleSaveView h{.hole = 4, .isDaily = true, .shrinkPositions = {{1, 2}}};
+  d.campaignHoleData.emplace_back(&h);
+  d.dailyHoleData = LeanHoleData(&h);
+  d.achievementData = {{"DAILY", true}, {"caf\xc3\xa9", false}};
+  return d;
+}
+
+TEST(SaveJsonReader, ReadsBackWhatTheWriterWrote) {
+  const SaveData d = RichRecord();
+  SaveData back = Read(WriteSaveJson(d));
+  back.lastDailyTime = d.lastDailyTime;  // rebuilt by the after-read hook
+  back.lastSkipTime = d.lastSkipTime;
+  EXPECT_EQ(back, d);
+  EXPECT_EQ(WriteSaveJson(back), WriteSaveJson(d));
+  EXPECT_EQ(back.holesComplete.begin()->first, 4);
+}
+
+TEST(SaveJsonReader, AcceptsAnySpacing) {
+  const std::string text = WriteSaveJson(RichRecord());
+  const SaveData compact = Read(WriteSaveJson(RichRecord(), false, false));
+  std::string spaced;
+  for (char c : text) spaced += c == '\t' ? std::string(" \r\n ") : std::string(1, c);
+  EXPECT_EQ(WriteSaveJson(Read(spaced)), text);
+  EXPECT_EQ(WriteSaveJson(compact), text);
+}
+
+TEST(SaveJsonReader, DropsUnknownKeysAndDefaultsMissingOnes) {
+  const SaveData d = Read(R"({"hints": 9, "futureField": {"deep": [1, 2]}, "@type": "Other",
+                              "holesComplete": {"5": true}, "campaignHoleData": [{"hole": 3, "extra": 1}]})");
+  EXPECT_EQ(d.hints, 9);
+  EXPECT_TRUE(d.holesComplete.Contains(5));
+  ASSERT_EQ(d.campaignHoleData.size(), 1u);
+  EXPECT_EQ(d.campaignHoleData[0].hole, 3);
+  EXPECT_TRUE(d.campaignHoleData[0].shrinkPositions.empty());
+  SaveData expected;
+  expected.hints = 9;
+  expected.holesComplete[5] = true;
+  expected.campaignHoleData = d.campaignHoleData;
+  EXPECT_EQ(WriteSaveJson(d), WriteSaveJson(expected));
+  EXPECT_EQ(WriteSaveJson(d).find("futureField"), std::string::npos);
+}
+
+TEST(SaveJsonReader, NumberForms) {
+  const struct {
+    const char* json;
+    int hints;
+    float musicVol;
+  } cases[] = {
+      {R"({"hints": 7, "musicVol": 1E-05})", 7, 1e-05f},
+      {R"({"hints": 5E0, "musicVol": 1e-05})", 5, 1e-05f},
+      {R"({"hints": 2.5, "musicVol": 1.234568E+07})", 2, 12345680.0f},
+      {R"({"hints": -3, "musicVol": 0})", -3, 0.0f},
+      {R"({"hints": 3.5E0, "musicVol": 2})", 4, 2.0f},
+  };
+  for (const auto& c : cases) {
+    const SaveData d = Read(c.json);
+    EXPECT_EQ(d.hints, c.hints) << c.json;
+    EXPECT_EQ(d.musicVol, c.musicVol) << c.json;
+  }
+  EXPECT_EQ(Read(R"({"timestamp": -8585000000000000000})").timestamp, -8585000000000000000);
+}
+
+TEST(SaveJsonReader, NullDailyHoleStaysMissingAndNullListsReadEmpty) {
+  const SaveData d = Read(R"({"dailyHoleData": null, "campaignMoves": null, "holesComplete": null})");
+  EXPECT_FALSE(d.dailyHoleData.has_value());
+  EXPECT_TRUE(d.campaignMoves.empty());
+  EXPECT_TRUE(Read(R"({"dailyHoleData": {"hole": 2}})").dailyHoleData.has_value());
+}
+
+TEST(SaveJsonReader, RefusesTextThatIsNotARecord) {
+  const char* cases[] = {
+      "",
+      "{",
+      "[1, 2]",
+      "{\"hints\": \"five\"}",
+      "{\"hints\": 3000000000}",
+      "{\"holesComplete\": {\"x\": true}}",
+      "{\"campaignMoves\": {}}",
+      "{\"dailyHoleData\": 5}",
+      "{\"hints\": 1} trailing",
+      "{/* comment */}",
+  };
+  for (const char* text : cases) {
+    SaveReadResult r = ReadSaveJson(text);
+    EXPECT_FALSE(r.record.has_value()) << text;
+    EXPECT_FALSE(r.error.empty()) << text;
+  }
+}
+
+TEST(SaveJsonReader, AfterReadHookRebuildsDates) {
+  const SaveData d = Read(R"({"serialisedLastSkipTime": 5000, "serialisedLastDailyTime": -1})");
+  EXPECT_EQ(d.lastSkipTime, (DateTime{5000, DateKind::Unspecified}));
+  EXPECT_EQ(d.lastDailyTime, DateTime{});
+}
+
+TEST(MoveHistoryText, CompactFormRoundTrips) {
+  MoveHistory m;
+  m._shapeIndex = 2;
+  m._direction(ShapeMoveDirection::Back);
+  m._detatchedFace(FaceType::Forward);
+  m._pivot = {1.5f, 0.5f, -2};
+  m._rot = {-90, 0, 0};
+  const std::string text = m.Serialise();
+  EXPECT_EQ(text,
+            "{\"_shapeIndex\":2,\"serialisedDirection\":3,\"serialisedDetachedFace\":4,"
+            "\"_pivot\":{\"x\":1.5,\"y\":0.5,\"z\":-2},\"_rot\":{\"x\":-90,\"y\":0,\"z\":0}}");
+  const auto back = MoveHistory::Deserialise(text);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(back->Serialise(), text);
+  EXPECT_EQ(back->_direction(), ShapeMoveDirection::Back);
+  EXPECT_EQ(back->_shape, nullptr);
+  EXPECT_FALSE(MoveHistory::Deserialise("{\"_shapeIndex\":\"a\"}").has_value());
+  EXPECT_FALSE(MoveHistory::Deserialise("not json").has_value());
+}
+
+}  // namespace
+}  // namespace brevant
