@@ -1,0 +1,22 @@
+// Where the game finds its authored content and keeps the player's data.
+#pragma once
+
+#include <filesystem>
+
+namespace brevant {
+
+class AppPaths {
+ public:
+  // The content folder: $BREVANT_CONTENT_DIR when set, else the source tree's content/ folder.
+  static std::filesystem::path ContentDir();
+  static std::filesystem::path Content(const std::filesystem::path& relative) {
+    return ContentDir() / relative;
+  }
+
+  // The persistent data folder: the one chosen with SetDataDir (--data-dir), else
+  // $XDG_DATA_HOME/brevant, else ~/.local/share/brevant. Created on first use.
+  static std::filesystem::path DataDir();
+  static void SetDataDir(const std::filesystem::path& dir);
+};
+
+}  // namespace brevant

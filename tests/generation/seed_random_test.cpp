@@ -1,0 +1,66 @@
+// Reproducible random draws.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "generation/seed_random.h"
+
+namespace brevant {
+namespace {
+
+std::vector<int> Draw(int seed, int min, int max, int count) {
+  SeedRandom r(seed);
+  std::vector<int> out;
+  for (int i = 0; i < count; ++i) out.push_back(r.GetRandom(min, max));
+  return out;
+}
+
+TEST(SeedRandom, ReproducesTheWorkedExamples) {
+  EXPECT_EQ(Draw(1, 0, 10, 5), (std::vector<int>{9, 4, 0, 6, 4}));
+  EXPECT_EQ(Draw(2053, 0, 10, 5), (std::vector<int>{9, 9, 9, 1, 1}));
+}
+
+TEST(SeedRandom, HashesTheCounterStartingFromOne) {
+  SeedRandom r(7);
+  std::uint32_t h = XXH32OfInt(1, 7);
+  int expected = static_cast<int>(std::nearbyint(static_cast<float>(h) * (1.0f / 4294967296.0f) * 1000.0f));
+  EXPECT_EQ(r.GetRandom(0, 1000), std::min(expected, 999));
+  EXPECT_EQ(r.uses, 1);
+}
+
+TEST(SeedRandom, SingleValueRangeStillAdvances) {
+  SeedRandom r(99);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(r.GetRandom(4, 5), 4);
+  EXPECT_EQ(r.uses, 5);
+}
+
+TEST(SeedRandom, EmptyRangeClampsToMaxMinusOne) {
+  SeedRandom r(3);
+  EXPECT_EQ(r.GetRandom(5, 5), 4);
+  EXPECT_EQ(r.GetRandom(5, 2), 1);
+}
+
+TEST(SeedRandom, ReasonNeverChangesTheResult) {
+  SeedRandom a(42), b(42);
+  int a1 = a.GetRandom(0, 100, RandomReason::Obstacle);
+  int a2 = a.GetRandom(0, 100, RandomReason::LandSides);
+  int b1 = b.GetRandom(0, 100, RandomReason::LandSides);
+  int b2 = b.GetRandom(0, 100, RandomReason::Obstacle);
+  EXPECT_EQ(a1, b1);
+  EXPECT_EQ(a2, b2);
+}
+
+TEST(SeedRandom, EndsOfTheRangeGetHalfAndOneAndAHalfSteps) {
+  SeedRandom r(12345);
+  int counts[3] = {0, 0, 0};
+  const int n = 60000;
+  for (int i = 0; i < n; ++i) ++counts[r.GetRandom(0, 3)];
+  EXPECT_NEAR(counts[0] / double(n), 1.0 / 6, 0.01);
+  EXPECT_NEAR(counts[1] / double(n), 1.0 / 3, 0.01);
+  EXPECT_NEAR(counts[2] / double(n), 1.0 / 2, 0.01);
+}
+
+}  // namespace
+}  // namespace brevant
