@@ -1,4 +1,4 @@
-// The save file on disk: read whole, written atomically (temporary file, flush, rename).
+// The save file in the data folder: its path, and the copy kept when it cannot be read.
 #pragma once
 
 #include <filesystem>
@@ -6,6 +6,7 @@
 #include <string>
 
 #include "persistence/save_archive.h"
+#include "platform/local/atomic_file.h"
 
 namespace brevant {
 
@@ -17,14 +18,6 @@ inline constexpr const char* kTemporarySuffix = ".tmp";
 
 // "{folder}/{name}".
 std::filesystem::path SaveFilePath(const std::filesystem::path& folder, const std::string& name);
-
-// The file's bytes, or nothing when it does not exist or cannot be opened.
-std::optional<Bytes> ReadWholeFile(const std::filesystem::path& path);
-
-// Replaces `path` with `bytes` so that a crash at any point leaves either the old file or the new
-// one: the bytes go to "<path>.tmp" in the same folder, are flushed to disk, and the temporary
-// file is renamed over `path`. Returns false (and logs why) on failure; the old file is untouched.
-bool WriteFileAtomically(const std::filesystem::path& path, const Bytes& bytes);
 
 // Copies the bytes of an unreadable save file to "<path>.unreadable" (replacing an older copy).
 bool KeepUnreadableCopy(const std::filesystem::path& path, const Bytes& bytes);

@@ -1,0 +1,105 @@
+// The game manager's save side: it owns the save record, loads it, merges the cloud copy,
+// saves it locally and to the cloud, and resets it.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "persistence/file_io.h"
+#include "persistence/save_data.h"
+#include "persistence/save_load_rules.h"
+#include "platform/game_services.h"
+
+namespace brevant {
+
+// The holes the level manager has built, as the save sees them.
+struct LevelSaveView {
+  std::vector<HoleSaveView> campaignHoles;  // in the level manager's list order
+  std::optional<HoleSaveView> dailyHole;
+};
+
+// What the rest of the game does at the end of loading and at a reset; each is optional.
+struct GmHooks {
+  std::function<void(SaveData&)> applyLanguage;
+  std::function<void(SaveData&)> giveAchievements;
+  std::function<void(const SaveData&)> applyQuality;
+  std::function<void(float decibels)> setMusicVolume;
+  std::function<void()> onReset;  // forget UI state, stop tweens, select theme 0, reload the scene
+};
+
+struct GmOptions {
+  std::filesystem::path dataFolder;
+  GameServices* services = nullptr;  // optional; must outlive the GM
+  std::function<SystemTime()> clock;  // local "now"; the system clock when empty
+};
+
+class GM {
+ public:
+  explicit GM(GmOptions options);
+  GM(const GM&) = delete;
+  GM& operator=(const GM&) = delete;
+
+  SaveData saveData;
+  bool isLoaded = false;
+  bool loadSuccessful = false;
+  bool holeLoadSuccessful = true;
+  bool googleLoaded = false;
+  bool attemptingGooglePlayLoad = false;
+  // The hint stock carried across a reset; -1 when empty.
+  static inline int cachedHints = -1;
+
+  // Asked at every save for the built holes; when empty (no level manager yet) the hole fields
+  // of the record are left as they are.
+  std::function<LevelSaveView()> levelState;
+  GmHooks hooks;
+
+  // Writes the record now: locally at once, to the cloud at most every 30 s unless bypassed.
+  // While saving is blocked the request is remembered and written when the block clears.
+  void SaveGame(bool includeCloud, bool bypassRateLimits);
+  void SetBlockSave(bool block);
+  bool IsSaveBlocked() const { return blockSave_; }
+
+  // Reads the local file and finishes loading (merge, migration, hooks); sets isLoaded.
+  void LoadGame();
+  // Finishes loading from the text of a save file.
+  void LoadSaveData_Complete(const std::string& data);
+  void MergeDataFromCloud();
+  // After a successful sign-in: fetches the cloud text into OnCompletedGooglePlayLoad.
+  void StartCloudLoad();
+  void OnCompletedGooglePlayLoad(const std::string& s);
+
+  void AddUndo(int num);
+  void AddHints(int num);
+  // Keeps the hint stock, deletes the save files and forgets the cloud text, then runs
+  // hooks.onReset; the owner then replaces this GM with a new one that loads afresh.
+  void ResetAllGameData();
+
+  const std::filesystem::path& SaveDataPath() const { return dataFolder_; }
+  // The frame hook: advances unscaled time and delivers the game services' answers.
+  void Tick(float unscaledDeltaTime);
+  double UnscaledTime() const { return unscaledTime_; }
+  SystemTime Now() const;
+  FileIO& fileIO() { return fileIO_; }
+  // What the last LoadGame found in the local file.
+  LocalReadVerdict LastLoadVerdict() const { return lastVerdict_; }
+
+ private:
+  void FinishLoad(LocalReadResult read);
+  void CaptureHoles();
+
+  std::filesystem::path dataFolder_;
+  GameServices* services_;
+  std::function<SystemTime()> clock_;
+  FileIO fileIO_;
+  double unscaledTime_ = 0;
+  bool blockSave_ = false;
+  bool savePending_ = false;
+  bool pendingIncludeCloud_ = false;
+  bool pendingBypass_ = false;
+  LocalReadVerdict lastVerdict_ = LocalReadVerdict::NoData;
+};
+
+}  // namespace brevant

@@ -1,0 +1,19 @@
+// GM reset: keeps the hint stock, deletes the save files and forgets the cloud text.
+#include "persistence/gm.h"
+#include "persistence/local_save_file.h"
+#include "platform/log.h"
+
+namespace brevant {
+
+void GM::ResetAllGameData() {
+  cachedHints = saveData.hints;
+  std::error_code ec;
+  for (const char* name : {kSaveFileName, kLegacyHoleFileName}) {
+    std::filesystem::remove(SaveFilePath(dataFolder_, name), ec);
+    if (ec) Log::Warning("GM::ResetAllGameData - could not delete " + std::string(name) + ": " + ec.message());
+  }
+  fileIO_.ClearCloudData();
+  if (hooks.onReset) hooks.onReset();
+}
+
+}  // namespace brevant

@@ -1,0 +1,77 @@
+// GM saving: the record's hole fields from the built holes, the timestamp, and the write.
+#include <utility>
+
+#include "persistence/gm.h"
+#include "persistence/local_save_file.h"
+#include "persistence/save_json_writer.h"
+#include "platform/log.h"
+
+namespace brevant {
+
+GM::GM(GmOptions options)
+    : dataFolder_(std::move(options.dataFolder)),
+      services_(options.services),
+      clock_(std::move(options.clock)),
+      fileIO_(dataFolder_, services_) {}
+
+SystemTime GM::Now() const { return clock_ ? clock_() : std::chrono::system_clock::now(); }
+
+void GM::Tick(float unscaledDeltaTime) {
+  unscaledTime_ += static_cast<double>(unscaledDeltaTime);
+  if (services_ != nullptr) services_->Pump();
+}
+
+void GM::SetBlockSave(bool block) {
+  blockSave_ = block;
+  if (!block && savePending_) {
+    savePending_ = false;
+    SaveGame(std::exchange(pendingIncludeCloud_, false), std::exchange(pendingBypass_, false));
+  }
+}
+
+void GM::CaptureHoles() {
+  if (!levelState) return;
+  const LevelSaveView level = levelState();
+  const std::optional<LeanHoleData> loadedDaily = saveData.dailyHoleData;
+  saveData.holesComplete.Clear();
+  saveData.bonusesAwarded.Clear();
+  saveData.bonusTileCollected.Clear();
+  saveData.campaignHoleData.clear();
+  saveData.dailyHoleData.reset();
+  for (const HoleSaveView& hole : level.campaignHoles) {
+    saveData.holesComplete[hole.hole] = hole.complete;
+    saveData.bonusesAwarded[hole.hole] = hole.holeBonusesAwarded;
+    saveData.bonusTileCollected[hole.hole] = hole.hasNoBonusTiles;
+    saveData.campaignHoleData.emplace_back(&hole);
+  }
+  if (level.dailyHole) saveData.dailyHoleData = LeanHoleData(&*level.dailyHole);
+  // Until the daily hole is rebuilt after loading, the loaded record of it stays.
+  else saveData.dailyHoleData = loadedDaily.value_or(LeanHoleData{});
+}
+
+void GM::SaveGame(bool includeCloud, bool bypassRateLimits) {
+  if (blockSave_) {
+    savePending_ = true;
+    pendingIncludeCloud_ = pendingIncludeCloud_ || includeCloud;
+    pendingBypass_ = pendingBypass_ || bypassRateLimits;
+    return;
+  }
+  const SystemTime now = Now();
+  saveData.timestamp = PackDate(LocalTime(now));
+  CaptureHoles();
+  const std::string text = WriteSaveJson(saveData);
+  if (!fileIO_.SaveGameData(kSaveFileName, text, true, false, bypassRateLimits, unscaledTime_, now))
+    Log::Error("GM::SaveGame - the save file was not written; play goes on and the next save tries again");
+}
+
+void GM::AddUndo(int num) {
+  saveData.undoes += num;
+  SaveGame(false, false);
+}
+
+void GM::AddHints(int num) {
+  saveData.hints += num;
+  SaveGame(true, false);
+}
+
+}  // namespace brevant

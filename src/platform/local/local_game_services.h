@@ -1,0 +1,61 @@
+// Game services on this machine: a cloud folder holds the saved games, sign-in, leaderboards,
+// achievements and the friends list, so two data folders sharing one cloud act as two devices.
+#pragma once
+
+#include <filesystem>
+
+#include "platform/game_services.h"
+#include "platform/local/deferred_calls.h"
+
+namespace brevant {
+
+// Files in the cloud folder:
+//   <saved game name>, <saved game name>.description   a saved game and its description
+//   signed-in                 present while the player is signed in
+//   sign-in-refused           present to make sign-in fail
+//   player.txt                "id<TAB>name" of the local player (default "local-player", "Player")
+//   friends.txt               one "id<TAB>name" line per friend
+//   leaderboard-<board>.txt   one "playerId<TAB>score" line per player, best score kept
+//   achievements.txt          one unlocked achievement id per line
+// Names that come from outside (saved games, boards, achievements) must be plain file names
+// of letters, digits, '.', '-' and '_' not starting with '.'; others are refused.
+class LocalGameServices final : public GameServices, private SavedGameClient {
+ public:
+  explicit LocalGameServices(std::filesystem::path cloudFolder);
+
+  void Authenticate(std::function<void(bool)> callback) override;
+  bool IsAuthenticated() const override { return signedIn_; }
+  void SignOut() override;
+  PlayerProfile LocalUser() const override;
+  void LoadFriends(std::function<void(bool)> callback) override;
+  std::vector<PlayerProfile> Friends() const override { return friends_; }
+  SavedGameClient& SavedGame() override { return *this; }
+  void ReportScore(std::int64_t score, const std::string& board) override;
+  void LoadFriendScores(const std::string& board,
+                        std::function<void(bool, std::vector<LeaderboardScore>)> callback) override;
+  void ShowLeaderboards(const std::string& board) override;
+  void ReportAchievement(const std::string& id, double progress) override;
+  void ShowAchievements() override;
+  void Pump() override { calls_.Pump(); }
+
+  const std::filesystem::path& CloudFolder() const { return folder_; }
+
+ private:
+  void OpenWithAutomaticConflictResolution(
+      const std::string& filename, DataSource source, ConflictResolutionStrategy strategy,
+      std::function<void(SavedGameRequestStatus, SavedGameMetadata)> callback) override;
+  void ReadBinaryData(const SavedGameMetadata& game,
+                      std::function<void(SavedGameRequestStatus, Bytes)> callback) override;
+  void CommitUpdate(const SavedGameMetadata& game, const SavedGameMetadataUpdate& update, Bytes data,
+                    std::function<void(SavedGameRequestStatus, SavedGameMetadata)> callback) override;
+
+  std::filesystem::path folder_;
+  bool signedIn_ = false;
+  std::vector<PlayerProfile> friends_;
+  DeferredCalls calls_;
+};
+
+// True for a plain file name: letters, digits, '.', '-', '_', not starting with '.'.
+bool IsPlainFileName(const std::string& name);
+
+}  // namespace brevant
