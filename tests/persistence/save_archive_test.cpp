@@ -1,0 +1,127 @@
+// The save archive: one deflated entry, read back by libzip, Python's zipfile and unzip.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+
+#include "persistence/save_archive.h"
+#include "persistence/save_json_writer.h"
+#include "platform/local/atomic_file.h"
+#include "platform/log.h"
+#include "test_support.h"
+
+namespace brevant {
+namespace {
+
+// 2024-03-05 06:07:08 UTC.
+const SystemTime kSavedAt = std::chrono::sys_days{std::chrono::year{2024} / 3 / 5} + std::chrono::hours(6) +
+                            std::chrono::minutes(7) + std::chrono::seconds(8);
+
+std::string SampleText() {
+  SaveData d;
+  d.campaignMoves.assign(50, "{\"_shapeIndex\":1}");
+  return WriteSaveJson(d);
+}
+
+void Write(const std::filesystem::path& path, const Bytes& bytes) { ASSERT_TRUE(WriteFileAtomically(path, bytes)); }
+
+TEST(SaveArchive, RoundTripsAndTurnsNonAsciiIntoQuestionMarks) {
+  const std::string text = SampleText();
+  const Bytes bytes = CompressString(text, kSavedAt);
+  ASSERT_GT(bytes.size(), 22u);
+  EXPECT_LT(bytes.size(), text.size());
+  EXPECT_EQ(UncompressString(bytes), text);
+  EXPECT_EQ(UncompressString(CompressString("caf\xc3\xa9.", kSavedAt)), "caf??.");
+  EXPECT_EQ(UncompressString(CompressString("", kSavedAt)), "");
+}
+
+TEST(SaveArchive, PythonZipfileAndUnzipReadIt) {
+  for (const char* tz : {"UTC", "Asia/Tokyo", "America/St_Johns"}) {
+    test::ScopedTimeZone zone(tz);
+    test::TempFolder folder;
+    const std::string text = SampleText();
+    Write(folder / "SaveGame.Data", CompressString(text, kSavedAt));
+    {
+      std::ofstream(folder / "expected.txt", std::ios::binary) << text;
+    }
+    const std::time_t t = std::chrono::system_clock::to_time_t(kSavedAt);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char expectedTime[64];
+    std::snprintf(expectedTime, sizeof expectedTime, "(%d, %d, %d, %d, %d, %d)", local.tm_year + 1900,
+                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec & ~1);
+    const std::string script =
+        "import sys, zipfile\n"
+        "z = zipfile.ZipFile(sys.argv[1])\n"
+        "i = z.infolist()\n"
+        "print(len(i), i[0].filename, i[0].compress_type == zipfile.ZIP_DEFLATED, i[0].date_time)\n"
+        "print(z.read(i[0]) == open(sys.argv[2], 'rb').read(), z.testzip())\n";
+    std::ofstream(folder / "check.py") << script;
+    const test::CommandResult py = test::RunCommand("python3 '" + (folder / "check.py").string() + "' '" +
+                                                    (folder / "SaveGame.Data").string() + "' '" +
+                                                    (folder / "expected.txt").string() + "' 2>&1");
+    EXPECT_EQ(py.status, 0) << py.output;
+    EXPECT_EQ(py.output, "1 temp-filename True " + std::string(expectedTime) + "\nTrue None\n") << tz;
+
+    const test::CommandResult unzip = test::RunCommand("unzip -t '" + (folder / "SaveGame.Data").string() + "' 2>&1");
+    EXPECT_EQ(unzip.status, 0) << unzip.output;
+    EXPECT_NE(unzip.output.find("testing: temp-filename"), std::string::npos) << unzip.output;
+    EXPECT_NE(unzip.output.find("No errors detected"), std::string::npos) << unzip.output;
+  }
+}
+
+TEST(SaveArchive, ReadsAnArchiveMadeByPython) {
+  test::TempFolder folder;
+  const std::string text = SampleText();
+  std::ofstream(folder / "text.json", std::ios::binary) << text;
+  const test::CommandResult py = test::RunCommand(
+      "python3 -c \"import sys, zipfile; z = zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED); "
+      "z.write(sys.argv[2], 'anything'); z.close()\" '" +
+      (folder / "made.zip").string() + "' '" + (folder / "text.json").string() + "' 2>&1");
+  ASSERT_EQ(py.status, 0) << py.output;
+  EXPECT_EQ(UncompressString(ReadWholeFile(folder / "made.zip").value()), text);
+}
+
+// Sets the uncompressed size of the first entry, in its local header and central directory.
+Bytes ClaimSize(Bytes bytes, std::uint32_t size) {
+  auto put = [&](std::size_t at) {
+    for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(size >> (8 * i));
+  };
+  put(22);
+  for (std::size_t i = 0; i + 4 < bytes.size(); ++i)
+    if (bytes[i] == 0x50 && bytes[i + 1] == 0x4b && bytes[i + 2] == 0x01 && bytes[i + 3] == 0x02) put(i + 24);
+  return bytes;
+}
+
+TEST(SaveArchive, UnreadableInputGivesTheEmptyTextAndSaysWhy) {
+  const Bytes good = CompressString(SampleText(), kSavedAt);
+  Bytes flipped = good;
+  flipped[good.size() / 3] ^= 0x5A;  // inside the deflated data
+  Bytes truncated(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
+  const Bytes notZip = {'{', '"', 'a', '"', ':', '1', '}'};
+  const Bytes emptyArchive = {0x50, 0x4b, 0x05, 0x06, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+
+  const struct {
+    const char* name;
+    Bytes bytes;
+    UnzipStatus status;
+  } cases[] = {
+      {"empty", {}, UnzipStatus::Empty},
+      {"not an archive", notZip, UnzipStatus::NotArchive},
+      {"truncated", truncated, UnzipStatus::NotArchive},
+      {"no entry", emptyArchive, UnzipStatus::NoEntry},
+      {"damaged data", flipped, UnzipStatus::Damaged},
+      {"claims 4 GB", ClaimSize(good, 0xFFFFFFF0u), UnzipStatus::TooLarge},
+      {"claims 65 MB", ClaimSize(good, 65u << 20), UnzipStatus::TooLarge},
+  };
+  for (const auto& c : cases) {
+    Log::Clear();
+    const UnzipResult r = UncompressBytes(c.bytes);
+    EXPECT_EQ(r.status, c.status) << c.name;
+    EXPECT_EQ(UncompressString(c.bytes), "") << c.name;
+    EXPECT_EQ(Log::Contains("*** Adventure data did not unzip!"), c.status != UnzipStatus::Empty) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace brevant
