@@ -1,0 +1,136 @@
+// Packed dates in several time zones, and the daily streak across a daylight-saving change.
+#include <gtest/gtest.h>
+
+#include "persistence/packed_date.h"
+#include "persistence/save_data.h"
+#include "test_support.h"
+
+namespace brevant {
+namespace {
+
+using namespace std::chrono;
+
+SystemTime Utc(int y, unsigned m, unsigned d, int h = 0, int min = 0) {
+  return sys_days{year{y} / month{m} / day{d}} + hours(h) + minutes(min);
+}
+
+// Ticks of a civil date and time on some wall clock.
+std::int64_t Ticks(int y, unsigned m, unsigned d, int h = 0, int min = 0) {
+  return duration_cast<duration<std::int64_t, std::ratio<1, 10'000'000>>>(Utc(y, m, d, h, min).time_since_epoch())
+             .count() +
+         kUnixEpochTicks;
+}
+
+TEST(PackedDate, KindsAndBits) {
+  test::ScopedTimeZone zone("UTC");
+  const std::int64_t t = Ticks(2024, 3, 5, 6, 7);
+  EXPECT_EQ(PackDate({t, DateKind::Unspecified}), t);
+  EXPECT_EQ(PackDate({t, DateKind::Utc}), t | (std::int64_t{1} << 62));
+  const std::int64_t local = PackDate({t, DateKind::Local});
+  EXPECT_LT(local, 0);
+  EXPECT_EQ(static_cast<std::uint64_t>(local), static_cast<std::uint64_t>(t) | (1ull << 63));
+  for (DateKind kind : {DateKind::Unspecified, DateKind::Utc, DateKind::Local})
+    EXPECT_EQ(UnpackDate(PackDate({t, kind})), (DateTime{t, kind}));
+  EXPECT_EQ(Ticks(1970, 1, 1), kUnixEpochTicks);
+}
+
+TEST(PackedDate, LocalTimesAreStoredAsTheirUtcInstant) {
+  const SystemTime instant = Utc(2024, 7, 1, 12, 30);
+  const struct {
+    const char* tz;
+    std::int64_t localTicks;
+  } cases[] = {
+      {"UTC", Ticks(2024, 7, 1, 12, 30)},
+      {"America/New_York", Ticks(2024, 7, 1, 8, 30)},   // EDT, -4
+      {"Asia/Kolkata", Ticks(2024, 7, 1, 18, 0)},       // +5:30
+      {"Pacific/Kiritimati", Ticks(2024, 7, 2, 2, 30)},  // +14, next day
+  };
+  for (const auto& c : cases) {
+    test::ScopedTimeZone zone(c.tz);
+    const DateTime local = LocalTime(instant);
+    EXPECT_EQ(local, (DateTime{c.localTicks, DateKind::Local})) << c.tz;
+    const std::int64_t packed = PackDate(local);
+    // The stored ticks are the same instant whatever the zone.
+    EXPECT_EQ(packed & ~(std::int64_t{3} << 62), Ticks(2024, 7, 1, 12, 30)) << c.tz;
+    EXPECT_EQ(UnpackDate(packed), local) << c.tz;
+    EXPECT_EQ(ToInstant(local), instant) << c.tz;
+  }
+}
+
+TEST(PackedDate, ReadBackInAnotherZoneShowsThatZonesWallClock) {
+  std::int64_t packed;
+  {
+    test::ScopedTimeZone zone("Europe/Berlin");
+    packed = PackDate(LocalTime(Utc(2024, 1, 10, 23, 0)));  // 00:00 on the 11th in Berlin
+  }
+  test::ScopedTimeZone zone("America/Los_Angeles");
+  EXPECT_EQ(UnpackDate(packed), (DateTime{Ticks(2024, 1, 10, 15, 0), DateKind::Local}));
+}
+
+TEST(DailyStreak, ThreeDaysAgoYesterdayToday) {
+  for (const char* tz : {"UTC", "Australia/Sydney"}) {
+    test::ScopedTimeZone zone(tz);
+    const SystemTime now = Utc(2024, 5, 20, 3, 0);
+    SaveData d;
+    d.lastDailiesCompleted = {PackDate(LocalDate(now - days(3))), PackDate(LocalDate(now - days(1)))};
+    d.LogDailyCompleted(now);
+    EXPECT_EQ(d.lastDailiesCompleted,
+              (std::vector<std::int64_t>{PackDate(LocalDate(now - days(1))), PackDate(LocalDate(now))}))
+        << tz;
+    EXPECT_EQ(d.dailyBonusHintsToAward, 2) << tz;
+    EXPECT_EQ(d.highestDailyStreak, 2) << tz;
+    EXPECT_EQ(d.numDaily, 1) << tz;
+  }
+}
+
+TEST(DailyStreak, CountsCalendarDaysAcrossDaylightSavingChanges) {
+  const struct {
+    const char* tz;
+    SystemTime now;  // shortly after local midnight following a 23- or 25-hour day
+    int streak;
+  } cases[] = {
+      // Europe/London: 2024-10-27 has 25 hours; 2024-03-31 has 23.
+      {"Europe/London", Utc(2024, 10, 28, 0, 30), 3},
+      {"Europe/London", Utc(2024, 3, 31, 23, 30), 3},
+      {"America/New_York", Utc(2024, 11, 4, 5, 30), 3},
+  };
+  for (const auto& c : cases) {
+    test::ScopedTimeZone zone(c.tz);
+    SaveData d;
+    // Solved on each of the two days before today, entered at local midnight as the game does.
+    for (int back = 2; back >= 1; --back) {
+      const DateTime today = LocalDate(c.now);
+      d.lastDailiesCompleted.push_back(PackDate({today.ticks - back * kTicksPerDay, DateKind::Local}));
+    }
+    d.LogDailyCompleted(c.now);
+    EXPECT_EQ(d.GetCurrentDailyStreak(c.now), c.streak) << c.tz;
+  }
+}
+
+TEST(DailyStreak, GapOfTwoDaysEndsItAndEqualDatesCountTwice) {
+  test::ScopedTimeZone zone("UTC");
+  const SystemTime now = Utc(2024, 5, 20, 12);
+  SaveData d;
+  d.lastDailiesCompleted = {PackDate(LocalDate(now - days(2)))};
+  EXPECT_EQ(d.GetCurrentDailyStreak(now), 0);
+  d.lastDailiesCompleted = {PackDate(LocalDate(now)), PackDate(LocalDate(now))};
+  EXPECT_EQ(d.GetCurrentDailyStreak(now), 2);
+  d.highestDailyStreak = 7;
+  EXPECT_EQ(d.GetCurrentDailyStreak(now), 2);
+  EXPECT_EQ(d.highestDailyStreak, 7);
+}
+
+TEST(SkipCooldown, SixHoursOnTheLocalClock) {
+  test::ScopedTimeZone zone("Asia/Tokyo");
+  const SystemTime start = Utc(2024, 5, 20, 1);
+  SaveData d;
+  d.serialisedLastSkipTime = PackDate(LocalTime(start));
+  d.OnDeserialized();
+  EXPECT_FALSE(d.CanSkip(start + hours(5) + minutes(59)));
+  EXPECT_TRUE(d.CanSkip(start + hours(6)));
+  EXPECT_EQ(duration_cast<minutes>(d.NextSkip(start + hours(2))), minutes(240));
+  EXPECT_LT(d.NextSkip(start + hours(7)).count(), 0);
+}
+
+}  // namespace
+}  // namespace brevant
