@@ -1,0 +1,121 @@
+// Preferences storage as a small JSON object of typed values.
+#include "platform/prefs/preferences.h"
+
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <system_error>
+
+#include "platform/app_paths.h"
+#include "platform/log.h"
+
+namespace brevant {
+namespace {
+std::unique_ptr<Preferences>& DefaultSlot() {
+  static std::unique_ptr<Preferences> slot;
+  return slot;
+}
+}  // namespace
+
+Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+
+Preferences& Preferences::Default() {
+  auto& slot = DefaultSlot();
+  if (!slot) slot = std::make_unique<Preferences>(AppPaths::DataDir() / "prefs.json");
+  return *slot;
+}
+
+void Preferences::ResetDefault() { DefaultSlot().reset(); }
+
+void Preferences::Load() {
+  std::error_code ec;
+  if (!std::filesystem::exists(file_, ec)) return;
+  std::ifstream in(file_, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    Log::Warning("Preferences file " + file_.string() + " is unreadable; starting with none");
+    return;
+  }
+  for (auto& [key, v] : doc.items()) {
+    if (!v.is_object() || !v.contains("type") || !v.contains("value")) continue;
+    const auto& type = v["type"];
+    const auto& value = v["value"];
+    if (type == "int" && value.is_number_integer()) values_[key] = value.get<int>();
+    else if (type == "float" && value.is_number()) values_[key] = value.get<float>();
+    else if (type == "string" && value.is_string()) values_[key] = value.get<std::string>();
+  }
+}
+
+void Preferences::DeleteKey(const std::string& key) { dirty_ |= values_.erase(key) != 0; }
+void Preferences::DeleteAll() {
+  dirty_ |= !values_.empty();
+  values_.clear();
+}
+
+int Preferences::GetInt(const std::string& key, int fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  if (auto* v = std::get_if<int>(&it->second)) return *v;
+  return fallback;
+}
+
+float Preferences::GetFloat(const std::string& key, float fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  if (auto* v = std::get_if<float>(&it->second)) return *v;
+  return fallback;
+}
+
+std::string Preferences::GetString(const std::string& key, const std::string& fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  if (auto* v = std::get_if<std::string>(&it->second)) return *v;
+  return fallback;
+}
+
+void Preferences::SetInt(const std::string& key, int value) {
+  values_[key] = value;
+  dirty_ = true;
+}
+void Preferences::SetFloat(const std::string& key, float value) {
+  values_[key] = value;
+  dirty_ = true;
+}
+void Preferences::SetString(const std::string& key, const std::string& value) {
+  values_[key] = value;
+  dirty_ = true;
+}
+
+bool Preferences::Save() {
+  nlohmann::json doc = nlohmann::json::object();
+  for (const auto& [key, v] : values_) {
+    if (auto* i = std::get_if<int>(&v)) doc[key] = {{"type", "int"}, {"value", *i}};
+    else if (auto* f = std::get_if<float>(&v)) doc[key] = {{"type", "float"}, {"value", *f}};
+    else doc[key] = {{"type", "string"}, {"value", std::get<std::string>(v)}};
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(file_.parent_path(), ec);
+  std::filesystem::path tmp = file_;
+  tmp += ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    out << doc.dump(1, '\t');
+    out.flush();
+    if (!out) {
+      Log::Error("Could not write preferences to " + tmp.string());
+      return false;
+    }
+  }
+  std::filesystem::rename(tmp, file_, ec);
+  if (ec) {
+    Log::Error("Could not replace preferences file " + file_.string() + ": " + ec.message());
+    return false;
+  }
+  dirty_ = false;
+  return true;
+}
+
+}  // namespace brevant

@@ -1,0 +1,52 @@
+// brevant-cli's command line: help, version, and how it refuses bad input.
+#include <gtest/gtest.h>
+
+#include "support/run_process.h"
+
+namespace brevant {
+namespace {
+
+using testing::RunCli;
+
+TEST(Cli, HelpListsTheCommands) {
+  auto r = RunCli({"--help"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("usage: brevant-cli"), std::string::npos);
+  EXPECT_NE(r.out.find("random SEED MIN MAX COUNT"), std::string::npos);
+}
+
+TEST(Cli, VersionPrintsOneLine) {
+  auto r = RunCli({"--version"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, std::string("brevant-cli ") + BREVANT_VERSION + "\n");
+}
+
+TEST(Cli, BadInputGivesOneErrorLineTheUsageAndStatusTwo) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},                                 // no command
+      {"frobnicate"},                     // unknown command
+      {"random", "1", "0", "10"},         // too few arguments
+      {"random", "x", "0", "10", "5"},    // not a number
+      {"random", "1", "5", "5", "1"},     // empty range
+      {"random", "1", "0", "10", "-1"},   // negative count
+      {"random", "99999999999", "0", "10", "1"},  // seed out of range
+  };
+  for (const auto& args : cases) {
+    auto r = RunCli(args);
+    std::string shown;
+    for (const auto& a : args) shown += a + " ";
+    EXPECT_EQ(r.status, 2) << shown;
+    EXPECT_TRUE(r.out.empty()) << shown;
+    EXPECT_NE(r.err.find("usage: brevant-cli"), std::string::npos) << shown;
+    EXPECT_EQ(r.err.find("brevant-cli"), 0u) << "the first line names the program: " << shown;
+  }
+}
+
+TEST(Cli, RandomPrintsTheDrawsOfAFreshStream) {
+  auto r = RunCli({"random", "2053", "0", "10", "5"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "9\n9\n9\n1\n1\n");
+}
+
+}  // namespace
+}  // namespace brevant

@@ -1,0 +1,73 @@
+// Ray casts: nearest hit first, layer masks, triggers and rotated boxes.
+#include <gtest/gtest.h>
+
+#include "platform/physics/box_collider.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/scene.h"
+
+namespace brevant {
+namespace {
+
+struct RayFixture : ::testing::Test {
+  Scene scene;
+  BoxCollider* Box(const std::string& name, Vector3 pos, int layer, bool trigger = false) {
+    GameObject* o = scene.CreateObject(name);
+    o->transform().SetPosition(pos);
+    o->layer = layer;
+    auto* c = o->AddComponent<BoxCollider>();
+    c->isTrigger = trigger;
+    return c;
+  }
+};
+
+TEST_F(RayFixture, NearestHitWinsWhateverTheOrderOfCreation) {
+  Box("ground", {0, -0.5f, 0}, 10);
+  Box("tile", {0, 0.05f, 0}, 8)->size = {1, 0.1f, 1};
+  auto hit = scene.physics().Raycast({0, 1, 0}, Vector3::Down(), 3);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->gameObject().name, "tile");
+  EXPECT_NEAR(hit->distance, 0.9f, 1e-5f);
+  EXPECT_NEAR(hit->point.y, 0.1f, 1e-5f);
+  EXPECT_NEAR(hit->normal.y, 1.0f, 1e-5f);
+}
+
+TEST_F(RayFixture, MasksTriggersAndLengthFilterHits) {
+  Box("trigger", {0, 0.5f, 0}, 8, true);
+  Box("ground", {0, -0.5f, 0}, 10);
+  LayerMask groundOnly = Layers::Bit(10);
+  EXPECT_EQ(scene.physics().Raycast({0, 2, 0}, Vector3::Down(), 5, groundOnly)->gameObject().name, "ground");
+  EXPECT_EQ(scene.physics().Raycast({0, 2, 0}, Vector3::Down(), 5)->gameObject().name, "trigger");
+  EXPECT_EQ(scene.physics()
+                .Raycast({0, 2, 0}, Vector3::Down(), 5, kAllLayers, QueryTriggerInteraction::Ignore)
+                ->gameObject().name,
+            "ground");
+  EXPECT_FALSE(scene.physics().Raycast({0, 2, 0}, Vector3::Down(), 0.9f));
+  EXPECT_FALSE(scene.physics().Raycast({3, 2, 0}, Vector3::Down(), 5));
+}
+
+TEST_F(RayFixture, DisabledAndInactiveCollidersAreNotHit) {
+  BoxCollider* a = Box("a", {0, 0, 0}, 0);
+  a->SetEnabled(false);
+  EXPECT_FALSE(scene.physics().Raycast({0, 2, 0}, Vector3::Down(), 5));
+  a->SetEnabled(true);
+  a->gameObject().SetActive(false);
+  EXPECT_FALSE(scene.physics().Raycast({0, 2, 0}, Vector3::Down(), 5));
+  a->gameObject().SetActive(true);
+  EXPECT_TRUE(scene.physics().Raycast({0, 2, 0}, Vector3::Down(), 5));
+}
+
+TEST_F(RayFixture, RotatedAndScaledBoxesAreHitWhereTheyAre) {
+  BoxCollider* c = Box("slab", {0, 0, 0}, 0);
+  c->size = {4, 0.2f, 1};
+  c->transform().SetRotation(Quaternion::Euler(0, 90, 0));  // the long side now runs along z
+  EXPECT_TRUE(scene.physics().Raycast({0, 2, 1.8f}, Vector3::Down(), 5));
+  EXPECT_FALSE(scene.physics().Raycast({1.8f, 2, 0}, Vector3::Down(), 5));
+  Bounds b = c->bounds();
+  EXPECT_NEAR(b.extents.z, 2.0f, 1e-5f);
+  EXPECT_NEAR(b.extents.x, 0.5f, 1e-5f);
+  c->transform().SetLocalScale({1, 1, 2});
+  EXPECT_TRUE(scene.physics().Raycast({0.9f, 2, 0}, Vector3::Down(), 5));
+}
+
+}  // namespace
+}  // namespace brevant
