@@ -1,0 +1,258 @@
+// Saving: the hole fields, blocked saves, failing writes, and the cloud saved game's throttle,
+// commit and load through the scriptable services.
+#include <gtest/gtest.h>
+
+#include "persistence/gm.h"
+#include "persistence/local_save_file.h"
+#include "persistence/save_json_reader.h"
+#include "persistence/save_json_writer.h"
+#include "platform/local/fake_game_services.h"
+#include "platform/local/local_game_services.h"
+#include "platform/log.h"
+#include "test_support.h"
+
+namespace brevant {
+namespace {
+
+std::optional<SaveData> ReadBack(const std::filesystem::path& folder) {
+  const auto bytes = ReadWholeFile(folder / "SaveGame.Data");
+  if (!bytes) return std::nullopt;
+  return ReadSaveJson(UncompressString(*bytes)).record;
+}
+
+std::optional<SaveData> CloudRecord(FakeGameServices& fake) {
+  auto it = fake.savedGames.find("SaveGame.Data");
+  if (it == fake.savedGames.end()) return std::nullopt;
+  return ReadSaveJson(UncompressString(it->second)).record;
+}
+
+class GmSave : public ::testing::Test {
+ protected:
+  void SetUp() override { Log::Clear(); }
+  GM Make(GameServices* services = nullptr) {
+    return GM({folder.path(), services, [this] { return now; }});
+  }
+  // Advances unscaled time in one-second frames, delivering service answers.
+  static void Run(GM& gm, double seconds) {
+    for (double t = 0; t < seconds; t += 1.0) gm.Tick(1.0f);
+  }
+  test::TempFolder folder;
+  SystemTime now = std::chrono::sys_days{std::chrono::year{2024} / 6 / 1};
+};
+
+TEST_F(GmSave, WritesHolesFromTheLevelAndTheTimestamp) {
+  GM gm = Make();
+  gm.levelState = [] {
+    LevelSaveView v;
+    v.campaignHoles = {{.hole = 4, .complete = true, .holeBonusesAwarded = true, .hasNoBonusTiles = false,
+                        .shrinkPositions = {{2.5f, 3.5f}}},
+                       {.hole = 5, .complete = false, .shrinkPositions = {}}};
+    v.dailyHole = HoleSaveView{.hole = 77, .isDaily = true, .shrinkPositions = {{1, 1}}};
+    return v;
+  };
+  gm.saveData.holesComplete[1] = true;  // stale: replaced by the level's holes
+  gm.SaveGame(false, false);
+  const auto back = ReadBack(folder.path());
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->timestamp, PackDate(LocalTime(now)));
+  EXPECT_LT(back->timestamp, 0);
+  EXPECT_EQ(back->holesComplete.size(), 2u);
+  EXPECT_TRUE(*back->holesComplete.Find(4));
+  EXPECT_FALSE(*back->holesComplete.Find(5));
+  EXPECT_FALSE(*back->bonusTileCollected.Find(4));
+  ASSERT_EQ(back->campaignHoleData.size(), 2u);
+  EXPECT_EQ(back->campaignHoleData[0].shrinkPositions, (std::vector<SerializedVector2>{SerializedVector2({2, 4})}));
+  EXPECT_EQ(back->campaignHoleData[1], LeanHoleData{});  // incomplete: empty
+  ASSERT_TRUE(back->dailyHoleData);
+  EXPECT_EQ(back->dailyHoleData->hole, 77);
+}
+
+TEST_F(GmSave, KeepsTheLoadedDailyRecordUntilTheDailyHoleIsRebuilt) {
+  GM gm = Make();
+  bool dailyBuilt = false;
+  gm.levelState = [&] {
+    LevelSaveView v;
+    if (dailyBuilt) v.dailyHole = HoleSaveView{.hole = 90, .isDaily = true, .shrinkPositions = {}};
+    return v;
+  };
+  LeanHoleData solved;
+  solved.hole = 88;
+  solved.shrinkPositions = {SerializedVector2({3, 4})};
+  gm.saveData.dailyHoleData = solved;  // as loaded
+  gm.SaveGame(true, false);
+  EXPECT_EQ(ReadBack(folder.path())->dailyHoleData, solved);
+  dailyBuilt = true;
+  gm.SaveGame(true, false);
+  EXPECT_EQ(ReadBack(folder.path())->dailyHoleData->hole, 90);
+
+  GM fresh = Make();
+  fresh.levelState = [] { return LevelSaveView{}; };
+  fresh.SaveGame(false, false);  // never loaded a daily: an empty record, not null
+  EXPECT_EQ(ReadBack(folder.path())->dailyHoleData, LeanHoleData{});
+}
+
+TEST_F(GmSave, ASaveAskedForWhileBlockedIsWrittenWhenTheBlockClears) {
+  FakeGameServices fake;
+  GM gm = Make(&fake);
+  gm.SetBlockSave(true);
+  gm.saveData.campaignMoves.push_back("move");
+  gm.SaveGame(true, true);
+  EXPECT_FALSE(std::filesystem::exists(folder / "SaveGame.Data"));
+  EXPECT_EQ(fake.opens, 0);
+  gm.SetBlockSave(false);
+  EXPECT_EQ(ReadBack(folder.path())->campaignMoves, std::vector<std::string>{"move"});
+  EXPECT_EQ(fake.opens, 1);  // the bypass asked for while blocked is kept
+  gm.SetBlockSave(true);
+  gm.SetBlockSave(false);
+  EXPECT_EQ(fake.opens, 1);  // nothing pending: nothing written
+}
+
+TEST_F(GmSave, AFailingWriteIsLoggedAndPlayGoesOn) {
+  GM good = Make();
+  good.saveData.hints = 3;
+  good.SaveGame(false, false);
+  // The temporary file's place is taken by a folder, so the write cannot happen.
+  std::filesystem::create_directory(folder / "SaveGame.Data.tmp");
+  GM gm = Make();
+  gm.saveData.hints = 9;
+  gm.AddUndo(1);
+  EXPECT_TRUE(Log::Contains("the save file was not written", LogLevel::Error));
+  EXPECT_EQ(gm.saveData.undoes, 11);
+  EXPECT_EQ(ReadBack(folder.path())->hints, 3);  // the old file is whole
+  std::filesystem::remove(folder / "SaveGame.Data.tmp");
+  gm.AddHints(1);
+  EXPECT_EQ(ReadBack(folder.path())->hints, 10);
+}
+
+TEST_F(GmSave, CloudSavesAreSpacedThirtySecondsUnlessBypassed) {
+  FakeGameServices fake;
+  GM gm = Make(&fake);
+  const struct {
+    double at;  // unscaled seconds since start
+    bool bypass;
+    int opens;  // total opens after this save
+  } steps[] = {
+      {5, false, 0},   // within the first 30 s: local only
+      {20, true, 1},   // bypass
+      {30, true, 2},   // 10 s later, bypass again: both reach the cloud
+      {45, false, 2},  // 15 s after the last cloud save
+      {61, false, 3},
+      {70, false, 3},
+  };
+  for (const auto& s : steps) {
+    Run(gm, s.at - gm.UnscaledTime());
+    gm.SaveGame(true, s.bypass);
+    EXPECT_EQ(fake.opens, s.opens) << s.at;
+    EXPECT_TRUE(std::filesystem::exists(folder / "SaveGame.Data"));
+  }
+  EXPECT_TRUE(Log::Contains("Skipping google play, last save was only 9s ago!"));
+  Run(gm, 3);
+  EXPECT_EQ(fake.commits, 3);
+  EXPECT_EQ(fake.descriptions["SaveGame.Data"], "Brevant Save Data");
+  EXPECT_TRUE(Log::Contains("Save data committed to Google Play: Success"));
+  EXPECT_EQ(fake.savedGames["SaveGame.Data"], ReadWholeFile(folder / "SaveGame.Data").value());
+}
+
+TEST_F(GmSave, TheLatestCachedBytesAreCommitted) {
+  FakeGameServices fake;
+  fake.latencyFrames = 3;
+  GM gm = Make(&fake);
+  gm.saveData.hints = 1;
+  gm.SaveGame(true, true);
+  gm.saveData.hints = 2;
+  gm.SaveGame(true, true);
+  Run(gm, 10);
+  EXPECT_EQ(fake.commits, 2);
+  EXPECT_EQ(CloudRecord(fake)->hints, 2);
+}
+
+TEST_F(GmSave, CloudLoadFailuresEndTheLoadSoALaterOneCanStart) {
+  const struct {
+    const char* name;
+    bool failOpen, failRead, failCommit;
+  } cases[] = {
+      {"open fails", true, false, false},
+      {"read fails", false, true, false},
+  };
+  for (const auto& c : cases) {
+    FakeGameServices fake;
+    SaveData cloud;
+    cloud.version = 19;
+    cloud.hole = 12;
+    fake.savedGames["SaveGame.Data"] = CompressString(WriteSaveJson(cloud));
+    fake.failOpen = c.failOpen;
+    fake.failRead = c.failRead;
+    GM gm = Make(&fake);
+    gm.StartCloudLoad();
+    Run(gm, 5);
+    EXPECT_FALSE(gm.googleLoaded) << c.name;
+    EXPECT_FALSE(gm.fileIO().LoadPending()) << c.name;
+    fake.failOpen = fake.failRead = false;
+    Log::Clear();
+    gm.StartCloudLoad();
+    EXPECT_FALSE(Log::Contains("A load callback was already in progress!")) << c.name;
+    Run(gm, 5);
+    EXPECT_TRUE(gm.googleLoaded) << c.name;
+    gm.LoadGame();
+    EXPECT_EQ(gm.saveData.hole, 12) << c.name;
+  }
+}
+
+TEST_F(GmSave, ACommitAnswerDoesNotEndACloudLoadInFlight) {
+  FakeGameServices fake;
+  fake.latencyFrames = 1;
+  GM gm = Make(&fake);
+  gm.SaveGame(true, true);  // open answers on the next frame, commit one frame later
+  fake.latencyFrames = 4;
+  gm.StartCloudLoad();
+  Run(gm, 2);
+  EXPECT_EQ(fake.commits, 1);
+  EXPECT_TRUE(gm.fileIO().LoadPending());
+  gm.StartCloudLoad();
+  EXPECT_TRUE(Log::Contains("A load callback was already in progress! Ignoring load request.", LogLevel::Error));
+  Run(gm, 10);
+  EXPECT_TRUE(gm.googleLoaded);
+  EXPECT_FALSE(gm.fileIO().LoadPending());
+}
+
+TEST_F(GmSave, SignedOutMeansLocalOnly) {
+  FakeGameServices fake;
+  fake.signedIn = false;
+  GM gm = Make(&fake);
+  gm.SaveGame(true, true);
+  gm.StartCloudLoad();
+  Run(gm, 3);
+  EXPECT_EQ(fake.opens, 0);
+  EXPECT_TRUE(Log::Contains("Cannot load from google play, not authenticated"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "SaveGame.Data"));
+  EXPECT_FALSE(gm.googleLoaded);
+}
+
+TEST_F(GmSave, TwoDataFoldersSharingOneCloudFolder) {
+  test::TempFolder cloud, phone, tablet;
+  LocalGameServices servicesA(cloud.path());
+  bool signedIn = false;
+  servicesA.Authenticate([&](bool ok) { signedIn = ok; });
+  GM a({phone.path(), &servicesA, [this] { return now; }});
+  a.Tick(1);
+  ASSERT_TRUE(signedIn);
+  a.LoadGame();
+  a.saveData.hole = 30;
+  a.SaveGame(true, true);
+  for (int i = 0; i < 3; ++i) a.Tick(0.1f);
+  EXPECT_EQ(ReadWholeFile(cloud / "SaveGame.Data.description"),
+            (Bytes{'B', 'r', 'e', 'v', 'a', 'n', 't', ' ', 'S', 'a', 'v', 'e', ' ', 'D', 'a', 't', 'a'}));
+
+  LocalGameServices servicesB(cloud.path());  // signed in already: the marker is in the cloud folder
+  EXPECT_TRUE(servicesB.IsAuthenticated());
+  GM b({tablet.path(), &servicesB, [this] { return now; }});
+  b.StartCloudLoad();
+  for (int i = 0; i < 3; ++i) b.Tick(0.1f);
+  ASSERT_TRUE(b.googleLoaded);
+  b.LoadGame();
+  EXPECT_EQ(b.saveData.hole, 30);
+  EXPECT_TRUE(Log::Contains("Using cloud data"));
+}
+
+}  // namespace
+}  // namespace brevant
