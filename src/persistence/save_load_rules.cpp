@@ -16,6 +16,7 @@ LocalReadResult ReadLocalRecord(std::string_view text) {
     Log::Error("Failed to deserialise SaveData...");
     Log::Error(read.error);
     result.verdict = LocalReadVerdict::Unreadable;
+    result.error = std::move(read.error);
     return result;
   }
   if (read.record->version <= SaveData::CURRENT_SAVE_GAME_VERSION - 1) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "persistence/save_data.h"
@@ -18,6 +19,7 @@ enum class LocalReadVerdict {
 struct LocalReadResult {
   LocalReadVerdict verdict = LocalReadVerdict::NoData;
   std::optional<SaveData> record;  // set only for Read
+  std::string error;               // for Unreadable: what the reader found wrong
 };
 
 // Reads the text of the local file and applies the version rule, logging as the loader does.
