@@ -69,5 +69,33 @@ TEST_F(RayFixture, RotatedAndScaledBoxesAreHitWhereTheyAre) {
   EXPECT_TRUE(scene.physics().Raycast({0.9f, 2, 0}, Vector3::Down(), 5));
 }
 
+TEST_F(RayFixture, CollidersFollowTheirObjectsAndParents) {
+  GameObject* hole = scene.CreateObject("hole");
+  BoxCollider* tile = Box("tile", {0, -0.5f, 0}, 10);
+  tile->transform().SetParent(&hole->transform(), true);
+  EXPECT_TRUE(scene.physics().Raycast({0, 1, 0}, Vector3::Down(), 3));
+  hole->transform().SetPosition({20, 0, -7});  // only the parent moves
+  EXPECT_FALSE(scene.physics().Raycast({0, 1, 0}, Vector3::Down(), 3));
+  auto hit = scene.physics().Raycast({20, 1, -7}, Vector3::Down(), 3);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider, tile);
+  tile->transform().SetLocalPosition({3, -0.5f, 0});
+  EXPECT_TRUE(scene.physics().Raycast({23, 1, -7}, Vector3::Down(), 3));
+  Destroy(&tile->gameObject());
+  scene.Step(0.1f);
+  EXPECT_FALSE(scene.physics().Raycast({23, 1, -7}, Vector3::Down(), 3));
+}
+
+TEST_F(RayFixture, LargeCollidersAndLongRaysAreStillHit) {
+  BoxCollider* grid = Box("grid", {0, -1, 0}, 10);
+  grid->size = {500, 0.5f, 500};
+  BoxCollider* far = Box("far", {150, 0, 150}, 0);
+  EXPECT_EQ(scene.physics().Raycast({-200, 1, 200}, Vector3::Down(), 3)->gameObject().name, "grid");
+  // A long slanted ray crosses many cells and still finds the box at its end.
+  auto hit = scene.physics().Raycast({0, 0, 0}, Vector3{1, 0, 1}, 1000, Layers::Bit(0));
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider, far);
+}
+
 }  // namespace
 }  // namespace brevant

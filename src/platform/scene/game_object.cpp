@@ -1,6 +1,7 @@
 // Scene objects and their components.
 #include "platform/scene/game_object.h"
 
+#include "platform/physics/physics.h"
 #include "platform/scene/scene.h"
 
 namespace brevant {
@@ -38,6 +39,10 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
 }
 
 void GameObject::OnParentChanged() { scene_->RefreshActivation(*this); }
+
+void GameObject::OnWorldPlacementChanged() {
+  if (collidersRegistered_ > 0) scene_->physics().MarkMoved(*this);
+}
 
 void GameObject::SendMessage(std::string_view message) {
   for (size_t i = 0; i < components_.size(); ++i) {

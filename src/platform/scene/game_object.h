@@ -79,6 +79,8 @@ class GameObject {
   friend class Component;
   void Attach(std::unique_ptr<Component> c);
   void OnParentChanged();
+  // Tells the scene's systems that cached world data of this object (collider boxes) is stale.
+  void OnWorldPlacementChanged();
   void MarkDestroyed() {
     destroyed_ = true;
     for (Transform* child : transform_.children()) child->gameObject().MarkDestroyed();
@@ -99,6 +101,8 @@ class GameObject {
   bool template_ = false;
   bool destroyed_ = false;
   bool wasActiveInHierarchy_ = false;
+  friend class Physics;
+  int collidersRegistered_ = 0;  // enabled colliders of this object known to the physics
 };
 
 }  // namespace brevant

@@ -8,17 +8,39 @@
 
 namespace brevant {
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-  Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
+const Matrix4x4& Transform::localToWorldMatrix() const {
+  if (worldDirty_) {
+    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    if (parent_) {
+      world_ = parent_->localToWorldMatrix() * local;
+      worldRotation_ = (parent_->rotation() * localRotation_).Normalized();
+    } else {
+      world_ = local;
+      worldRotation_ = localRotation_;
+    }
+    worldDirty_ = false;
+  }
+  return world_;
+}
+
+void Transform::MarkWorldDirty() {
+  // A dirty transform's descendants are always dirty too, so an already dirty one ends the walk.
+  if (worldDirty_) return;
+  worldDirty_ = true;
+  owner_->OnWorldPlacementChanged();
+  for (Transform* c : children_) c->MarkWorldDirty();
 }
 
 Vector3 Transform::position() const {
-  return parent_ ? parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
+  if (!parent_) return localPosition_;
+  const Matrix4x4& m = localToWorldMatrix();
+  return {m.m[12], m.m[13], m.m[14]};
 }
 
 Quaternion Transform::rotation() const {
-  return parent_ ? (parent_->rotation() * localRotation_).Normalized() : localRotation_;
+  if (!parent_) return localRotation_;
+  localToWorldMatrix();
+  return worldRotation_;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -26,11 +48,11 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::SetPosition(Vector3 p) {
-  localPosition_ = parent_ ? parent_->worldToLocalMatrix().MultiplyPoint3x4(p) : p;
+  SetLocalPosition(parent_ ? parent_->worldToLocalMatrix().MultiplyPoint3x4(p) : p);
 }
 
 void Transform::SetRotation(Quaternion q) {
-  localRotation_ = parent_ ? (parent_->rotation().Inverse() * q).Normalized() : q.Normalized();
+  SetLocalRotation(parent_ ? parent_->rotation().Inverse() * q : q);
 }
 
 void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
@@ -49,12 +71,14 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
   if (parent_) parent_->DetachChild(this);
   parent_ = newParent;
   if (parent_) parent_->children_.push_back(this);
+  worldDirty_ = false;  // force the walk: the parent changed even if the local values do not
+  MarkWorldDirty();
   if (keepWorld) {
     SetPosition(worldPos);
     SetRotation(worldRot);
     Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::One();
     auto div = [](float a, float b) { return b != 0 ? a / b : a; };
-    localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+    SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
   }
   owner_->OnParentChanged();
 }

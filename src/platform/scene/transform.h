@@ -24,10 +24,19 @@ class Transform {
   Quaternion localRotation() const { return localRotation_; }
   Vector3 localScale() const { return localScale_; }
   Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q.Normalized(); }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
-  void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    MarkWorldDirty();
+  }
+  void SetLocalRotation(Quaternion q) {
+    localRotation_ = q.Normalized();
+    MarkWorldDirty();
+  }
+  void SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    MarkWorldDirty();
+  }
+  void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
   Vector3 position() const;
   Quaternion rotation() const;
@@ -46,7 +55,8 @@ class Transform {
   Vector3 up() const { return rotation() * Vector3::Up(); }
   Vector3 right() const { return rotation() * Vector3::Right(); }
 
-  Matrix4x4 localToWorldMatrix() const;
+  // Cached: recomputed only after this transform or a parent changed.
+  const Matrix4x4& localToWorldMatrix() const;
   Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
   Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
   Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
@@ -70,6 +80,8 @@ class Transform {
  private:
   friend class GameObject;
   void DetachChild(Transform* child);
+  // Marks this transform's and every descendant's cached world placement out of date.
+  void MarkWorldDirty();
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
@@ -77,6 +89,9 @@ class Transform {
   Vector3 localPosition_{};
   Quaternion localRotation_{};
   Vector3 localScale_{1, 1, 1};
+  mutable Matrix4x4 world_;
+  mutable Quaternion worldRotation_;
+  mutable bool worldDirty_ = true;
 };
 
 }  // namespace brevant
