@@ -15,7 +15,7 @@ std::string FormatGeneral(double value, int precision) {
   for (char& c : text)
     if (c == 'e') c = 'E';
   // A negative zero (a rounded -0.4, say) is written as plain 0.
-  if (text == "-0") text = "0";
+  if (text == "-0") return std::string(1, '0');
   return text;
 }
 
