@@ -55,6 +55,11 @@ class LocalGameServices final : public GameServices, private SavedGameClient {
   DeferredCalls calls_;
 };
 
+// The cloud folder used when none is given (--cloud-dir): "cloud" inside the data folder.
+inline std::filesystem::path DefaultCloudFolder(const std::filesystem::path& dataFolder) {
+  return dataFolder / "cloud";
+}
+
 // True for a plain file name: letters, digits, '.', '-', '_', not starting with '.'.
 bool IsPlainFileName(const std::string& name);
 
