@@ -1,0 +1,113 @@
+// The level manager: the scene's play state (current shape, shapes in play, laid faces, markers,
+// moves) and the operations the puzzle rules call on it. Each scene has its own instance.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "platform/math/color.h"
+#include "platform/math/vector.h"
+#include "platform/physics/layers.h"
+#include "platform/render/material.h"
+#include "platform/scene/component.h"
+#include "puzzle/direction_state.h"
+#include "puzzle/move_history.h"
+#include "puzzle/vocabulary.h"
+
+namespace brevant {
+
+class Hole;
+class ParticleEmitter;
+class Renderer;
+class Shape;
+struct Side;
+struct SaveData;
+class Transform;
+
+// The cells and renderers of every laid face in the scene.
+struct LaidFaces {
+  std::vector<Vector3> placedItemsPos;
+  std::vector<Renderer*> placedItemsRenderers;
+  std::vector<Renderer*> placedItemsAllRenderers;
+};
+
+// The shapes of the hole being played.
+struct ShapesInPlay {
+  Shape* currentShape = nullptr;
+  std::vector<Shape*> levelShapesOnBoard;
+  std::vector<Shape*> levelShapesInPlay;
+  Transform* worldPivot = nullptr;
+  ParticleEmitter* unusedPiecesParticle = nullptr;
+  MaterialRef detachMaterial;
+  int numberUnfoldsThisLevel = 0;
+  bool rebuildingLevel = false;
+};
+
+// The possible-move markers and their pulse.
+struct PossibleMoveMarkers {
+  std::vector<Transform*> possibleMoves;  // [0] is the template clones are made from
+  MaterialRef possibleMoveMaterial, possibleDestinationMaterial;
+  Color possibleMoveColor{1, 1, 1, 0}, possibleDestinationColor{1, 1, 1, 0};
+  MoveColorState colorState = MoveColorState::FadeDown;
+  bool changeDown = true;
+};
+
+// The masks the location queries use.
+struct QueryMasks {
+  LayerMask groundMask = 0, placementMask = 0, palletteShapeMask = 0, obstacleMask = 0, shapeMask = 0;
+};
+
+// The moves of the current hole.
+struct MoveRecord {
+  std::map<int, MoveHistory> moves;
+  int moveCount = 0;
+};
+
+class LM : public ComponentOf<LM>,
+           public LaidFaces,
+           public ShapesInPlay,
+           public PossibleMoveMarkers,
+           public QueryMasks,
+           public MoveRecord {
+ public:
+  static LM* inst;
+
+  Hole* currentHole = nullptr;
+  // The save record the rules read and write; owned by the game manager when there is one.
+  SaveData* saveData = nullptr;
+
+  // Palette visibility; the sliding animation comes with the palette work.
+  bool showingPieces = false;
+  std::vector<bool> showPaletteCalls;
+  // Win handling; the completion sequence comes with its own work.
+  int winLevelCalls = 0;
+  std::vector<std::pair<int, int>> slotHintCalls;
+
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+  void RemapReferences(const CloneMap& map) override;
+
+  // --- Location queries and markers (lm_location.cpp, lm_markers.cpp) ---
+  bool IsLocationClear(Vector3 pos, DirectionState& reason) const;
+  bool IsLocationClear(const Side& s, DirectionState& reason) const;
+  bool CheckLocationForObstacle(Vector3 pos, DirectionState& reason) const;
+  void ResetPossibleMoves(bool state);
+  void SetPossibleMoveState(MoveColorState s) { colorState = s; }
+  // One frame of the marker fade and pulse.
+  void AnimatePossibleMoves(float deltaTime);
+  Vector3 Flatten(Vector3 p) const { return brevant::Flatten(p); }
+
+  // --- Placing and moves (lm_moves.cpp) ---
+  void SetCurrentShape(Shape* s);
+  void SetMoves();
+  void AddMove(Shape* s, ShapeMoveDirection dir, FaceType f, Vector3 piv, Vector3 rot);
+  int GetNumberOfShapesInPallette() const;
+  void ShowPalette(bool show);
+  void SetSlotHints(int number, int actual);
+  int HintsUsedOnCurrentHole() const;
+  bool UsedUndo() const;
+  void WinLevel();
+};
+
+}  // namespace brevant

@@ -1,0 +1,43 @@
+// The colour themes: the current theme's named colours. Loading themes from their palette images
+// comes with the theme work; the puzzle reads the piece, flash and marker colours from here.
+#pragma once
+
+#include <vector>
+
+#include "platform/math/color.h"
+#include "platform/scene/component.h"
+
+namespace brevant {
+
+struct Palette {
+  Color colPieceOuter{0.93f, 0.93f, 0.90f};
+  Color colPieceInner{0.98f, 0.55f, 0.35f};
+  Color colPlacement{1, 1, 1, 0.3f};
+  Color colDestination{0.4f, 0.8f, 1.0f, 0.3f};
+  Color colError{0.9f, 0.15f, 0.15f};
+  Color colUndo{0.95f, 0.8f, 0.2f};
+  Color colStart{0.3f, 0.75f, 0.45f};
+  Color colUIBack_Corners{0.2f, 0.2f, 0.25f};
+  Color colLandComplete{0.6f, 0.85f, 0.6f};
+};
+
+class ColorPalette : public ComponentOf<ColorPalette> {
+ public:
+  static ColorPalette* inst;
+  std::vector<Palette> palettes{Palette{}};
+  int currentIndex = 0;
+
+  void Awake() override { inst = this; }
+  void OnDestroy() override {
+    if (inst == this) inst = nullptr;
+  }
+  const Palette& current() const {
+    return currentIndex >= 0 && currentIndex < static_cast<int>(palettes.size())
+               ? palettes[static_cast<size_t>(currentIndex)]
+               : palettes.front();
+  }
+  // The theme in use, or the default theme when the scene has no palette component.
+  static const Palette& Current();
+};
+
+}  // namespace brevant

@@ -1,0 +1,33 @@
+// The sound manager: plays effects and unfold notes. Playback comes with the audio work; for now
+// it keeps a record of what was asked to play, which the rules and tests read.
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/component.h"
+#include "presentation/sfx_type.h"
+
+namespace brevant {
+
+class SM : public ComponentOf<SM> {
+ public:
+  static SM* inst;
+
+  struct UnfoldNote {
+    int level;
+    float volume;  // factor of the effect volume
+  };
+  std::vector<SFXType> playedEffects;
+  std::vector<UnfoldNote> playedUnfolds;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  void PlaySFX(SFXType t, bool resetPitch = false);
+  // Plays the note of the level manager's current unfold level (the argument is not used).
+  void PlayUfold(int level = 0);
+  void PlayUfold_UndoSoft();
+  int CountPlayed(SFXType t) const;
+};
+
+}  // namespace brevant

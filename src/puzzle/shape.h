@@ -1,0 +1,119 @@
+// A shape on the board or in the palette: its sides, the unfold roll, the validity pass,
+// placing, rolling and the placement and win checks.
+#pragma once
+
+#include <vector>
+
+#include "platform/math/vector.h"
+#include "platform/render/material.h"
+#include "platform/scene/component.h"
+#include "puzzle/direction_state.h"
+#include "puzzle/side.h"
+#include "puzzle/shape_unfold_sequence.h"
+#include "puzzle/vocabulary.h"
+
+namespace brevant {
+
+class BoxCollider;
+class GameObject;
+class Renderer;
+class SeedRandom;
+class Slot;
+class Transform;
+
+class Shape : public ComponentOf<Shape> {
+ public:
+  // --- Authored fields ---
+  std::vector<Side> sides;
+  BoxCollider* _collider = nullptr;
+  Transform* internalFacesRoot = nullptr;
+  MaterialRef internalMaterial, externalMaterial;
+  BoxCollider* paletteCollider = nullptr;
+  ShapeType shapeType = ShapeType::Cube;
+  ShapeDifficulty difficulty = ShapeDifficulty::Easy;
+  int minimumHole = 0;
+  int maxPerPallette = 5;
+  std::vector<ShapeUnfoldSequence> unfoldSequences;
+
+  // --- Runtime fields ---
+  Slot* _slot = nullptr;
+  FaceType currentUp = FaceType::Top;
+  std::vector<DirectionState> directionStates;
+  std::vector<Transform*> lastDetatched;
+  std::vector<Renderer*> lastRenderers;
+  std::vector<GameObject*> cachedLastMoveRemoved;
+  bool inPlay = false;
+  bool isMoving = false, isRolling = false, pivotSet = false, isFlashing = false;
+  Vector3 pivot, rotAmount;
+  ShapeMoveDirection cachedF = ShapeMoveDirection::None;
+  float currentAngle = 0;
+  std::vector<Transform*> checks;
+  Transform* focus = nullptr;
+
+  // --- Engine callbacks ---
+  void OnEnable() override;
+  void RemapReferences(const CloneMap& map) override;
+
+  // --- Sides and geometry (shape_sides.cpp, unfold_roll.cpp) ---
+  Side* GetSide(Vector3 direction);
+  Side* GetSideFromFace(FaceType f);
+  FaceType DetachFace(FaceType f, bool simulate);
+  FaceType RecalculateUp() const;
+  float GetMaxBoundsExtents() const;
+  // The bottom edge of the bounding box on the side of d, at ground level.
+  Vector3 RollPivot(ShapeMoveDirection d) const;
+  void CleanTransform();
+  void SimulateUnfold(ShapeMoveDirection f);
+  void CleanupShape();
+  void SetColours();
+  static FaceType GetOpposite(FaceType f) { return brevant::GetOpposite(f); }
+  static Vector3 GetDirection(ShapeMoveDirection d) { return brevant::GetDirection(d); }
+  static Vector3 GetRotateAmount(ShapeMoveDirection d) { return brevant::GetRotateAmount(d); }
+  static ShapeMoveDirection GetReverseDirection(ShapeMoveDirection d) {
+    return brevant::GetReverseDirection(d);
+  }
+
+  // --- Generation simulation (shape_simulate.cpp) ---
+  Vector3 Simulate(const ShapeUnfoldSequence& sequence, Vector3 startPos, SeedRandom& seed,
+                   int& par, std::vector<Vector3>& hpath, std::vector<Vector3>& path,
+                   std::vector<Vector3>& bonusBridgePoints) const;
+
+  // --- Validity (shape_validity.cpp) ---
+  void CalculateValidMoves_Height(bool encap, bool showPossibleMoves);
+  DirectionState GetDirectionState(ShapeMoveDirection moveDirection) const;
+  bool HasValidMove() const;
+
+  // --- Placing and rolling (shape_placing.cpp, shape_rolling.cpp, shape_commit.cpp) ---
+  void SetInPlay();
+  bool Unfold(ShapeMoveDirection f, float inTime);
+  bool RealTimeRotate(ShapeMoveDirection f, float magnitude, bool checkDir);
+  void LetgoRealtimeRotate(int finish);
+  Routine CompleteRotation();
+  Routine CancelRotation();
+  Routine RotateInSeconds(ShapeMoveDirection f, float time);
+  void SetLayer(int newLayer, Transform* t);
+  void SetDestinationRenderers(bool show);
+  void FlashInvalidDirection();
+  void FlashUndoDirection();
+  // The placement proper: lays the footprint, records it and runs the validity pass.
+  void PlaceOnBoard();
+
+  // --- Board checks (shape_board_checks.cpp) ---
+  Vector3 GetPlacementOffset(int index) const;
+  bool CheckPlacement(Vector3 groundPos, Vector3 distancePoint, Vector3& offset);
+  bool CheckWin() const;
+
+ private:
+  enum class RollKind { RealTime, Timed };
+  // Ends a roll in direction d with rotation r; returns true when the hole was won.
+  void CommitRoll(ShapeMoveDirection d, Vector3 r, RollKind kind);
+  void FinishShape(RollKind kind);
+  void PlayWinEffect();
+  void Flash(Color colour);
+  void SetPivotAngle(float angle);
+  void TakeOffPivot();
+
+  bool placed_ = false;  // the footprint has been laid since the shape was put in play
+};
+
+}  // namespace brevant

@@ -1,0 +1,57 @@
+// Where a shape may be dropped, and whether its last laid faces reached the end tile.
+#include "flow/lm.h"
+#include "platform/scene/game_object.h"
+#include "puzzle/hole.h"
+#include "puzzle/shape.h"
+
+namespace brevant {
+
+Vector3 Shape::GetPlacementOffset(int index) const {
+  const Side* down = nullptr;
+  for (const Side& s : sides)
+    if (s.face == GetOpposite(currentUp)) down = &s;
+  if (!down || index < 0 || static_cast<size_t>(index) >= down->placement.size()) return {};
+  const Transform* c = down->placement[static_cast<size_t>(index)];
+  if (!c) return {};
+  Vector3 o = transform().position() - c->position();
+  return {o.x, 0, o.z};
+}
+
+bool Shape::CheckPlacement(Vector3 groundPos, Vector3 distancePoint, Vector3& offset) {
+  Side* down = GetSideFromFace(GetOpposite(currentUp));
+  checks = down ? down->placement : std::vector<Transform*>{};
+  if (checks.empty()) return true;
+  const Vector3 origin = transform().position();
+  focus = nullptr;
+  float best = 999;
+  for (Transform* c : checks) {
+    if (!c) continue;
+    Vector3 candidate = groundPos + (origin - c->position());
+    float d = Distance({candidate.x, 0, candidate.z}, distancePoint);
+    if (d < best) {
+      best = d;
+      focus = c;
+    }
+  }
+  if (!focus) return true;
+  LM* lm = LM::inst;
+  for (Transform* c : checks) {
+    if (!c || c == focus || !lm) continue;
+    DirectionState reason;
+    if (!lm->IsLocationClear(groundPos + (c->position() - focus->position()), reason)) return false;
+  }
+  Vector3 o = origin - focus->position();
+  offset = {o.x, 0, o.z};
+  return true;
+}
+
+bool Shape::CheckWin() const {
+  LM* lm = LM::inst;
+  if (!lm || !lm->currentHole || !lm->currentHole->endPosition) return false;
+  Vector3 end = lm->currentHole->endPosition->position();
+  for (const Transform* f : lastDetatched)
+    if (SameCell(f->position(), end)) return true;
+  return false;
+}
+
+}  // namespace brevant

@@ -1,0 +1,223 @@
+// Reading shape kinds and building their templates from unit cubes.
+#include "puzzle/shape_content.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/log.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/layers.h"
+#include "platform/render/mesh.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "puzzle/shape.h"
+
+namespace brevant {
+namespace {
+
+bool ParseDirection(const std::string& s, ShapeMoveDirection& out) {
+  for (ShapeMoveDirection d : kRollDirections)
+    if (ToString(d) == s) {
+      out = d;
+      return true;
+    }
+  return false;
+}
+
+bool ParseDifficulty(const std::string& s, ShapeDifficulty& out) {
+  for (ShapeDifficulty d : {ShapeDifficulty::Easy, ShapeDifficulty::Medium, ShapeDifficulty::Hard})
+    if (ToString(d) == s) {
+      out = d;
+      return true;
+    }
+  return false;
+}
+
+struct FaceDirection {
+  FaceType face;
+  std::array<int, 3> normal;
+  Vector3 euler;  // turns +z onto the normal
+};
+
+constexpr std::array<FaceDirection, 6> kFaceDirections = {{
+    {FaceType::Top, {0, 1, 0}, {-90, 0, 0}},
+    {FaceType::Bottom, {0, -1, 0}, {90, 0, 0}},
+    {FaceType::Left, {-1, 0, 0}, {0, 270, 0}},
+    {FaceType::Right, {1, 0, 0}, {0, 90, 0}},
+    {FaceType::Forward, {0, 0, 1}, {0, 0, 0}},
+    {FaceType::Back, {0, 0, -1}, {0, 180, 0}},
+}};
+
+Vector3 ToVector(const std::array<int, 3>& a) {
+  return {static_cast<float>(a[0]), static_cast<float>(a[1]), static_cast<float>(a[2])};
+}
+
+}  // namespace
+
+std::optional<std::vector<ShapeDefinition>> ParseShapeDefinitions(const std::string& jsonText) {
+  nlohmann::json doc = nlohmann::json::parse(jsonText, nullptr, false);
+  if (doc.is_discarded() || !doc.contains("shapes") || !doc["shapes"].is_array()) {
+    Log::Error("Shapes - the shape content is not a JSON object with a \"shapes\" list");
+    return std::nullopt;
+  }
+  std::vector<ShapeDefinition> out;
+  for (const auto& j : doc["shapes"]) {
+    ShapeDefinition d;
+    std::string name = j.value("name", "");
+    if (!ParseShapeType(name, d.shapeType)) {
+      Log::Error("Shapes - unknown shape kind '" + name + "'");
+      return std::nullopt;
+    }
+    std::string difficulty = j.value("difficulty", "Easy");
+    if (!ParseDifficulty(difficulty, d.difficulty)) {
+      Log::Error("Shapes - " + name + " has an unknown difficulty '" + difficulty + "'");
+      return std::nullopt;
+    }
+    d.minimumHole = j.value("minimumHole", 0);
+    d.maxPerPallette = j.value("maxPerPallette", 5);
+    std::set<std::array<int, 3>> seen;
+    for (const auto& c : j.value("cubes", nlohmann::json::array())) {
+      if (!c.is_array() || c.size() != 3) {
+        Log::Error("Shapes - " + name + " has a cube that is not three whole numbers");
+        return std::nullopt;
+      }
+      std::array<int, 3> cube{c[0].get<int>(), c[1].get<int>(), c[2].get<int>()};
+      if (seen.insert(cube).second) d.cubes.push_back(cube);
+    }
+    if (d.cubes.empty()) {
+      Log::Error("Shapes - " + name + " has no cubes");
+      return std::nullopt;
+    }
+    for (const auto& seq : j.value("unfoldSequences", nlohmann::json::array())) {
+      ShapeUnfoldSequence s;
+      for (const auto& dir : seq) {
+        ShapeMoveDirection md;
+        if (!dir.is_string() || !ParseDirection(dir.get<std::string>(), md)) {
+          Log::Error("Shapes - " + name + " has a sequence with an unknown direction");
+          return std::nullopt;
+        }
+        s.directions.push_back(md);
+      }
+      d.unfoldSequences.push_back(std::move(s));
+    }
+    out.push_back(std::move(d));
+  }
+  return out;
+}
+
+std::optional<std::vector<ShapeDefinition>> LoadShapeDefinitions(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) {
+    Log::Error("Shapes - cannot read " + file.string());
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return ParseShapeDefinitions(text.str());
+}
+
+Shape* BuildShapeTemplate(Scene& scene, const ShapeDefinition& def, const ShapeMaterials& materials) {
+  std::set<std::array<int, 3>> filled(def.cubes.begin(), def.cubes.end());
+  Vector3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
+  for (const auto& c : def.cubes) {
+    lo = Min(lo, ToVector(c) - Vector3::One() * 0.5f);
+    hi = Max(hi, ToVector(c) + Vector3::One() * 0.5f);
+  }
+  const Vector3 origin = (lo + hi) * 0.5f;
+
+  GameObject* root = scene.CreateTemplate(std::string(ToString(def.shapeType)));
+  root->layer = Layers::NameToLayer(SHAPES_LAYER);
+  Shape* shape = root->AddComponent<Shape>();
+  shape->shapeType = def.shapeType;
+  shape->difficulty = def.difficulty;
+  shape->minimumHole = def.minimumHole;
+  shape->maxPerPallette = def.maxPerPallette;
+  shape->unfoldSequences = def.unfoldSequences;
+  shape->externalMaterial = materials.external;
+  shape->internalMaterial = materials.internal;
+
+  // The bounding box gives the roll pivot and footprint; as a trigger it blocks no cell.
+  BoxCollider* box = root->AddComponent<BoxCollider>();
+  box->size = hi - lo;
+  box->isTrigger = true;
+  shape->_collider = box;
+
+  GameObject* pick = scene.CreateObject("PaletteCollider", &root->transform());
+  pick->layer = Layers::NameToLayer(PALLETTE_SHAPES_LAYER);
+  BoxCollider* pickBox = pick->AddComponent<BoxCollider>();
+  pickBox->size = hi - lo;
+  pickBox->isTrigger = true;
+  shape->paletteCollider = pickBox;
+
+  GameObject* inner = scene.CreateObject("InternalFaces", &root->transform());
+  shape->internalFacesRoot = &inner->transform();
+
+  MeshRef quad = Mesh::Quad();
+  for (const FaceDirection& fd : kFaceDirections) {
+    Side side;
+    side.face = fd.face;
+    std::vector<std::array<int, 3>> exposed;
+    for (const auto& c : def.cubes) {
+      std::array<int, 3> n{c[0] + fd.normal[0], c[1] + fd.normal[1], c[2] + fd.normal[2]};
+      if (!filled.count(n)) exposed.push_back(c);
+    }
+    const Vector3 normal = ToVector(fd.normal);
+    // Outermost faces first, then by position, so the stored order is stable.
+    std::sort(exposed.begin(), exposed.end(), [&](const auto& a, const auto& b) {
+      float da = Dot(ToVector(a), normal), db = Dot(ToVector(b), normal);
+      return da != db ? da > db : a < b;
+    });
+    const float outermost = exposed.empty() ? 0 : Dot(ToVector(exposed.front()), normal);
+    std::string sideName(ToString(fd.face));
+    for (size_t i = 0; i < exposed.size(); ++i) {
+      Vector3 at = ToVector(exposed[i]) - origin + normal * 0.5f;
+      std::string index = std::to_string(i);
+
+      GameObject* face = scene.CreateObject("Face " + sideName + " " + index, &root->transform());
+      face->transform().SetLocalPosition(at);
+      face->transform().SetLocalEulerAngles(fd.euler);
+      face->transform().SetLocalScale(Vector3::One() * 0.95f);
+      auto* r = face->AddComponent<Renderer>();
+      r->mesh = quad;
+      r->sharedMaterial = materials.external;
+      // A laid face blocks its cell; while attached the collider is off.
+      auto* blocker = face->AddComponent<BoxCollider>();
+      blocker->size = {1, 1, 0.02f};
+      blocker->SetEnabled(false);
+      side.detachFaces.push_back(&face->transform());
+
+      GameObject* twin = scene.CreateObject("Inner " + sideName + " " + index, &inner->transform());
+      twin->transform().SetLocalPosition(at);
+      twin->transform().SetLocalEulerAngles(fd.euler + Vector3{0, 180, 0});
+      if (fd.face == FaceType::Top || fd.face == FaceType::Bottom)
+        twin->transform().SetLocalEulerAngles(-fd.euler);
+      auto* tr = twin->AddComponent<Renderer>();
+      tr->mesh = quad;
+      tr->sharedMaterial = materials.internal;
+      side.reverseFaces.push_back(&twin->transform());
+
+      if (Dot(ToVector(exposed[i]), normal) == outermost) {
+        GameObject* contact = scene.CreateObject("Contact " + sideName + " " + index, &root->transform());
+        contact->transform().SetLocalPosition(at);
+        side.placement.push_back(&contact->transform());
+      }
+    }
+    side.LoadRenderers();
+    shape->sides.push_back(std::move(side));
+  }
+  return shape;
+}
+
+std::vector<Shape*> BuildShapeTemplates(Scene& scene, const std::vector<ShapeDefinition>& defs,
+                                        const ShapeMaterials& materials) {
+  std::vector<Shape*> out;
+  for (const ShapeDefinition& d : defs) out.push_back(BuildShapeTemplate(scene, d, materials));
+  return out;
+}
+
+}  // namespace brevant

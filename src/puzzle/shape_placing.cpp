@@ -1,0 +1,79 @@
+// Putting a shape on the board, its layer, its destination highlight and its colour flashes.
+#include "flow/lm.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/layers.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/game_object.h"
+#include "platform/tween/tween_engine.h"
+#include "presentation/color_palette.h"
+#include "puzzle/shape.h"
+
+namespace brevant {
+
+void Shape::SetInPlay() {
+  transform().SetRotation(Quaternion::Identity());
+  inPlay = true;
+  SetLayer(Layers::NameToLayer(SHAPES_LAYER), nullptr);
+  if (paletteCollider) paletteCollider->SetEnabled(false);
+  if (internalFacesRoot) internalFacesRoot->gameObject().SetActive(true);
+  // The footprint is laid now rather than at the next frame's start, so a timed roll begun right
+  // after the drop (a replay, a skip) already sees this placement's direction states.
+  PlaceOnBoard();
+  if (!CheckWin()) return;
+  PlayWinEffect();
+  SetDestinationRenderers(false);
+  if (LM* lm = LM::inst) {
+    lm->SetPossibleMoveState(MoveColorState::FadeDown);
+    lm->WinLevel();
+  }
+}
+
+void Shape::PlaceOnBoard() {
+  currentUp = RecalculateUp();
+  FaceType down = GetOpposite(currentUp);
+  DetachFace(down, false);
+  if (LM* lm = LM::inst) lm->AddMove(this, ShapeMoveDirection::None, down, Vector3::Zero(), Vector3::Zero());
+  CalculateValidMoves_Height(false, true);
+}
+
+void Shape::SetLayer(int newLayer, Transform* t) {
+  gameObject().layer = newLayer;
+  Transform* from = t ? t : &transform();
+  for (Transform* child : from->children()) {
+    child->gameObject().layer = newLayer;
+    SetLayer(newLayer, child);
+  }
+}
+
+void Shape::SetDestinationRenderers(bool show) {
+  LM* lm = LM::inst;
+  if (!lm) return;
+  for (Renderer* r : lastRenderers)
+    if (r) r->sharedMaterial = show ? lm->possibleDestinationMaterial : lm->detachMaterial;
+  if (show) lm->SetPossibleMoveState(MoveColorState::FadeUp);
+}
+
+void Shape::FlashInvalidDirection() { Flash(ColorPalette::Current().colError); }
+void Shape::FlashUndoDirection() { Flash(ColorPalette::Current().colUndo); }
+
+void Shape::Flash(Color colour) {
+  if (isFlashing) return;
+  isFlashing = true;
+  if (externalMaterial) {
+    Color noted = externalMaterial->color();
+    externalMaterial->SetColor("_Color", colour);
+    Tween::MaterialColor(*externalMaterial, "_Color", noted, 0.5f);
+  }
+  if (!internalMaterial) {
+    isFlashing = false;
+    return;
+  }
+  Color noted = internalMaterial->color();
+  internalMaterial->SetColor("_Color", colour);
+  Tween::MaterialColor(*internalMaterial, "_Color", noted, 0.5f);
+  // The flag is cleared by a tween owned by this shape, so it stops with the shape; the colour
+  // tweens belong to the materials, which other shapes share.
+  Tween::Value(gameObject(), 0, 1, 0.5f, [](float) {}).OnComplete([this] { isFlashing = false; });
+}
+
+}  // namespace brevant

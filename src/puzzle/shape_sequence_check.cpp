@@ -1,0 +1,67 @@
+// Rolling a copy of a shape through one of its sequences and judging the trace.
+#include "puzzle/shape_sequence_check.h"
+
+#include "flow/lm.h"
+#include "platform/physics/box_collider.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "puzzle/shape.h"
+
+namespace brevant {
+
+SequenceCheck CheckSequence(Scene& scene, const Shape& shapeTemplate, const ShapeUnfoldSequence& sequence) {
+  SequenceCheck result;
+  LM* lm = LM::inst;
+  if (!lm) {
+    result.problem = "no board to roll on";
+    return result;
+  }
+  GameObject* copy = scene.Instantiate(shapeTemplate.gameObject(), Vector3::Zero(), Quaternion::Identity());
+  Shape* worker = copy->GetComponent<Shape>();
+  float halfHeight = worker->_collider ? worker->_collider->bounds().extents.y : 0.5f;
+  copy->transform().Translate(Vector3{0, halfHeight, 0} + worker->GetPlacementOffset(0));
+  lm->SetCurrentShape(worker);
+
+  if (sequence.directions.empty()) result.problem = "the sequence has no roll";
+  for (size_t k = 0; k < sequence.directions.size() && result.problem.empty(); ++k) {
+    ShapeMoveDirection d = sequence.directions[k];
+    DirectionState state = worker->GetDirectionState(d);
+    if (state.currentState != DirectionStateType::Valid) {
+      result.problem = "roll " + std::to_string(k + 1) + " (" + std::string(ToString(d)) + ") " +
+                       (state.currentState == DirectionStateType::NotAttached
+                            ? "has no side to roll onto"
+                            : "lands on its own tiles");
+      break;
+    }
+    worker->SimulateUnfold(d);
+    result.lastCells.clear();
+    for (const Transform* f : worker->lastDetatched) {
+      result.laidCells.push_back(Flatten(f->position()));
+      result.lastCells.push_back(Flatten(f->position()));
+    }
+  }
+  if (result.problem.empty() && result.lastCells.empty())
+    result.problem = "the last roll lays no face";
+  if (result.problem.empty())
+    for (const DirectionState& s : worker->directionStates)
+      if (s.currentState == DirectionStateType::Valid) {
+        result.problem = "a roll " + std::string(ToString(s.moveDirection)) + " is left";
+        break;
+      }
+  result.passed = result.problem.empty();
+
+  // Leave the board as it was: the laid faces, the copy and the level manager's play state.
+  worker->CleanupShape();
+  scene.DestroyImmediate(copy);
+  scene.Step(0);
+  lm->currentShape = nullptr;
+  lm->levelShapesOnBoard.clear();
+  lm->placedItemsPos.clear();
+  lm->placedItemsRenderers.clear();
+  lm->placedItemsAllRenderers.clear();
+  lm->moves.clear();
+  lm->moveCount = 0;
+  return result;
+}
+
+}  // namespace brevant
