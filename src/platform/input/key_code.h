@@ -1,0 +1,28 @@
+// The keys the game reads: letters and digits for developer keys, Escape as the back key.
+#pragma once
+
+#include <cstddef>
+
+namespace brevant {
+
+enum class KeyCode {
+  Escape,  // also the device's back key
+  Return,
+  Space,
+  Tab,
+  Backspace,
+  Up,
+  Down,
+  Left,
+  Right,
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+  Count,
+};
+
+// The back key of a phone and Escape on a keyboard are one key to the game.
+constexpr KeyCode kBackKey = KeyCode::Escape;
+
+constexpr std::size_t kKeyCodeCount = static_cast<std::size_t>(KeyCode::Count);
+
+}  // namespace brevant

@@ -1,0 +1,26 @@
+// Canvas scaling to the screen.
+#include "platform/ui/canvas.h"
+
+#include <cmath>
+
+#include "platform/render/camera.h"
+
+namespace brevant {
+
+float Canvas::scaleFactor() const {
+  float w = static_cast<float>(Camera::screenWidth());
+  float h = static_cast<float>(Camera::screenHeight());
+  if (w <= 0 || h <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+  float logW = std::log2(w / referenceResolution.x);
+  float logH = std::log2(h / referenceResolution.y);
+  float m = Clamp01(matchWidthOrHeight);
+  return std::exp2(logW + (logH - logW) * m);
+}
+
+Rect Canvas::rect() const {
+  float s = scaleFactor();
+  return {0, 0, static_cast<float>(Camera::screenWidth()) / s,
+          static_cast<float>(Camera::screenHeight()) / s};
+}
+
+}  // namespace brevant
