@@ -1,0 +1,121 @@
+// brevant-cli shapes: the shape kinds as a table, as JSON for outside tools, or checked.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "command.h"
+#include "platform/app_paths.h"
+#include "platform/log.h"
+#include "platform/physics/box_collider.h"
+#include "platform/render/material.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "puzzle/open_ground.h"
+#include "puzzle/shape.h"
+#include "puzzle/shape_content.h"
+#include "puzzle/shape_sequence_check.h"
+
+namespace brevant::cli {
+namespace {
+
+// Shape-local values are whole or half units; rounding drops the float noise of rotations.
+double Clean(float c) { return std::round(static_cast<double>(c) * 1e4) / 1e4 + 0.0; }
+nlohmann::json ToJson(Vector3 v) { return nlohmann::json::array({Clean(v.x), Clean(v.y), Clean(v.z)}); }
+
+nlohmann::json SequenceJson(const ShapeUnfoldSequence& s) {
+  nlohmann::json a = nlohmann::json::array();
+  for (ShapeMoveDirection d : s.directions) a.push_back(std::string(ToString(d)));
+  return a;
+}
+
+nlohmann::json ShapeJson(const ShapeDefinition& def, const Shape& shape) {
+  const Transform& root = shape.transform();
+  auto local = [&root](const Transform* t) { return ToJson(root.InverseTransformPoint(t->position())); };
+  nlohmann::json j;
+  j["value"] = static_cast<int>(def.shapeType);
+  j["name"] = std::string(ToString(def.shapeType));
+  j["difficulty"] = std::string(ToString(def.difficulty));
+  j["minimumHole"] = def.minimumHole;
+  j["maxPerPallette"] = def.maxPerPallette;
+  j["cubes"] = def.cubes;
+  j["boxCollider"] = {{"center", ToJson(shape._collider->center)}, {"size", ToJson(shape._collider->size)}};
+  nlohmann::json sides = nlohmann::json::array();
+  for (const Side& s : shape.sides) {
+    nlohmann::json js;
+    js["face"] = std::string(ToString(s.face));
+    js["detachFaces"] = nlohmann::json::array();
+    for (const Transform* f : s.detachFaces) js["detachFaces"].push_back(local(f));
+    js["reverseFaces"] = nlohmann::json::array();
+    for (const Transform* r : s.reverseFaces)
+      js["reverseFaces"].push_back({{"center", local(r)}, {"forward", ToJson(root.rotation().Inverse() * r->forward())}});
+    js["placement"] = nlohmann::json::array();
+    for (const Transform* c : s.placement) js["placement"].push_back(local(c));
+    sides.push_back(js);
+  }
+  j["sides"] = sides;
+  j["unfoldSequences"] = nlohmann::json::array();
+  for (const ShapeUnfoldSequence& s : def.unfoldSequences) j["unfoldSequences"].push_back(SequenceJson(s));
+  return j;
+}
+
+int Run(const Args& args) {
+  std::string mode = args.empty() ? "" : args[0];
+  if (args.size() > 1 || (!mode.empty() && mode != "--json" && mode != "--check"))
+    throw UsageError("expected no argument, --json or --check");
+  Log::SetEchoLevel(LogLevel::Error);
+  auto defs = LoadShapeDefinitions(AppPaths::Content("shapes.json"));
+  if (!defs) {
+    std::fprintf(stderr, "cannot read the shape content %s\n", AppPaths::Content("shapes.json").string().c_str());
+    return 1;
+  }
+  Scene scene;
+  ShapeMaterials materials{MakeMaterial("ShapeOuter", Color::White()), MakeMaterial("ShapeInner", Color::White())};
+  std::vector<Shape*> shapes = BuildShapeTemplates(scene, *defs, materials);
+
+  if (mode == "--json") {
+    nlohmann::json out = nlohmann::json::array();
+    for (size_t i = 0; i < defs->size(); ++i) out.push_back(ShapeJson((*defs)[i], *shapes[i]));
+    std::printf("%s\n", out.dump(2).c_str());
+    return 0;
+  }
+  if (mode == "--check") {
+    MakeOpenGround(scene);
+    int passed = 0, failed = 0;
+    for (size_t i = 0; i < defs->size(); ++i) {
+      const ShapeDefinition& def = (*defs)[i];
+      if (def.unfoldSequences.empty()) {
+        std::printf("%s: no own sequence\n", std::string(ToString(def.shapeType)).c_str());
+        ++failed;
+      }
+      for (size_t k = 0; k < def.unfoldSequences.size(); ++k) {
+        SequenceCheck c = CheckSequence(scene, *shapes[i], def.unfoldSequences[k]);
+        if (c.passed) {
+          ++passed;
+          continue;
+        }
+        ++failed;
+        std::printf("%s sequence %zu %s: %s\n", std::string(ToString(def.shapeType)).c_str(), k,
+                    SequenceJson(def.unfoldSequences[k]).dump().c_str(), c.problem.c_str());
+      }
+    }
+    std::printf("%d passed, %d failed\n", passed, failed);
+    return failed == 0 ? 0 : 1;
+  }
+  std::printf("%-5s %-12s %5s %-10s %11s %14s %9s\n", "value", "name", "cubes", "difficulty",
+              "minimumHole", "maxPerPallette", "sequences");
+  for (const ShapeDefinition& d : *defs)
+    std::printf("%-5d %-12s %5zu %-10s %11d %14d %9zu\n", static_cast<int>(d.shapeType),
+                std::string(ToString(d.shapeType)).c_str(), d.cubes.size(),
+                std::string(ToString(d.difficulty)).c_str(), d.minimumHole, d.maxPerPallette,
+                d.unfoldSequences.size());
+  return 0;
+}
+
+const bool registered = RegisterCommand(
+    {"shapes", "[--json | --check]",
+     "the shape kinds: a table, their content as JSON, or a check of their own sequences", &Run});
+
+}  // namespace
+}  // namespace brevant::cli
