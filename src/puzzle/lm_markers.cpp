@@ -4,9 +4,9 @@
 
 namespace brevant {
 
-void LM::ResetPossibleMoves(bool state) {
+void LM::ResetPossibleMoves(bool show) {
   for (Transform* m : possibleMoves)
-    if (m) m->gameObject().SetActive(state);
+    if (m) m->gameObject().SetActive(show);
 }
 
 void LM::AnimatePossibleMoves(float deltaTime) {

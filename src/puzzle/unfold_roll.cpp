@@ -1,0 +1,119 @@
+// The geometry of one roll: side lookup, pivot, snapping, which side faces up, the instant roll.
+#include <algorithm>
+#include <cmath>
+
+#include "flow/lm.h"
+#include "platform/physics/box_collider.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "presentation/color_palette.h"
+#include "puzzle/shape.h"
+
+namespace brevant {
+
+void Shape::OnEnable() {
+  SetColours();
+  for (Side& s : sides) s.LoadRenderers();
+}
+
+void Shape::RemapReferences(const CloneMap& map) {
+  for (Side& s : sides) s.RemapReferences(map);
+  map.Remap(_collider);
+  map.Remap(internalFacesRoot);
+  map.Remap(paletteCollider);
+  map.RemapAll(lastDetatched);
+  map.RemapAll(lastRenderers);
+  map.RemapAll(cachedLastMoveRemoved);
+  map.RemapAll(checks);
+  map.Remap(focus);
+}
+
+Side* Shape::GetSide(Vector3 direction) {
+  for (Side& s : sides)
+    if (!s.reverseFaces.empty() && VectorsEqual(s.reverseFaces.front()->forward(), -direction))
+      return &s;
+  return nullptr;
+}
+
+Side* Shape::GetSideFromFace(FaceType f) {
+  for (Side& s : sides)
+    if (s.face == f) return &s;
+  return nullptr;
+}
+
+FaceType Shape::DetachFace(FaceType f, bool simulate) {
+  Side* s = GetSideFromFace(f);
+  if (!s) return FaceType::None;
+  lastDetatched = s->Detach(simulate);
+  return f;
+}
+
+FaceType Shape::RecalculateUp() const {
+  const Transform& t = transform();
+  const Vector3 up = Vector3::Up();
+  if (VectorsEqual(t.up(), up)) return FaceType::Top;
+  if (VectorsEqual(-t.up(), up)) return FaceType::Bottom;
+  if (VectorsEqual(t.forward(), up)) return FaceType::Forward;
+  if (VectorsEqual(-t.forward(), up)) return FaceType::Back;
+  if (VectorsEqual(t.right(), up)) return FaceType::Right;
+  if (VectorsEqual(-t.right(), up)) return FaceType::Left;
+  return FaceType::None;
+}
+
+float Shape::GetMaxBoundsExtents() const {
+  if (!_collider) return 0;
+  Vector3 e = _collider->bounds().extents;
+  return std::max(e.x, e.z);
+}
+
+Vector3 Shape::RollPivot(ShapeMoveDirection d) const {
+  Vector3 e = _collider ? _collider->bounds().extents : Vector3{0.5f, 0.5f, 0.5f};
+  bool sideways = d == ShapeMoveDirection::Left || d == ShapeMoveDirection::Right;
+  Vector3 p = transform().position();
+  return Vector3{p.x, 0, p.z} + GetDirection(d) * (sideways ? e.x : e.z);
+}
+
+void Shape::CleanTransform() {
+  Transform& t = transform();
+  t.SetLocalScale(Vector3::One());
+  Vector3 p = t.position();
+  auto tenth = [](float c) { return RoundHalfEven(c * 10.0f) / 10.0f; };
+  t.SetPosition({tenth(p.x), tenth(p.y), tenth(p.z)});
+  Vector3 e = t.localEulerAngles();
+  t.SetLocalEulerAngles({RoundHalfEven(e.x), RoundHalfEven(e.y), RoundHalfEven(e.z)});
+}
+
+void Shape::SimulateUnfold(ShapeMoveDirection f) {
+  Vector3 p = RollPivot(f);
+  transform().RotateAround(p, GetRotateAmount(f) / 90.0f, 90.0f);
+  currentUp = RecalculateUp();
+  DetachFace(GetOpposite(currentUp), true);
+  CalculateValidMoves_Height(false, false);
+}
+
+void Shape::CleanupShape() {
+  LM* lm = LM::inst;
+  for (Side& s : sides) {
+    for (size_t i = 0; i < s.detachFaces.size(); ++i) {
+      if (lm && i < s.detachRenderers.size()) {
+        std::erase(lm->placedItemsRenderers, s.detachRenderers[i]);
+        std::erase(lm->placedItemsAllRenderers, s.detachRenderers[i]);
+      }
+      // Deactivated at once so a destroyed face no longer blocks queries made this frame.
+      GameObject& face = s.detachFaces[i]->gameObject();
+      face.SetActive(false);
+      scene().Destroy(&face);
+    }
+  }
+}
+
+void Shape::SetColours() {
+  // The level flow's states come with the flow work; until then the manager is always in its
+  // first state, where colours are set at once.
+  const Palette& p = ColorPalette::Current();
+  if (internalMaterial) internalMaterial->SetColor("_Color", p.colPieceInner);
+  if (externalMaterial) externalMaterial->SetColor("_Color", p.colPieceOuter);
+}
+
+}  // namespace brevant
