@@ -36,15 +36,6 @@ struct Palette {
   Color colUIBack_Bonus{0.95f, 0.7f, 0.3f};
   Color colUIBack_BackBlocker{0.2f, 0.2f, 0.25f, 0.85f};
 };
-  Color colPieceInner{0.98f, 0.55f, 0.35f};
-  Color colPlacement{1, 1, 1, 0.3f};
-  Color colDestination{0.4f, 0.8f, 1.0f, 0.3f};
-  Color colError{0.9f, 0.15f, 0.15f};
-  Color colUndo{0.95f, 0.8f, 0.2f};
-  Color colStart{0.3f, 0.75f, 0.45f};
-  Color colUIBack_Corners{0.2f, 0.2f, 0.25f};
-  Color colLandComplete{0.6f, 0.85f, 0.6f};
-};
 
 class ColorPalette : public ComponentOf<ColorPalette> {
  public:
