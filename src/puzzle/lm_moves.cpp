@@ -38,16 +38,16 @@ void LM::SetMoves() {
   numberUnfoldsThisLevel = std::clamp(moveCount + a, 0, 12);
 }
 
-void LM::AddMove(Shape* s, ShapeMoveDirection dir, FaceType f, Vector3 piv, Vector3 rot) {
+void LM::AddMove(Shape* s, ShapeMoveDirection direction, FaceType f, Vector3 piv, Vector3 rot) {
   MoveHistory m;
   m._shape = s;
   auto it = std::find(levelShapesInPlay.begin(), levelShapesInPlay.end(), s);
   m._shapeIndex = it == levelShapesInPlay.end() ? -1 : static_cast<int>(it - levelShapesInPlay.begin());
-  m._direction(dir);
+  m._direction(direction);
   m._detatchedFace(f);
   Vector3 start = currentHole && currentHole->startPosition ? currentHole->startPosition->position()
                                                             : Vector3::Zero();
-  m._pivot = (dir == ShapeMoveDirection::None && s ? s->transform().position() : piv) - start;
+  m._pivot = (direction == ShapeMoveDirection::None && s ? s->transform().position() : piv) - start;
   m._rot = rot;
   moves[moveCount] = m;
   ++moveCount;
