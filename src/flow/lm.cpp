@@ -16,7 +16,10 @@ void LM::OnDestroy() {
   if (inst == this) inst = nullptr;
 }
 
-void LM::Update() { AnimatePossibleMoves(scene().time().deltaTime); }
+void LM::Update() {
+  AnimatePossibleMoves(scene().time().deltaTime);
+  UpdateBoardInput(scene().time().unscaledDeltaTime);
+}
 
 void LM::RemapReferences(const CloneMap& map) {
   map.Remap(currentShape);
@@ -26,6 +29,13 @@ void LM::RemapReferences(const CloneMap& map) {
   map.Remap(unusedPiecesParticle);
   map.RemapAll(possibleMoves);
   map.Remap(currentHole);
+  RemapGeneration(map);
+  map.Remap(worldFinger);
+  map.Remap(worldFingerPos);
+  map.Remap(draggingShape);
+  map.Remap(draggingShapeHolder);
+  map.Remap(camera);
+  map.Remap(paletteCamera);
 }
 
 }  // namespace brevant

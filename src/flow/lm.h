@@ -10,6 +10,8 @@
 #include "platform/physics/layers.h"
 #include "platform/render/material.h"
 #include "platform/scene/component.h"
+#include "flow/level_flow_state.h"
+#include "puzzle/board_input.h"
 #include "puzzle/direction_state.h"
 #include "puzzle/move_history.h"
 #include "puzzle/vocabulary.h"
@@ -68,7 +70,9 @@ class LM : public ComponentOf<LM>,
            public ShapesInPlay,
            public PossibleMoveMarkers,
            public QueryMasks,
-           public MoveRecord {
+           public MoveRecord,
+           public LevelFlowState,
+           public BoardInput {
  public:
   static LM* inst;
 
@@ -87,6 +91,12 @@ class LM : public ComponentOf<LM>,
   void Update() override;
   void OnDestroy() override;
   void RemapReferences(const CloneMap& map) override;
+
+  // --- Board gestures (lm_board_input.cpp) ---
+  // One frame of play input: counts down the input block, then drags or swipes.
+  void UpdateBoardInput(float unscaledDeltaTime);
+  void DragHandler();
+  void SwipeHandler();
 
   // --- Location queries and markers (lm_location.cpp, lm_markers.cpp) ---
   bool IsLocationClear(Vector3 pos, DirectionState& reason) const;

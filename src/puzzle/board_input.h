@@ -1,0 +1,47 @@
+// The level manager's state for the two board gestures: dragging a shape from the palette and
+// swiping the current shape over an edge.
+#pragma once
+
+#include <vector>
+
+#include "platform/math/vector.h"
+#include "puzzle/vocabulary.h"
+
+namespace brevant {
+
+class Camera;
+class Shape;
+class Transform;
+
+struct BoardInput {
+  bool isDragging = false;
+  Vector2 startDragPosition;
+  Vector2 currentDragDelta;
+  Vector2 fpos;
+  float currentDragMagnitude = 0;
+  float dragThreshold = 50;
+  bool dragLocked = false;
+  ShapeMoveDirection currentSwipeDirection = ShapeMoveDirection::None;
+  float clamp = 0;
+  bool forceDragRelease = false;
+  Transform* worldFinger = nullptr;
+  Transform* worldFingerPos = nullptr;
+  Vector3 temp, dir;
+  Shape* draggingShape = nullptr;
+  Vector3 draggingShapeOriginalPosition;
+  Transform* draggingShapeHolder = nullptr;  // the slot holder the shape was picked from
+  std::vector<Vector3> validDropSpots;
+  bool hasDropSpot = false;
+  Vector3 dropSpot;
+  float touchOffset = 0;
+  double lastDragSound = -1e9;
+  Camera* camera = nullptr;
+  Camera* paletteCamera = nullptr;
+};
+
+// The roll direction of a swipe, from a = atan2(x, y) of its screen direction (0 straight up,
+// positive to the right). The edges sit at 1.5 and 3 radians, so a swipe exactly to the right is
+// Back and one exactly down is Left.
+ShapeMoveDirection SwipeDirectionForAngle(float a);
+
+}  // namespace brevant

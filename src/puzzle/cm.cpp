@@ -1,0 +1,143 @@
+// Board camera framing: aim, glide, zoom band and the background fit.
+#include "puzzle/cm.h"
+
+#include <algorithm>
+
+#include "flow/lm.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/tween/tween_engine.h"
+#include "presentation/color_palette.h"
+#include "puzzle/hole.h"
+#include "puzzle/shape.h"
+#include "puzzle/vocabulary.h"
+
+namespace brevant {
+
+CM* CM::inst = nullptr;
+
+void CM::Awake() {
+  inst = this;
+  if (_camera) {
+    const Transform& ct = _camera->transform();
+    transform().SetPosition(ct.position() + ct.forward() * (_camera->nearClipPlane + 5));
+  }
+}
+
+void CM::OnDestroy() {
+  if (inst == this) inst = nullptr;
+}
+
+void CM::RemapReferences(const CloneMap& map) {
+  map.Remap(_camera);
+  map.Remap(camMove);
+  map.Remap(camShift);
+  map.Remap(camMesh);
+  map.Remap(camMeshRenderer);
+}
+
+Vector3 CM::Flatten(Vector3 v) const { return brevant::Flatten(v); }
+
+Vector3 CM::HoleShift(int hole) {
+  if (hole == 1) return {-6, 9, -6};
+  if (hole == 2) return {-6, 8, -6};
+  return {-6, 7, -6};
+}
+
+void CM::SetHoleShift(int hole) {
+  if (!camShift) return;
+  Tween::Cancel(camShift->gameObject());
+  Tween::MoveLocal(camShift->gameObject(), HoleShift(hole), 0.5f).SetEase(Ease::OutQuad);
+}
+
+void CM::SetColours() {
+  if (!camMeshRenderer || !camMeshRenderer->material()) return;
+  const Palette& p = ColorPalette::Current();
+  Material& m = *camMeshRenderer->material();
+  Tween::MaterialColor(m, "_Color", p.colGradientTop, 0.5f);
+  Tween::MaterialColor(m, "_FogColor", p.colGradientBottom, 0.5f);
+}
+
+ScreenSpaceState CM::IsPositionVisible(Vector3 worldPos) {
+  if (!_camera) return ScreenSpaceState::InFrame;
+  if (!setup) {
+    float w = static_cast<float>(Camera::screenWidth()), h = static_cast<float>(Camera::screenHeight());
+    sweetMin = {0.2f * w, 0.3f * h, 0.6f * w, 0.4f * h};
+    sweetMax = {0.1f * w, 0.1f * h, 0.8f * w, 0.8f * h};
+    setup = true;
+  }
+  Vector3 s = _camera->WorldToScreenPoint(worldPos);
+  if (sweetMin.Contains(s.x, s.y)) return ScreenSpaceState::InFrame;
+  if (!sweetMax.Contains(s.x, s.y)) return ScreenSpaceState::OutOfFrame;
+  return ScreenSpaceState::SweetSpot;
+}
+
+Vector3 CM::AimPoint(Vector3 start, Vector3 end, Vector3 hintCentre) {
+  Vector3 p = LerpUnclamped(brevant::Flatten(start), brevant::Flatten(end), 0.55f);
+  return LerpUnclamped(p, brevant::Flatten(hintCentre), 0.55f);
+}
+
+int CM::SizeCap(int hole, const Bounds& hintBounds) {
+  int c = hole > 100 ? 15 : hole > 50 ? 14 : 13;
+  Vector3 size = hintBounds.size();
+  float e = std::max(size.x, size.z) + 3;
+  if (e > 30) c += 5;
+  else if (e > 28) c += 4;
+  else if (e > 25) c += 3;
+  else if (e > 22) c += 2;
+  else if (e > 20) c += 1;
+  return c;
+}
+
+void CM::FitBackground() {
+  if (!_camera || !camMesh) return;
+  float h = static_cast<float>(Camera::screenHeight());
+  if (h <= 0) return;
+  float size = _camera->orthographicSize;
+  float aspect = static_cast<float>(Camera::screenWidth()) / h;
+  camMesh->SetLocalScale({2 * size * aspect, 2 * size, 1});
+  oldOrth = size;
+}
+
+void CM::Update() {
+  if (!_camera) return;
+  // Refit whenever the size changed or a resize invalidated the fit.
+  if (_camera->orthographicSize != oldOrth) FitBackground();
+  LM* lm = LM::inst;
+  if (!lm || lm->state == GameState::Logo || !lm->currentHole) return;
+  Hole& hole = *lm->currentHole;
+  if (!hole.startPosition || !hole.endPosition || lm->draggingShape) return;
+
+  float dt = Time::deltaTime();
+  Vector3 aim = AimPoint(hole.startPosition->position(), hole.endPosition->position(), hole.hintBounds.center);
+  lm->idealCamTarget = aim;
+  if (camMove) {
+    float rate = lm->switchingModes ? 5.0f : lm->currentShape ? 0.5f : 2.0f;
+    camMove->SetPosition(Lerp(camMove->position(), aim, dt * rate));
+  }
+
+  if (scene().time().frameCount % 5 == 0) {
+    for (size_t i = 0; i < 4; ++i) boundsBRPointVisible[i] = IsPositionVisible(hole.hintCorners[i]);
+    currentShapeVisible = lm->currentShape ? IsPositionVisible(lm->currentShape->transform().position())
+                                           : ScreenSpaceState::InFrame;
+  }
+
+  GameState st = lm->state;
+  if (st != GameState::Prepare && st != GameState::Intro && st != GameState::Setup && st != GameState::Playing)
+    return;
+  bool anyOut = currentShapeVisible == ScreenSpaceState::OutOfFrame;
+  bool anySweet = currentShapeVisible == ScreenSpaceState::SweetSpot;
+  for (ScreenSpaceState s : boundsBRPointVisible) {
+    anyOut |= s == ScreenSpaceState::OutOfFrame;
+    anySweet |= s == ScreenSpaceState::SweetSpot;
+  }
+  float wanted = anyOut ? camZoomSpeed : anySweet ? 0.0f : -camZoomSpeed;
+  cameraChangeSpeed = brevant::Lerp(cameraChangeSpeed, wanted, dt);
+  cap = SizeCap(hole.hole, hole.hintBounds);
+  _camera->orthographicSize =
+      Clamp(_camera->orthographicSize + cameraChangeSpeed * dt, 7.0f, static_cast<float>(cap));
+}
+
+}  // namespace brevant

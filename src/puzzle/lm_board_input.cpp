@@ -1,0 +1,247 @@
+// The board gestures: pick, drag, snap and drop a palette shape; swipe the current shape to roll it.
+#include <algorithm>
+#include <cmath>
+
+#include "flow/lm.h"
+#include "platform/input/input_state.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/tween/tween_engine.h"
+#include "presentation/sm.h"
+#include "puzzle/hole.h"
+#include "puzzle/shape.h"
+#include "ui/ui_score.h"
+
+namespace brevant {
+
+ShapeMoveDirection SwipeDirectionForAngle(float a) {
+  if (a > 0 && a <= 1.5f) return ShapeMoveDirection::Right;
+  if (a > 1.5f && a < 3.0f) return ShapeMoveDirection::Back;
+  if (a > -1.5f && a <= 0) return ShapeMoveDirection::Forward;
+  return ShapeMoveDirection::Left;
+}
+
+namespace {
+
+void PlaySfx(SFXType t) {
+  if (SM::inst) SM::inst->PlaySFX(t);
+}
+
+// The board camera's world point under a screen point, at ground level.
+Vector3 GroundPointUnder(const Camera& cam, Vector2 screen) {
+  Vector3 w = cam.ScreenToWorldPoint({screen.x, screen.y, 0});
+  w.y = 0;
+  return w;
+}
+
+float ColliderHalfHeight(const Shape& s) {
+  return s._collider ? s._collider->bounds().extents.y : 0.5f;
+}
+
+}  // namespace
+
+void LM::UpdateBoardInput(float unscaledDeltaTime) {
+  if (blockPlayerInput > 0) {
+    blockPlayerInput -= unscaledDeltaTime;
+    return;
+  }
+  if (state != GameState::Playing || isSkipping) return;
+  if (!currentShape || showingPieces || draggingShape) DragHandler();
+  if (currentShape && !draggingShape && !showingPieces && !currentShape->isMoving) SwipeHandler();
+}
+
+void LM::DragHandler() {
+  const PointerState& p = GameInput().pointer();
+  if (!camera) return;
+  if (p.down && !isDragging) {
+    isDragging = true;
+    startDragPosition = p.position;
+    if (worldFinger) worldFinger->SetPosition(GroundPointUnder(*camera, p.position));
+    if (paletteCamera) {
+      Ray ray = paletteCamera->ScreenPointToRay({p.position.x, p.position.y, 0});
+      if (auto hit = scene().physics().Raycast(ray.origin, ray.direction, 999, palletteShapeMask)) {
+        GameObject& o = hit->gameObject();
+        draggingShape = o.GetComponent<Shape>();
+        if (!draggingShape && o.transform().parent())
+          draggingShape = o.transform().parent()->gameObject().GetComponent<Shape>();
+      }
+    }
+    if (draggingShape) {
+      Shape& s = *draggingShape;
+      s.transform().SetRotation(Quaternion::Identity());
+      draggingShapeOriginalPosition = s.transform().localPosition();
+      draggingShapeHolder = s.transform().parent();
+      Tween::Cancel(s.gameObject());
+      s.SetLayer(Layers::NameToLayer(SHAPES_LAYER), nullptr);
+      Tween::Scale(s.gameObject(), {1, 1, 1}, 0.5f);
+      validDropSpots.clear();
+      if (moveCount == 0 && currentHole && currentHole->startPosition)
+        validDropSpots.push_back(currentHole->startPosition->position());
+      if (currentShape)
+        for (Transform* t : currentShape->lastDetatched) validDropSpots.push_back(t->position());
+      s.transform().SetParent(nullptr, true);
+      ShowPalette(false);
+      PlaySfx(SFXType::PIECE_GRABBED);
+    }
+  }
+  if (p.up && isDragging) {
+    touchOffset = 0;
+    isDragging = false;
+    dragLocked = false;
+    if (draggingShape && hasDropSpot) {
+      Shape* s = draggingShape;
+      s->transform().SetPosition(dropSpot + Vector3{0, ColliderHalfHeight(*s), 0});
+      draggingShape = nullptr;  // placed: the board no longer treats it as dragged
+      SetCurrentShape(s);
+      PlaySfx(SFXType::PIECE_PLACED_LETGO);
+      if (UIScore::inst) UIScore::inst->RefreshUndoCounter();
+    } else if (draggingShape) {
+      Shape& s = *draggingShape;
+      Tween::Cancel(s.gameObject());
+      if (draggingShapeHolder) s.transform().SetParent(draggingShapeHolder, true);
+      Tween::MoveLocal(s.gameObject(), draggingShapeOriginalPosition, 0.5f);
+      Tween::Scale(s.gameObject(), {0.5f, 0.5f, 0.5f}, 0.5f);
+      ShowPalette(true);
+      // The layer changes back only once the shape is nearly home, so it does not vanish from
+      // the board camera on its way.
+      GameObject* obj = &s.gameObject();
+      Tween::Value(*obj, 0, 1, 0.4f, [](float) {}).OnComplete([obj] {
+        if (Shape* back = obj->GetComponent<Shape>(); back && !back->inPlay)
+          back->SetLayer(Layers::NameToLayer(PALLETTE_SHAPES_LAYER), nullptr);
+      });
+    }
+    draggingShape = nullptr;
+    hasDropSpot = false;
+  }
+  if (p.held && draggingShape) {
+    Shape& s = *draggingShape;
+    float dt = Time::deltaTime();
+    Vector3 h{0, ColliderHalfHeight(s), 0};
+    Vector3 target = s.transform().position();
+    float lift = 0.4f * GameInput().screenDpi() * touchOffset;
+    Ray ray = camera->ScreenPointToRay({p.position.x, p.position.y + lift, 0});
+    if (auto hit = scene().physics().Raycast(ray.origin, ray.direction, 999, groundMask)) {
+      touchOffset = Clamp(touchOffset + dt * 15, 0, 1);
+      target = hit->point + h;
+    }
+    Vector3 g{target.x, 0, target.z};
+    float best = 99999;
+    bool found = false;
+    bool wasSnapped = hasDropSpot;
+    Vector3 oldSpot = dropSpot;
+    float reach = s.GetMaxBoundsExtents() * (wasSnapped ? 2.4f : 2.0f);
+    for (Vector3 spot : validDropSpots) {
+      float d = Distance(g, spot);
+      if (d < best && d < reach) {
+        Vector3 offset{0, 0, 0};
+        if (s.CheckPlacement(spot, g, offset)) {
+          dropSpot = spot + offset;
+          found = true;
+          best = d;
+        }
+      }
+    }
+    hasDropSpot = found;
+    auto snapStep = [&] {
+      Vector3 keepPos = s.transform().position();
+      Vector3 keepScale = s.transform().localScale();
+      s.transform().SetLocalScale({1, 1, 1});
+      s.transform().SetPosition(dropSpot + h);
+      if (s.internalFacesRoot) s.internalFacesRoot->gameObject().SetActive(true);
+      s.CalculateValidMoves_Height(false, true);
+      s.transform().SetPosition(keepPos);
+      s.transform().SetLocalScale(keepScale);
+      double now = Time::time();
+      if (now - lastDragSound > 0.5) {
+        PlaySfx(SFXType::PIECE_PLACED);
+        lastDragSound = now;
+      }
+    };
+    if (!wasSnapped && hasDropSpot) {
+      Tween::Cancel(s.gameObject());
+      s.transform().SetLocalScale({1, 1, 1});
+      snapStep();
+    } else if (wasSnapped && !hasDropSpot) {
+      if (s.internalFacesRoot) s.internalFacesRoot->gameObject().SetActive(false);
+      ResetPossibleMoves(false);
+    } else if (wasSnapped && hasDropSpot && !(dropSpot == oldSpot)) {
+      snapStep();
+    }
+    Vector3 pos = s.transform().position();
+    if (hasDropSpot) s.transform().SetPosition(Lerp(pos, dropSpot + h, dt * 10));
+    else s.transform().SetPosition(Lerp(pos, target, dt * 20));
+  }
+}
+
+void LM::SwipeHandler() {
+  const PointerState& p = GameInput().pointer();
+  if (!camera || !currentShape) return;
+  Shape& shape = *currentShape;
+  float w = static_cast<float>(Camera::screenWidth()), hgt = static_cast<float>(Camera::screenHeight());
+  if (p.down && !isDragging) {
+    isDragging = true;
+    startDragPosition = p.position;
+    if (worldFinger) worldFinger->SetPosition(GroundPointUnder(*camera, p.position));
+    bool insideX = p.position.x > 0 && p.position.x < w;
+    bool insideY = p.position.y > 0.05f * hgt && p.position.y < 0.95f * hgt;
+    if (!insideX || !insideY) forceDragRelease = true;
+  }
+  if (p.up && isDragging) {
+    if (dragLocked) {
+      fpos = p.position;
+      currentDragDelta = fpos - startDragPosition;
+      float c = Clamp(currentDragDelta.Magnitude() * 0.5f, 0, 100) * clamp;
+      int mode = 0;
+      if (currentDragMagnitude < c) mode = 1;
+      else if (currentDragMagnitude > c) mode = shape.currentAngle > 80 ? 0 : 2;
+      if (!forceDragRelease) {
+        if (shape.isRolling) shape.LetgoRealtimeRotate(mode);
+        else shape.Unfold(currentSwipeDirection, 0.33f);
+      }
+    }
+    currentSwipeDirection = ShapeMoveDirection::None;
+    isDragging = false;
+    dragLocked = false;
+  }
+  if (forceDragRelease) {
+    if (p.held) return;
+    forceDragRelease = false;
+  }
+  if (!isDragging) return;
+  float dpi = GameInput().screenDpi();
+  dragThreshold = dpi > 0 ? 0.2f * dpi : 0.05f * w;
+  if (dragLocked) {
+    fpos = p.position;
+    currentDragDelta = fpos - startDragPosition;
+    if (worldFingerPos) worldFingerPos->SetPosition(GroundPointUnder(*camera, p.position));
+    if (worldFinger && worldFingerPos) {
+      dir = (worldFingerPos->position() - worldFinger->position()).Normalized();
+      clamp = Clamp(Dot(worldFinger->forward(), dir), 0, 1);
+    }
+    float c = Clamp(currentDragDelta.Magnitude() * 0.5f, 0, 1000) * clamp;
+    if (std::fabs(c - currentDragMagnitude) >= 5) currentDragMagnitude += c > currentDragMagnitude ? 5.0f : -5.0f;
+    else currentDragMagnitude = c;
+    if (currentDragMagnitude < 30 || shape.isRolling) {
+      if (!shape.RealTimeRotate(currentSwipeDirection, Clamp(currentDragMagnitude / 100, 0, 1), true))
+        forceDragRelease = true;
+    }
+  } else {
+    currentDragDelta = p.position - startDragPosition;
+    currentDragMagnitude = Clamp(currentDragDelta.Magnitude(), 0, 1000);
+  }
+  if (currentDragMagnitude > dragThreshold && !dragLocked) {
+    Vector2 n = currentDragDelta.Normalized();
+    dragLocked = true;
+    startDragPosition = p.position;
+    if (worldFinger) worldFinger->SetPosition(GroundPointUnder(*camera, p.position));
+    currentSwipeDirection = SwipeDirectionForAngle(std::atan2(n.x, n.y));
+    if (worldFinger) worldFinger->SetRotation(Quaternion::LookRotation(GetDirection(currentSwipeDirection)));
+    currentDragDelta = p.position - startDragPosition;
+    currentDragMagnitude = Clamp(currentDragDelta.Magnitude(), 0, 1000);
+  }
+}
+
+}  // namespace brevant
