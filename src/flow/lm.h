@@ -12,6 +12,7 @@
 #include "platform/scene/component.h"
 #include "flow/level_flow_state.h"
 #include "puzzle/board_input.h"
+#include "generation/lm_generation.h"
 #include "puzzle/direction_state.h"
 #include "puzzle/move_history.h"
 #include "puzzle/vocabulary.h"
@@ -72,7 +73,8 @@ class LM : public ComponentOf<LM>,
            public QueryMasks,
            public MoveRecord,
            public LevelFlowState,
-           public BoardInput {
+           public BoardInput,
+           public LMGeneration {
  public:
   static LM* inst;
 

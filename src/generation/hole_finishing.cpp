@@ -1,0 +1,42 @@
+// Finishing a hole: its obstacle markers become gaps and every land tile learns whether it shows
+// an exposed edge.
+#include <string_view>
+
+#include "flow/lm.h"
+#include "generation/lm_generation.h"
+#include "generation/scene_probes.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "puzzle/ground_piece.h"
+#include "puzzle/hole.h"
+#include "puzzle/obstacle.h"
+
+namespace brevant {
+
+Routine LMGeneration::OptimiseHole(Hole& parent) {
+  const LM& m = lm();
+  if (MayYield()) co_await NextFrame();
+  if (MayYield()) co_await NextFrame();
+
+  for (Obstacle* o : parent.obstacles)
+    if (o) Destroy(&o->gameObject());
+  parent.obstacles.clear();
+  if (MayYield()) co_await NextFrame();
+
+  // A tile shows its edge towards -x or -z when the neighbour there is no land.
+  for (GroundPiece* tile : parent.groundPieces) {
+    if (!tile || tile->setShadow) continue;
+    Vector3 p = tile->transform().position();
+    for (Vector3 step : {Vector3{-1, 0, 0}, Vector3{0, 0, -1}}) {
+      auto hit = ProbeDown(m.scene(), p + step + Vector3{0, 1, 0}, 1, m.placementMask,
+                           QueryTriggerInteraction::Ignore);
+      bool open = !hit || hit->gameObject().CompareTag(kGridTag) ||
+                  std::string_view(hit->gameObject().name).find(kBridgeName) != std::string_view::npos;
+      tile->SetShadow(open);
+      if (open) break;
+    }
+    if (ShouldYield()) co_await NextFrame();
+  }
+}
+
+}  // namespace brevant

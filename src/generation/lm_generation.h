@@ -1,0 +1,125 @@
+// The level manager's hole generation: scene data, working state and the build operations.
+// LM inherits it; the operations are defined in this folder (lm_generate_hole.cpp, …).
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "generation/difficulty_curves.h"
+#include "generation/seed_random.h"
+#include "platform/math/quaternion.h"
+#include "platform/math/vector.h"
+#include "platform/scene/routine.h"
+#include "puzzle/shape_unfold_sequence.h"
+#include "puzzle/vocabulary.h"
+
+namespace brevant {
+
+class CloneMap;
+class GameObject;
+class GroundPiece;
+class Hole;
+class LM;
+class Shape;
+
+// Templates and authored lists the builds copy from.
+struct GenerationTemplates {
+  GameObject* holeTemplate = nullptr;      // a Hole with start and end marker children
+  GameObject* hintTileTemplate = nullptr;  // a HintTile
+  GameObject* groundPiece = nullptr;       // a GroundPiece with a collider on a ground layer
+  GameObject* bridgePiece = nullptr;       // named "Bridge", walkable
+  GameObject* obstacleTile = nullptr;      // an Obstacle marker
+  std::vector<Shape*> levelShapes;         // every shape template, in a fixed order
+  std::vector<Shape*> easyShapes;          // the fallback pool of palette picks
+  std::vector<ShapeUnfoldSequence> unfoldSequences;  // generic sequences (daily, hole 50 on)
+};
+
+// What a finished build hands on to the rest of the game; each is optional and wired by the
+// game's boot (a tool leaves them empty).
+struct GenerationHooks {
+  std::function<void()> saveGame;          // save locally, no cloud, rate limits kept
+  std::function<void()> applyThemeColours; // re-apply the theme to everything just built
+};
+
+// The date a daily hole is built for (local calendar).
+struct CalendarDate {
+  int year = 2000, month = 1, day = 1;
+};
+
+class LMGeneration : public GenerationTemplates, public DifficultyCurves {
+ public:
+  bool generationInProcess = false;
+  int yieldCounter = 0;
+  bool aiActive = false;  // no build gives frames back: tools build a hole at once
+  std::vector<Hole*> currentHoles;
+  Hole* currentDaily = nullptr;
+  int numMedium = 0, numHard = 0;
+  GenerationHooks generationHooks;
+
+  // --- Yielding (lm_should_yield.cpp) ---
+  // False while aiActive; otherwise true on every sixth call.
+  bool ShouldYield();
+
+  // --- Sequences (lm_sequences.cpp) ---
+  const std::vector<ShapeUnfoldSequence>& GetSequenceList(const Shape& s, const Hole& h) const;
+  int GetMaxSequence(const Shape& s, const Hole& h) const;
+
+  // --- Palette generation (palette_generation.cpp) ---
+  std::vector<Shape*> GetPalletteForHole(int hole, SeedRandom& seed, int numberOfPieces,
+                                         bool useRestrictions);
+  Shape* GetShapeForPalette(int forHole, bool useRestrictions, const std::vector<Shape*>& currentShapes,
+                            SeedRandom& seed);
+  Shape* GetEasyShape(SeedRandom& seed);
+  static int GetCountInPalette(ShapeType t, const std::vector<Shape*>& pallette);
+
+  // --- Building a hole (lm_generate_hole.cpp) ---
+  // The build routine: outline, hints, end marker, obstacles, land and finishing.
+  Routine GenerateHole(int hole, SeedRandom seed, GameType type, Hole* salvageFrom);
+
+  // --- Obstacles (obstacle_clusters.cpp) ---
+  void SpawnObstacleCluster(int numberOfObstacles, Vector3 startPosition, int& supply, Hole& parent,
+                            int minZ, int maxZ, SeedRandom& seed);
+  // True when a marker must not go at `vector` while `building` is being built.
+  bool CheckObstaclePosition(Vector3 vector, bool daily, const Hole& building) const;
+  // Attempts one cluster's walk may make before the cluster is abandoned.
+  static constexpr int kMaxObstacleWalkAttempts = 200;
+
+  // --- Land (ground_generation.cpp) and finishing (hole_finishing.cpp) ---
+  Routine GenerateGround(Hole& parent, std::vector<Vector3> bonusBridgePoints, SeedRandom& seed,
+                         Hole* salvageFrom);
+  GroundPiece* InstantiateGroundPiece(Vector3 pos, Quaternion rot, Hole* salvageFrom);
+  bool CheckPointForGround(Vector3 point, const Hole& parent) const;
+  bool CheckPointForGround(Vector3 point, const Hole& parent, GroundPiece*& hitPiece) const;
+  bool CheckPointForGroundClearObstacles(Vector3 point, Hole& parent);
+  Routine OptimiseHole(Hole& parent);
+
+  // --- Hole 1, the daily hole and windows of campaign holes (lm_build_holes.cpp) ---
+  Routine GenerateTutorialHole();
+  // Replaces the daily hole by the one of `date`.
+  Routine GenerateDailyHole(CalendarDate date);
+  static int DailySeed(CalendarDate date) { return date.day + date.month + date.year; }
+  // A fresh game: the tutorial hole, then holes 2, 3 and 4; hole 1 is current.
+  Routine BuildFreshStart();
+  // A loaded game on campaign hole n: holes max(n-1, 1) … n+3 in order from the origin; hole n
+  // becomes current.
+  Routine BuildLoadedWindow(int n);
+  // Moving on to the next hole: `hole` is the new current number; builds one more hole at the
+  // end (reusing the land of a hole more than 3 behind) and drops holes more than 2 behind.
+  Routine BuildNextHole(int hole);
+  Hole* FindCampaignHole(int number) const;
+  // Destroys every campaign hole and the daily hole.
+  void DropAllHoles();
+
+  // Runs a build to its end now: with aiActive set it never yields, so it ends inside this call.
+  void RunAtOnce(Routine build);
+
+  void RemapGeneration(const CloneMap& map);
+
+ protected:
+  // Gives the frame back unless the build runs at once.
+  bool MayYield() const { return !aiActive; }
+  LM& lm();
+  const LM& lm() const;
+};
+
+}  // namespace brevant

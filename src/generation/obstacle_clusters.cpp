@@ -1,0 +1,100 @@
+// Obstacle clusters: short random walks of markers that become gaps in a hole's land.
+#include <cmath>
+#include <string>
+
+#include "flow/lm.h"
+#include "generation/lm_generation.h"
+#include "generation/scene_probes.h"
+#include "platform/log.h"
+#include "platform/math/mathf.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "puzzle/ground_piece.h"
+#include "puzzle/hole.h"
+#include "puzzle/obstacle.h"
+
+namespace brevant {
+namespace {
+
+bool InBlockAround(Vector3 v, const Transform* marker) {
+  if (!marker) return false;
+  Vector3 m = marker->position();
+  return std::fabs(v.x - m.x) <= 1.0f && std::fabs(v.z - m.z) <= 1.0f;
+}
+
+bool OnPath(Vector3 v, const std::vector<Vector3>& path) {
+  for (Vector3 p : path)
+    if (std::fabs(v.x - RoundHalfEven(p.x)) < 1e-4f && std::fabs(v.z - RoundHalfEven(p.z)) < 1e-4f)
+      return true;
+  return false;
+}
+
+// Takes a land tile or bridge off its hole's lists and removes it.
+void RemoveLand(GameObject& land) {
+  if (Hole* owner = OwningHole(land)) {
+    if (GroundPiece* gp = land.GetComponent<GroundPiece>()) std::erase(owner->groundPieces, gp);
+    std::erase(owner->bridgePieces, &land.transform());
+  }
+  Destroy(&land);
+}
+
+}  // namespace
+
+bool LMGeneration::CheckObstaclePosition(Vector3 vector, bool daily, const Hole& building) const {
+  // The cells around the markers of the hole being built stay free, so the build of a hole never
+  // depends on which hole the player is on.
+  if (!daily && (InBlockAround(vector, building.startPosition) || InBlockAround(vector, building.endPosition)))
+    return true;
+  if (daily) return OnPath(vector, building.parPath);
+  for (const Hole* h : currentHoles)
+    if (h && OnPath(vector, h->parPath)) return true;
+  for (const Obstacle* o : Obstacle::obstacles)
+    if (!o->destroyed() && !o->gameObject().destroyed() && o->transform().position() == vector) return true;
+  return false;
+}
+
+void LMGeneration::SpawnObstacleCluster(int numberOfObstacles, Vector3 startPosition, int& supply,
+                                        Hole& parent, int minZ, int maxZ, SeedRandom& seed) {
+  if (numberOfObstacles <= 0) return;
+  const bool daily = parent.holeType == GameType::Daily;
+  const LM& m = lm();
+  int placed = 0;
+  int attempts = 0;
+  Vector3 w = startPosition;
+  while (placed < numberOfObstacles && supply > 0) {
+    if (++attempts > kMaxObstacleWalkAttempts) {
+      Log::Warning("LM::SpawnObstacleCluster - cluster abandoned after " +
+                   std::to_string(kMaxObstacleWalkAttempts) + " attempts on hole " +
+                   std::to_string(parent.hole) + ", " + std::to_string(placed) + " of " +
+                   std::to_string(numberOfObstacles) + " markers placed");
+      return;
+    }
+    int dx = seed.GetRandom(-1, 2, RandomReason::Obstacle);
+    int dz = seed.GetRandom(-1, 2, RandomReason::Obstacle);
+    w.x = RoundHalfEven(w.x + static_cast<float>(dx));
+    w.z = RoundHalfEven(w.z + static_cast<float>(dz));
+    Vector3 cell{w.x, 0, w.z};
+    if (CheckObstaclePosition(cell, daily, parent)) continue;
+    if (w.z >= static_cast<float>(maxZ)) {
+      w.z -= 2;
+      continue;
+    }
+    if (w.z <= static_cast<float>(minZ)) {
+      w.z += 2;
+      continue;
+    }
+    if (auto hit = ProbeDown(m.scene(), {w.x, 1, w.z}, 3, m.groundMask); hit && !hit->gameObject().CompareTag(kGridTag)) {
+      GameObject& land = hit->gameObject();
+      // Land of other campaign holes is never removed.
+      if (!daily && OwningHole(land) != &parent) continue;
+      RemoveLand(land);
+    }
+    GameObject* marker = m.scene().Instantiate(*obstacleTile, cell, obstacleTile->transform().rotation());
+    marker->transform().SetParent(&parent.transform(), true);
+    if (Obstacle* o = marker->GetComponent<Obstacle>()) parent.obstacles.push_back(o);
+    --supply;
+    ++placed;
+  }
+}
+
+}  // namespace brevant

@@ -1,0 +1,24 @@
+// Downward probes that skip removed objects, and the owner of a board object.
+#include "generation/scene_probes.h"
+
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "puzzle/hole.h"
+
+namespace brevant {
+
+std::optional<RaycastHit> ProbeDown(const Scene& scene, Vector3 origin, float length, LayerMask mask,
+                                    QueryTriggerInteraction triggers) {
+  Scene& s = const_cast<Scene&>(scene);
+  for (const RaycastHit& hit : s.physics().RaycastAll(origin, Vector3::Down(), length, mask, triggers))
+    if (!hit.gameObject().destroyed()) return hit;
+  return std::nullopt;
+}
+
+Hole* OwningHole(const GameObject& object) {
+  for (const Transform* t = &object.transform(); t; t = t->parent())
+    if (Hole* h = t->gameObject().GetComponent<Hole>()) return h;
+  return nullptr;
+}
+
+}  // namespace brevant
