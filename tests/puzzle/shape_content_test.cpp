@@ -22,8 +22,12 @@ TEST(ShapeContent, HoldsEveryKindOnceWithCampaignValues) {
     kinds.insert(d.shapeType);
     EXPECT_FALSE(d.unfoldSequences.empty()) << ToString(d.shapeType);
     EXPECT_GE(d.maxPerPallette, 1);
-    if (d.minimumHole > 0) EXPECT_TRUE(introductions.insert(d.minimumHole).second) << "two kinds introduced on hole " << d.minimumHole;
-    if (d.difficulty == ShapeDifficulty::Hard) EXPECT_GE(d.minimumHole, 15) << ToString(d.shapeType);
+    if (d.minimumHole > 0) {
+      EXPECT_TRUE(introductions.insert(d.minimumHole).second) << "two kinds introduced on hole " << d.minimumHole;
+    }
+    if (d.difficulty == ShapeDifficulty::Hard) {
+      EXPECT_GE(d.minimumHole, 15) << ToString(d.shapeType);
+    }
   }
   EXPECT_EQ(kinds.size(), static_cast<size_t>(kShapeTypeCount));
   EXPECT_EQ(defs->front().shapeType, ShapeType::Cube);

@@ -69,7 +69,7 @@ TEST(UnfoldRoll, RecalculateUpAndCleanTransformOverAllTwentyFourOrientations) {
   for (int x = 0; x < 4; ++x)
     for (int y = 0; y < 4; ++y)
       for (int z = 0; z < 4; ++z) {
-        Quaternion exact = Quaternion::Euler(90.0f * x, 90.0f * y, 90.0f * z);
+        Quaternion exact = Quaternion::Euler(90.0f * static_cast<float>(x), 90.0f * static_cast<float>(y), 90.0f * static_cast<float>(z));
         s->transform().SetRotation(Quaternion::AngleAxis(0.3f, {1, 2, 3}) * exact);
         s->transform().SetLocalScale({1.02f, 0.98f, 1});
         s->transform().SetPosition({0.04f, 0.51f, 2.96f});
