@@ -18,8 +18,12 @@ Routine LMGeneration::OptimiseHole(Hole& parent) {
   if (MayYield()) co_await NextFrame();
   if (MayYield()) co_await NextFrame();
 
-  for (Obstacle* o : parent.obstacles)
-    if (o) Destroy(&o->gameObject());
+  for (Obstacle* o : parent.obstacles) {
+    if (!o) continue;
+    Vector3 p = o->transform().position();
+    parent.obstacleGaps.push_back({p.x, 0, p.z});
+    Destroy(&o->gameObject());
+  }
   parent.obstacles.clear();
   if (MayYield()) co_await NextFrame();
 

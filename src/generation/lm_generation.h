@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "generation/calendar_date.h"
 #include "generation/difficulty_curves.h"
 #include "generation/seed_random.h"
 #include "platform/math/quaternion.h"
@@ -39,11 +40,6 @@ struct GenerationTemplates {
 struct GenerationHooks {
   std::function<void()> saveGame;          // save locally, no cloud, rate limits kept
   std::function<void()> applyThemeColours; // re-apply the theme to everything just built
-};
-
-// The date a daily hole is built for (local calendar).
-struct CalendarDate {
-  int year = 2000, month = 1, day = 1;
 };
 
 class LMGeneration : public GenerationTemplates, public DifficultyCurves {

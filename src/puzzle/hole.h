@@ -40,6 +40,7 @@ class Hole : public ComponentOf<Hole> {
   std::vector<GroundPiece*> groundPieces;
   std::vector<Transform*> bridgePieces;
   std::vector<Obstacle*> obstacles;
+  std::vector<Vector3> obstacleGaps;  // cells whose obstacle markers were turned into gaps
   std::vector<Vector2> shrinkPositions;
 
   void RemapReferences(const CloneMap& map) override;
