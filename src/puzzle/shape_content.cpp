@@ -210,6 +210,10 @@ Shape* BuildShapeTemplate(Scene& scene, const ShapeDefinition& def, const ShapeM
     side.LoadRenderers();
     shape->sides.push_back(std::move(side));
   }
+  // Everything on the board layer, so laid faces are on the placement mask; the palette moves a
+  // shape to its own layer while it sits in a slot.
+  shape->SetLayer(Layers::NameToLayer(SHAPES_LAYER), nullptr);
+  pick->layer = Layers::NameToLayer(PALLETTE_SHAPES_LAYER);
   return shape;
 }
 

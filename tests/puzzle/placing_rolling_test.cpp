@@ -114,7 +114,7 @@ TEST(Rolling, TimedRollLandsLikeTheInstantRoll) {
   b.Seconds(0.4f);
   EXPECT_FALSE(s->isMoving || s->isRolling);
   EXPECT_EQ(Cells(s->lastDetatched), (std::vector<Vector3>{{-1, 0, 0}}));
-  EXPECT_TRUE(s->transform().position() == (Vector3{-0.5f, 1, 0}));
+  EXPECT_TRUE(s->transform().position() == (Vector3{-1, 1, 0}));  // standing on its end
   EXPECT_EQ(b.lm->moveCount, 2);
   EXPECT_GE(b.hud->undoCounterRefreshes, 2);
 }

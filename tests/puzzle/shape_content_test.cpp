@@ -96,8 +96,9 @@ TEST(SequenceCheck, ReportsSequencesThatLandOnTheirTilesOrLeaveARoll) {
   MakeOpenGround(b.scene);
   Shape* cube = b.Template({{0, 0, 0}});
   const struct { std::vector<ShapeMoveDirection> d; std::string problem; } cases[] = {
-      {{ShapeMoveDirection::Forward, ShapeMoveDirection::Right, ShapeMoveDirection::Back, ShapeMoveDirection::Left},
-       "roll 4 (Left) lands on its own tiles"},
+      // After Forward the laid bottom faces back, and a roll about z (Right) keeps it there.
+      {{ShapeMoveDirection::Forward, ShapeMoveDirection::Right, ShapeMoveDirection::Back},
+       "roll 3 (Back) has no side to roll onto"},
       {{ShapeMoveDirection::Forward, ShapeMoveDirection::Back}, "roll 2 (Back) has no side to roll onto"},
       {{ShapeMoveDirection::Forward}, "a roll Forward is left"},
       {{}, "the sequence has no roll"},

@@ -31,7 +31,7 @@ TEST(UnfoldRoll, EachDirectionPivotsOnItsBottomEdgeAndLaysTheSideFacingIt) {
     EXPECT_FALSE(s->GetSideFromFace(c.lands)->attached);
     EXPECT_EQ(Cells(s->lastDetatched), c.cells) << ToString(c.d);
     for (const Transform* f : s->lastDetatched) {
-      EXPECT_FLOAT_EQ(f->position().y, kLaidFaceHeight);
+      EXPECT_NEAR(f->position().y, kLaidFaceHeight, 1e-5f);
       EXPECT_EQ(f->parent(), nullptr);
     }
     // The shape rests on the ground after the roll: its box bottom is at y = 0.

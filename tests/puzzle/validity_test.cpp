@@ -1,6 +1,8 @@
 // The validity pass, the location queries, the markers and the placement test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "board_fixture.h"
 
 namespace brevant::test {
@@ -91,8 +93,14 @@ TEST(Markers, FadeUpPulsesAndFadeDownHides) {
   b.Dropped({{0, 0, 0}}, 0, 0);
   b.Seconds(0.4f);
   EXPECT_EQ(b.lm->colorState, MoveColorState::Animating);
-  b.Seconds(0.3f);
-  EXPECT_NEAR(b.lm->possibleMoveColor.a, 0.1f, 0.02f);
+  float lo = 1, hi = 0;
+  for (int i = 0; i < 60; ++i) {  // one second of pulsing: 0.25 s each way between 0.1 and 0.3
+    b.Frames(1);
+    lo = std::min(lo, b.lm->possibleMoveColor.a);
+    hi = std::max(hi, b.lm->possibleMoveColor.a);
+  }
+  EXPECT_FLOAT_EQ(lo, 0.1f);
+  EXPECT_FLOAT_EQ(hi, 0.3f);
   EXPECT_FLOAT_EQ(b.lm->possibleMoveMaterial->GetColor("_TintColor").a, b.lm->possibleMoveColor.a);
   b.lm->SetPossibleMoveState(MoveColorState::FadeDown);
   b.Seconds(0.5f);
