@@ -1,0 +1,60 @@
+// Parsing the game's flags.
+#include "game_options.h"
+
+#include <charconv>
+
+namespace brevant {
+namespace {
+
+std::optional<int> PositiveInt(const std::string& s) {
+  int v = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size() || v < 1) return std::nullopt;
+  return v;
+}
+
+}  // namespace
+
+const char* GameUsage() {
+  return "usage: brevant [--data-dir DIR] [--hole N] [--frames N] [--screenshot FILE] "
+         "[--fullscreen] [--help]";
+}
+
+ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
+  ParsedOptions r;
+  GameOptions& o = r.options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    bool takesValue = a == "--data-dir" || a == "--hole" || a == "--frames" || a == "--screenshot";
+    if (takesValue && i + 1 >= args.size()) {
+      r.error = a + " needs a value";
+      return r;
+    }
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--data-dir" || a == "--screenshot") {
+      const std::string& v = args[++i];
+      if (v.empty()) {
+        r.error = a + " needs a path";
+        return r;
+      }
+      (a == "--data-dir" ? o.dataDir : o.screenshot) = std::filesystem::path(v);
+    } else if (a == "--hole" || a == "--frames") {
+      const std::string& v = args[++i];
+      auto n = PositiveInt(v);
+      if (!n) {
+        r.error = a + " needs a whole number of at least 1, not '" + v + "'";
+        return r;
+      }
+      (a == "--hole" ? o.hole : o.frames) = *n;
+    } else {
+      r.error = "unknown option '" + a + "'";
+      return r;
+    }
+  }
+  return r;
+}
+
+}  // namespace brevant

@@ -1,0 +1,28 @@
+// The game's command line: what it asks for and how a bad one is refused.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brevant {
+
+struct GameOptions {
+  std::optional<std::filesystem::path> dataDir;
+  int hole = 2;
+  int frames = 0;  // 0: run until the window closes
+  std::optional<std::filesystem::path> screenshot;
+  bool fullscreen = false;
+  bool help = false;
+};
+
+struct ParsedOptions {
+  GameOptions options;
+  std::string error;  // one line; empty when the command line is good
+};
+
+ParsedOptions ParseGameOptions(const std::vector<std::string>& args);
+const char* GameUsage();
+
+}  // namespace brevant

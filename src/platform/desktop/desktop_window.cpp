@@ -1,0 +1,129 @@
+// SDL video start-up, the window and the GL ES 3.0 context, each released by its owner.
+#include "platform/desktop/desktop_window.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "platform/log.h"
+
+namespace brevant {
+namespace {
+
+struct SdlVideo {
+  SdlVideo() = default;
+  SdlVideo(const SdlVideo&) = delete;
+  SdlVideo& operator=(const SdlVideo&) = delete;
+  ~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+struct WindowDeleter {
+  void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+struct ContextDeleter {
+  void operator()(void* c) const { SDL_GL_DeleteContext(c); }
+};
+
+bool EnvSet(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v;
+}
+
+}  // namespace
+
+// Declared in this order so the context goes before the window and the window before SDL video.
+struct DesktopWindow::Handles {
+  std::unique_ptr<SdlVideo> video;
+  std::unique_ptr<SDL_Window, WindowDeleter> window;
+  std::unique_ptr<void, ContextDeleter> context;
+};
+
+DesktopWindow::DesktopWindow(OpenKey, std::unique_ptr<Handles> handles) : handles_(std::move(handles)) {}
+DesktopWindow::~DesktopWindow() = default;
+
+std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
+                                                   std::optional<WindowError>& error) {
+  constexpr const char* kNoDisplay =
+      "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); "
+      "brevant-cli play runs the game without one";
+  // Without a display server SDL could still pick a console driver; a desktop game wants a window.
+  if (!EnvSet("SDL_VIDEODRIVER") && !EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY")) {
+    error = WindowError{WindowFailure::NoDisplay, kNoDisplay};
+    return nullptr;
+  }
+  // Touches arrive as finger events and the mouse as mouse events; the pump makes them one pointer.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  auto handles = std::make_unique<Handles>();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = WindowError{WindowFailure::NoDisplay,
+                        std::string("cannot reach the display (") + SDL_GetError() +
+                            "); brevant-cli play runs the game without one"};
+    return nullptr;
+  }
+  handles->video = std::make_unique<SdlVideo>();
+
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  handles->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                         SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                         flags));
+  if (!handles->window) {
+    error = WindowError{WindowFailure::NoDisplay,
+                        std::string("cannot open a window (") + SDL_GetError() +
+                            "); brevant-cli play runs the game without one"};
+    return nullptr;
+  }
+  handles->context.reset(SDL_GL_CreateContext(handles->window.get()));
+  if (!handles->context) {
+    error = WindowError{WindowFailure::NoGlContext,
+                        std::string("cannot create an OpenGL ES 3.0 context (") + SDL_GetError() + ")"};
+    return nullptr;
+  }
+  SDL_GL_MakeCurrent(handles->window.get(), handles->context.get());
+  if (SDL_GL_SetSwapInterval(1) != 0) Log::Info("Desktop: no vertical sync; frames are not paced");
+  return std::make_unique<DesktopWindow>(OpenKey{}, std::move(handles));
+}
+
+PixelSize DesktopWindow::DrawableSize() const {
+  if (minimised()) return {};
+  PixelSize s;
+  SDL_GL_GetDrawableSize(handles_->window.get(), &s.width, &s.height);
+  return s;
+}
+
+PixelSize DesktopWindow::WindowSize() const {
+  PixelSize s;
+  SDL_GetWindowSize(handles_->window.get(), &s.width, &s.height);
+  return s;
+}
+
+bool DesktopWindow::minimised() const {
+  return (SDL_GetWindowFlags(handles_->window.get()) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+float DesktopWindow::DotsPerInch() const {
+  int display = SDL_GetWindowDisplayIndex(handles_->window.get());
+  float ddpi = 0;
+  if (display < 0 || SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) != 0) return 0;
+  // SDL measures in window points; the pointer is measured in drawable pixels.
+  PixelSize points = WindowSize(), pixels = DrawableSize();
+  float scale = points.width > 0 && pixels.width > 0
+                    ? static_cast<float>(pixels.width) / static_cast<float>(points.width)
+                    : 1.0f;
+  return ddpi * scale;
+}
+
+void DesktopWindow::SwapBuffers() { SDL_GL_SwapWindow(handles_->window.get()); }
+
+std::uint32_t DesktopWindow::windowId() const { return SDL_GetWindowID(handles_->window.get()); }
+
+}  // namespace brevant

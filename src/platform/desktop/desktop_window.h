@@ -1,0 +1,64 @@
+// The game's window and its OpenGL ES 3.0 context: the only code that calls SDL's video and GL
+// context functions.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <cstdint>
+#include <string>
+
+struct SDL_Window;
+
+namespace brevant {
+
+struct WindowOptions {
+  std::string title = "Brevant";
+  int width = 540;  // portrait by default, in window points
+  int height = 960;
+  bool fullscreen = false;
+};
+
+enum class WindowFailure { NoDisplay, NoGlContext };
+
+struct WindowError {
+  WindowFailure kind;
+  std::string message;  // one line, for the player
+};
+
+struct PixelSize {
+  int width = 0, height = 0;
+  bool hasArea() const { return width > 0 && height > 0; }
+};
+
+class DesktopWindow {
+ public:
+  // Opens the window with a current GL ES 3.0 context, or says in one line why it cannot.
+  static std::unique_ptr<DesktopWindow> Open(const WindowOptions& options,
+                                             std::optional<WindowError>& error);
+  ~DesktopWindow();
+  DesktopWindow(const DesktopWindow&) = delete;
+  DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+  // What GL draws into, in pixels (larger than the window on a HiDPI screen); no area while
+  // the window is minimised.
+  PixelSize DrawableSize() const;
+  // The window in points, the unit of mouse positions.
+  PixelSize WindowSize() const;
+  bool minimised() const;
+  // The display's dots per inch in drawable pixels; 0 when the display does not say.
+  float DotsPerInch() const;
+  void SwapBuffers();
+  std::uint32_t windowId() const;
+
+ private:
+  struct Handles;
+  struct OpenKey {};  // only Open makes windows
+
+ public:
+  DesktopWindow(OpenKey, std::unique_ptr<Handles> handles);
+
+ private:
+  std::unique_ptr<Handles> handles_;
+};
+
+}  // namespace brevant

@@ -1,0 +1,112 @@
+// SDL events to input events: the mouse's left button and the first finger are the one pointer.
+#include "platform/desktop/event_pump.h"
+
+#include <SDL.h>
+
+#include <optional>
+
+#include "platform/desktop/desktop_window.h"
+
+namespace brevant {
+namespace {
+
+std::optional<KeyCode> MapKey(SDL_Keycode k) {
+  if (k >= SDLK_a && k <= SDLK_z)
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
+  if (k >= SDLK_0 && k <= SDLK_9)
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+  switch (k) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:  // a phone's back key
+      return KeyCode::Escape;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return KeyCode::Return;
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_TAB: return KeyCode::Tab;
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_UP: return KeyCode::Up;
+    case SDLK_DOWN: return KeyCode::Down;
+    case SDLK_LEFT: return KeyCode::Left;
+    case SDLK_RIGHT: return KeyCode::Right;
+    default: return std::nullopt;
+  }
+}
+
+// Window points (origin top left) to drawable pixels (origin bottom left).
+Vector2 MouseToPixels(const DesktopWindow& window, int x, int y) {
+  PixelSize points = window.WindowSize(), pixels = window.DrawableSize();
+  if (!points.hasArea() || !pixels.hasArea()) return {static_cast<float>(x), static_cast<float>(y)};
+  float sx = static_cast<float>(pixels.width) / static_cast<float>(points.width);
+  float sy = static_cast<float>(pixels.height) / static_cast<float>(points.height);
+  return {static_cast<float>(x) * sx, static_cast<float>(pixels.height) - static_cast<float>(y) * sy};
+}
+
+// Finger positions are fractions of the window (origin top left).
+Vector2 FingerToPixels(const DesktopWindow& window, float x, float y) {
+  PixelSize pixels = window.DrawableSize();
+  return {x * static_cast<float>(pixels.width), (1 - y) * static_cast<float>(pixels.height)};
+}
+
+}  // namespace
+
+PumpResult EventPump::Pump(const DesktopWindow& window, InputState& input) {
+  PumpResult result;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        result.quit = true;
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+          result.resized = true;
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        if (e.key.repeat) break;
+        if (auto k = MapKey(e.key.keysym.sym))
+          input.Apply(e.type == SDL_KEYDOWN ? InputEvent::KeyDown(*k) : InputEvent::KeyUp(*k));
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        if (e.type == SDL_MOUSEBUTTONDOWN)
+          input.Apply(InputEvent::PointerDown(MouseToPixels(window, e.button.x, e.button.y)));
+        else
+          input.Apply(InputEvent::PointerUp(MouseToPixels(window, e.button.x, e.button.y)));
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID || fingerId_ >= 0) break;
+        input.Apply(InputEvent::PointerMove(MouseToPixels(window, e.motion.x, e.motion.y)));
+        break;
+      case SDL_FINGERDOWN: {
+        ++fingersDown_;
+        input.Apply(InputEvent::Touches(fingersDown_));
+        if (fingerId_ >= 0) break;  // later fingers only count
+        fingerId_ = static_cast<long long>(e.tfinger.fingerId);
+        input.Apply(InputEvent::PointerDown(FingerToPixels(window, e.tfinger.x, e.tfinger.y),
+                                            e.tfinger.pressure, true));
+        break;
+      }
+      case SDL_FINGERMOTION:
+        if (static_cast<long long>(e.tfinger.fingerId) != fingerId_) break;
+        input.Apply(InputEvent::PointerMove(FingerToPixels(window, e.tfinger.x, e.tfinger.y),
+                                            e.tfinger.pressure, true));
+        break;
+      case SDL_FINGERUP:
+        fingersDown_ = fingersDown_ > 0 ? fingersDown_ - 1 : 0;
+        input.Apply(InputEvent::Touches(fingersDown_));
+        if (static_cast<long long>(e.tfinger.fingerId) != fingerId_) break;
+        fingerId_ = -1;
+        input.Apply(InputEvent::PointerUp(FingerToPixels(window, e.tfinger.x, e.tfinger.y), true));
+        break;
+      default:
+        break;
+    }
+  }
+  return result;
+}
+
+}  // namespace brevant

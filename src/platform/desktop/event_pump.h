@@ -1,0 +1,25 @@
+// Turns SDL's events into the game's input events and notes quit and resize requests.
+#pragma once
+
+#include "platform/input/input_state.h"
+
+namespace brevant {
+
+class DesktopWindow;
+
+struct PumpResult {
+  bool quit = false;     // the window was closed
+  bool resized = false;  // the drawable size may have changed (resize, minimise, restore)
+};
+
+class EventPump {
+ public:
+  // Reads every waiting event into `input` (after its BeginFrame).
+  PumpResult Pump(const DesktopWindow& window, InputState& input);
+
+ private:
+  long long fingerId_ = -1;  // the finger that is the pointer; -1 when none is
+  int fingersDown_ = 0;
+};
+
+}  // namespace brevant

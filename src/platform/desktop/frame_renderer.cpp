@@ -1,0 +1,109 @@
+// Frame order of the GL renderer: render-texture cameras, screen cameras, then the UI.
+#include "platform/desktop/frame_renderer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/desktop/renderer_impl.h"
+#include "platform/log.h"
+#include "platform/render/camera.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+
+namespace brevant {
+
+FrameRenderer::FrameRenderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+FrameRenderer::~FrameRenderer() = default;
+
+std::unique_ptr<FrameRenderer> FrameRenderer::Create(const std::filesystem::path& fontFile,
+                                                     std::string& error) {
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  if (!version || epoxy_is_desktop_gl() || epoxy_gl_version() < 30) {
+    error = std::string("the GL context is not OpenGL ES 3.0 or later (it is ") +
+            (version ? version : "unknown") + ")";
+    return nullptr;
+  }
+  auto impl = std::make_unique<Impl>();
+  impl->meshProgram = BuildMeshProgram(error);
+  if (!impl->meshProgram.program) return nullptr;
+  impl->quadProgram = BuildQuadProgram(error);
+  if (!impl->quadProgram.program) return nullptr;
+  impl->quads = std::make_unique<QuadBatch>();
+  impl->fonts = FontLibrary::Load(fontFile);
+  Log::Info(std::string("Desktop: rendering with ") + version);
+  return std::make_unique<FrameRenderer>(std::move(impl));
+}
+
+void FrameRenderer::Render(const Scene& scene, int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  std::vector<const Camera*> textureCameras, screenCameras;
+  for (const Camera* c : scene.FindComponents<Camera>()) {
+    if (!c->isActiveAndEnabled()) continue;
+    (c->targetTexture ? textureCameras : screenCameras).push_back(c);
+  }
+  auto byDepth = [](const Camera* a, const Camera* b) { return a->depth < b->depth; };
+  std::stable_sort(textureCameras.begin(), textureCameras.end(), byDepth);
+  std::stable_sort(screenCameras.begin(), screenCameras.end(), byDepth);
+
+  for (const Camera* c : textureCameras) {
+    RenderTarget& target = impl_->BindTarget(c->targetTexture);
+    impl_->DrawCamera(scene, *c, target.width, target.height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, target.width, target.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 c->targetTexture->pixels.data());
+  }
+
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, width, height);
+  glClearColor(0, 0, 0, 1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  for (const Camera* c : screenCameras) impl_->DrawCamera(scene, *c, width, height);
+  impl_->DrawUi(scene, width, height);
+
+  impl_->meshes.Prune();
+  std::erase_if(impl_->targets, [](const auto& e) { return e.second.texture.expired(); });
+  std::erase_if(impl_->textures, [](const auto& e) { return e.second.source.expired(); });
+}
+
+std::vector<std::uint8_t> FrameRenderer::ReadFrameTopDown(int width, int height) const {
+  if (width <= 0 || height <= 0) return {};
+  auto rowBytes = static_cast<size_t>(width) * 4;
+  std::vector<std::uint8_t> bottomUp(rowBytes * static_cast<size_t>(height));
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  std::vector<std::uint8_t> topDown(bottomUp.size());
+  for (size_t row = 0; row < static_cast<size_t>(height); ++row)
+    std::memcpy(&topDown[row * rowBytes], &bottomUp[(static_cast<size_t>(height) - 1 - row) * rowBytes],
+                rowBytes);
+  for (size_t i = 3; i < topDown.size(); i += 4) topDown[i] = 255;  // the window is opaque
+  return topDown;
+}
+
+RenderTarget& FrameRenderer::Impl::BindTarget(const std::shared_ptr<RenderTexture>& texture) {
+  RenderTarget& t = targets[texture.get()];
+  if (t.texture.lock() != texture || t.width != texture->width || t.height != texture->height) {
+    t = RenderTarget{};
+    t.texture = texture;
+    t.width = texture->width;
+    t.height = texture->height;
+    t.framebuffer = MakeFramebuffer();
+    t.color = MakeRenderbuffer();
+    t.depth = MakeRenderbuffer();
+    glBindRenderbuffer(GL_RENDERBUFFER, t.color.get());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, t.width, t.height);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.depth.get());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, t.width, t.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer.get());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.color.get());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth.get());
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+      Log::Error("Desktop: a render texture's framebuffer is incomplete");
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer.get());
+  return t;
+}
+
+}  // namespace brevant

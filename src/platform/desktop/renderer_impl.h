@@ -1,0 +1,58 @@
+// The GL renderer's state and passes, shared by its source files (not part of its interface).
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "platform/desktop/font_atlas.h"
+#include "platform/desktop/frame_renderer.h"
+#include "platform/desktop/gl_handles.h"
+#include "platform/desktop/gl_programs.h"
+#include "platform/desktop/mesh_cache.h"
+#include "platform/desktop/quad_batch.h"
+#include "platform/render/render_texture.h"
+#include "platform/ui/texture2d.h"
+
+namespace brevant {
+
+class Camera;
+class GameObject;
+
+// A framebuffer behind a render texture.
+struct RenderTarget {
+  std::weak_ptr<RenderTexture> texture;
+  GlFramebuffer framebuffer;
+  GlRenderbuffer color, depth;
+  int width = 0, height = 0;
+};
+
+// An uploaded UI texture.
+struct UploadedTexture {
+  std::weak_ptr<Texture2D> source;
+  GlTexture texture;
+  std::uint64_t revision = 0;
+};
+
+struct FrameRenderer::Impl {
+  MeshProgram meshProgram;
+  QuadProgram quadProgram;
+  MeshCache meshes;
+  std::unique_ptr<QuadBatch> quads;
+  std::unique_ptr<FontLibrary> fonts;  // null when the font could not be read: texts are skipped
+  std::map<const RenderTexture*, RenderTarget> targets;
+  std::map<const Texture2D*, UploadedTexture> textures;
+
+  // Draws one camera into the bound framebuffer of the given size.
+  void DrawCamera(const Scene& scene, const Camera& camera, int targetWidth, int targetHeight);
+  // Binds (making when needed) the framebuffer of a camera's target texture.
+  RenderTarget& BindTarget(const std::shared_ptr<RenderTexture>& texture);
+  // Draws every root canvas over the whole window.
+  void DrawUi(const Scene& scene, int width, int height);
+
+ private:
+  void DrawUiNode(const GameObject& object, const Matrix4x4& clip, GLuint& boundTexture,
+                  QuadFill& boundFill);
+  GLuint TextureFor(const std::shared_ptr<Texture2D>& texture);
+};
+
+}  // namespace brevant

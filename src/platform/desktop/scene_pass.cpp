@@ -1,0 +1,148 @@
+// One camera's pass: clear, opaque renderers, then see-through renderers and particles.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/desktop/renderer_impl.h"
+#include "platform/physics/layers.h"
+#include "platform/render/camera.h"
+#include "platform/render/clip_space.h"
+#include "platform/render/particles.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+
+namespace brevant {
+namespace {
+
+// The light comes from above and from the board's -x, -z side, so the three faces the board
+// camera sees (top, -x, -z) are full colour, 85 % and 70 %; faces turned away get the ambient.
+constexpr Vector3 kLightTowards{-0.7f, 1.0f, -0.4f};
+constexpr float kAmbient = 0.5f;
+
+MeshShading ShadingOf(const Material& m) {
+  if (m.shader == "Gradient") return MeshShading::VerticalGradient;
+  if (m.shader == "Unlit" || m.shader == "Particle") return MeshShading::Unlit;
+  return MeshShading::Lit;
+}
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// The material's main colour, tinted by "_TintColor" when it has one.
+Color MainColor(const Material& m) {
+  Color c = m.GetColor("_Color");
+  return m.HasColor("_TintColor") ? Multiply(c, m.GetColor("_TintColor")) : c;
+}
+
+float Determinant3(const Matrix4x4& m) {
+  return m.At(0, 0) * (m.At(1, 1) * m.At(2, 2) - m.At(1, 2) * m.At(2, 1)) -
+         m.At(0, 1) * (m.At(1, 0) * m.At(2, 2) - m.At(1, 2) * m.At(2, 0)) +
+         m.At(0, 2) * (m.At(1, 0) * m.At(2, 1) - m.At(1, 1) * m.At(2, 0));
+}
+
+struct DrawItem {
+  const Renderer* renderer;
+  float distance;  // along the camera's forward axis
+};
+
+}  // namespace
+
+void FrameRenderer::Impl::DrawCamera(const Scene& scene, const Camera& camera, int targetWidth,
+                                     int targetHeight) {
+  PixelRect vp = CameraViewport(camera, targetWidth, targetHeight);
+  if (vp.width <= 0 || vp.height <= 0) return;
+  glViewport(vp.x, vp.y, vp.width, vp.height);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(vp.x, vp.y, vp.width, vp.height);
+  glDepthMask(GL_TRUE);
+  if (camera.clearFlags == CameraClear::SolidColor) {
+    Color b = camera.backgroundColor;
+    glClearColor(b.r, b.g, b.b, b.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else if (camera.clearFlags == CameraClear::Depth) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+
+  const Matrix4x4 clip = ClipFromWorld(camera);
+  const Matrix4x4 view = camera.worldToCameraMatrix();
+  std::vector<DrawItem> opaque, seeThrough;
+  for (const Renderer* r : scene.FindComponents<Renderer>()) {
+    if (!r->isActiveAndEnabled() || !r->mesh || !r->sharedMaterial) continue;
+    if (!Layers::InMask(r->gameObject().layer, camera.cullingMask)) continue;
+    float distance = view.MultiplyPoint3x4(r->transform().position()).z;
+    (MainColor(*r->sharedMaterial).a < 1 ? seeThrough : opaque).push_back({r, distance});
+  }
+  // See-through things by sorting order, then from far to near so nearer ones blend over.
+  std::stable_sort(seeThrough.begin(), seeThrough.end(), [](const DrawItem& a, const DrawItem& b) {
+    if (a.renderer->sortingOrder != b.renderer->sortingOrder)
+      return a.renderer->sortingOrder < b.renderer->sortingOrder;
+    return a.distance > b.distance;
+  });
+
+  const MeshProgram& p = meshProgram;
+  glUseProgram(p.program.get());
+  Vector3 light = kLightTowards.Normalized();
+  glUniform3f(p.lightDir, light.x, light.y, light.z);
+  glUniform1f(p.ambient, kAmbient);
+  // Scaled so a face looking straight up is lit fully.
+  glUniform1f(p.diffuse, (1 - kAmbient) / light.y);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+
+  auto draw = [&](const DrawItem& item) {
+    const Renderer& r = *item.renderer;
+    const Material& m = *r.sharedMaterial;
+    Matrix4x4 model = r.transform().localToWorldMatrix();
+    Matrix4x4 mvp = clip * model;
+    Matrix4x4 inv = model.Inverse();
+    // Normals go to world space with the inverse transpose, so scaled boxes keep true normals.
+    float normal[9];
+    for (int c = 0; c < 3; ++c)
+      for (int row = 0; row < 3; ++row) normal[c * 3 + row] = inv.At(c, row);
+    bool mirrored = Determinant3(model) < 0;  // a mirror turns the faces' winding around
+    glFrontFace(kFrontFacesClockwise != mirrored ? GL_CW : GL_CCW);
+    glUniformMatrix4fv(p.clipFromObject, 1, GL_FALSE, mvp.m.data());
+    glUniformMatrix3fv(p.normalToWorld, 1, GL_FALSE, normal);
+    Color main = MainColor(m);
+    Color bottom = m.GetColor("_FogColor");
+    glUniform4f(p.color, main.r, main.g, main.b, main.a);
+    glUniform4f(p.color2, bottom.r, bottom.g, bottom.b, bottom.a);
+    glUniform1i(p.shading, static_cast<int>(ShadingOf(m)));
+    const MeshCache::Gpu& gpu = meshes.Get(r.mesh);
+    glBindVertexArray(gpu.vao.get());
+    glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+  };
+
+  glDisable(GL_BLEND);
+  for (const DrawItem& item : opaque) draw(item);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  for (const DrawItem& item : seeThrough) draw(item);
+  glBindVertexArray(0);
+
+  // Particles: round puffs facing the camera that fade out over their life.
+  Vector3 right = camera.transform().right(), up = camera.transform().up();
+  glDisable(GL_CULL_FACE);
+  for (const ParticleEmitter* e : scene.FindComponents<ParticleEmitter>()) {
+    if (!e->isActiveAndEnabled() || !Layers::InMask(e->gameObject().layer, camera.cullingMask))
+      continue;
+    Color tint = e->sharedMaterial ? MainColor(*e->sharedMaterial) : Color::White();
+    for (const Particle& particle : e->particles()) {
+      float half = particle.size * 0.5f;
+      Vector3 c = particle.position;
+      const Vector3 corners[4] = {c - right * half - up * half, c + right * half - up * half,
+                                  c + right * half + up * half, c - right * half + up * half};
+      Color color = Multiply(particle.color, tint);
+      float life = particle.lifetime > 0 ? particle.age / particle.lifetime : 1;
+      color.a *= Clamp01(1 - life);
+      quads->Add(corners, {0, 0}, {1, 1}, color);
+    }
+  }
+  quads->Flush(quadProgram, clip, 0, QuadFill::SoftDisc);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace brevant
