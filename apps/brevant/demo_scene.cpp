@@ -18,8 +18,6 @@
 namespace brevant {
 namespace {
 
-constexpr Color kGroundColor{0.93f, 0.90f, 0.84f};
-constexpr Color kCubeColor{0.30f, 0.43f, 0.64f};
 constexpr Color kGradientTop{0.55f, 0.76f, 0.88f};
 constexpr Color kGradientBottom{0.97f, 0.90f, 0.82f};
 constexpr Color kTitleColor{0.16f, 0.22f, 0.32f};
@@ -67,10 +65,10 @@ GameObject* Box(Scene& scene, const char* name, Vector3 position, Vector3 scale,
 
 void BuildBoard(Scene& scene) {
   int ground = Layers::NameToLayer("Ground"), shapes = Layers::NameToLayer("Shapes");
-  auto groundMat = MakeMaterial("Ground", kGroundColor);
+  auto groundMat = MakeMaterial("Ground", DemoLayout::kGroundColor);
   auto startMat = MakeMaterial("Start", DemoLayout::kStartColor);
   auto endMat = MakeMaterial("End", DemoLayout::kEndColor);
-  auto cubeMat = MakeMaterial("Piece", kCubeColor);
+  auto cubeMat = MakeMaterial("Piece", DemoLayout::kCubeColor);
   // Tiles are thin slabs whose tops lie at y = 0, with a small gap between neighbours.
   for (int x = 0; x < DemoLayout::kGridSize; ++x) {
     for (int z = 0; z < DemoLayout::kGridSize; ++z) {
@@ -82,7 +80,7 @@ void BuildBoard(Scene& scene) {
     }
   }
   // A two-cube shape and a single cube standing on tiles.
-  for (Vector3 cell : {Vector3{3, 0, 2}, Vector3{4, 0, 2}, Vector3{2, 0, 4}})
+  for (Vector3 cell : DemoLayout::kCubeCells)
     Box(scene, "Cube", cell + Vector3{0, 0.5f, 0}, {1, 1, 1}, cubeMat, shapes);
 
   GameObject* puffs = scene.CreateObject("Puffs");
@@ -92,9 +90,8 @@ void BuildBoard(Scene& scene) {
 }
 
 void BuildCamera(Scene& scene) {
-  float mid = static_cast<float>(DemoLayout::kGridSize - 1) * 0.5f;
   GameObject* rig = scene.CreateObject("CamMove");
-  rig->transform().SetPosition({mid, 0, mid});
+  rig->transform().SetPosition(DemoLayout::kRigPosition);
   GameObject* shift = scene.CreateObject("CamShift", &rig->transform());
   shift->transform().SetLocalPosition(DemoLayout::kCameraOffset);
   GameObject* camObject = scene.CreateObject("BoardCamera", &shift->transform());
