@@ -1,0 +1,39 @@
+// Running the game, or this test binary, under a virtual X server for tests that need a window.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/run_process.h"
+
+namespace brevant::testing {
+
+inline std::vector<std::string> UnderXvfb(std::vector<std::string> argv) {
+  argv.insert(argv.begin(), {"/usr/bin/xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"});
+  return argv;
+}
+
+inline const std::vector<std::string>& X11Env() {
+  static const std::vector<std::string> env = {"SDL_VIDEODRIVER=x11"};
+  return env;
+}
+
+// For a test that needs a GL context in this process: without a display the test runs itself
+// again under Xvfb and reports that run's outcome. True when the caller should go on here.
+inline bool HaveDisplayOrRerun() {
+  const char* display = std::getenv("DISPLAY");
+  if (display && *display) return true;
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string filter = std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name();
+  std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  auto r = RunProcess(UnderXvfb({self, filter}), "", X11Env());
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("[  PASSED  ] 1 test"), std::string::npos) << r.out;
+  return false;
+}
+
+}  // namespace brevant::testing
