@@ -1,0 +1,97 @@
+// The GL renderer drawing into render textures, read back into their pixels (a real GL context).
+#include <gtest/gtest.h>
+
+#include "platform/desktop/desktop_window.h"
+#include "platform/desktop/frame_renderer.h"
+#include "platform/physics/layers.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "xvfb_support.h"
+
+namespace brevant {
+namespace {
+
+constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+Color PixelAt(const RenderTexture& t, int x, int yFromBottom) {
+  size_t i = (static_cast<size_t>(yFromBottom) * static_cast<size_t>(t.width) + static_cast<size_t>(x)) * 4;
+  return Color::FromBytes(t.pixels[i], t.pixels[i + 1], t.pixels[i + 2], t.pixels[i + 3]);
+}
+
+bool Near(Color a, Color b) {
+  constexpr float tol = 3 / 255.0f;
+  return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+}
+
+// A camera at the origin looking along +z at unlit quads, drawing into a 64 x 64 texture.
+class RenderTextureTest : public ::testing::Test {
+ protected:
+  bool Open() {
+    std::optional<WindowError> error;
+    window = DesktopWindow::Open({"test", 64, 64, false}, error);
+    if (!window) {
+      ADD_FAILURE() << (error ? error->message : "no window");
+      return false;
+    }
+    std::string why;
+    renderer = FrameRenderer::Create(kFont, why);
+    if (!renderer) ADD_FAILURE() << why;
+    GameObject* o = scene.CreateObject("Camera");
+    o->transform().SetPosition({0, 0, -10});
+    camera = o->AddComponent<Camera>();
+    camera->orthographicSize = 2;
+    camera->backgroundColor = {0, 0, 1};
+    camera->targetTexture = std::make_shared<RenderTexture>(64, 64);
+    return renderer != nullptr;
+  }
+  // A unit-per-side unlit quad facing the camera.
+  Renderer* Quad(Vector3 position, float size, Color color, int layer = 0) {
+    GameObject* o = scene.CreateObject("Quad");
+    o->layer = layer;
+    o->transform().SetPosition(position);
+    o->transform().SetLocalScale({size, size, 1});
+    auto* r = o->AddComponent<Renderer>();
+    r->mesh = Mesh::Quad();
+    r->sharedMaterial = MakeMaterial("Quad", color, "Unlit");
+    return r;
+  }
+
+  Scene scene;
+  std::unique_ptr<DesktopWindow> window;
+  std::unique_ptr<FrameRenderer> renderer;
+  Camera* camera = nullptr;
+};
+
+TEST_F(RenderTextureTest, PixelsComeBackBottomRowFirstWithTheBackgroundClear) {
+  if (!testing::HaveDisplayOrRerun() || !Open()) return;
+  // A red square in the upper-right quarter of the view (world +x right, +y up).
+  Quad({1, 1, 0}, 2, {1, 0, 0});
+  renderer->Render(scene, 64, 64);
+  const RenderTexture& t = *camera->targetTexture;
+  EXPECT_TRUE(Near(PixelAt(t, 48, 48), {1, 0, 0})) << "upper right";
+  EXPECT_TRUE(Near(PixelAt(t, 16, 16), {0, 0, 1})) << "lower left is the background";
+  EXPECT_TRUE(Near(PixelAt(t, 16, 48), {0, 0, 1})) << "upper left";
+  EXPECT_TRUE(Near(PixelAt(t, 48, 16), {0, 0, 1})) << "lower right";
+}
+
+TEST_F(RenderTextureTest, CullingMaskDepthAndAlphaDecideWhatShows) {
+  if (!testing::HaveDisplayOrRerun() || !Open()) return;
+  int hidden = Layers::NameToLayer("Background");
+  camera->cullingMask = kAllLayers & ~Layers::Bit(hidden);
+  Quad({-1, 1, 0}, 2, {1, 1, 0}, hidden);    // upper left: on a layer the camera skips
+  Quad({1, 1, 1}, 2, {1, 0, 0});             // upper right: red behind ...
+  Quad({1, 1, 0}, 2, {0, 1, 0});             // ... green in front
+  Quad({0, -1, 0}, 2, {1, 1, 1, 0.5f});      // lower middle: half-transparent white
+  renderer->Render(scene, 64, 64);
+  const RenderTexture& t = *camera->targetTexture;
+  EXPECT_TRUE(Near(PixelAt(t, 16, 48), {0, 0, 1})) << "culled quad not drawn";
+  EXPECT_TRUE(Near(PixelAt(t, 48, 48), {0, 1, 0})) << "nearer quad wins";
+  // Half white over the blue background.
+  EXPECT_TRUE(Near(PixelAt(t, 32, 16), {0.5f, 0.5f, 1})) << "blended";
+}
+
+}  // namespace
+}  // namespace brevant
