@@ -1,0 +1,104 @@
+// The board camera manager following a hole: glide rates, the zoom band and its limits, the
+// background fit, and standing still while a shape is dragged.
+#include <gtest/gtest.h>
+
+#include "platform/render/camera.h"
+#include "puzzle/board_fixture.h"
+#include "puzzle/cm.h"
+
+namespace brevant {
+namespace {
+
+struct CameraBoard : test::Board {
+  CM* cm = nullptr;
+  Camera* cam = nullptr;
+  Transform* rig = nullptr;
+  Transform* background = nullptr;
+
+  explicit CameraBoard(int w = 540, int h = 960) {
+    Camera::SetScreenSize(w, h);
+    hole->hole = 10;
+    hole->startPosition->SetPosition({0, 0, 0});
+    hole->endPosition->SetPosition({4, 0, 6});
+    hole->hintBounds = Bounds({2, 0, 3}, {5, 1, 7});
+    Vector3 lo = hole->hintBounds.min(), hi = hole->hintBounds.max();
+    hole->hintCorners = {Vector3{lo.x, 0, hi.z}, Vector3{hi.x, 0, hi.z}, Vector3{lo.x, 0, lo.z}, Vector3{hi.x, 0, lo.z}};
+    rig = &scene.CreateObject("CamMove")->transform();
+    Transform* shift = &scene.CreateObject("CamShift", rig)->transform();
+    shift->SetLocalPosition({-6, 7, -6});
+    GameObject* camObj = scene.CreateObject("BoardCamera", shift);
+    camObj->transform().SetLocalRotation(Quaternion::LookRotation({6, -7, 6}));
+    cam = camObj->AddComponent<Camera>();
+    cam->orthographicSize = 10;
+    background = &scene.CreateObject("Backdrop", &camObj->transform())->transform();
+    GameObject* mgr = scene.CreateObject("CM");
+    cm = mgr->AddComponent<CM>();
+    cm->_camera = cam;
+    cm->camMove = rig;
+    cm->camShift = shift;
+    cm->camMesh = background;
+    lm->state = GameState::Playing;
+  }
+};
+
+TEST(BoardCameraFollow, GlidesFasterWithoutACurrentShape) {
+  for (bool withShape : {false, true}) {
+    CameraBoard b;
+    if (withShape) b.Dropped({{0, 0, 0}}, 0, 0);
+    b.Frames(1);
+    Vector3 aim = CM::AimPoint({0, 0, 0}, {4, 0, 6}, b.hole->hintBounds.center);
+    EXPECT_TRUE(b.lm->idealCamTarget == aim);
+    float rate = withShape ? 0.5f : 2.0f;
+    Vector3 expected = aim * (rate / 60.0f);
+    EXPECT_NEAR(b.rig->position().x, expected.x, 1e-4f) << withShape;
+    EXPECT_NEAR(b.rig->position().z, expected.z, 1e-4f) << withShape;
+  }
+}
+
+TEST(BoardCameraFollow, ClosesInToTheBandButNeverBelowSevenAndWidensUpToTheCap) {
+  CameraBoard b;
+  b.rig->SetPosition(CM::AimPoint({0, 0, 0}, {4, 0, 6}, b.hole->hintBounds.center));
+  b.Seconds(20);
+  float settled = b.cam->orthographicSize;
+  EXPECT_LT(settled, 10.0f);
+  EXPECT_GE(settled, 7.0f);
+  // Some corner must now sit in the band between the frames (or the size hit its floor).
+  bool inBand = false;
+  for (Vector3 c : b.hole->hintCorners) inBand |= b.cm->IsPositionVisible(c) == ScreenSpaceState::SweetSpot;
+  EXPECT_TRUE(inBand || settled == 7.0f);
+
+  // A hint area far larger than the view: every corner is out of frame, the view widens to the
+  // hole's cap and stops there.
+  b.hole->hintBounds = Bounds({2, 0, 3}, {60, 1, 60});
+  Vector3 lo = b.hole->hintBounds.min(), hi = b.hole->hintBounds.max();
+  b.hole->hintCorners = {Vector3{lo.x, 0, hi.z}, Vector3{hi.x, 0, hi.z}, Vector3{lo.x, 0, lo.z}, Vector3{hi.x, 0, lo.z}};
+  b.Seconds(30);
+  EXPECT_EQ(b.cm->cap, 13 + 5);
+  EXPECT_FLOAT_EQ(b.cam->orthographicSize, 18.0f);
+}
+
+TEST(BoardCameraFollow, StandsStillWhileAShapeIsDragged) {
+  CameraBoard b;
+  b.lm->draggingShape = b.Standing(*b.Template({{0, 0, 0}}), 0, 0);
+  b.Frames(30);
+  EXPECT_TRUE(b.rig->position() == Vector3(0, 0, 0));
+  EXPECT_FLOAT_EQ(b.cam->orthographicSize, 10.0f);
+}
+
+TEST(BoardCameraFollow, BackgroundFillsTheViewAndRefitsOnResize) {
+  CameraBoard b(960, 480);  // 2:1
+  b.Frames(1);
+  EXPECT_NEAR(b.background->localScale().x, 40.0f, 1e-3f);
+  EXPECT_NEAR(b.background->localScale().y, 20.0f, 1e-3f);
+  // The window changes shape with the size unchanged: the fit follows once invalidated.
+  b.lm->state = GameState::Logo;  // hold the zoom still
+  Camera::SetScreenSize(480, 960);
+  b.cm->InvalidateFrames();
+  b.Frames(1);
+  float size = b.cam->orthographicSize;
+  EXPECT_NEAR(b.background->localScale().x, size, 1e-4f);
+  EXPECT_NEAR(b.background->localScale().y, 2 * size, 1e-4f);
+}
+
+}  // namespace
+}  // namespace brevant

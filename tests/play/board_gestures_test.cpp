@@ -1,0 +1,261 @@
+// Dragging shapes from the palette onto drop spots and swiping the current shape, through
+// pointer events on the headless backend.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/input/input_state.h"
+#include "platform/render/camera.h"
+#include "puzzle/board_fixture.h"
+
+namespace brevant {
+namespace {
+
+using test::Board;
+
+constexpr int kW = 540, kH = 960;
+
+struct GestureBoard : Board {
+  Camera* boardCam = nullptr;
+  Camera* paletteCam = nullptr;
+  GameObject* holder = nullptr;
+
+  GestureBoard() {
+    Camera::SetScreenSize(kW, kH);
+    GameInput() = InputState{};
+    Ground(-4, 8, -4, 8);
+    hole->startPosition->SetPosition({2, 0, 2});
+    // The board camera looks at (2, 0, 2) from the diagonal offset of play.
+    GameObject* cam = scene.CreateObject("BoardCamera");
+    Vector3 offset{-6, 8, -6};
+    cam->transform().SetPosition(Vector3{2, 0, 2} + offset);
+    cam->transform().SetRotation(Quaternion::LookRotation(-offset));
+    boardCam = cam->AddComponent<Camera>();
+    boardCam->orthographicSize = 6;
+    // The palette camera looks along +z at a slot far from the board.
+    GameObject* pcam = scene.CreateObject("PaletteCamera");
+    pcam->transform().SetPosition({100, 0, -10});
+    paletteCam = pcam->AddComponent<Camera>();
+    paletteCam->orthographicSize = 3;
+    holder = scene.CreateObject("Slot_0");
+    holder->transform().SetPosition({100, 0, 0});
+    lm->camera = boardCam;
+    lm->paletteCamera = paletteCam;
+    lm->palletteShapeMask = Layers::GetMask({PALLETTE_SHAPES_LAYER});
+    lm->worldFinger = &scene.CreateObject("WorldFinger")->transform();
+    lm->worldFingerPos = &scene.CreateObject("WorldFingerPos")->transform();
+    lm->state = GameState::Playing;
+  }
+
+  // A cube waiting in the palette slot at half size.
+  Shape* PaletteCube() {
+    Shape* s = Standing(*Template({{0, 0, 0}}), 0, 0);
+    s->transform().SetParent(&holder->transform(), false);
+    s->transform().SetLocalPosition({0, 0, 0});
+    s->transform().SetLocalScale({0.5f, 0.5f, 0.5f});
+    s->SetLayer(Layers::NameToLayer(PALLETTE_SHAPES_LAYER), nullptr);
+    lm->levelShapesInPlay.push_back(s);
+    lm->showingPieces = true;
+    return s;
+  }
+
+  Vector2 ScreenOf(Vector3 world) const {
+    Vector3 s = boardCam->WorldToScreenPoint(world);
+    return {s.x, s.y};
+  }
+  // The screen direction in which a world direction runs on the ground, unit length.
+  Vector2 ScreenDirection(Vector3 d) const {
+    return (ScreenOf(Vector3{2, 0, 2} + d) - ScreenOf({2, 0, 2})).Normalized();
+  }
+
+  void Step(std::initializer_list<InputEvent> events = {}) {
+    GameInput().BeginFrame();
+    for (const InputEvent& e : events) GameInput().Apply(e);
+    scene.Step(1.0f / 60);
+  }
+  void Hold(Vector2 p, int frames) {
+    for (int i = 0; i < frames; ++i) Step({InputEvent::PointerMove(p)});
+  }
+  // Press at `from` and move along `dir` by `step` pixels a frame for `frames` frames.
+  Vector2 SwipeFrom(Vector2 from, Vector2 dir, float step, int frames) {
+    Step({InputEvent::PointerDown(from)});
+    Vector2 p = from;
+    for (int i = 0; i < frames; ++i) {
+      p += dir * step;
+      Step({InputEvent::PointerMove(p)});
+    }
+    return p;
+  }
+};
+
+TEST(BoardGestures, DraggingOntoTheStartTileSnapsAndDropPlacesTheShape) {
+  GestureBoard b;
+  Shape* s = b.PaletteCube();
+  b.Step({InputEvent::PointerDown({kW / 2.0f, kH / 2.0f})});
+  ASSERT_EQ(b.lm->draggingShape, s);
+  EXPECT_EQ(s->gameObject().layer, Layers::NameToLayer(SHAPES_LAYER));
+  EXPECT_EQ(b.sm->CountPlayed(SFXType::PIECE_GRABBED), 1);
+  ASSERT_EQ(b.lm->validDropSpots.size(), 1u) << "before any move only the start tile is offered";
+  b.Hold(b.ScreenOf({2, 0, 2}), 40);
+  EXPECT_TRUE(b.lm->hasDropSpot);
+  EXPECT_TRUE(b.lm->dropSpot == Vector3(2, 0, 2));
+  EXPECT_EQ(b.sm->CountPlayed(SFXType::PIECE_PLACED), 1);
+  b.Step({InputEvent::PointerUp(b.ScreenOf({2, 0, 2}))});
+  EXPECT_EQ(b.lm->currentShape, s);
+  EXPECT_EQ(b.lm->draggingShape, nullptr);
+  EXPECT_EQ(b.lm->moveCount, 1);
+  EXPECT_TRUE(s->inPlay);
+  EXPECT_TRUE(Flatten(s->transform().position()) == Vector3(2, 0, 2));
+  EXPECT_EQ(b.sm->CountPlayed(SFXType::PIECE_PLACED_LETGO), 1);
+}
+
+TEST(BoardGestures, SnapsWithinTwiceTheHalfSizeAndHoldsUpToTwoPointFourTimes) {
+  GestureBoard b;
+  b.PaletteCube();
+  b.Step({InputEvent::PointerDown({kW / 2.0f, kH / 2.0f})});
+  b.Hold(b.ScreenOf({6, 0, 2}), 40);  // far from the spot while the shape grows to full size
+  ASSERT_FALSE(b.lm->hasDropSpot);
+  // A unit cube's larger half-size is 0.5: snap within 1.0, hold within 1.2.
+  const struct {
+    float dx;
+    bool snapped;
+  } path[] = {{1.1f, false}, {0.9f, true}, {1.1f, true}, {1.15f, true}, {1.3f, false}, {1.1f, false}, {0.95f, true}};
+  for (const auto& step : path) {
+    b.Hold(b.ScreenOf({2 + step.dx, 0, 2}), 1);
+    EXPECT_EQ(b.lm->hasDropSpot, step.snapped) << "at distance " << step.dx;
+  }
+}
+
+TEST(BoardGestures, ReleasingAwayFromSpotsSendsTheShapeHomeAndRestoresItsLayerLater) {
+  GestureBoard b;
+  Shape* s = b.PaletteCube();
+  b.Step({InputEvent::PointerDown({kW / 2.0f, kH / 2.0f})});
+  b.Hold(b.ScreenOf({6, 0, 6}), 10);
+  b.Step({InputEvent::PointerUp(b.ScreenOf({6, 0, 6}))});
+  EXPECT_EQ(b.lm->currentShape, nullptr);
+  EXPECT_EQ(s->transform().parent(), &b.holder->transform());
+  EXPECT_TRUE(b.lm->showingPieces);
+  b.Frames(22);  // 0.37 s after the release
+  EXPECT_EQ(s->gameObject().layer, Layers::NameToLayer(SHAPES_LAYER));
+  b.Frames(4);  // 0.43 s
+  EXPECT_EQ(s->gameObject().layer, Layers::NameToLayer(PALLETTE_SHAPES_LAYER));
+  b.Frames(10);
+  EXPECT_NEAR(s->transform().localPosition().x, 0, 1e-4f);
+  EXPECT_NEAR(s->transform().localScale().x, 0.5f, 1e-4f);
+}
+
+struct SwipeBoard : GestureBoard {
+  Shape* cube = nullptr;
+  SwipeBoard() {
+    cube = Dropped({{0, 0, 0}}, 2, 2);
+    lm->showingPieces = false;
+  }
+  ShapeMoveDirection LastMove() const {
+    return lm->moves.empty() ? ShapeMoveDirection::None : lm->moves.rbegin()->second._direction();
+  }
+};
+
+TEST(BoardGestures, SwipesRollAlongTheTableOfScreenDirections) {
+  const struct {
+    Vector3 world;  // swipe along the screen image of this world direction
+    Vector2 screen; // or, when world is zero, along this screen direction
+    ShapeMoveDirection expected;
+  } cases[] = {
+      {{1, 0, 0}, {}, ShapeMoveDirection::Right},    {{-1, 0, 0}, {}, ShapeMoveDirection::Left},
+      {{0, 0, 1}, {}, ShapeMoveDirection::Forward},  {{0, 0, -1}, {}, ShapeMoveDirection::Back},
+      {{}, {1, 0}, ShapeMoveDirection::Back},        {{}, {0, -1}, ShapeMoveDirection::Left},
+  };
+  for (const auto& c : cases) {
+    SwipeBoard b;
+    Vector2 dir = c.world.SqrMagnitude() > 0 ? b.ScreenDirection(c.world) : c.screen;
+    // Under 200 pixels, so the release keeps the roll where the finger has taken it.
+    Vector2 end = b.SwipeFrom({kW / 2.0f, kH / 2.0f}, dir, 10, 19);
+    b.Hold(end, 10);
+    EXPECT_TRUE(b.cube->isRolling);
+    EXPECT_GT(b.cube->currentAngle, 40);
+    b.Step({InputEvent::PointerUp(end)});
+    b.Frames(40);
+    EXPECT_EQ(b.lm->moveCount, 2);
+    EXPECT_EQ(b.LastMove(), c.expected) << ToString(c.expected);
+  }
+}
+
+TEST(BoardGestures, APressNearTheTopOrBottomEdgeNeverRolls) {
+  for (float y : {0.04f * kH, 0.96f * kH}) {
+    SwipeBoard b;
+    Vector2 end = b.SwipeFrom({kW / 2.0f, y}, b.ScreenDirection({0, 0, y < kH / 2 ? 1.0f : -1.0f}), 10, 25);
+    b.Step({InputEvent::PointerUp(end)});
+    b.Frames(40);
+    EXPECT_FALSE(b.cube->isRolling);
+    EXPECT_EQ(b.lm->moveCount, 1) << y;
+  }
+  SwipeBoard inside;
+  Vector2 end = inside.SwipeFrom({kW / 2.0f, 0.06f * kH}, inside.ScreenDirection({0, 0, 1}), 10, 25);
+  inside.Step({InputEvent::PointerUp(end)});
+  inside.Frames(40);
+  EXPECT_EQ(inside.lm->moveCount, 2);
+}
+
+TEST(BoardGestures, ABlockedSwipeFlashesOnceAndIsVoidUntilRelease) {
+  SwipeBoard b;
+  b.ObstacleAt(3, 2);
+  b.cube->CalculateValidMoves_Height(false, true);
+  Vector2 end = b.SwipeFrom({kW / 2.0f, kH / 2.0f}, b.ScreenDirection({1, 0, 0}), 10, 30);
+  EXPECT_EQ(b.sm->CountPlayed(SFXType::PIECE_ERROR), 1);
+  EXPECT_TRUE(b.lm->forceDragRelease);
+  EXPECT_FALSE(b.cube->isRolling);
+  b.Step({InputEvent::PointerUp(end)});
+  b.Frames(10);
+  EXPECT_FALSE(b.lm->forceDragRelease);
+  EXPECT_EQ(b.lm->moveCount, 1);
+  EXPECT_EQ(b.sm->CountPlayed(SFXType::PIECE_ERROR), 1);
+}
+
+TEST(BoardGestures, ReleaseCompletesFollowsOrCancelsTheRoll) {
+  // Held where the magnitude settled: released as it stands, past 40 degrees: completes.
+  {
+    SwipeBoard b;
+    Vector2 dir = b.ScreenDirection({0, 0, 1});
+    Vector2 end = b.SwipeFrom({kW / 2.0f, kH / 2.0f}, dir, 10, 16);
+    b.Hold(end, 20);
+    EXPECT_GT(b.cube->currentAngle, 40);
+    b.Step({InputEvent::PointerUp(end)});
+    b.Frames(40);
+    EXPECT_EQ(b.lm->moveCount, 2);
+  }
+  // Dragged back towards the start before letting go, below 80 degrees: cancels.
+  {
+    SwipeBoard b;
+    Vector2 start{kW / 2.0f, kH / 2.0f};
+    Vector2 dir = b.ScreenDirection({0, 0, 1});
+    Vector2 end = b.SwipeFrom(start, dir, 10, 12);
+    b.Hold(end, 20);
+    float before = b.cube->currentAngle;
+    ASSERT_LT(before, 80);
+    Vector2 back = end - dir * 80;
+    b.Step({InputEvent::PointerMove(back), InputEvent::PointerUp(back)});
+    b.Frames(60);
+    EXPECT_EQ(b.lm->moveCount, 1);
+    EXPECT_FALSE(b.cube->isRolling);
+    EXPECT_TRUE(Flatten(b.cube->transform().position()) == Vector3(2, 0, 2));
+  }
+  // A flick: released right after the direction is chosen, before the shape hangs on the
+  // pivot: a timed roll.
+  {
+    SwipeBoard b;
+    Vector2 start{kW / 2.0f, kH / 2.0f};
+    Vector2 dir = b.ScreenDirection({-1, 0, 0});
+    b.Step({InputEvent::PointerDown(start)});
+    b.Step({InputEvent::PointerMove(start + dir * 40)});
+    ASSERT_TRUE(b.lm->dragLocked);
+    EXPECT_FALSE(b.cube->isRolling);
+    b.Step({InputEvent::PointerUp(start + dir * 40)});
+    EXPECT_TRUE(b.cube->isMoving);
+    b.Frames(30);
+    EXPECT_EQ(b.lm->moveCount, 2);
+    EXPECT_EQ(b.LastMove(), ShapeMoveDirection::Left);
+  }
+}
+
+}  // namespace
+}  // namespace brevant
