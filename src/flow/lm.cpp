@@ -36,6 +36,10 @@ void LM::RemapReferences(const CloneMap& map) {
   map.Remap(draggingShapeHolder);
   map.Remap(camera);
   map.Remap(paletteCamera);
+  map.RemapAll(uiSlots);
+  map.RemapAll(hintSlotNumbers);
+  map.Remap(paletteRoot);
+  map.Remap(paletteIntroFlasher);
 }
 
 }  // namespace brevant

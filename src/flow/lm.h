@@ -3,6 +3,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/math/color.h"
@@ -11,6 +13,7 @@
 #include "platform/render/material.h"
 #include "platform/scene/component.h"
 #include "flow/level_flow_state.h"
+#include "flow/lm_undo_state.h"
 #include "puzzle/board_input.h"
 #include "generation/lm_generation.h"
 #include "puzzle/direction_state.h"
@@ -74,7 +77,9 @@ class LM : public ComponentOf<LM>,
            public MoveRecord,
            public LevelFlowState,
            public BoardInput,
-           public LMGeneration {
+           public LMGeneration,
+           public UndoState,
+           public LivePalette {
  public:
   static LM* inst;
 
@@ -82,14 +87,13 @@ class LM : public ComponentOf<LM>,
   // The save record the rules read and write; owned by the game manager when there is one.
   SaveData* saveData = nullptr;
 
-  // Palette visibility; the sliding animation comes with the palette work.
+  // The palette is shown (slid in, or sliding in).
   bool showingPieces = false;
-  std::vector<bool> showPaletteCalls;
   // Win handling; the completion sequence comes with its own work.
   int winLevelCalls = 0;
-  std::vector<std::pair<int, int>> slotHintCalls;
 
   void Awake() override;
+  void Start() override;  // puts the palette below its hidden place (puzzle/lm_palette.cpp)
   void Update() override;
   void OnDestroy() override;
   void RemapReferences(const CloneMap& map) override;
@@ -120,6 +124,36 @@ class LM : public ComponentOf<LM>,
   int HintsUsedOnCurrentHole() const;
   bool UsedUndo() const;
   void WinLevel();
+
+  // --- The live palette (puzzle/lm_palette.cpp) ---
+  void SetPallette(const std::vector<int>& pieces);
+  void ClearPallette();
+  void CleanupActiveShapes();
+  void ClosePaletteQuickly();
+
+  // --- Undo, reset and replay (puzzle/lm_undo.cpp, flow/lm_unfold_history.cpp) ---
+  void Undo();
+  void Undo(float time, bool showPopUp);
+  Routine UndoAllShapesInPlay();
+  bool CountUndoQuick();
+  Routine UnfoldHistory(std::map<int, MoveHistory> history, float speedMulti);
+  float GetLoadUnfoldSpeed(int piecesRemaining) const;
+  // The saved moves of the current hole's kind as a history to replay; nothing when the list is
+  // malformed or does not describe a game this hole's palette can have played.
+  std::optional<std::map<int, MoveHistory>> LoadSavedMoves() const;
+  // The first tap's replay: the saved moves of the current hole replayed onto it, or, when they
+  // are refused, the hole started untouched with the list emptied.
+  void ReplaySavedMoves();
+  // The save list of the current hole's kind (daily or campaign); null without a save record.
+  std::vector<std::string>* CurrentSaveMoves();
+  void SaveGame(bool includeCloud, bool bypassRateLimits);
+
+  // --- Level-flow hooks the undo and replay use (flow/lm_flow_stand_ins.cpp) ---
+  int cachedDisableState = -1;
+  bool bottomButtonsHidden = false;
+  bool fullScreenFadeShown = false;
+  void DisableBottomButtons(bool hide);
+  void FullScreenFade(bool show);
 };
 
 }  // namespace brevant
