@@ -54,6 +54,7 @@ void LM::AddMove(Shape* s, ShapeMoveDirection direction, FaceType f, Vector3 piv
   if (rebuildingLevel || !saveData) return;
   bool daily = currentHole && currentHole->holeType == GameType::Daily;
   (daily ? saveData->dailyMoves : saveData->campaignMoves).push_back(m.Serialise());
+  SaveGame(true, false);
 }
 
 int LM::GetNumberOfShapesInPallette() const {
