@@ -98,6 +98,12 @@ class Shape : public ComponentOf<Shape> {
   // The placement proper: lays the footprint, records it and runs the validity pass.
   void PlaceOnBoard();
 
+  // --- Undo (shape_undo.cpp) ---
+  // Reverses one roll: the landed side back on the shape, then the backward roll.
+  void UndoRotateTime(float time, ShapeMoveDirection dir, FaceType f);
+  Routine UndoInSeconds(ShapeMoveDirection f, float time);
+  void ReAttatchSide(FaceType f);
+
   // --- Board checks (shape_board_checks.cpp) ---
   Vector3 GetPlacementOffset(int index) const;
   bool CheckPlacement(Vector3 groundPos, Vector3 distancePoint, Vector3& offset);

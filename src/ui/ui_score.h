@@ -1,5 +1,5 @@
 // The in-game HUD. Its widgets come with the interface work; for now it keeps the state the
-// puzzle changes (the undo prompt) and a count of counter refreshes, which tests read.
+// puzzle changes (the undo and reset prompts) and counts of counter refreshes, which tests read.
 #pragma once
 
 #include <vector>
@@ -26,6 +26,24 @@ class UIScore : public ComponentOf<UIScore> {
   }
   // Refreshes the undo button's counter.
   void RefreshUndoCounter() { ++undoCounterRefreshes; }
+
+  // The undo, reset and replay hooks: the reset prompt's state, and how often each counter was
+  // flashed, faded out or refreshed.
+  bool resetTutorialShown = false;
+  std::vector<bool> resetTutorialCalls;  // every ToggleResetTutorial argument, in order
+  int undoTextFlashes = 0;
+  int undoFadeOuts = 0;
+  int skipFadeOuts = 0;
+  int hintCounterRefreshes = 0;
+  void ToggleResetTutorial(bool show) {
+    resetTutorialShown = show;
+    resetTutorialCalls.push_back(show);
+  }
+  void FlashUndoText() { ++undoTextFlashes; }
+  void FadeOut_Undo() { ++undoFadeOuts; }
+  void FadeOut_Skip() { ++skipFadeOuts; }
+  // Refreshes the hint button's counter.
+  void RefreshHintCounter() { ++hintCounterRefreshes; }
 };
 
 }  // namespace brevant

@@ -1,0 +1,52 @@
+// Undoing a shape's roll: the landed side is given back and the shape rolls backwards over the
+// edge it came over, without a commit.
+#include "flow/lm.h"
+#include "platform/log.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "puzzle/shape.h"
+
+namespace brevant {
+
+void Shape::ReAttatchSide(FaceType f) {
+  Side* s = GetSideFromFace(f);
+  if (!s) {
+    Log::Error("Shape::ReAttatchSide - " + gameObject().name + " has no side " + std::string(ToString(f)));
+    return;
+  }
+  if (!s->detachFaces.empty() && !s->detachFaces.front()->gameObject().activeSelf()) s->ShowFaces(true);
+  s->Attach(&transform());
+}
+
+void Shape::UndoRotateTime(float time, ShapeMoveDirection dir, FaceType f) {
+  ReAttatchSide(f);
+  SetDestinationRenderers(false);
+  lastRenderers.clear();
+  StartRoutine(UndoInSeconds(GetReverseDirection(dir), time));
+}
+
+Routine Shape::UndoInSeconds(ShapeMoveDirection f, float time) {
+  isMoving = true;
+  LM* lm = LM::inst;
+  if (lm) lm->SetPossibleMoveState(MoveColorState::FadeDown);
+  // The faces that vanished when the shape was finished come back with the roll.
+  for (GameObject* o : cachedLastMoveRemoved)
+    if (o) o->SetActive(true);
+  cachedLastMoveRemoved.clear();
+  float m = 0;
+  while (m <= 1) {
+    RealTimeRotate(f, m, false);
+    m += time > 0 ? scene().time().deltaTime / time : 2.0f;
+    co_await NextFrame();
+  }
+  RealTimeRotate(f, 1, false);
+  pivotSet = false;
+  TakeOffPivot();
+  CleanTransform();
+  currentUp = RecalculateUp();
+  CalculateValidMoves_Height(false, true);
+  isMoving = isRolling = false;
+  if (LM::inst) LM::inst->undoing = false;
+}
+
+}  // namespace brevant
