@@ -16,6 +16,7 @@
 #include "platform/headless/headless_driver.h"
 #include "platform/tween/tween_engine.h"
 #include "puzzle/board_fixture.h"
+#include "puzzle/palette_drop.h"
 #include "puzzle/slot.h"
 #include "ui/halvor_input_module.h"
 #include "ui/panel_notification.h"
@@ -61,30 +62,8 @@ struct UndoBoard : Board {
 
   Shape* InPalette(int slot) const { return lm->levelShapesInPlay.at(static_cast<size_t>(slot)); }
 
-  // The drop spots a drag is offered: the start tile before the first move, then the tiles the
-  // current shape laid last.
-  std::vector<Vector3> DropSpots() const {
-    std::vector<Vector3> spots;
-    if (lm->moveCount == 0) spots.push_back(hole->startPosition->position());
-    if (lm->currentShape)
-      for (const Transform* t : lm->currentShape->lastDetatched) spots.push_back(t->position());
-    return spots;
-  }
-
-  // Releases the shape of `slot` over `spot` as the drag handler does: placed where the
-  // placement check puts it.
-  bool Drop(int slot, Vector3 spot) {
-    Shape* s = InPalette(slot);
-    s->transform().SetParent(nullptr, true);
-    s->transform().SetLocalScale(Vector3::One());
-    s->transform().SetRotation(Quaternion::Identity());
-    Vector3 finger = spot + s->GetPlacementOffset(0);
-    Vector3 offset{0, 0, 0};
-    if (!s->CheckPlacement(spot, {finger.x, 0, finger.z}, offset)) return false;
-    s->transform().SetPosition(spot + offset + Vector3{0, s->_collider->bounds().extents.y, 0});
-    lm->SetCurrentShape(s);
-    return true;
-  }
+  std::vector<Vector3> DropSpots() const { return OfferedDropSpots(*lm); }
+  bool Drop(int slot, Vector3 spot) { return DropOnSpot(*lm, *InPalette(slot), spot); }
   bool DropOnFirstSpot(int slot) {
     std::vector<Vector3> spots = DropSpots();
     return !spots.empty() && Drop(slot, spots.front());
