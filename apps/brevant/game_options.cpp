@@ -16,8 +16,8 @@ std::optional<int> PositiveInt(const std::string& s) {
 }  // namespace
 
 const char* GameUsage() {
-  return "usage: brevant [--data-dir DIR] [--hole N] [--frames N] [--screenshot FILE] "
-         "[--fullscreen] [--help]";
+  return "usage: brevant [--data-dir DIR] [--cloud-dir DIR] [--hole N] [--frames N] "
+         "[--screenshot FILE] [--script FILE] [--fullscreen] [--help]";
 }
 
 ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
@@ -25,7 +25,8 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
   GameOptions& o = r.options;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    bool takesValue = a == "--data-dir" || a == "--hole" || a == "--frames" || a == "--screenshot";
+    bool takesValue = a == "--data-dir" || a == "--cloud-dir" || a == "--hole" || a == "--frames" ||
+                      a == "--screenshot" || a == "--script";
     if (takesValue && i + 1 >= args.size()) {
       r.error = a + " needs a value";
       return r;
@@ -34,13 +35,15 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
       o.help = true;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
-    } else if (a == "--data-dir" || a == "--screenshot") {
+    } else if (a == "--data-dir" || a == "--cloud-dir" || a == "--screenshot" || a == "--script") {
       const std::string& v = args[++i];
       if (v.empty()) {
         r.error = a + " needs a path";
         return r;
       }
-      (a == "--data-dir" ? o.dataDir : o.screenshot) = std::filesystem::path(v);
+      auto& target = a == "--data-dir" ? o.dataDir : a == "--cloud-dir" ? o.cloudDir
+                     : a == "--screenshot" ? o.screenshot : o.script;
+      target = std::filesystem::path(v);
     } else if (a == "--hole" || a == "--frames") {
       const std::string& v = args[++i];
       auto n = PositiveInt(v);
@@ -48,7 +51,8 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
         r.error = a + " needs a whole number of at least 1, not '" + v + "'";
         return r;
       }
-      (a == "--hole" ? o.hole : o.frames) = *n;
+      if (a == "--hole") o.hole = *n;
+      else o.frames = *n;
     } else {
       r.error = "unknown option '" + a + "'";
       return r;

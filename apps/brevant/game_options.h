@@ -10,7 +10,10 @@ namespace brevant {
 
 struct GameOptions {
   std::optional<std::filesystem::path> dataDir;
-  int hole = 2;
+  std::optional<std::filesystem::path> cloudDir;  // the local stand-in of the cloud saved game
+  // The campaign hole to start on, untouched; without it the saved hole (at least 2) resumes.
+  std::optional<int> hole;
+  std::optional<std::filesystem::path> script;  // a scripted player (developer and test option)
   int frames = 0;  // 0: run until the window closes
   std::optional<std::filesystem::path> screenshot;
   bool fullscreen = false;

@@ -1,16 +1,24 @@
-// The desktop game: reads the command line, opens the window and runs the frame loop.
+// The desktop game: reads the command line, opens the window, builds the play scene and runs the
+// frame loop.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "demo_scene.h"
+#include "flow/lm.h"
+#include "flow/play_script.h"
+#include "flow/play_world.h"
 #include "game_options.h"
+#include "persistence/gm.h"
 #include "platform/app_paths.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/desktop/frame_renderer.h"
 #include "platform/desktop/game_loop.h"
+#include "platform/input/input_state.h"
+#include "platform/local/local_game_services.h"
 #include "platform/log.h"
 #include "platform/scene/scene.h"
+#include "puzzle/cm.h"
 
 namespace {
 
@@ -19,6 +27,15 @@ constexpr const char* kUiFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 int Run(const brevant::GameOptions& options) {
   using namespace brevant;
   if (options.dataDir) AppPaths::SetDataDir(*options.dataDir);
+  std::optional<PlayScript> script;
+  if (options.script) {
+    std::string scriptError;
+    script = PlayScript::Load(*options.script, scriptError);
+    if (!script) {
+      std::fprintf(stderr, "brevant: %s\n", scriptError.c_str());
+      return 2;
+    }
+  }
 
   std::optional<WindowError> windowError;
   WindowOptions windowOptions;
@@ -35,12 +52,39 @@ int Run(const brevant::GameOptions& options) {
     return 1;
   }
 
-  Scene scene;
-  BuildDemoScene(scene);
+  PlayWorldOptions worldOptions;
+  worldOptions.contentDir = AppPaths::ContentDir();
+  worldOptions.dataDir = AppPaths::DataDir();
+  worldOptions.cloudDir = options.cloudDir ? *options.cloudDir : DefaultCloudFolder(worldOptions.dataDir);
+  std::string worldError;
+  auto world = PlayWorld::Create(worldOptions, worldError);
+  if (!world) {
+    std::fprintf(stderr, "brevant: %s\n", worldError.c_str());
+    return 1;
+  }
+  int hole = options.hole ? *options.hole : std::max(world->gm().saveData.hole, 2);
+  if (!world->StartCampaignHole(hole, !options.hole)) {
+    std::fprintf(stderr, "brevant: could not build campaign hole %d\n", hole);
+    return 1;
+  }
+
   LoopOptions loop;
   loop.maxFrames = options.frames;
   loop.screenshot = options.screenshot;
-  return RunGameLoop(*window, *renderer, scene, loop) ? 0 : 1;
+  loop.onResize = [&world] { world->cm().InvalidateFrames(); };
+  if (script) {
+    loop.beforeStep = [&] { script->Feed(GameInput(), world->lm()); };
+    loop.captureRequest = [&] {
+      auto file = script->TakeScreenshotRequest();
+      if (file) {
+        std::filesystem::path report = *file;
+        report += ".txt";
+        PlayScript::WriteScreenReport(report, world->lm());
+      }
+      return file;
+    };
+  }
+  return RunGameLoop(*window, *renderer, world->scene(), loop) ? 0 : 1;
 }
 
 }  // namespace
@@ -55,12 +99,16 @@ int main(int argc, char** argv) {
   if (parsed.options.help) {
     std::printf("%s\n", brevant::GameUsage());
     std::printf(
-        "  --data-dir DIR     keep the player's data in DIR\n"
-        "  --hole N           start on campaign hole N (at least 1; default 2)\n"
+        "  --data-dir DIR     keep the player's data in DIR (default: $XDG_DATA_HOME/brevant)\n"
+        "  --cloud-dir DIR    the folder standing in for the cloud saved game (default: DATA/cloud)\n"
+        "  --hole N           start campaign hole N afresh (at least 1); without it the saved\n"
+        "                     hole resumes with its moves\n"
         "  --frames N         quit after N frames\n"
         "  --screenshot FILE  write a PNG of the window before quitting\n"
+        "  --script FILE      play the gestures of a script (see src/flow/play_script.h)\n"
         "  --fullscreen       fill the screen\n"
-        "  --help             show this help\n");
+        "  --help             show this help\n"
+        "\nkeys: U undo (hold for a second to reset the hole), N next hole once solved, Esc quit\n");
     return 0;
   }
   brevant::Log::SetEchoLevel(brevant::LogLevel::Warning);

@@ -7,6 +7,10 @@ namespace brevant {
 
 int LM::HintsUsedOnCurrentHole() const { return saveData ? saveData->hintCount : 0; }
 
-void LM::WinLevel() { ++winLevelCalls; }
+// The hole is solved: play input stops until the next hole begins.
+void LM::WinLevel() {
+  ++winLevelCalls;
+  state = GameState::Over;
+}
 
 }  // namespace brevant

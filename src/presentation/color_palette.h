@@ -10,7 +10,7 @@
 namespace brevant {
 
 // The named colours of one theme. The defaults are the first built-in theme: a calm dusk sky,
-// pale pieces with a warm inside, soft white markers.
+// blue pieces with a warm inside on cream land, blue markers.
 struct Palette {
   Color colSwatch{0.98f, 0.55f, 0.35f};
   Color colAmbient{0.55f, 0.55f, 0.6f};
@@ -19,11 +19,11 @@ struct Palette {
   Color colFog{0.93f, 0.6f, 0.47f};
   Color colLand{0.86f, 0.84f, 0.8f};
   Color colLandComplete{0.6f, 0.85f, 0.6f};
-  Color colPieceOuter{0.93f, 0.93f, 0.90f};
+  Color colPieceOuter{0.36f, 0.5f, 0.78f};
   Color colPieceInner{0.98f, 0.55f, 0.35f};
   Color colHintTile{1, 1, 1, 0.2f};
-  Color colPlacement{1, 1, 1, 0.3f};
-  Color colDestination{0.4f, 0.8f, 1.0f, 0.3f};
+  Color colPlacement{0.25f, 0.4f, 0.8f, 0.3f};
+  Color colDestination{0.45f, 0.85f, 1.0f, 0.3f};
   Color colError{0.9f, 0.15f, 0.15f};
   Color colUndo{0.95f, 0.8f, 0.2f};
   Color colStart{0.3f, 0.75f, 0.45f};

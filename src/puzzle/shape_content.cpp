@@ -53,6 +53,19 @@ constexpr std::array<FaceDirection, 6> kFaceDirections = {{
     {FaceType::Back, {0, 0, -1}, {0, 180, 0}},
 }};
 
+// Face visuals show on the side their forward axis points to: an outer face outwards, its twin
+// into the shape. The twin's square sits a hair further in, so from inside a hollowed shape it
+// is drawn over the back of the outer face.
+constexpr float kTwinInset = 0.01f;
+MeshRef ForwardFacingQuad(float inset) {
+  auto m = std::make_shared<Mesh>(*Mesh::Quad());
+  m->name = inset > 0 ? "TwinFace" : "Face";
+  for (Vector3& v : m->vertices) v.z = inset;
+  for (Vector3& n : m->normals) n = {0, 0, 1};
+  for (size_t i = 0; i + 2 < m->indices.size(); i += 3) std::swap(m->indices[i + 1], m->indices[i + 2]);
+  return m;
+}
+
 Vector3 ToVector(const std::array<int, 3>& a) {
   return {static_cast<float>(a[0]), static_cast<float>(a[1]), static_cast<float>(a[2])};
 }
@@ -157,7 +170,7 @@ Shape* BuildShapeTemplate(Scene& scene, const ShapeDefinition& def, const ShapeM
   GameObject* inner = scene.CreateObject("InternalFaces", &root->transform());
   shape->internalFacesRoot = &inner->transform();
 
-  MeshRef quad = Mesh::Quad();
+  MeshRef quad = ForwardFacingQuad(0), twinQuad = ForwardFacingQuad(kTwinInset);
   for (const FaceDirection& fd : kFaceDirections) {
     Side side;
     side.face = fd.face;
@@ -197,7 +210,7 @@ Shape* BuildShapeTemplate(Scene& scene, const ShapeDefinition& def, const ShapeM
       if (fd.face == FaceType::Top || fd.face == FaceType::Bottom)
         twin->transform().SetLocalEulerAngles(-fd.euler);
       auto* tr = twin->AddComponent<Renderer>();
-      tr->mesh = quad;
+      tr->mesh = twinQuad;
       tr->sharedMaterial = materials.internal;
       side.reverseFaces.push_back(&twin->transform());
 

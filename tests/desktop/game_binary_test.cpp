@@ -3,9 +3,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
-#include "demo_scene.h"
+#include "presentation/color_palette.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -60,61 +61,86 @@ class GameBinaryTest : public ::testing::Test {
   std::filesystem::path dir;
 };
 
-// The board camera as the demonstration sets it up, for where things should appear.
-class DemoCamera {
- public:
-  DemoCamera() {
-    Camera::SetScreenSize(kWidth, kHeight);
-    GameObject* o = scene_.CreateObject("Camera");
-    o->transform().SetPosition(DemoLayout::kRigPosition + DemoLayout::kCameraOffset);
-    o->transform().SetRotation(Quaternion::LookRotation(-DemoLayout::kCameraOffset));
-    camera_ = o->AddComponent<Camera>();
-    camera_->orthographicSize = DemoLayout::kOrthographicSize;
-  }
-  // The pixel (x, row from the top) where a world point appears.
-  std::pair<int, int> Pixel(Vector3 world) const {
-    Vector3 s = camera_->WorldToScreenPoint(world);
-    return {static_cast<int>(s.x), kHeight - 1 - static_cast<int>(s.y)};
-  }
-
- private:
-  Scene scene_;
-  Camera* camera_;
+// Where the game says the start tile and the laid faces were in a screenshot it took.
+struct ScreenReport {
+  std::pair<int, int> start{-1, -1};
+  std::vector<std::pair<int, int>> laid;
 };
 
-TEST_F(GameBinaryTest, OpensAWindowAndScreenshotsTheBoardWhereTheCameraMathsSays) {
-  std::string png = (dir / "out.png").string();
-  auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--frames", "30", "--screenshot", png,
-                                          "--data-dir", (dir / "data").string()}),
-                      "", testing::X11Env());
+ScreenReport ReadReport(const std::string& file) {
+  ScreenReport r;
+  std::istringstream in(testing::ReadWhole(file));
+  std::string what;
+  int x = 0, y = 0;
+  while (in >> what >> x >> y) {
+    if (what == "start") r.start = {x, y};
+    if (what == "laid") r.laid.push_back({x, y});
+  }
+  return r;
+}
+
+bool Bluish(Color c) { return c.b > c.r + 0.15f && c.b > c.g; }
+
+// Runs the game on hole 2 of a fresh data folder with a script, under Xvfb.
+testing::ProcessResult RunScript(const std::filesystem::path& dir, const std::string& script, int frames) {
+  std::string file = (dir / "script.txt").string();
+  std::ofstream(file) << script;
+  return RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--hole", "2", "--frames", std::to_string(frames),
+                                        "--script", file, "--data-dir", (dir / "data").string()}),
+                    "", testing::X11Env());
+}
+
+TEST_F(GameBinaryTest, OpensAWindowOnHoleTwoWithItsStartTileWhereTheCameraPutsIt) {
+  std::string png = (dir / "board.png").string();
+  auto r = RunScript(dir, "wait 60\nscreenshot " + png + "\n", 70);
   ASSERT_EQ(r.status, 0) << r.err;
   Image img = ReadPng(png);
   ASSERT_EQ(img.width, kWidth);
   ASSERT_EQ(img.height, kHeight);
   ASSERT_EQ(img.rgba.size(), static_cast<size_t>(kWidth * kHeight * 4));
+  ScreenReport report = ReadReport(png + ".txt");
+  auto [sx, sy] = report.start;
+  ASSERT_TRUE(sx > 0 && sx < kWidth && sy > 0 && sy < kHeight) << sx << "," << sy;
+  // The start marker is drawn unlit in the theme's start colour.
+  EXPECT_TRUE(Near(img.At(sx, sy), Palette{}.colStart, 6 / 255.0f)) << Show(img.At(sx, sy));
+  EXPECT_TRUE(report.laid.empty());
+  // Around the land the sky gradient shows: deep blue near the top, warm near the bottom.
+  auto anyIn = [&](int y0, int y1, auto pred) {
+    for (int y = y0; y < y1; y += 3)
+      for (int x = 0; x < kWidth; x += 3)
+        if (pred(img.At(x, y))) return true;
+    return false;
+  };
+  EXPECT_TRUE(anyIn(0, kHeight / 10, [](Color c) { return c.b > c.r + 0.1f; }));
+  EXPECT_TRUE(anyIn(kHeight * 9 / 10, kHeight, [](Color c) { return c.r > c.b + 0.1f; }));
+}
 
-  DemoCamera cam;
-  // Tops face straight up and are lit fully: they show their material's own colour.
-  auto [sx, sy] = cam.Pixel(DemoLayout::kStartTile);
-  EXPECT_TRUE(Near(img.At(sx, sy), DemoLayout::kStartColor)) << Show(img.At(sx, sy));
-  for (Vector3 cell : DemoLayout::kCubeCells) {
-    auto [cx, cy] = cam.Pixel(cell + Vector3{0, 1, 0});
-    EXPECT_TRUE(Near(img.At(cx, cy), DemoLayout::kCubeColor)) << "cube top at " << cell.x << "," << cell.z
-                                                              << " shows " << Show(img.At(cx, cy));
-    // Where the cube would be in a view mirrored across the diagonal there is only ground.
-    auto [mx, my] = cam.Pixel({cell.z, 0, cell.x});
-    EXPECT_TRUE(Near(img.At(mx, my), DemoLayout::kGroundColor)) << Show(img.At(mx, my));
+TEST_F(GameBinaryTest, AScriptedDragAndSwipePlayTheFirstShapeAndTheTilesAppear) {
+  std::string before = (dir / "before.png").string(), after = (dir / "after.png").string();
+  auto r = RunScript(dir,
+                     "wait 90\n"
+                     "screenshot " + before + "\n"
+                     "drag-slot 0 0 0 40\n"
+                     "wait 40\n"
+                     "swipe forward 180 20\n"
+                     "wait 60\n"
+                     "screenshot " + after + "\n",
+                     360);
+  ASSERT_EQ(r.status, 0) << r.err;
+  ScreenReport was = ReadReport(before + ".txt"), now = ReadReport(after + ".txt");
+  EXPECT_TRUE(was.laid.empty());
+  // The footprint and one roll: at least two faces for the smallest shape.
+  ASSERT_GE(now.laid.size(), 2u);
+  Image a = ReadPng(before), b = ReadPng(after);
+  ASSERT_EQ(a.rgba.size(), b.rgba.size());
+  for (auto [x, y] : now.laid) {
+    ASSERT_TRUE(x >= 0 && x < kWidth && y >= 0 && y < kHeight);
+    // The laid face (or the shape standing on it) shows the piece colour; before, only land did.
+    EXPECT_TRUE(Bluish(b.At(x, y))) << "after at " << x << "," << y << ": " << Show(b.At(x, y));
+    EXPECT_FALSE(Bluish(a.At(x, y))) << "before at " << x << "," << y << ": " << Show(a.At(x, y));
   }
-  // The background: blue towards the top, warm towards the bottom.
-  Color top = img.At(4, 200), bottom = img.At(4, kHeight - 4);
-  EXPECT_GT(top.b, top.r) << Show(top);
-  EXPECT_GT(bottom.r, bottom.b) << Show(bottom);
-  // The title line is drawn in dark text across the top of the window.
-  int dark = 0;
-  for (int y = 40; y < 110; ++y)
-    for (int x = 100; x < 440; ++x)
-      if (img.At(x, y).r < 0.35f) ++dark;
-  EXPECT_GT(dark, 200);
+  // The move reached the save file the game keeps.
+  EXPECT_TRUE(std::filesystem::exists(dir / "data" / "SaveGame.Data"));
 }
 
 TEST_F(GameBinaryTest, WithoutADisplayItSaysSoInOneLineAndExitsOne) {

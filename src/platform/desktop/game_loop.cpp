@@ -49,8 +49,10 @@ bool RunGameLoop(DesktopWindow& window, FrameRenderer& renderer, Scene& scene,
     if (events.resized) {
       size = window.DrawableSize();
       NoteScreen(window, size);
+      if (options.onResize) options.onResize();
     }
     if (events.quit) break;
+    if (options.beforeStep) options.beforeStep();
 
     auto now = std::chrono::steady_clock::now();
     float dt = std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameSeconds);
@@ -63,6 +65,11 @@ bool RunGameLoop(DesktopWindow& window, FrameRenderer& renderer, Scene& scene,
       continue;
     }
     renderer.Render(scene, size.width, size.height);
+    if (options.captureRequest) {
+      if (auto file = options.captureRequest()) {
+        if (!Capture(renderer, size, *file)) return false;
+      }
+    }
     bool lastFrame = options.maxFrames > 0 && frame + 1 == options.maxFrames;
     if (lastFrame && options.screenshot) captured = Capture(renderer, size, *options.screenshot);
     window.SwapBuffers();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace brevant {
@@ -13,6 +14,12 @@ class Scene;
 struct LoopOptions {
   int maxFrames = 0;  // 0 runs until the window closes
   std::optional<std::filesystem::path> screenshot;  // written from the last frame drawn
+  // After the window's events reached the input state, before the scene steps.
+  std::function<void()> beforeStep;
+  // After a frame is drawn: a file to write that frame to, if one is wanted now.
+  std::function<std::optional<std::filesystem::path>()> captureRequest;
+  // The drawable size changed (also when it shrank to nothing).
+  std::function<void()> onResize;
 };
 
 // Returns false when a requested screenshot could not be written.

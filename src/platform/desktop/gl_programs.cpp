@@ -41,7 +41,9 @@ void main() {
   }
   float light = 1.0;
   if (uShading == 0) {
-    float facing = max(dot(normalize(vNormal), uLightDir), 0.0);
+    // A two-sided face seen from behind is lit as the side the viewer sees.
+    vec3 n = gl_FrontFacing ? normalize(vNormal) : -normalize(vNormal);
+    float facing = max(dot(n, uLightDir), 0.0);
     light = min(uAmbient + uDiffuse * facing, 1.0);
   }
   fragColor = vec4(uColor.rgb * light, uColor.a);

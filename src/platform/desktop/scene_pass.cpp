@@ -102,6 +102,9 @@ void FrameRenderer::Impl::DrawCamera(const Scene& scene, const Camera& camera, i
       for (int row = 0; row < 3; ++row) normal[c * 3 + row] = inv.At(c, row);
     bool mirrored = Determinant3(model) < 0;  // a mirror turns the faces' winding around
     glFrontFace(kFrontFacesClockwise != mirrored ? GL_CW : GL_CCW);
+    // "_DoubleSided" 1: thin faces that must show from both sides (laid tiles face the ground).
+    if (m.GetFloat("_DoubleSided") > 0.5f) glDisable(GL_CULL_FACE);
+    else glEnable(GL_CULL_FACE);
     glUniformMatrix4fv(p.clipFromObject, 1, GL_FALSE, mvp.m.data());
     glUniformMatrix3fv(p.normalToWorld, 1, GL_FALSE, normal);
     Color main = MainColor(m);

@@ -1,0 +1,199 @@
+// Reading play scripts and turning their gestures into pointer events frame by frame.
+#include "flow/play_script.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "flow/lm.h"
+#include "platform/input/input_state.h"
+#include "platform/log.h"
+#include "platform/render/camera.h"
+#include "platform/scene/game_object.h"
+#include "puzzle/hole.h"
+#include "puzzle/shape.h"
+#include "puzzle/slot.h"
+
+namespace brevant {
+namespace {
+
+bool ToInt(const std::string& s, int& out) {
+  try {
+    size_t used = 0;
+    out = std::stoi(s, &used);
+    return used == s.size();
+  } catch (...) {
+    return false;
+  }
+}
+
+bool ParseDirection(const std::string& s, ShapeMoveDirection& d) {
+  if (s == "left") d = ShapeMoveDirection::Left;
+  else if (s == "right") d = ShapeMoveDirection::Right;
+  else if (s == "forward") d = ShapeMoveDirection::Forward;
+  else if (s == "back") d = ShapeMoveDirection::Back;
+  else return false;
+  return true;
+}
+
+Vector2 Screen(const Camera& cam, Vector3 world) {
+  Vector3 s = cam.WorldToScreenPoint(world);
+  return {s.x, s.y};
+}
+
+}  // namespace
+
+std::optional<PlayScript> PlayScript::Load(const std::filesystem::path& file, std::string& error) {
+  std::ifstream in(file);
+  if (!in) {
+    error = "cannot read the script " + file.string();
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return Parse(text.str(), error);
+}
+
+std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string& error) {
+  PlayScript script;
+  std::istringstream lines(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(lines, line)) {
+    ++number;
+    if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+    std::istringstream words(line);
+    Command c;
+    c.line = number;
+    if (!(words >> c.verb)) continue;
+    for (std::string w; words >> w;) c.args.push_back(w);
+    auto bad = [&](const std::string& why) {
+      error = "script line " + std::to_string(number) + ": " + why;
+      return std::nullopt;
+    };
+    int n = 0;
+    ShapeMoveDirection d{};
+    if (c.verb == "wait") {
+      if (c.args.size() != 1 || !ToInt(c.args[0], n) || n < 0) return bad("wait takes a frame count");
+    } else if (c.verb == "drag-slot") {
+      if (c.args.size() < 3 || c.args.size() > 4) return bad("drag-slot takes SLOT X Z [FRAMES]");
+      for (const std::string& a : c.args)
+        if (!ToInt(a, n)) return bad("drag-slot takes whole numbers");
+    } else if (c.verb == "swipe") {
+      if (c.args.size() < 2 || c.args.size() > 3 || !ParseDirection(c.args[0], d))
+        return bad("swipe takes left|right|forward|back PIXELS [FRAMES]");
+      for (size_t i = 1; i < c.args.size(); ++i)
+        if (!ToInt(c.args[i], n) || n <= 0) return bad("swipe takes positive whole numbers");
+    } else if (c.verb == "key") {
+      if (c.args.size() != 1 || c.args[0].size() != 1 || c.args[0][0] < 'A' || c.args[0][0] > 'Z')
+        return bad("key takes one capital letter");
+    } else if (c.verb == "screenshot") {
+      if (c.args.size() != 1) return bad("screenshot takes a file name");
+    } else {
+      return bad("unknown command '" + c.verb + "'");
+    }
+    script.commands_.push_back(std::move(c));
+  }
+  return script;
+}
+
+void PlayScript::Expand(const Command& c, LM& lm) {
+  pending_.clear();
+  pendingAt_ = 0;
+  auto frames = [&](size_t index, int fallback) {
+    int n = fallback;
+    if (c.args.size() > index) ToInt(c.args[index], n);
+    return std::max(n, 1);
+  };
+  if (c.verb == "wait") {
+    int n = 0;
+    ToInt(c.args[0], n);
+    pending_.assign(static_cast<size_t>(n), {});
+  } else if (c.verb == "screenshot") {
+    screenshot_ = c.args[0];
+    pending_.push_back({});
+  } else if (c.verb == "key") {
+    auto key = static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (c.args[0][0] - 'A'));
+    pending_.push_back({InputEvent::KeyDown(key)});
+    pending_.push_back({InputEvent::KeyUp(key)});
+  } else if (c.verb == "drag-slot") {
+    int slot = 0, x = 0, z = 0;
+    ToInt(c.args[0], slot);
+    ToInt(c.args[1], x);
+    ToInt(c.args[2], z);
+    int moveFrames = frames(3, 30);
+    if (!lm.camera || !lm.paletteCamera || slot < 0 || slot >= static_cast<int>(lm.uiSlots.size()) ||
+        !lm.uiSlots[static_cast<size_t>(slot)]->_shape || !lm.currentHole) {
+      Log::Warning("PlayScript - line " + std::to_string(c.line) + ": no shape in slot " + c.args[0]);
+      return;
+    }
+    Vector2 from = Screen(*lm.paletteCamera, lm.uiSlots[static_cast<size_t>(slot)]->_shape->transform().position());
+    Vector3 cell = Flatten(lm.currentHole->startPosition->position()) +
+                   Vector3{static_cast<float>(x), 0, static_cast<float>(z)};
+    Vector2 to = Screen(*lm.camera, cell);
+    pending_.push_back({InputEvent::PointerDown(from)});
+    for (int i = 1; i <= moveFrames; ++i)
+      pending_.push_back({InputEvent::PointerMove(from + (to - from) * (static_cast<float>(i) / static_cast<float>(moveFrames)))});
+    for (int i = 0; i < 20; ++i) pending_.push_back({InputEvent::PointerMove(to)});
+    pending_.push_back({InputEvent::PointerUp(to)});
+  } else if (c.verb == "swipe") {
+    ShapeMoveDirection d{};
+    ParseDirection(c.args[0], d);
+    int pixels = 0;
+    ToInt(c.args[1], pixels);
+    int moveFrames = frames(2, 20);
+    if (!lm.camera || !lm.currentShape) {
+      Log::Warning("PlayScript - line " + std::to_string(c.line) + ": no current shape to swipe");
+      return;
+    }
+    Vector3 at = lm.currentShape->transform().position();
+    Vector2 from = Screen(*lm.camera, at);
+    Vector2 dir = (Screen(*lm.camera, at + GetDirection(d)) - from).Normalized();
+    Vector2 to = from + dir * static_cast<float>(pixels);
+    pending_.push_back({InputEvent::PointerDown(from)});
+    for (int i = 1; i <= moveFrames; ++i)
+      pending_.push_back({InputEvent::PointerMove(from + (to - from) * (static_cast<float>(i) / static_cast<float>(moveFrames)))});
+    for (int i = 0; i < 10; ++i) pending_.push_back({InputEvent::PointerMove(to)});
+    pending_.push_back({InputEvent::PointerUp(to)});
+  }
+}
+
+void PlayScript::Feed(InputState& input, LM& lm) {
+  while (pendingAt_ >= pending_.size() && next_ < commands_.size()) Expand(commands_[next_++], lm);
+  if (pendingAt_ >= pending_.size()) {
+    pending_.clear();
+    return;
+  }
+  for (const InputEvent& e : pending_[pendingAt_]) input.Apply(e);
+  ++pendingAt_;
+  if (pendingAt_ >= pending_.size()) {
+    pending_.clear();
+    pendingAt_ = 0;
+  }
+}
+
+bool PlayScript::WriteScreenReport(const std::filesystem::path& file, const LM& lm) {
+  if (!lm.camera) return false;
+  std::ofstream out(file);
+  auto line = [&](const char* what, Vector3 world) {
+    Vector3 s = lm.camera->WorldToScreenPoint(world);
+    out << what << ' ' << static_cast<int>(s.x) << ' '
+        << static_cast<int>(static_cast<float>(Camera::screenHeight()) - 1 - s.y) << '\n';
+  };
+  if (lm.currentHole && lm.currentHole->startPosition)
+    line("start", Flatten(lm.currentHole->startPosition->position()));
+  for (const Shape* s : lm.levelShapesOnBoard)
+    for (const Side& side : s->sides)
+      if (!side.attached)
+        for (const Transform* f : side.detachFaces)
+          if (f->gameObject().activeInHierarchy() && !IsPlaceholderName(f->gameObject().name))
+            line("laid", f->position());
+  return static_cast<bool>(out);
+}
+
+std::optional<std::filesystem::path> PlayScript::TakeScreenshotRequest() {
+  auto r = screenshot_;
+  screenshot_.reset();
+  return r;
+}
+
+}  // namespace brevant

@@ -1,0 +1,58 @@
+// A scripted player for the desktop game (--script): pointer gestures aimed at the palette and
+// the board through the game's own cameras, waits and screenshots, one command a line. It feeds
+// the same input state the window's events do, so end-to-end tests can play a real window.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/input/input_event.h"
+
+namespace brevant {
+
+class InputState;
+class LM;
+
+class PlayScript {
+ public:
+  // Commands:
+  //   wait N                     N frames with no input
+  //   drag-slot S X Z [FRAMES]   press on palette slot S's shape, move to board cell (X, Z) of the
+  //                              current hole (relative to its start tile), hold, release
+  //   swipe DIR PIXELS [FRAMES]  swipe across the current shape along the screen image of the
+  //                              world direction (left, right, forward, back)
+  //   key K                      tap a key (U, N, ...) for one frame
+  //   screenshot FILE            write a PNG of the window after this frame is drawn
+  // Null with `error` set (naming the line) for a file that cannot be read or parsed.
+  static std::optional<PlayScript> Load(const std::filesystem::path& file, std::string& error);
+  static std::optional<PlayScript> Parse(const std::string& text, std::string& error);
+
+  // Applies this frame's events (gesture positions are resolved now, against the live scene).
+  void Feed(InputState& input, LM& lm);
+  // The screenshot asked for by the command just fed, if any.
+  std::optional<std::filesystem::path> TakeScreenshotRequest();
+  bool done() const { return next_ >= commands_.size() && pending_.empty(); }
+  // Beside a screenshot: where the start tile and every laid face appear in it, one
+  // "start|laid X Y" line each (pixels, rows counted from the top), for checks of the picture.
+  static bool WriteScreenReport(const std::filesystem::path& file, const LM& lm);
+
+  struct Command {
+    std::string verb;
+    std::vector<std::string> args;
+    int line = 0;
+  };
+
+ private:
+  void Expand(const Command& c, LM& lm);
+
+  std::vector<Command> commands_;
+  size_t next_ = 0;
+  // Frames still to play from the command being run: each a list of events.
+  std::vector<std::vector<InputEvent>> pending_;
+  size_t pendingAt_ = 0;
+  std::optional<std::filesystem::path> screenshot_;
+};
+
+}  // namespace brevant

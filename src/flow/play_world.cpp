@@ -1,0 +1,301 @@
+// Building the play scene: templates dressed with their look, cameras, palette strip, services.
+#include "flow/play_world.h"
+
+#include "flow/developer_keys.h"
+#include "flow/lm.h"
+#include "generation/generation_content.h"
+#include "generation/generation_world.h"
+#include "persistence/gm.h"
+#include "platform/local/local_game_services.h"
+#include "platform/log.h"
+#include "platform/physics/box_collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh.h"
+#include "platform/render/particles.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "presentation/color_palette.h"
+#include "presentation/sm.h"
+#include "puzzle/cm.h"
+#include "puzzle/ground_piece.h"
+#include "puzzle/hint_tile.h"
+#include "puzzle/hole.h"
+#include "puzzle/shape.h"
+#include "puzzle/shape_content.h"
+#include "puzzle/slot.h"
+#include "ui/panel_tutorial.h"
+#include "ui/ui_score.h"
+
+namespace brevant {
+namespace {
+
+constexpr int kSlotCount = 5;
+// The palette strip lives far below the board, seen only by the palette camera.
+const Vector3 kPaletteCentre{0, -300, 0};
+const Vector3 kCameraDirection{6, -7, 6};  // both cameras look along the board's diagonal
+
+// Advances the save record's clock and delivers the game services' answers once a frame.
+class GameManagerTicker : public ComponentOf<GameManagerTicker> {
+ public:
+  GM* gm = nullptr;
+  void Update() override {
+    if (gm) gm->Tick(scene().time().unscaledDeltaTime);
+  }
+};
+
+// A box mesh spanning x and z in [-half, half] and y in [bottom, 0]: a tile whose top is ground.
+MeshRef Slab(const std::string& name, float half, float bottom) {
+  auto m = std::make_shared<Mesh>(*Mesh::Box());
+  m->name = name;
+  for (Vector3& v : m->vertices)
+    v = {v.x * 2 * half, v.y > 0 ? 0.0f : bottom, v.z * 2 * half};
+  return m;
+}
+
+// A unit square lying flat at height y, facing up: drawn just above the land it marks.
+MeshRef LyingQuad(const std::string& name, float y) {
+  auto m = std::make_shared<Mesh>(*Mesh::Quad());
+  m->name = name;
+  for (Vector3& v : m->vertices) v = {v.x, y, v.y};
+  for (Vector3& n : m->normals) n = {0, 1, 0};
+  return m;
+}
+
+// A quad lying flat on the ground, facing up.
+GameObject* FlatQuad(Scene& scene, const std::string& name, Transform* parent, float size, MaterialRef m,
+                     const char* layer) {
+  GameObject* o = scene.CreateObject(name, parent);
+  o->layer = Layers::NameToLayer(layer);
+  o->transform().SetLocalRotation(Quaternion::Euler(90, 0, 0));
+  o->transform().SetLocalScale({size, size, 1});
+  auto* r = o->AddComponent<Renderer>();
+  r->mesh = Mesh::Quad();
+  r->sharedMaterial = std::move(m);
+  return o;
+}
+
+void DressTemplates(Scene& scene, LM& lm, const Palette& theme) {
+  // Land: an interior tile is a thin slab; one with an open edge shows a deeper side.
+  auto land = MakeMaterial("Land", theme.colLand);
+  auto landComplete = MakeMaterial("LandComplete", theme.colLandComplete);
+  MeshRef edge = Slab("LandEdge", 0.48f, -0.45f), plain = Slab("LandPlain", 0.48f, -0.12f);
+  for (GameObject* t : {lm.groundPiece, lm.bridgePiece}) {
+    auto* r = t->AddComponent<Renderer>();
+    r->mesh = edge;
+    r->sharedMaterial = land;
+    if (auto* g = t->GetComponent<GroundPiece>()) {
+      g->groundRenderer = r;
+      g->groundMesh = r;
+      g->groundMaterial = land;
+      g->groundMaterialComplete = landComplete;
+      g->landMeshes = {edge, plain};
+    }
+  }
+  // Start and end markers: tinted squares a hair above the land, drawn by the markers' own
+  // renderers so the theme's start colour reaches them.
+  MeshRef markerMesh = LyingQuad("MarkerQuad", 0.012f);
+  for (Vector3& v : markerMesh->vertices) v = {v.x * 0.9f, v.y, v.z * 0.9f};
+  if (Hole* h = lm.holeTemplate->GetComponent<Hole>()) {
+    for (Transform* marker : {h->startPosition, h->endPosition}) {
+      GameObject& m = marker->gameObject();
+      m.layer = Layers::NameToLayer("Markers");
+      auto* r = m.AddComponent<Renderer>();
+      r->mesh = markerMesh;
+      r->sharedMaterial = MakeMaterial(m.name, theme.colStart, "Unlit");
+    }
+  }
+  // Hint tiles: a faint square that drops into place.
+  if (HintTile* hint = lm.hintTileTemplate->GetComponent<HintTile>()) {
+    auto m = MakeMaterial("Hint", theme.colUIBack_Corners.WithAlpha(0.2f), "Unlit");
+    GameObject* look = FlatQuad(scene, "HintLook", hint->hintTransform, 0.9f, m, "Markers");
+    look->transform().SetLocalPosition({0, 0.02f, 0});
+    hint->hintVisual = look->GetComponent<Renderer>();
+  }
+}
+
+void BuildMarkersAndPuffs(Scene& scene, LM& lm, const Palette& theme) {
+  lm.possibleMoveMaterial = MakeMaterial("PossibleMove", Color::White(), "Unlit");
+  lm.possibleMoveMaterial->SetColor("_TintColor", theme.colPlacement.WithAlpha(0));
+  lm.possibleDestinationMaterial = MakeMaterial("PossibleDestination", Color::White(), "Unlit");
+  lm.possibleDestinationMaterial->SetColor("_TintColor", theme.colDestination.WithAlpha(0));
+  lm.possibleMoveColor = theme.colPlacement;
+  lm.possibleDestinationColor = theme.colDestination;
+  lm.detachMaterial = MakeMaterial("Laid", theme.colPieceOuter);
+  lm.detachMaterial->SetFloat("_DoubleSided", 1);
+  lm.possibleDestinationMaterial->SetFloat("_DoubleSided", 1);
+  GameObject* marker = scene.CreateObject("Possible Move");
+  marker->layer = Layers::NameToLayer("Markers");
+  FlatQuad(scene, "Look", &marker->transform(), 0.8f, lm.possibleMoveMaterial, "Markers");
+  marker->SetActive(false);
+  lm.possibleMoves.push_back(&marker->transform());
+  GameObject* puffs = scene.CreateObject("UnusedPiecesParticle");
+  auto* emitter = puffs->AddComponent<ParticleEmitter>();
+  emitter->sharedMaterial = MakeMaterial("Puff", Color::White(), "Particle");
+  lm.unusedPiecesParticle = emitter;
+}
+
+CM* BuildBoardCamera(Scene& scene, LM& lm, const Palette& theme) {
+  GameObject* rig = scene.CreateObject("CamMove");
+  GameObject* shift = scene.CreateObject("CamShift", &rig->transform());
+  shift->transform().SetLocalPosition(CM::HoleShift(3));
+  GameObject* camObject = scene.CreateObject("BoardCamera", &shift->transform());
+  camObject->transform().SetRotation(Quaternion::LookRotation(kCameraDirection));
+  auto* camera = camObject->AddComponent<Camera>();
+  camera->orthographicSize = 9;
+  camera->nearClipPlane = 0.3f;
+  camera->farClipPlane = 200;
+  camera->depth = 0;
+  camera->backgroundColor = theme.colGradientBottom;
+  camera->cullingMask = kAllLayers & ~Layers::GetMask({PALLETTE_SHAPES_LAYER, "UI"});
+  GameObject* background = scene.CreateObject("CamMesh", &camObject->transform());
+  background->layer = Layers::NameToLayer("Background");
+  background->transform().SetLocalPosition({0, 0, 150});
+  auto* bg = background->AddComponent<Renderer>();
+  bg->mesh = Mesh::Quad();
+  bg->sharedMaterial = MakeMaterial("Gradient", theme.colGradientTop, "Gradient");
+  bg->sharedMaterial->SetColor("_FogColor", theme.colGradientBottom);
+
+  GameObject* manager = scene.CreateObject("CM");
+  CM* cm = manager->AddComponent<CM>();
+  cm->_camera = camera;
+  cm->camMove = &rig->transform();
+  cm->camShift = &shift->transform();
+  cm->camMesh = &background->transform();
+  cm->camMeshRenderer = bg;
+  lm.camera = camera;
+  lm.worldFinger = &scene.CreateObject("WorldFinger")->transform();
+  lm.worldFingerPos = &scene.CreateObject("WorldFingerPos")->transform();
+  return cm;
+}
+
+void BuildPalette(Scene& scene, LM& lm) {
+  GameObject* strip = scene.CreateObject("Palette");
+  strip->transform().SetPosition(kPaletteCentre);
+  GameObject* root = scene.CreateObject("PaletteRoot", &strip->transform());
+  root->transform().SetLocalPosition({0, kPaletteStartY, 0});
+  lm.paletteRoot = &root->transform();
+  // The strip runs along the camera's right axis, so its slots line up across the screen.
+  Vector3 across = Vector3{1, 0, -1}.Normalized() * 3.2f;
+  GameObject* start = scene.CreateObject("StripStart", &root->transform());
+  start->transform().SetLocalPosition(-across);
+  GameObject* end = scene.CreateObject("StripEnd", &root->transform());
+  end->transform().SetLocalPosition(across);
+  for (int i = 0; i < kSlotCount; ++i) {
+    GameObject* holder = scene.CreateObject("SlotHolder", &root->transform());
+    auto* slot = holder->AddComponent<Slot>();
+    slot->slotID = i;
+    slot->_slotTransform = &holder->transform();
+    slot->_start = &start->transform();
+    slot->_end = &end->transform();
+    lm.uiSlots.push_back(slot);
+  }
+  GameObject* camObject = scene.CreateObject("PaletteCamera");
+  camObject->transform().SetPosition(kPaletteCentre + Vector3{0, 0.5f, 0} - kCameraDirection.Normalized() * 40);
+  camObject->transform().SetRotation(Quaternion::LookRotation(kCameraDirection));
+  auto* camera = camObject->AddComponent<Camera>();
+  camera->orthographicSize = 1.9f;
+  camera->farClipPlane = 100;
+  camera->depth = 1;
+  camera->clearFlags = CameraClear::Depth;
+  camera->cullingMask = Layers::GetMask({PALLETTE_SHAPES_LAYER});
+  camera->rect = {0, 0, 1, 0.22f};
+  lm.paletteCamera = camera;
+  lm.palletteShapeMask = Layers::GetMask({PALLETTE_SHAPES_LAYER});
+}
+
+}  // namespace
+
+PlayWorld::~PlayWorld() = default;
+
+std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, std::string& error) {
+  auto defs = LoadShapeDefinitions(options.contentDir / "shapes.json");
+  if (!defs) {
+    error = "cannot read the shape content " + (options.contentDir / "shapes.json").string();
+    return nullptr;
+  }
+  auto content = LoadGenerationContent(options.contentDir / "generation.json");
+  if (!content) {
+    error = "cannot read the generation content " + (options.contentDir / "generation.json").string();
+    return nullptr;
+  }
+  std::unique_ptr<PlayWorld> w(new PlayWorld());
+  w->services_ = std::make_unique<LocalGameServices>(options.cloudDir);
+  w->gm_ = std::make_unique<GM>(GmOptions{options.dataDir, w->services_.get(), {}});
+  w->scene_ = std::make_unique<Scene>();
+  Scene& scene = *w->scene_;
+
+  scene.CreateObject("ColorPalette")->AddComponent<ColorPalette>();
+  const Palette& theme = ColorPalette::Current();
+  scene.CreateObject("SM")->AddComponent<SM>();
+  scene.CreateObject("UIScore")->AddComponent<UIScore>();
+  scene.CreateObject("Panel_Tutorial")->AddComponent<Panel_Tutorial>();
+  scene.CreateObject("GM")->AddComponent<GameManagerTicker>()->gm = w->gm_.get();
+
+  GameObject* manager = scene.CreateObject("LM");
+  LM& lm = *manager->AddComponent<LM>();
+  w->lm_ = &lm;
+  lm.gm = w->gm_.get();
+  lm.saveData = &w->gm_->saveData;
+  lm.worldPivot = &scene.CreateObject("WorldPivot")->transform();
+  BuildMarkersAndPuffs(scene, lm, theme);
+  ShapeMaterials materials{MakeMaterial("ShapeOuter", theme.colPieceOuter),
+                           MakeMaterial("ShapeInner", theme.colPieceInner)};
+  // Laid faces lie face down on the land: the outer material shows from both sides.
+  materials.external->SetFloat("_DoubleSided", 1);
+  std::vector<Shape*> shapes = BuildShapeTemplates(scene, *defs, materials);
+  SetUpGenerationScene(scene, lm, *content, shapes);
+  DressTemplates(scene, lm, theme);
+  w->cm_ = BuildBoardCamera(scene, lm, theme);
+  BuildPalette(scene, lm);
+  manager->AddComponent<DeveloperKeys>();
+
+  w->gm_->levelState = [lmp = &lm] {
+    LevelSaveView view;
+    for (Hole* h : lmp->currentHoles)
+      if (h && !h->gameObject().destroyed())
+        view.campaignHoles.push_back({h->hole, false, h->complete, h->holeBonusesAwarded, true, h->shrinkPositions});
+    return view;
+  };
+  w->gm_->LoadGame();
+  return w;
+}
+
+bool PlayWorld::StartCampaignHole(int n, bool resumeSaved) {
+  LM& lm = *lm_;
+  SaveData& save = gm_->saveData;
+  bool sameHole = save.hole == n;
+  save.hole = n;
+  if (!resumeSaved || !sameHole) {
+    save.campaignMoves.clear();
+    save.undoesUsedOnCurrentHole = 0;
+  }
+  lm.ClearPallette();
+  lm.DropAllHoles();
+  scene_->Step(0);  // let the dropped holes leave before building their replacements
+  gm_->SetBlockSave(true);
+  lm.RunAtOnce(lm.BuildLoadedWindow(n));
+  gm_->SetBlockSave(false);
+  Hole* hole = lm.FindCampaignHole(n);
+  if (!hole) {
+    Log::Error("PlayWorld - could not build campaign hole " + std::to_string(n));
+    return false;
+  }
+  lm.currentHole = hole;
+  lm.currentGameType = GameType::Campaign;
+  for (Hole* h : lm.currentHoles) {
+    h->ToggleStartEnd(h == hole);
+    h->SetStartEndColours();
+  }
+  lm.SetPallette(hole->palletteUsed);
+  Vector3 middle = (hole->startPosition->position() + hole->endPosition->position()) * 0.5f;
+  cm_->camMove->SetPosition(middle);
+  lm.idealCamTarget = middle;
+  cm_->SetHoleShift(n);
+  lm.state = GameState::Playing;
+  lm.ReplaySavedMoves();
+  gm_->SaveGame(false, false);
+  return true;
+}
+
+}  // namespace brevant
