@@ -5,6 +5,8 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <tuple>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -187,6 +189,7 @@ Shape* BuildShapeTemplate(Scene& scene, const ShapeDefinition& def, const ShapeM
     });
     const float outermost = exposed.empty() ? 0 : Dot(ToVector(exposed.front()), normal);
     std::string sideName(ToString(fd.face));
+    std::vector<std::pair<std::array<int, 3>, Transform*>> contacts;
     for (size_t i = 0; i < exposed.size(); ++i) {
       Vector3 at = ToVector(exposed[i]) - origin + normal * 0.5f;
       std::string index = std::to_string(i);
@@ -217,9 +220,18 @@ Shape* BuildShapeTemplate(Scene& scene, const ShapeDefinition& def, const ShapeM
       if (Dot(ToVector(exposed[i]), normal) == outermost) {
         GameObject* contact = scene.CreateObject("Contact " + sideName + " " + index, &root->transform());
         contact->transform().SetLocalPosition(at);
-        side.placement.push_back(&contact->transform());
+        contacts.emplace_back(exposed[i], &contact->transform());
       }
     }
+    // Contact points rearmost first (smallest z), then by x and y. A shape is dropped with its
+    // first contact point on a tile the previous shape laid last; when that point is the
+    // footprint's only rearmost cell, the rest of the footprint lies ahead of the tile.
+    std::sort(contacts.begin(), contacts.end(), [](const auto& a, const auto& b) {
+      const auto& [ax, ay, az] = a.first;
+      const auto& [bx, by, bz] = b.first;
+      return std::tie(az, ax, ay) < std::tie(bz, bx, by);
+    });
+    for (const auto& c : contacts) side.placement.push_back(c.second);
     side.LoadRenderers();
     shape->sides.push_back(std::move(side));
   }

@@ -31,12 +31,16 @@ std::unique_ptr<GenerationWorld> MakeWorld() {
 nlohmann::json Outline(const Hole& h) {
   nlohmann::json j = HoleJson(h);
   nlohmann::json o;
-  for (const char* k : {"palletteUsed", "shapeOrder", "hintSlotOrder", "parUnfoldSequence", "unfoldPlaces", "holeIndex"})
+  for (const char* k : {"palletteUsed", "shapeOrder", "hintSlotOrder", "parUnfoldSequence", "holeIndex"})
     o[k] = j[k];
+  // Cells, not raw floats: a hole placed elsewhere in the world carries other rounding noise.
   Vector3 start = h.startPosition->position();
   nlohmann::json path = nlohmann::json::array();
   for (Vector3 p : h.parPath) path.push_back({std::lround(p.x - start.x), std::lround(p.z - start.z)});
   o["parPath"] = path;
+  nlohmann::json places = nlohmann::json::array();
+  for (Vector3 p : h.unfoldPlaces) places.push_back({std::lround(p.x), std::lround(p.z)});
+  o["unfoldPlaces"] = places;
   return o;
 }
 
