@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "command.h"
+#include "generation/generation_content.h"
 #include "platform/app_paths.h"
 #include "platform/log.h"
 #include "platform/physics/box_collider.h"
@@ -81,24 +82,35 @@ int Run(const Args& args) {
     return 0;
   }
   if (mode == "--check") {
+    // The generic sequences are followed by every kind (daily holes, late campaign holes), so
+    // each is checked on every kind as well.
+    auto generation = LoadGenerationContent(AppPaths::Content("generation.json"));
+    if (!generation) {
+      std::fprintf(stderr, "cannot read the generation content %s\n",
+                   AppPaths::Content("generation.json").string().c_str());
+      return 1;
+    }
     MakeOpenGround(scene);
     int passed = 0, failed = 0;
+    auto check = [&](size_t i, const char* which, size_t k, const ShapeUnfoldSequence& q) {
+      SequenceCheck c = CheckSequence(scene, *shapes[i], q);
+      if (c.passed) {
+        ++passed;
+        return;
+      }
+      ++failed;
+      std::printf("%s %s %zu %s: %s\n", std::string(ToString((*defs)[i].shapeType)).c_str(), which, k,
+                  SequenceJson(q).dump().c_str(), c.problem.c_str());
+    };
     for (size_t i = 0; i < defs->size(); ++i) {
       const ShapeDefinition& def = (*defs)[i];
       if (def.unfoldSequences.empty()) {
         std::printf("%s: no own sequence\n", std::string(ToString(def.shapeType)).c_str());
         ++failed;
       }
-      for (size_t k = 0; k < def.unfoldSequences.size(); ++k) {
-        SequenceCheck c = CheckSequence(scene, *shapes[i], def.unfoldSequences[k]);
-        if (c.passed) {
-          ++passed;
-          continue;
-        }
-        ++failed;
-        std::printf("%s sequence %zu %s: %s\n", std::string(ToString(def.shapeType)).c_str(), k,
-                    SequenceJson(def.unfoldSequences[k]).dump().c_str(), c.problem.c_str());
-      }
+      for (size_t k = 0; k < def.unfoldSequences.size(); ++k) check(i, "sequence", k, def.unfoldSequences[k]);
+      for (size_t k = 0; k < generation->unfoldSequences.size(); ++k)
+        check(i, "generic sequence", k, generation->unfoldSequences[k]);
     }
     std::printf("%d passed, %d failed\n", passed, failed);
     return failed == 0 ? 0 : 1;
@@ -115,7 +127,7 @@ int Run(const Args& args) {
 
 const bool registered = RegisterCommand(
     {"shapes", "[--json | --check]",
-     "the shape kinds: a table, their content as JSON, or a check of their own sequences", &Run});
+     "the shape kinds: a table, their content as JSON, or a check of their own and the generic sequences", &Run});
 
 }  // namespace
 }  // namespace brevant::cli
