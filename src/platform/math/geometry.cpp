@@ -1,6 +1,8 @@
 // Slab test for rays against axis-aligned boxes.
 #include "platform/math/geometry.h"
 
+#include "platform/math/matrix.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -29,6 +31,20 @@ std::optional<float> Bounds::IntersectRay(Vector3 origin, Vector3 dir) const {
   }
   if (tmax < 0) return std::nullopt;
   return std::max(tmin, 0.0f);
+}
+
+Bounds TransformBounds(const Matrix4x4& localToWorld, const Bounds& local) {
+  Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+  Vector3 e = local.extents;
+  for (int i = 0; i < 8; ++i) {
+    Vector3 corner = local.center + Vector3{(i & 1) ? e.x : -e.x, (i & 2) ? e.y : -e.y, (i & 4) ? e.z : -e.z};
+    Vector3 w = localToWorld.MultiplyPoint3x4(corner);
+    lo = Min(lo, w);
+    hi = Max(hi, w);
+  }
+  Bounds b;
+  b.SetMinMax(lo, hi);
+  return b;
 }
 
 }  // namespace brevant

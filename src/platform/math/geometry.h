@@ -28,6 +28,10 @@ struct Bounds {
   std::optional<float> IntersectRay(Vector3 origin, Vector3 dir) const;
 };
 
+class Matrix4x4;
+// The world-space axis-aligned box around a local box carried by `localToWorld`.
+Bounds TransformBounds(const Matrix4x4& localToWorld, const Bounds& local);
+
 struct Ray {
   Vector3 origin;
   Vector3 direction;  // unit length

@@ -10,20 +10,7 @@
 namespace brevant {
 
 Bounds BoxCollider::bounds() const {
-  const Transform& t = transform();
-  Matrix4x4 m = t.localToWorldMatrix();
-  Vector3 half = size * 0.5f;
-  Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
-  for (int i = 0; i < 8; ++i) {
-    Vector3 corner = center + Vector3{(i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y,
-                                      (i & 4) ? half.z : -half.z};
-    Vector3 w = m.MultiplyPoint3x4(corner);
-    lo = Min(lo, w);
-    hi = Max(hi, w);
-  }
-  Bounds b;
-  b.SetMinMax(lo, hi);
-  return b;
+  return TransformBounds(transform().localToWorldMatrix(), Bounds(center, size));
 }
 
 std::optional<float> BoxCollider::IntersectRay(const Ray& ray, float maxDistance, Vector3* point,
