@@ -117,12 +117,24 @@ void Side::Attach(Transform* t) {
     if (!lm) continue;
     Renderer* r = i < detachRenderers.size() ? detachRenderers[i] : nullptr;
     Vector3 c = CleanVector3(f->position());
+    std::erase(lm->placedItemsAllRenderers, r);
     auto it = std::find(lm->placedItemsPos.begin(), lm->placedItemsPos.end(), c);
     if (it != lm->placedItemsPos.end()) {
-      lm->placedItemsPos.erase(it);
+      bool wasListed = std::find(lm->placedItemsRenderers.begin(), lm->placedItemsRenderers.end(), r) !=
+                       lm->placedItemsRenderers.end();
       std::erase(lm->placedItemsRenderers, r);
+      // Another shape's face may lie on the same cell (a shape dropped on the last tile of the
+      // one before): the cell stays covered, and that face now stands for it.
+      auto other = std::find_if(lm->placedItemsAllRenderers.begin(), lm->placedItemsAllRenderers.end(),
+                                [&](Renderer* o) { return o && CleanVector3(o->transform().position()) == c; });
+      if (other == lm->placedItemsAllRenderers.end()) {
+        lm->placedItemsPos.erase(it);
+      } else if (wasListed && !IsPlaceholderName((*other)->gameObject().name) &&
+                 std::find(lm->placedItemsRenderers.begin(), lm->placedItemsRenderers.end(), *other) ==
+                     lm->placedItemsRenderers.end()) {
+        lm->placedItemsRenderers.push_back(*other);
+      }
     }
-    std::erase(lm->placedItemsAllRenderers, r);
   }
   for (Transform* r : reverseFaces) r->gameObject().SetActive(true);
 }

@@ -127,6 +127,22 @@ TEST(SideDetach, TwoFacesOnOneCellRecordTheCellOnce) {
   EXPECT_EQ(b.lm->placedItemsAllRenderers.size(), 2u);
 }
 
+TEST(SideDetach, ReattachingOneOfTwoShapesOnACellKeepsTheCellCovered) {
+  // A shape dropped on the last tile of the shape before lays its footprint on that tile; taking
+  // the drop back must leave the earlier tile's cell listed.
+  Board b;
+  Shape* first = b.Standing(*b.Template(kRect2), 0, 0);
+  Shape* second = b.Standing(*b.Template(kRect2), 1, 0);
+  first->GetSideFromFace(FaceType::Bottom)->Detach(false);   // cells (0,0) and (1,0)
+  Side* secondBottom = second->GetSideFromFace(FaceType::Bottom);
+  secondBottom->Detach(false);                               // cells (1,0) and (2,0)
+  ASSERT_EQ(b.lm->placedItemsPos, (std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}));
+  secondBottom->Attach(&second->transform());
+  EXPECT_EQ(b.lm->placedItemsPos, (std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}}));
+  EXPECT_EQ(b.lm->placedItemsRenderers.size(), 2u);
+  EXPECT_EQ(b.lm->placedItemsAllRenderers.size(), 2u);
+}
+
 TEST(SideDetach, PlaceholderAtGroundLevelIsListedButStaysInTheShape) {
   Board b;
   Shape* t = b.Template(kRect2);
