@@ -110,6 +110,60 @@ TEST(SequenceCheck, ReportsSequencesThatLandOnTheirTilesOrLeaveARoll) {
   }
 }
 
+TEST(SequenceCheck, ReportsTracesThatDoNotRunStrictlyForward) {
+  Board b;
+  MakeOpenGround(b.scene);
+  using D = ShapeMoveDirection;
+  constexpr D F = D::Forward, L = D::Left;
+  // Each sequence keeps the play rules (no own tile hit, nothing left to roll) and breaks one
+  // forward rule, so only the forward part of the check can refuse it.
+  const struct { Cubes cubes; std::vector<D> d; std::string problem; } cases[] = {
+      // A bar across x: its second cell sits beside the first contact point.
+      {{{0, 0, 0}, {1, 0, 0}}, {F, F, F, L}, "its footprint reaches back to the row of its first contact point"},
+      // A cube rolled sideways first lays its tile on the drop row.
+      {{{0, 0, 0}}, {L, L, L, F}, "roll 1 lays a tile level with or behind the drop tile"},
+      // A standing bar tipped sideways lays its two-high side as two rows.
+      {{{0, 0, 0}, {0, 1, 0}}, {F, F, F, L}, "the last roll lays more than one row"},
+      // An L whose upper arm hangs back: its last roll lays one row, behind the trace's front.
+      {{{0, 0, 1}, {0, 1, 0}, {0, 1, 1}}, {F, L, F, F, L}, "the last roll lays short of the frontmost row"},
+  };
+  for (const auto& c : cases) {
+    SequenceCheck r = CheckSequence(b.scene, *b.Template(c.cubes), ShapeUnfoldSequence{c.d});
+    EXPECT_FALSE(r.passed) << c.problem;
+    EXPECT_EQ(r.problem, c.problem);
+  }
+  // The same bar along z, and stood up, runs forward with the same rolls.
+  SequenceCheck along = CheckSequence(b.scene, *b.Template({{0, 0, 0}, {0, 0, 1}}), ShapeUnfoldSequence{{F, F, F, L}});
+  EXPECT_TRUE(along.passed) << along.problem;
+  EXPECT_EQ(along.footprint, (std::vector<Vector3>{{0, 0, 0}, {0, 0, 1}}));
+}
+
+TEST(ShapeContent, ContactPointsComeRearmostFirstThenByX) {
+  Board b;
+  // A T pointing back: its rearmost cell is not its leftmost one.
+  Shape* t = b.Template({{1, 0, 0}, {0, 0, 1}, {1, 0, 1}, {2, 0, 1}});
+  const Side* bottom = t->GetSideFromFace(FaceType::Bottom);
+  ASSERT_TRUE(bottom);
+  std::vector<Vector3> local;
+  for (const Transform* c : bottom->placement) local.push_back(t->transform().InverseTransformPoint(c->position()));
+  // The box centre is (1, 0.5, 0.5) in cube units, so cube (x, 0, z) has its bottom at
+  // (x - 1, -0.5, z - 0.5).
+  EXPECT_EQ(local, (std::vector<Vector3>{{0, -0.5f, -0.5f}, {-1, -0.5f, 0.5f}, {0, -0.5f, 0.5f}, {1, -0.5f, 0.5f}}));
+  // Every authored kind follows the same order on every side.
+  auto defs = LoadShapeDefinitions(AppPaths::Content("shapes.json"));
+  ASSERT_TRUE(defs);
+  for (const ShapeDefinition& d : *defs) {
+    Shape* s = BuildShapeTemplate(b.scene, d, b.materials);
+    for (const Side& side : s->sides)
+      for (size_t i = 1; i < side.placement.size(); ++i) {
+        Vector3 p = s->transform().InverseTransformPoint(side.placement[i - 1]->position());
+        Vector3 q = s->transform().InverseTransformPoint(side.placement[i]->position());
+        EXPECT_TRUE(p.z < q.z || (p.z == q.z && (p.x < q.x || (p.x == q.x && p.y < q.y))))
+            << ToString(d.shapeType) << " " << ToString(side.face) << " contact " << i;
+      }
+  }
+}
+
 TEST(SequenceCheck, ShapeSimulateReturnsACellOfTheLastRollAndCountsLaidFaces) {
   Board b;
   MakeOpenGround(b.scene);
