@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content_world.h"
 #include "flow/lm.h"
 #include "generation/generation_world.h"
 #include "generation/hole_report.h"
@@ -18,14 +19,6 @@
 
 namespace brevant {
 namespace {
-
-std::unique_ptr<GenerationWorld> MakeWorld() {
-  Log::SetEcho(false);
-  std::string error;
-  auto w = GenerationWorld::Create(AppPaths::ContentDir(), error);
-  EXPECT_TRUE(w) << error;
-  return w;
-}
 
 // The fields that depend only on the hole number and the content.
 nlohmann::json Outline(const Hole& h) {
@@ -45,7 +38,7 @@ nlohmann::json Outline(const Hole& h) {
 }
 
 TEST(HoleBuild, HoleTwoOffersTwoShapesAndTheOthersThree) {
-  auto w = MakeWorld();
+  auto w = MakeContentWorld();
   for (int n : {2, 3, 9, 60}) {
     Hole* h = w->BuildCampaignHole(n);
     ASSERT_TRUE(h);
@@ -56,7 +49,7 @@ TEST(HoleBuild, HoleTwoOffersTwoShapesAndTheOthersThree) {
 }
 
 TEST(HoleBuild, EachStepMapsToItsOwnSlotEvenForRepeatedTemplates) {
-  auto w = MakeWorld();
+  auto w = MakeContentWorld();
   bool sawRepeat = false;
   for (int n = 2; n <= 80; ++n) {
     Hole* h = w->BuildCampaignHole(n);
@@ -75,7 +68,7 @@ TEST(HoleBuild, EachStepMapsToItsOwnSlotEvenForRepeatedTemplates) {
 }
 
 TEST(HoleBuild, SequenceThreeIsFollowedByOneShapeAtMost) {
-  auto w = MakeWorld();
+  auto w = MakeContentWorld();
   for (int n = 2; n <= 200; n += 3) {
     Hole* h = w->BuildCampaignHole(n);
     ASSERT_TRUE(h);
@@ -88,7 +81,7 @@ TEST(HoleBuild, SequenceThreeIsFollowedByOneShapeAtMost) {
 }
 
 TEST(HoleBuild, TheOutlineDependsOnlyOnTheHoleNumber) {
-  auto w = MakeWorld();
+  auto w = MakeContentWorld();
   // The loaded window of hole 7 builds hole 7 second; a fresh play-through builds it later.
   nlohmann::json loaded = Outline(*w->BuildCampaignHole(7));
   w->StartFresh();
@@ -99,15 +92,15 @@ TEST(HoleBuild, TheOutlineDependsOnlyOnTheHoleNumber) {
 }
 
 TEST(HoleBuild, TheSameHoleInTwoWorldsGivesTheSameRecord) {
-  auto a = MakeWorld();
+  auto a = MakeContentWorld();
   nlohmann::json first = HoleJson(*a->BuildCampaignHole(23));
   a.reset();
-  auto b = MakeWorld();
+  auto b = MakeContentWorld();
   EXPECT_EQ(HoleJson(*b->BuildCampaignHole(23)), first);
 }
 
 TEST(HoleBuild, HoleThreeEndsOnPathTileTenBeforeItsFixedMarker) {
-  auto w = MakeWorld();
+  auto w = MakeContentWorld();
   Hole* h = w->BuildCampaignHole(3);
   EXPECT_EQ(h->holeIndex, 10);
   Vector3 end = h->endPosition->localPosition();
@@ -115,7 +108,7 @@ TEST(HoleBuild, HoleThreeEndsOnPathTileTenBeforeItsFixedMarker) {
 }
 
 TEST(HoleBuild, DailyIsHoleFiftyEndingOnTheLastTileAndSharedBySeedSums) {
-  auto w = MakeWorld();
+  auto w = MakeContentWorld();
   Hole* d = w->BuildDailyHole({2027, 2, 1});
   ASSERT_TRUE(d);
   EXPECT_EQ(d->hole, 50);
@@ -132,7 +125,7 @@ TEST(HoleBuild, DailyIsHoleFiftyEndingOnTheLastTileAndSharedBySeedSums) {
 }
 
 TEST(HoleBuild, AFinishedHoleOwnsNoMarkersAndHasLandUnderItsOutline) {
-  auto w = MakeWorld();
+  auto w = MakeContentWorld();
   Hole* h = w->BuildCampaignHole(30);
   ASSERT_TRUE(h);
   EXPECT_TRUE(h->obstacles.empty());
@@ -154,7 +147,7 @@ TEST(HoleBuild, AFinishedHoleOwnsNoMarkersAndHasLandUnderItsOutline) {
 }
 
 TEST(HoleBuild, LandStaysOutOfTheStartRowAndTheRowsAboveTheEnd) {
-  auto w = MakeWorld();
+  auto w = MakeContentWorld();
   Hole* h = w->BuildCampaignHole(12);
   ASSERT_TRUE(h);
   int startRow = static_cast<int>(std::lround(h->startPosition->position().z));
@@ -169,7 +162,7 @@ TEST(HoleBuild, LandStaysOutOfTheStartRowAndTheRowsAboveTheEnd) {
 }
 
 TEST(HoleBuild, TheCheckRefusesATamperedRecord) {
-  auto w = MakeWorld();
+  auto w = MakeContentWorld();
   Hole* h = w->BuildCampaignHole(5);
   ASSERT_TRUE(h);
   h->unfoldPlaces[0] = h->unfoldPlaces[0] + Vector3{7, 0, 7};

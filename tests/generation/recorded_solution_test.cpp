@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "content_world.h"
 #include "flow/lm.h"
 #include "generation/fixed_end_markers.h"
 #include "generation/generation_world.h"
@@ -17,16 +18,8 @@
 namespace brevant {
 namespace {
 
-std::unique_ptr<GenerationWorld> MakeWorld() {
-  Log::SetEcho(false);
-  std::string error;
-  auto w = GenerationWorld::Create(AppPaths::ContentDir(), error);
-  EXPECT_TRUE(w) << error;
-  return w;
-}
-
 TEST(RecordedSolution, EveryEarlyCampaignHoleAndSomeDailiesAreWonByTheirOwnSolution) {
-  auto w = MakeWorld();
+  auto w = MakeContentWorld();
   ASSERT_TRUE(w);
   // Up to 120 the campaign meets every kind's own sequences (below 50) and the generic ones with
   // every difficulty's first draws (from 50).
@@ -47,7 +40,7 @@ TEST(RecordedSolution, EveryEarlyCampaignHoleAndSomeDailiesAreWonByTheirOwnSolut
 }
 
 TEST(RecordedSolution, FixedEndMarkersLieOnTheirHolesSolution) {
-  auto w = MakeWorld();
+  auto w = MakeContentWorld();
   ASSERT_TRUE(w);
   for (int n : {2, 3, 4, 7, 9}) {
     auto fixed = FixedEndMarker(n);
