@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "command.h"
+#include "generation/generation_content_json.h"
 #include "generation/generation_content.h"
 #include "platform/app_paths.h"
 #include "platform/log.h"
@@ -76,8 +77,17 @@ int Run(const Args& args) {
   std::vector<Shape*> shapes = BuildShapeTemplates(scene, *defs, materials);
 
   if (mode == "--json") {
-    nlohmann::json out = nlohmann::json::array();
-    for (size_t i = 0; i < defs->size(); ++i) out.push_back(ShapeJson((*defs)[i], *shapes[i]));
+    // The kinds in their scene order, then what generation adds to them: the generic sequences,
+    // the easy shapes and the difficulty curves' keys.
+    auto generation = LoadGenerationContent(AppPaths::Content("generation.json"));
+    if (!generation) {
+      std::fprintf(stderr, "cannot read the generation content %s\n",
+                   AppPaths::Content("generation.json").string().c_str());
+      return 1;
+    }
+    nlohmann::json out = GenerationContentJson(*generation);
+    out["shapes"] = nlohmann::json::array();
+    for (size_t i = 0; i < defs->size(); ++i) out["shapes"].push_back(ShapeJson((*defs)[i], *shapes[i]));
     std::printf("%s\n", out.dump(2).c_str());
     return 0;
   }

@@ -48,5 +48,23 @@ TEST(Cli, RandomPrintsTheDrawsOfAFreshStream) {
   EXPECT_EQ(r.out, "9\n9\n9\n1\n1\n");
 }
 
+TEST(Cli, ShapesJsonCarriesTheKindsAndTheGenerationData) {
+  auto r = RunCli({"shapes", "--json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  // An outside reader takes it as it is.
+  const char* check =
+      "import json,sys\n"
+      "d=json.load(sys.stdin)\n"
+      "assert len(d['shapes'])==25, len(d['shapes'])\n"
+      "assert d['shapes'][0]['name']=='Cube' and d['shapes'][0]['value']==0\n"
+      "assert len(d['unfoldSequences'])>=4\n"
+      "assert all(s in ('Left','Right','Forward','Back') for q in d['unfoldSequences'] for s in q)\n"
+      "assert 'Cube' in d['easyShapes']\n"
+      "assert sorted(d['curves'])==['endOfPathBuffer','maxHardPieces','maxMediumPieces','maxObstacles']\n"
+      "assert d['curves']['maxObstacles'][-1][:2]==[20,30], d['curves']['maxObstacles']\n";
+  auto py = testing::RunProcess({"/usr/bin/python3", "-c", check}, r.out);
+  EXPECT_EQ(py.status, 0) << py.err;
+}
+
 }  // namespace
 }  // namespace brevant
