@@ -66,5 +66,17 @@ TEST(Cli, ShapesJsonCarriesTheKindsAndTheGenerationData) {
   EXPECT_EQ(py.status, 0) << py.err;
 }
 
+TEST(Cli, HolesRebuildIdenticallyInSeparateRuns) {
+  auto first = RunCli({"hole", "37", "--json"}), second = RunCli({"hole", "37", "--json"});
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(first.out, second.out);
+  EXPECT_NE(first.out.find("\"parPath\""), std::string::npos);
+  // The daily seed is day + month + year: 1 February and 2 January share one daily hole.
+  auto feb = RunCli({"daily", "2027-02-01", "--json"}), jan = RunCli({"daily", "2027-01-02", "--json"});
+  ASSERT_EQ(feb.status, 0) << feb.err;
+  EXPECT_EQ(feb.out, jan.out);
+  EXPECT_NE(feb.out, RunCli({"daily", "2027-02-02", "--json"}).out);
+}
+
 }  // namespace
 }  // namespace brevant
