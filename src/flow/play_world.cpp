@@ -34,6 +34,7 @@ constexpr int kSlotCount = 5;
 // The palette strip lives far below the board, seen only by the palette camera.
 const Vector3 kPaletteCentre{0, -300, 0};
 const Vector3 kCameraDirection{6, -7, 6};  // both cameras look along the board's diagonal
+constexpr float kCameraPullBack = 40;
 
 // Advances the save record's clock and delivers the game services' answers once a frame.
 class GameManagerTicker : public ComponentOf<GameManagerTicker> {
@@ -141,6 +142,9 @@ CM* BuildBoardCamera(Scene& scene, LM& lm, const Palette& theme) {
   shift->transform().SetLocalPosition(CM::HoleShift(3));
   GameObject* camObject = scene.CreateObject("BoardCamera", &shift->transform());
   camObject->transform().SetRotation(Quaternion::LookRotation(kCameraDirection));
+  // Back along its own line of sight: an orthographic view is unchanged by it, and land on the
+  // near side of the rig stays in front of the near plane.
+  camObject->transform().SetLocalPosition(-kCameraDirection.Normalized() * kCameraPullBack);
   auto* camera = camObject->AddComponent<Camera>();
   camera->orthographicSize = 9;
   camera->nearClipPlane = 0.3f;
@@ -169,7 +173,7 @@ CM* BuildBoardCamera(Scene& scene, LM& lm, const Palette& theme) {
   return cm;
 }
 
-void BuildPalette(Scene& scene, LM& lm) {
+void BuildPalette(Scene& scene, LM& lm, const Palette& theme) {
   GameObject* strip = scene.CreateObject("Palette");
   strip->transform().SetPosition(kPaletteCentre);
   GameObject* root = scene.CreateObject("PaletteRoot", &strip->transform());
@@ -202,6 +206,16 @@ void BuildPalette(Scene& scene, LM& lm) {
   camera->rect = {0, 0, 1, 0.22f};
   lm.paletteCamera = camera;
   lm.palletteShapeMask = Layers::GetMask({PALLETTE_SHAPES_LAYER});
+  // A soft band behind the slots, so the strip reads apart from the board it overlaps. It fills
+  // the camera's view at the default window shape; it has no collider, so picks pass it by.
+  GameObject* band = scene.CreateObject("PaletteBand", &camObject->transform());
+  band->layer = Layers::NameToLayer(PALLETTE_SHAPES_LAYER);
+  band->transform().SetLocalPosition({0, 0, 90});
+  float bandHeight = 2 * camera->orthographicSize;
+  band->transform().SetLocalScale({bandHeight * 540.0f / (960.0f * camera->rect.height) * 2, bandHeight, 1});
+  auto* bandLook = band->AddComponent<Renderer>();
+  bandLook->mesh = Mesh::Quad();
+  bandLook->sharedMaterial = MakeMaterial("PaletteBand", theme.colUIBack_Corners.WithAlpha(0.35f), "Unlit");
 }
 
 }  // namespace
@@ -247,7 +261,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   SetUpGenerationScene(scene, lm, *content, shapes);
   DressTemplates(scene, lm, theme);
   w->cm_ = BuildBoardCamera(scene, lm, theme);
-  BuildPalette(scene, lm);
+  BuildPalette(scene, lm, theme);
   manager->AddComponent<DeveloperKeys>();
 
   w->gm_->levelState = [lmp = &lm] {
