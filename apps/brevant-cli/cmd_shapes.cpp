@@ -76,15 +76,16 @@ int Run(const Args& args) {
   ShapeMaterials materials{MakeMaterial("ShapeOuter", Color::White()), MakeMaterial("ShapeInner", Color::White())};
   std::vector<Shape*> shapes = BuildShapeTemplates(scene, *defs, materials);
 
+  // The generic sequences, easy shapes and curves: shown with the kinds, and checked on them.
+  auto generation = LoadGenerationContent(AppPaths::Content("generation.json"));
+  if (!generation && !mode.empty()) {
+    std::fprintf(stderr, "cannot read the generation content %s\n",
+                 AppPaths::Content("generation.json").string().c_str());
+    return 1;
+  }
   if (mode == "--json") {
     // The kinds in their scene order, then what generation adds to them: the generic sequences,
     // the easy shapes and the difficulty curves' keys.
-    auto generation = LoadGenerationContent(AppPaths::Content("generation.json"));
-    if (!generation) {
-      std::fprintf(stderr, "cannot read the generation content %s\n",
-                   AppPaths::Content("generation.json").string().c_str());
-      return 1;
-    }
     nlohmann::json out = GenerationContentJson(*generation);
     out["shapes"] = nlohmann::json::array();
     for (size_t i = 0; i < defs->size(); ++i) out["shapes"].push_back(ShapeJson((*defs)[i], *shapes[i]));
@@ -94,12 +95,6 @@ int Run(const Args& args) {
   if (mode == "--check") {
     // The generic sequences are followed by every kind (daily holes, late campaign holes), so
     // each is checked on every kind as well.
-    auto generation = LoadGenerationContent(AppPaths::Content("generation.json"));
-    if (!generation) {
-      std::fprintf(stderr, "cannot read the generation content %s\n",
-                   AppPaths::Content("generation.json").string().c_str());
-      return 1;
-    }
     MakeOpenGround(scene);
     int passed = 0, failed = 0;
     auto check = [&](size_t i, const char* which, size_t k, const ShapeUnfoldSequence& q) {

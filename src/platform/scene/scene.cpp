@@ -90,21 +90,17 @@ GameObject* Scene::CopyTree(const GameObject& original, Transform* parent, Clone
 }
 
 GameObject* Scene::Instantiate(const GameObject& original, Transform* parent) {
-  CloneMap map;
-  std::vector<GameObject*> made;
-  bool wasInstantiating = instantiating_;
-  instantiating_ = true;
-  GameObject* root = CopyTree(original, nullptr, map, made);
-  instantiating_ = wasInstantiating;
-  for (GameObject* o : made)
-    for (auto& c : o->components_) c->RemapReferences(map);
-  if (parent) root->transform().SetParent(parent, false);
-  RefreshActivation(*root);
-  return root;
+  return InstantiateAt(original, parent, nullptr);
 }
 
 GameObject* Scene::Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
                                Transform* parent) {
+  std::pair<Vector3, Quaternion> placement{position, rotation};
+  return InstantiateAt(original, parent, &placement);
+}
+
+GameObject* Scene::InstantiateAt(const GameObject& original, Transform* parent,
+                                 const std::pair<Vector3, Quaternion>* placement) {
   CloneMap map;
   std::vector<GameObject*> made;
   bool wasInstantiating = instantiating_;
@@ -114,8 +110,11 @@ GameObject* Scene::Instantiate(const GameObject& original, Vector3 position, Qua
   for (GameObject* o : made)
     for (auto& c : o->components_) c->RemapReferences(map);
   if (parent) root->transform().SetParent(parent, false);
-  root->transform().SetPosition(position);
-  root->transform().SetRotation(rotation);
+  if (placement) {
+    root->transform().SetPosition(placement->first);
+    root->transform().SetRotation(placement->second);
+  }
+  // Components wake only now, with the whole copy in place and its references re-pointed.
   RefreshActivation(*root);
   return root;
 }

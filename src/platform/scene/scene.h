@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/frame_time.h"
@@ -75,6 +76,8 @@ class Scene {
   void Compact();
   GameObject* CopyTree(const GameObject& original, Transform* parent, CloneMap& map,
                        std::vector<GameObject*>& made);
+  GameObject* InstantiateAt(const GameObject& original, Transform* parent,
+                            const std::pair<Vector3, Quaternion>* placement);
 
   FrameTime time_;
   RoutineScheduler routines_{time_};
