@@ -12,9 +12,12 @@
 #include "puzzle/hole.h"
 #include "puzzle/shape.h"
 #include "puzzle/slot.h"
+#include "platform/tween/tween_engine.h"
 
 namespace brevant {
 namespace {
+
+constexpr int kMaxIdleWait = 1200;
 
 bool ToInt(const std::string& s, int& out) {
   try {
@@ -74,6 +77,8 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string
     ShapeMoveDirection d{};
     if (c.verb == "wait") {
       if (c.args.size() != 1 || !ToInt(c.args[0], n) || n < 0) return bad("wait takes a frame count");
+    } else if (c.verb == "wait-idle") {
+      if (!c.args.empty()) return bad("wait-idle takes nothing");
     } else if (c.verb == "drag-slot") {
       if (c.args.size() < 3 || c.args.size() > 4) return bad("drag-slot takes SLOT X Z [FRAMES]");
       for (const std::string& a : c.args)
@@ -108,6 +113,8 @@ void PlayScript::Expand(const Command& c, LM& lm) {
     int n = 0;
     ToInt(c.args[0], n);
     pending_.assign(static_cast<size_t>(n), {});
+  } else if (c.verb == "wait-idle") {
+    idleFramesLeft_ = kMaxIdleWait;
   } else if (c.verb == "screenshot") {
     screenshot_ = c.args[0];
     pending_.push_back({});
@@ -157,8 +164,22 @@ void PlayScript::Expand(const Command& c, LM& lm) {
   }
 }
 
+// True when nothing the player could be waiting for is still under way.
+static bool AtRest(const LM& lm) {
+  if (lm.state != GameState::Playing && lm.state != GameState::Over) return false;
+  if (lm.rebuildingLevel || lm.undoing || lm.clearingPuzzle) return false;
+  if (lm.currentShape && (lm.currentShape->isMoving || lm.currentShape->isRolling)) return false;
+  return !lm.paletteRoot || !Tween::IsTweening(lm.paletteRoot->gameObject());
+}
+
 void PlayScript::Feed(InputState& input, LM& lm) {
-  while (pendingAt_ >= pending_.size() && next_ < commands_.size()) Expand(commands_[next_++], lm);
+  if (idleFramesLeft_ > 0) {
+    if (!AtRest(lm) && --idleFramesLeft_ > 0) return;
+    idleFramesLeft_ = 0;
+  }
+  while (pendingAt_ >= pending_.size() && next_ < commands_.size() && idleFramesLeft_ == 0)
+    Expand(commands_[next_++], lm);
+  if (idleFramesLeft_ > 0) return;
   if (pendingAt_ >= pending_.size()) {
     pending_.clear();
     return;

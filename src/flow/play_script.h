@@ -19,6 +19,8 @@ class PlayScript {
  public:
   // Commands:
   //   wait N                     N frames with no input
+  //   wait-idle                  until nothing moves: no roll, undo, replay or palette slide
+  //                              (at most 1200 frames)
   //   drag-slot S X Z [FRAMES]   press on palette slot S's shape, move to board cell (X, Z) of the
   //                              current hole (relative to its start tile), hold, release
   //   swipe DIR PIXELS [FRAMES]  swipe across the current shape along the screen image of the
@@ -33,7 +35,7 @@ class PlayScript {
   void Feed(InputState& input, LM& lm);
   // The screenshot asked for by the command just fed, if any.
   std::optional<std::filesystem::path> TakeScreenshotRequest();
-  bool done() const { return next_ >= commands_.size() && pending_.empty(); }
+  bool done() const { return next_ >= commands_.size() && pending_.empty() && idleFramesLeft_ == 0; }
   // Beside a screenshot: where the start tile and every laid face appear in it, one
   // "start|laid X Y" line each (pixels, rows counted from the top), for checks of the picture.
   static bool WriteScreenReport(const std::filesystem::path& file, const LM& lm);
@@ -53,6 +55,7 @@ class PlayScript {
   std::vector<std::vector<InputEvent>> pending_;
   size_t pendingAt_ = 0;
   std::optional<std::filesystem::path> screenshot_;
+  int idleFramesLeft_ = 0;  // while waiting for the game to come to rest
 };
 
 }  // namespace brevant

@@ -118,14 +118,14 @@ TEST_F(GameBinaryTest, OpensAWindowOnHoleTwoWithItsStartTileWhereTheCameraPutsIt
 TEST_F(GameBinaryTest, AScriptedDragAndSwipePlayTheFirstShapeAndTheTilesAppear) {
   std::string before = (dir / "before.png").string(), after = (dir / "after.png").string();
   auto r = RunScript(dir,
-                     "wait 90\n"
+                     "wait-idle\n"  // the saved-moves replay ends and the palette slides in
                      "screenshot " + before + "\n"
                      "drag-slot 0 0 0 40\n"
-                     "wait 40\n"
+                     "wait-idle\n"
                      "swipe forward 180 20\n"
-                     "wait 60\n"
+                     "wait-idle\n"
                      "screenshot " + after + "\n",
-                     360);
+                     900);
   ASSERT_EQ(r.status, 0) << r.err;
   ScreenReport was = ReadReport(before + ".txt"), now = ReadReport(after + ".txt");
   EXPECT_TRUE(was.laid.empty());

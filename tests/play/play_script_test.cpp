@@ -1,0 +1,45 @@
+// Play scripts: what parses, and how a bad line is reported.
+#include <gtest/gtest.h>
+
+#include "flow/play_script.h"
+
+namespace brevant {
+namespace {
+
+TEST(PlayScript, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
+  std::string error;
+  auto script = PlayScript::Parse(
+      "# a session\n\nwait 10\nwait-idle\ndrag-slot 0 1 2\ndrag-slot 1 0 0 25\n"
+      "swipe forward 180\nswipe left 90 12  # a short one\nkey U\nscreenshot /tmp/x.png\n",
+      error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_FALSE(script->done());
+}
+
+TEST(PlayScript, ABadLineIsNamedByNumber) {
+  const struct {
+    const char* text;
+    const char* says;
+  } cases[] = {
+      {"wait ten", "line 1: wait takes a frame count"},
+      {"wait 3\nfly away", "line 2: unknown command 'fly'"},
+      {"drag-slot 0 1", "line 1: drag-slot takes SLOT X Z [FRAMES]"},
+      {"drag-slot a b c", "line 1: drag-slot takes whole numbers"},
+      {"swipe up 100", "line 1: swipe takes left|right|forward|back PIXELS [FRAMES]"},
+      {"swipe left -5", "line 1: swipe takes positive whole numbers"},
+      {"key u", "line 1: key takes one capital letter"},
+      {"\n\nscreenshot", "line 3: screenshot takes a file name"},
+      {"wait-idle 4", "line 1: wait-idle takes nothing"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(PlayScript::Parse(c.text, error)) << c.text;
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+  }
+  std::string error;
+  EXPECT_FALSE(PlayScript::Load("/nonexistent/script.txt", error));
+  EXPECT_NE(error.find("cannot read the script"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace brevant
