@@ -108,7 +108,8 @@ int main(int argc, char** argv) {
         "  --script FILE      play the gestures of a script (see src/flow/play_script.h)\n"
         "  --fullscreen       fill the screen\n"
         "  --help             show this help\n"
-        "\nkeys: U undo (hold for a second to reset the hole), N next hole once solved, Esc quit\n");
+        "\nkeys: U undo (hold for a second to reset the hole), N next hole once solved; close the\n"
+        "window to quit\n");
     return 0;
   }
   brevant::Log::SetEchoLevel(brevant::LogLevel::Warning);
