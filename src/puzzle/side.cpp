@@ -106,7 +106,8 @@ void Side::Attach(Transform* t) {
   LM* lm = LM::inst;
   for (size_t i = 0; i < detachFaces.size(); ++i) {
     Transform* f = detachFaces[i];
-    if (!IsPlaceholder(f)) {
+    // Only laid faces left the shape; a face that vanished is still in place on it.
+    if (!IsPlaceholder(f) && !f->IsChildOf(t)) {
       Vector3 p = f->position();
       f->SetPosition({p.x, 0, p.z});
       f->SetParent(t, true);

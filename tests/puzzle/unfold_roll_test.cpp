@@ -52,6 +52,21 @@ TEST(UnfoldRoll, FacesSetBackFromTheLandingPlaneVanish) {
   for (Transform* r : right->reverseFaces) EXPECT_FALSE(r->gameObject().activeSelf());
 }
 
+TEST(SideDetach, AttachLeavesAFaceThatVanishedWhereItIsOnTheShape) {
+  Board b;
+  Shape* s = b.Standing(*b.Template(kL3), 0, 0);
+  Side* right = s->GetSideFromFace(FaceType::Right);
+  s->SimulateUnfold(ShapeMoveDirection::Right);
+  Transform* laid = right->detachFaces[0];
+  Transform* vanished = right->detachFaces[1];
+  ASSERT_FALSE(vanished->gameObject().activeSelf());
+  const Vector3 vanishedAt = vanished->position();  // one unit above the ground
+  right->Attach(&s->transform());
+  EXPECT_EQ(laid->parent(), &s->transform());
+  EXPECT_NEAR(laid->position().y, 0, 1e-5f);
+  EXPECT_TRUE(vanished->position() == vanishedAt);
+}
+
 TEST(UnfoldRoll, DetachFaceOfAMissingSideKeepsTheLastLaidFaces) {
   Board b;
   Shape* s = b.Standing(*b.Template({{0, 0, 0}}), 0, 0);
@@ -177,3 +192,4 @@ TEST(SideLoadRenderers, NamesPlaceholdersOnlyFromTheTemplatesFirstLoad) {
 
 }  // namespace
 }  // namespace brevant::test
+
