@@ -133,9 +133,12 @@ Routine LM::UnfoldHistory(std::map<int, MoveHistory> history, float speedMulti) 
   if (GetNumberOfShapesInPallette() > 0) {
     if (!currentShape) {
       ShowPalette(true);
-    } else if (!currentShape->HasValidMove()) {
-      currentShape->SetDestinationRenderers(true);
-      ShowPalette(true);
+    } else {
+      // The palette may still be open from the hole played before (a switch between campaign and
+      // daily): a shape that can still roll must get the swipe, so the palette closes for it.
+      const bool finished = !currentShape->HasValidMove();
+      currentShape->SetDestinationRenderers(finished);
+      ShowPalette(finished);
     }
   } else {
     ShowPalette(false);

@@ -80,6 +80,24 @@ TEST(Replay, AFinishedShapeEndsTheReplayWithItsTilesLitAndThePaletteOpen) {
   EXPECT_EQ(s->lastRenderers[0]->sharedMaterial, b.lm->possibleDestinationMaterial);
 }
 
+TEST(Replay, AShapeThatCanStillRollEndsTheReplayWithThePaletteClosedEvenIfItWasOpen) {
+  Played played = PlayTwoShapes();
+  // Placement and two rolls of the first cube: it still has rolls left.
+  std::vector<std::string> halfway(played.saved.begin(), played.saved.begin() + 3);
+  UndoBoard b;
+  // Left open by the hole played before, as when play switches between campaign and daily.
+  b.lm->ShowPalette(true);
+  b.UntilIdle();
+  ASSERT_TRUE(b.lm->showingPieces);
+  Replay(b, halfway);
+  ASSERT_EQ(b.lm->currentShape, b.InPalette(0));
+  EXPECT_TRUE(b.lm->currentShape->HasValidMove());
+  EXPECT_FALSE(b.lm->showingPieces);
+  // So the next roll is the player's to swipe, and it goes on from where the replay stopped.
+  EXPECT_TRUE(b.Roll(D::Forward));
+  EXPECT_EQ(b.lm->moveCount, 4);
+}
+
 TEST(Replay, ARollTheRebuiltHoleRefusesStopsTheReplayAndCutsTheSaveList) {
   Played played = PlayTwoShapes();
   UndoBoard b;
