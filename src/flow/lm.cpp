@@ -17,7 +17,10 @@ void LM::OnDestroy() {
 }
 
 void LM::Update() {
-  AnimatePossibleMoves(scene().time().deltaTime);
+  // The markers pulse only while a hole is on show; no panel system exists yet to pause them.
+  if (state == GameState::Intro || state == GameState::Setup || state == GameState::Playing ||
+      state == GameState::Over)
+    AnimatePossibleMoves(scene().time().deltaTime);
   UpdateBoardInput(scene().time().unscaledDeltaTime);
 }
 

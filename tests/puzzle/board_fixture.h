@@ -60,6 +60,7 @@ struct Board {
     hole->endPosition = &scene.CreateObject("End", &h->transform())->transform();
     hole->endPosition->SetPosition({50, 0, 50});
     lm->currentHole = hole;
+    lm->state = GameState::Playing;
   }
 
   void Ground(int x0, int x1, int z0, int z1) {

@@ -87,6 +87,19 @@ TEST(Validity, MarkersAreNumberedAcrossDirections) {
   EXPECT_EQ(b.lm->colorState, MoveColorState::FadeUp);
 }
 
+TEST(Markers, StayStillWhileNoHoleIsOnShow) {
+  Board b;
+  b.Ground(-3, 3, -3, 3);
+  b.Dropped({{0, 0, 0}}, 0, 0);
+  b.lm->state = GameState::Logo;
+  b.Seconds(0.4f);
+  EXPECT_EQ(b.lm->colorState, MoveColorState::FadeUp);
+  EXPECT_FLOAT_EQ(b.lm->possibleMoveColor.a, 0);
+  b.lm->state = GameState::Setup;
+  b.Seconds(0.4f);
+  EXPECT_EQ(b.lm->colorState, MoveColorState::Animating);
+}
+
 TEST(Markers, FadeUpPulsesAndFadeDownHides) {
   Board b;
   b.Ground(-3, 3, -3, 3);
