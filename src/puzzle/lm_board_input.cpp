@@ -13,6 +13,7 @@
 #include "presentation/sm.h"
 #include "puzzle/hole.h"
 #include "puzzle/shape.h"
+#include "ui/panel_tutorial.h"
 #include "ui/ui_score.h"
 
 namespace brevant {
@@ -98,6 +99,10 @@ void LM::DragHandler() {
       SetCurrentShape(s);
       PlaySfx(SFXType::PIECE_PLACED_LETGO);
       if (UIScore::inst) UIScore::inst->RefreshUndoCounter();
+      // The hole-2 prompt pointed at where this shape was to go: it has been followed.
+      if (currentHole && currentHole->holeType == GameType::Campaign && currentHole->hole == 2 &&
+          Panel_Tutorial::inst && Panel_Tutorial::inst->hole2EndShown)
+        Panel_Tutorial::inst->ShowTutoral_Hole2_End(false, nullptr);
     } else if (draggingShape) {
       Shape& s = *draggingShape;
       Tween::Cancel(s.gameObject());

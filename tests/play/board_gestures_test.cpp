@@ -109,6 +109,26 @@ TEST(BoardGestures, DraggingOntoTheStartTileSnapsAndDropPlacesTheShape) {
   EXPECT_EQ(b.sm->CountPlayed(SFXType::PIECE_PLACED_LETGO), 1);
 }
 
+TEST(BoardGestures, ADropOnCampaignHoleTwoDismissesItsEndPrompt) {
+  const struct {
+    int hole;
+    bool promptLeftShowing;
+  } cases[] = {{2, false}, {3, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hole);
+    GestureBoard b;
+    b.hole->hole = c.hole;
+    b.hole->holeType = GameType::Campaign;
+    b.tutorial->ShowTutoral_Hole2_End(true, b.hole->startPosition);
+    Shape* s = b.PaletteCube();
+    b.Step({InputEvent::PointerDown({kW / 2.0f, kH / 2.0f})});
+    b.Hold(b.ScreenOf({2, 0, 2}), 40);
+    b.Step({InputEvent::PointerUp(b.ScreenOf({2, 0, 2}))});
+    ASSERT_EQ(b.lm->currentShape, s);
+    EXPECT_EQ(b.tutorial->hole2EndShown, c.promptLeftShowing);
+  }
+}
+
 TEST(BoardGestures, SnapsWithinTwiceTheHalfSizeAndHoldsUpToTwoPointFourTimes) {
   GestureBoard b;
   b.PaletteCube();
