@@ -41,7 +41,7 @@ int RunHole(const Args& args) {
   if (args.empty()) throw UsageError("expected a hole number");
   bool json = JsonFlag(args);
   long long n = ParseInteger(args[0], "hole number");
-  if (n < 1 || n > 1000000) throw UsageError("the hole number must be at least 1, got " + args[0]);
+  if (n < 1 || n > 1000000) throw UsageError("the hole number must be from 1 to 1000000, got " + args[0]);
   auto world = MakeWorld();
   if (!world) return 1;
   return Print(world->BuildCampaignHole(static_cast<int>(n)), json);

@@ -16,6 +16,8 @@
 namespace brevant::cli {
 namespace {
 
+constexpr long long kMaxHole = 1000000;
+
 struct HoleRange {
   int first = 0, last = -1;
 };
@@ -23,10 +25,11 @@ struct HoleRange {
 HoleRange ParseRange(const std::string& text) {
   auto dash = text.find('-');
   if (dash == std::string::npos || dash == 0) throw UsageError("a hole range is A-B, got '" + text + "'");
-  HoleRange r{static_cast<int>(ParseInteger(text.substr(0, dash), "range start")),
-              static_cast<int>(ParseInteger(text.substr(dash + 1), "range end"))};
-  if (r.first < 1 || r.last < r.first) throw UsageError("a hole range is A-B with 1 <= A <= B, got '" + text + "'");
-  return r;
+  long long first = ParseInteger(text.substr(0, dash), "range start");
+  long long last = ParseInteger(text.substr(dash + 1), "range end");
+  if (first < 1 || last < first || last > kMaxHole)
+    throw UsageError("a hole range is A-B with 1 <= A <= B <= " + std::to_string(kMaxHole) + ", got '" + text + "'");
+  return {static_cast<int>(first), static_cast<int>(last)};
 }
 
 struct DateRange {

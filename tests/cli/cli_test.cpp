@@ -30,6 +30,11 @@ TEST(Cli, BadInputGivesOneErrorLineTheUsageAndStatusTwo) {
       {"random", "1", "5", "5", "1"},     // empty range
       {"random", "1", "0", "10", "-1"},   // negative count
       {"random", "99999999999", "0", "10", "1"},  // seed out of range
+      {"hole", "0"},                      // below the first hole
+      {"hole", "2000000"},                // beyond any hole a player reaches
+      {"verify", "--holes", "5-3"},       // a range that runs backwards
+      {"verify", "--holes", "2-4294967299"},  // an end that would wrap round to a small number
+      {"daily", "2027-13-01"},            // no such month
   };
   for (const auto& args : cases) {
     auto r = RunCli(args);
