@@ -44,9 +44,22 @@ Bytes ReadSource(zip_source_t* source) {
 }  // namespace
 
 Bytes CompressString(std::string_view text, SystemTime savedAt) {
-  std::string ascii(text);
-  for (char& c : ascii)
-    if (static_cast<unsigned char>(c) > 127) c = '?';
+  // One "?" for each character above 127: a UTF-8 sequence counts once, a stray byte alone.
+  std::string ascii;
+  ascii.reserve(text.size());
+  int continuationBytes = 0;
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c < 0x80) {
+      ascii += ch;
+      continuationBytes = 0;
+    } else if (c < 0xC0 && continuationBytes > 0) {
+      --continuationBytes;
+    } else {
+      ascii += '?';
+      continuationBytes = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    }
+  }
 
   zip_error_t error;
   zip_error_init(&error);

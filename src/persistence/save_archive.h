@@ -17,8 +17,9 @@ inline constexpr const char* kSaveArchiveEntryName = "temp-filename";
 // Largest uncompressed entry we agree to read; a real record is a few hundred kilobytes.
 inline constexpr std::uint64_t kMaxSaveTextBytes = 64ull * 1024 * 1024;
 
-// Converts the text to 7-bit ASCII ("?" for anything above 127) and archives it with the entry
-// time set to the local time of `savedAt`. Returns no bytes if the archive cannot be built.
+// Converts the text to 7-bit ASCII (one "?" for each character above 127) and archives it with
+// the entry time set to the local time of `savedAt`. Returns no bytes if the archive cannot be
+// built.
 Bytes CompressString(std::string_view text, SystemTime savedAt);
 Bytes CompressString(std::string_view text);  // saved now
 

@@ -31,7 +31,10 @@ TEST(SaveArchive, RoundTripsAndTurnsNonAsciiIntoQuestionMarks) {
   ASSERT_GT(bytes.size(), 22u);
   EXPECT_LT(bytes.size(), text.size());
   EXPECT_EQ(UncompressString(bytes), text);
-  EXPECT_EQ(UncompressString(CompressString("caf\xc3\xa9.", kSavedAt)), "caf??.");
+  // One question mark a character, however many bytes it takes.
+  EXPECT_EQ(UncompressString(CompressString("caf\xc3\xa9.", kSavedAt)), "caf?.");
+  EXPECT_EQ(UncompressString(CompressString("\xe2\x82\xac\xf0\x9f\x98\x80.", kSavedAt)), "??.");
+  EXPECT_EQ(UncompressString(CompressString("a\x80\xff" "b", kSavedAt)), "a??b");
   EXPECT_EQ(UncompressString(CompressString("", kSavedAt)), "");
 }
 
