@@ -205,8 +205,12 @@ class TerminalGame {
       return Error("nothing to undo");
     }
     if (everything) lm_.undoPressTimer = 1;
+    const int before = lm_.moveCount;
     lm_.Undo();
     Settle();
+    // A quick run of undos is answered, as on the button, by the tip about the long press.
+    if (!everything && lm_.moveCount == before)
+      return Error("nothing undone: quick undos in a row show the long-press tip (reset) instead; undo again");
     std::printf("%s: %d moves left\n", everything ? "reset" : "undone", lm_.moveCount);
   }
 

@@ -71,6 +71,17 @@ TEST(TerminalPlay, BadCommandsGetOneLineErrorsAndPlayGoesOn) {
   EXPECT_EQ(state["laid"], nlohmann::json::array());
 }
 
+TEST(TerminalPlay, TheFifthQuickUndoSaysItWasAnsweredByTheLongPressTip) {
+  // Each undo here ends within 0.8 s of the one before, so with a fresh save the fifth is the tip.
+  auto r = RunCli({"play", "--hole", "1"},
+                  "drop 0\nroll forward\nroll right\nroll forward\nroll right\nundo\nundo\nundo\nundo\nundo\nundo\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("undone: 2 moves left\nundone: 1 moves left\nerror: nothing undone: quick undos in a row "
+                       "show the long-press tip (reset) instead; undo again\nundone: 0 moves left\n"),
+            std::string::npos)
+      << r.out;
+}
+
 TEST(TerminalPlay, ADataFolderKeepsTheMovesForTheNextSession) {
   TempFolder folder;
   const std::string dir = folder.path().string();
