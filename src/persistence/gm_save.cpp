@@ -57,7 +57,7 @@ void GM::SaveGame(bool includeCloud, bool bypassRateLimits) {
     return;
   }
   const SystemTime now = Now();
-  saveData.timestamp = PackDate(LocalTime(now));
+  saveData.timestamp = PackLocalTime(now);
   CaptureHoles();
   const std::string text = WriteSaveJson(saveData);
   if (!fileIO_.SaveGameData(kSaveFileName, text, true, false, bypassRateLimits, unscaledTime_, now))

@@ -96,12 +96,22 @@ std::int64_t PackDate(DateTime date) {
   return static_cast<std::int64_t>(static_cast<std::uint64_t>(date.ticks) & kTicksMask);
 }
 
+std::int64_t PackLocalTime(SystemTime instant) {
+  return static_cast<std::int64_t>((static_cast<std::uint64_t>(InstantUtcTicks(instant)) & kTicksMask) | kLocalFlag);
+}
+
 DateTime UnpackDate(std::int64_t packed) {
   const auto bits = static_cast<std::uint64_t>(packed);
   const auto ticks = static_cast<std::int64_t>(bits & kTicksMask);
   if ((bits & kLocalFlag) != 0) return {UtcToLocalTicks(ticks), DateKind::Local};
   if ((bits & kUtcFlag) != 0) return {ticks, DateKind::Utc};
   return {ticks, DateKind::Unspecified};
+}
+
+std::int64_t PackedUtcTicks(std::int64_t packed) {
+  const auto bits = static_cast<std::uint64_t>(packed);
+  if ((bits & (kLocalFlag | kUtcFlag)) != 0) return static_cast<std::int64_t>(bits & kTicksMask);
+  return UtcTicks(UnpackDate(packed));
 }
 
 DateTime LocalTime(SystemTime instant) { return {UtcToLocalTicks(InstantUtcTicks(instant)), DateKind::Local}; }

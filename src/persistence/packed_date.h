@@ -32,12 +32,17 @@ using SystemTime = std::chrono::system_clock::time_point;
 // Packs a date: a local time is converted to its UTC instant and flagged in bit 63, a UTC time
 // flagged in bit 62, an unspecified time stored as its ticks alone.
 std::int64_t PackDate(DateTime date);
+// The packed date of an instant's local time, from the instant itself: a wall-clock time in the
+// hour repeated when daylight saving ends would otherwise be read as the wrong one of the two.
+std::int64_t PackLocalTime(SystemTime instant);
 // The reverse: a local-flagged value comes back on today's local wall clock under the current TZ.
 DateTime UnpackDate(std::int64_t packed);
 
 // The local wall-clock time of an instant, and local midnight of that instant's calendar day.
 DateTime LocalTime(SystemTime instant);
 DateTime LocalDate(SystemTime instant);
+// The UTC ticks of a packed date's instant, read from the stored ticks where they are UTC.
+std::int64_t PackedUtcTicks(std::int64_t packed);
 // The UTC instant of a date (a local date through the TZ rules; unspecified counts as local).
 SystemTime ToInstant(DateTime date);
 // The instant's ticks, UTC, for ordering packed dates of any kind.

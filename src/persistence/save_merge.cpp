@@ -7,7 +7,7 @@ MergeChoice ChooseMergedRecord(const SaveData& local, const SaveData& cloud) {
   if (cloud.version < SaveData::CURRENT_SAVE_GAME_VERSION) return MergeChoice::KeepLocal;
   if (cloud.hole > local.hole) return MergeChoice::TakeCloud;
   // Saved instants, compared in UTC so a daylight-saving change cannot reorder them.
-  if (cloud.hole == local.hole && UtcTicks(UnpackDate(cloud.timestamp)) > UtcTicks(UnpackDate(local.timestamp)))
+  if (cloud.hole == local.hole && PackedUtcTicks(cloud.timestamp) > PackedUtcTicks(local.timestamp))
     return MergeChoice::TakeCloud;
   return MergeChoice::KeepLocal;
 }

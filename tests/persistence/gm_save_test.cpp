@@ -6,6 +6,7 @@
 #include "persistence/local_save_file.h"
 #include "persistence/save_json_reader.h"
 #include "persistence/save_json_writer.h"
+#include "persistence/save_merge.h"
 #include "platform/local/fake_game_services.h"
 #include "platform/local/local_game_services.h"
 #include "platform/log.h"
@@ -65,6 +66,25 @@ TEST_F(GmSave, WritesHolesFromTheLevelAndTheTimestamp) {
   EXPECT_EQ(back->campaignHoleData[1], LeanHoleData{});  // incomplete: empty
   ASSERT_TRUE(back->dailyHoleData);
   EXPECT_EQ(back->dailyHoleData->hole, 77);
+}
+
+TEST_F(GmSave, ASaveInTheRepeatedHourIsStampedWithItsOwnInstant) {
+  test::ScopedTimeZone zone("America/New_York");
+  GM gm = Make();
+  now = std::chrono::sys_days{std::chrono::year{2024} / 11 / 3} + std::chrono::hours(5) + std::chrono::minutes(50);
+  gm.SaveGame(false, false);
+  const std::int64_t daylight = ReadBack(folder.path())->timestamp;  // 01:50 EDT
+  now += std::chrono::minutes(20);
+  gm.SaveGame(false, false);
+  const std::int64_t standard = ReadBack(folder.path())->timestamp;  // 01:10 EST, 20 minutes later
+  EXPECT_EQ(PackedUtcTicks(standard) - PackedUtcTicks(daylight), 20 * 60 * kTicksPerSecond);
+  // The cloud merge sees the later save as the later one.
+  SaveData earlier, later;
+  earlier.version = later.version = 19;
+  earlier.timestamp = daylight;
+  later.timestamp = standard;
+  EXPECT_EQ(ChooseMergedRecord(earlier, later), MergeChoice::TakeCloud);
+  EXPECT_EQ(ChooseMergedRecord(later, earlier), MergeChoice::KeepLocal);
 }
 
 TEST_F(GmSave, KeepsTheLoadedDailyRecordUntilTheDailyHoleIsRebuilt) {

@@ -57,6 +57,25 @@ TEST(PackedDate, LocalTimesAreStoredAsTheirUtcInstant) {
   }
 }
 
+TEST(PackedDate, TheRepeatedHourAtTheEndOfDaylightSavingKeepsItsInstant) {
+  test::ScopedTimeZone zone("America/New_York");
+  // 01:30 EDT and 01:30 EST, an hour apart, on the same wall clock.
+  const SystemTime first = Utc(2024, 11, 3, 5, 30);
+  const SystemTime second = Utc(2024, 11, 3, 6, 30);
+  EXPECT_EQ(LocalTime(first), LocalTime(second));
+  const struct {
+    SystemTime instant;
+    std::int64_t utcTicks;
+  } cases[] = {{first, Ticks(2024, 11, 3, 5, 30)}, {second, Ticks(2024, 11, 3, 6, 30)}};
+  for (const auto& c : cases) {
+    const std::int64_t packed = PackLocalTime(c.instant);
+    EXPECT_LT(packed, 0);
+    EXPECT_EQ(packed & ~(std::int64_t{3} << 62), c.utcTicks);
+    EXPECT_EQ(UnpackDate(packed), LocalTime(c.instant));
+  }
+  EXPECT_EQ(PackLocalTime(second) - PackLocalTime(first), kTicksPerHour);
+}
+
 TEST(PackedDate, ReadBackInAnotherZoneShowsThatZonesWallClock) {
   std::int64_t packed;
   {
