@@ -55,7 +55,9 @@ void LM::SaveGame(bool includeCloud, bool bypassRateLimits) {
 }
 
 void LM::Undo() {
-  if (undoing || clearingPuzzle) return;
+  // During a replay the board and the saved list differ until the last saved move is back on the
+  // board: an undo in between would take back a saved move that is not on the board yet.
+  if (undoing || clearingPuzzle || rebuildingLevel) return;
   if (undoPressTimer > kLongPressSeconds || deepPress) {
     if (moveCountTutorialShow >= 0) {
       if (UIScore::inst) UIScore::inst->ToggleResetTutorial(false);

@@ -98,6 +98,28 @@ TEST(Replay, AShapeThatCanStillRollEndsTheReplayWithThePaletteClosedEvenIfItWasO
   EXPECT_EQ(b.lm->moveCount, 4);
 }
 
+TEST(Replay, UndoPressedWhileTheReplayRunsIsIgnored) {
+  Played played = PlayTwoShapes();
+  UndoBoard b;
+  b.gm.saveData.showResetHint = false;  // every press is a plain undo, none is the long-press tip
+  b.SavedMoves() = played.saved;
+  b.lm->ReplaySavedMoves();
+  // The button pressed on every frame of the replay, also in the frames between two rolls.
+  int presses = 0;
+  b.driver.RunUntil([&] {
+    if (!b.lm->rebuildingLevel) return true;
+    b.lm->Undo();
+    ++presses;
+    return false;
+  }, 6000);
+  b.UntilIdle();
+  ASSERT_GT(presses, 0);
+  EXPECT_EQ(b.lm->moveCount, 9);
+  EXPECT_EQ(b.LaidCells(), played.laid);
+  EXPECT_EQ(b.SavedMoves(), played.saved);
+  EXPECT_EQ(b.gm.saveData.undoesUsedOnCurrentHole, 0);
+}
+
 TEST(Replay, ARollTheRebuiltHoleRefusesStopsTheReplayAndCutsTheSaveList) {
   Played played = PlayTwoShapes();
   UndoBoard b;
