@@ -15,7 +15,10 @@ void DeveloperKeys::Update() {
   LM* lm = LM::inst;
   if (!lm) return;
   const InputState& in = GameInput();
-  if (in.GetKeyDown(KeyCode::U)) {
+  // Not in the middle of a gesture: its drop spots or its roll would no longer match the board.
+  bool gesture = lm->isDragging || lm->draggingShape;
+  if (gesture) resetFired_ = true;  // a U held through the gesture does nothing when let go
+  if (in.GetKeyDown(KeyCode::U) && !gesture) {
     lm->undoPressTimer = 0;
     resetFired_ = false;
   }

@@ -165,6 +165,10 @@ void LM::Undo(float time, bool showPopUp) {
       if (currentHole && currentHole->startPosition) currentHole->startPosition->gameObject().SetActive(true);
       currentShape = nullptr;
       ShowPalette(true);
+    } else {
+      // Nothing to take back and no palette slide to end the undo: end it here, or every later
+      // undo would be ignored.
+      undoing = false;
     }
     SaveGame(true, false);
   }

@@ -1,5 +1,7 @@
 // Undoing a shape's roll: the landed side is given back and the shape rolls backwards over the
 // edge it came over, without a commit.
+#include <algorithm>
+
 #include "flow/lm.h"
 #include "platform/log.h"
 #include "platform/scene/game_object.h"
@@ -14,7 +16,12 @@ void Shape::ReAttatchSide(FaceType f) {
     Log::Error("Shape::ReAttatchSide - " + gameObject().name + " has no side " + std::string(ToString(f)));
     return;
   }
-  if (!s->detachFaces.empty() && !s->detachFaces.front()->gameObject().activeSelf()) s->ShowFaces(true);
+  // A side whose faces stand at different depths lays some and loses the others, so any hidden
+  // real face (not only the first) means the side must be shown again.
+  bool anyHidden = std::any_of(s->detachFaces.begin(), s->detachFaces.end(), [](const Transform* face) {
+    return !face->gameObject().activeSelf() && !IsPlaceholderName(face->gameObject().name);
+  });
+  if (anyHidden) s->ShowFaces(true);
   s->Attach(&transform());
 }
 

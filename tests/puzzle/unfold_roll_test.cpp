@@ -67,6 +67,19 @@ TEST(SideDetach, AttachLeavesAFaceThatVanishedWhereItIsOnTheShape) {
   EXPECT_TRUE(vanished->position() == vanishedAt);
 }
 
+TEST(SideDetach, ReattachingASideShowsAgainAFaceThatVanished) {
+  // The L's right side lays its outer face and loses the set-back one; undo brings both back.
+  Board b;
+  Shape* s = b.Standing(*b.Template(kL3), 0, 0);
+  Side* right = s->GetSideFromFace(FaceType::Right);
+  s->SimulateUnfold(ShapeMoveDirection::Right);
+  ASSERT_TRUE(right->detachFaces[0]->gameObject().activeSelf());
+  ASSERT_FALSE(right->detachFaces[1]->gameObject().activeSelf());
+  s->ReAttatchSide(FaceType::Right);
+  for (Transform* f : right->detachFaces) EXPECT_TRUE(f->gameObject().activeSelf());
+  for (Transform* r : right->reverseFaces) EXPECT_TRUE(r->gameObject().activeSelf());
+}
+
 TEST(UnfoldRoll, DetachFaceOfAMissingSideKeepsTheLastLaidFaces) {
   Board b;
   Shape* s = b.Standing(*b.Template({{0, 0, 0}}), 0, 0);

@@ -50,6 +50,20 @@ TEST(Undo, TheOnlyPlacementLeavesTheHoleUntouched) {
   EXPECT_EQ(b.lm->moveCount, 1);
 }
 
+TEST(Undo, AnUndoWithOneMoveButNoCurrentShapeDoesNotLeaveUndoStuck) {
+  UndoBoard b;
+  ASSERT_TRUE(b.DropOnFirstSpot(0));
+  b.lm->currentShape = nullptr;  // a record the board no longer matches
+  b.lm->Undo();
+  b.UntilIdle();
+  EXPECT_FALSE(b.lm->undoing);
+  // Later undos are still heard.
+  b.lm->currentShape = b.InPalette(0);
+  b.lm->Undo();
+  b.UntilIdle();
+  EXPECT_TRUE(b.lm->moves.empty());
+}
+
 TEST(Undo, TheSecondShapesPlacementMakesTheFirstCurrentWithItsDestinationLit) {
   UndoBoard b;
   ASSERT_TRUE(b.DropOnFirstSpot(0));
