@@ -49,6 +49,12 @@ void LM::ClearPallette() {
   placedItemsRenderers.clear();
   placedItemsAllRenderers.clear();
   currentShape = nullptr;
+  // A drag in progress held one of the shapes just destroyed: the gesture ends with them.
+  draggingShape = nullptr;
+  draggingShapeHolder = nullptr;
+  hasDropSpot = false;
+  isDragging = false;
+  dragLocked = false;
   levelShapesInPlay.clear();
   levelShapesOnBoard.clear();
   SetSlotHints(-1, -1);

@@ -52,6 +52,9 @@ class Shape : public ComponentOf<Shape> {
 
   // --- Engine callbacks ---
   void OnEnable() override;
+  // A destroyed shape leaves the level manager's references to it, as the engine's destroyed
+  // objects read as none.
+  void OnDestroy() override;
   void RemapReferences(const CloneMap& map) override;
 
   // --- Sides and geometry (shape_sides.cpp, unfold_roll.cpp) ---

@@ -17,6 +17,17 @@ void Shape::OnEnable() {
   for (Side& s : sides) s.LoadRenderers();
 }
 
+void Shape::OnDestroy() {
+  LM* lm = LM::inst;
+  if (!lm) return;
+  if (lm->currentShape == this) lm->currentShape = nullptr;
+  if (lm->draggingShape == this) {
+    lm->draggingShape = nullptr;
+    lm->hasDropSpot = false;
+  }
+  std::erase(lm->levelShapesOnBoard, this);
+}
+
 void Shape::RemapReferences(const CloneMap& map) {
   for (Side& s : sides) s.RemapReferences(map);
   map.Remap(_collider);

@@ -18,13 +18,16 @@
 namespace brevant {
 namespace {
 
-[[noreturn]] void SaveForever(const std::filesystem::path& folder) {
+// Saves in a loop; once a save with a hole above 0 is on disk it says so on `ready`, so the
+// kill that follows lands among saves, however slow a save is on this build.
+[[noreturn]] void SaveForever(const std::filesystem::path& folder, int ready) {
   Log::SetEcho(false);
   GM gm({folder, nullptr, {}});
   for (int i = 0;; ++i) {
     gm.saveData.hole = i;
     gm.saveData.campaignMoves.assign(static_cast<std::size_t>(200 + i % 300), std::string(60, 'm'));
     gm.SaveGame(false, false);
+    if (i == 1 && ::write(ready, "x", 1) != 1) ::_exit(3);
   }
 }
 
@@ -36,11 +39,19 @@ TEST(SaveCrash, KilledMidSaveLeavesALoadableFile) {
   }
   std::mt19937 random(12345);
   std::uniform_int_distribution<int> delayMicros(200, 15000);
-  int highestHole = -1;
   for (int kill = 0; kill < 30; ++kill) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
-    if (child == 0) SaveForever(folder.path());
+    if (child == 0) {
+      ::close(ready[0]);
+      SaveForever(folder.path(), ready[1]);
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "the saver died before its second save";
+    ::close(ready[0]);
     std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
     ::kill(child, SIGKILL);
     int status = 0;
@@ -52,9 +63,9 @@ TEST(SaveCrash, KilledMidSaveLeavesALoadableFile) {
     ASSERT_EQ(unzipped.status, UnzipStatus::Ok) << "kill " << kill;
     const SaveReadResult read = ReadSaveJson(unzipped.text);
     ASSERT_TRUE(read.record.has_value()) << "kill " << kill << ": " << read.error;
-    highestHole = std::max(highestHole, read.record->hole);
+    // The kill came after this child's second save was on disk: the file never goes back.
+    EXPECT_GE(read.record->hole, 1) << "kill " << kill;
   }
-  EXPECT_GT(highestHole, 0);  // the children did get saves through
 }
 
 }  // namespace
