@@ -2,6 +2,7 @@
 #include "flow/play_world.h"
 
 #include "flow/developer_keys.h"
+#include "flow/hole_banner.h"
 #include "flow/lm.h"
 #include "generation/generation_content.h"
 #include "generation/generation_world.h"
@@ -15,6 +16,9 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
 #include "presentation/color_palette.h"
 #include "presentation/sm.h"
 #include "puzzle/cm.h"
@@ -218,6 +222,34 @@ void BuildPalette(Scene& scene, LM& lm, const Palette& theme) {
   bandLook->sharedMaterial = MakeMaterial("PaletteBand", theme.colUIBack_Corners.WithAlpha(0.35f), "Unlit");
 }
 
+void BuildBanner(Scene& scene, const Palette& theme) {
+  // The hole's number, and how to go on once it is solved.
+  GameObject* canvasObject = scene.CreateObject("Canvas");
+  canvasObject->layer = Layers::NameToLayer("UI");
+  canvasObject->AddComponent<Canvas>();
+  canvasObject->AddComponent<RectTransform>();
+  // A dark band across the top keeps the line readable over land and sky alike.
+  GameObject* band = scene.CreateObject("BannerBand", &canvasObject->transform());
+  auto* bandRect = band->AddComponent<RectTransform>();
+  bandRect->anchorMin = {0, 1};
+  bandRect->anchorMax = {1, 1};
+  bandRect->pivot = {0.5f, 1};
+  bandRect->sizeDelta = {0, 64};
+  band->AddComponent<Image>()->color = theme.colUIBack_Corners.WithAlpha(0.6f);
+  GameObject* line = scene.CreateObject("HoleBanner", &canvasObject->transform());
+  auto* rect = line->AddComponent<RectTransform>();
+  rect->anchorMin = {0, 1};
+  rect->anchorMax = {1, 1};
+  rect->pivot = {0.5f, 1};
+  rect->anchoredPosition = {0, -10};
+  rect->sizeDelta = {-40, 44};
+  auto* text = line->AddComponent<Text>();
+  text->fontSize = 30;
+  text->alignment = TextAnchor::MiddleCenter;
+  text->color = Color::White();
+  line->AddComponent<HoleBanner>()->text = text;
+}
+
 }  // namespace
 
 PlayWorld::~PlayWorld() = default;
@@ -262,6 +294,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   DressTemplates(scene, lm, theme);
   w->cm_ = BuildBoardCamera(scene, lm, theme);
   BuildPalette(scene, lm, theme);
+  BuildBanner(scene, theme);
   manager->AddComponent<DeveloperKeys>();
 
   w->gm_->levelState = [lmp = &lm] {

@@ -1,0 +1,19 @@
+// A line at the top of the desktop window saying which hole is on and, once it is solved, how to
+// go on. It stands in for the heading and the next-hole screen until those exist.
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace brevant {
+
+class Text;
+
+class HoleBanner : public ComponentOf<HoleBanner> {
+ public:
+  Text* text = nullptr;
+
+  void Update() override;
+  void RemapReferences(const CloneMap& map) override { map.Remap(text); }
+};
+
+}  // namespace brevant
