@@ -255,16 +255,8 @@ void BuildBanner(Scene& scene, const Palette& theme) {
 PlayWorld::~PlayWorld() = default;
 
 std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, std::string& error) {
-  auto defs = LoadShapeDefinitions(options.contentDir / "shapes.json");
-  if (!defs) {
-    error = "cannot read the shape content " + (options.contentDir / "shapes.json").string();
-    return nullptr;
-  }
-  auto content = LoadGenerationContent(options.contentDir / "generation.json");
-  if (!content) {
-    error = "cannot read the generation content " + (options.contentDir / "generation.json").string();
-    return nullptr;
-  }
+  auto content = LoadGameContent(options.contentDir, error);
+  if (!content) return nullptr;
   std::unique_ptr<PlayWorld> w(new PlayWorld());
   w->services_ = std::make_unique<LocalGameServices>(options.cloudDir);
   w->gm_ = std::make_unique<GM>(GmOptions{options.dataDir, w->services_.get(), {}});
@@ -289,8 +281,8 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
                            MakeMaterial("ShapeInner", theme.colPieceInner)};
   // Laid faces lie face down on the land: the outer material shows from both sides.
   materials.external->SetFloat("_DoubleSided", 1);
-  std::vector<Shape*> shapes = BuildShapeTemplates(scene, *defs, materials);
-  SetUpGenerationScene(scene, lm, *content, shapes);
+  std::vector<Shape*> shapes = BuildShapeTemplates(scene, content->shapes, materials);
+  SetUpGenerationScene(scene, lm, content->generation, shapes);
   DressTemplates(scene, lm, theme);
   w->cm_ = BuildBoardCamera(scene, lm, theme);
   BuildPalette(scene, lm, theme);

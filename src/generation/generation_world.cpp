@@ -85,21 +85,27 @@ void SetUpGenerationScene(Scene& scene, LM& lm, const GenerationContent& content
   static_cast<DifficultyCurves&>(lm) = content.curves;
 }
 
-std::unique_ptr<GenerationWorld> GenerationWorld::Create(const std::filesystem::path& contentDir,
-                                                         std::string& error) {
+std::optional<GameContent> LoadGameContent(const std::filesystem::path& contentDir, std::string& error) {
   auto defs = LoadShapeDefinitions(contentDir / "shapes.json");
   if (!defs) {
     error = "cannot read the shape content " + (contentDir / "shapes.json").string();
-    return nullptr;
+    return std::nullopt;
   }
-  auto content = LoadGenerationContent(contentDir / "generation.json");
-  if (!content) {
+  auto generation = LoadGenerationContent(contentDir / "generation.json");
+  if (!generation) {
     error = "cannot read the generation content " + (contentDir / "generation.json").string();
-    return nullptr;
+    return std::nullopt;
   }
+  return GameContent{std::move(*defs), std::move(*generation)};
+}
+
+std::unique_ptr<GenerationWorld> GenerationWorld::Create(const std::filesystem::path& contentDir,
+                                                         std::string& error) {
+  auto content = LoadGameContent(contentDir, error);
+  if (!content) return nullptr;
   std::unique_ptr<GenerationWorld> w(new GenerationWorld());
-  w->shapeDefinitions_ = std::move(*defs);
-  w->content_ = std::move(*content);
+  w->shapeDefinitions_ = std::move(content->shapes);
+  w->content_ = std::move(content->generation);
   w->scene_ = std::make_unique<Scene>();
   Scene& scene = *w->scene_;
   GameObject* manager = scene.CreateObject("LM");

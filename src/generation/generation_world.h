@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,15 @@ namespace brevant {
 class Hole;
 class LM;
 class Scene;
+
+// Everything a world of holes is built from: the shape kinds and the generation data.
+struct GameContent {
+  std::vector<ShapeDefinition> shapes;
+  GenerationContent generation;
+};
+// Reads shapes.json and generation.json from `contentDir`; nothing, with `error` naming the
+// file, when either cannot be read.
+std::optional<GameContent> LoadGameContent(const std::filesystem::path& contentDir, std::string& error);
 
 class GenerationWorld {
  public:
