@@ -12,8 +12,10 @@
 
 namespace brevant::testing {
 
-inline std::vector<std::string> UnderXvfb(std::vector<std::string> argv) {
-  argv.insert(argv.begin(), {"/usr/bin/xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"});
+// Each run gets its own X server on a display the server picks itself, so window tests can run
+// side by side.
+inline std::vector<std::string> UnderXvfb(std::vector<std::string> argv, const std::string& size = "1280x1024") {
+  argv.insert(argv.begin(), {"/bin/bash", BREVANT_TEST_SUPPORT_DIR "/with_xvfb.sh", size});
   return argv;
 }
 
