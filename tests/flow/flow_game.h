@@ -80,10 +80,12 @@ class FlowGame {
   void Seconds(float s) {
     for (int i = 0; i < static_cast<int>(s * 60); ++i) Frame();
   }
-  // Plays the script to its end (and the game to rest after it); false when it does not end.
-  bool Play(const std::string& text, int maxFrames = 60 * 120) {
+  // Plays the script to its end and the game to rest after it (and a few frames more, so that
+  // checks made ten times a second, like the tutorial's, catch up); false when it does not end.
+  // Without `settle` it returns as soon as the script's last gesture has been fed.
+  bool Play(const std::string& text, bool settle = true, int maxFrames = 60 * 120) {
     std::string error;
-    auto parsed = PlayScript::Parse(text + "\nwait-idle\n", error);
+    auto parsed = PlayScript::Parse(text + (settle ? "\nwait-idle\nwait 8\nwait-idle\n" : "\n"), error);
     EXPECT_TRUE(parsed) << error;
     if (!parsed) return false;
     script_ = std::move(parsed);
@@ -91,6 +93,14 @@ class FlowGame {
     script_.reset();
     return ended;
   }
+  // Starts feeding a script from the next frame on, without waiting for it.
+  void Begin(const std::string& text) {
+    std::string error;
+    script_ = PlayScript::Parse(text, error);
+    EXPECT_TRUE(script_) << error;
+  }
+  bool ScriptDone() const { return !script_ || script_->done(); }
+
   // Boots to the tap to begin, taps, and plays until the hole is playable.
   bool StartPlaying() {
     if (!RunUntil([this] { return lm().state == GameState::Prepare; })) return false;
@@ -99,23 +109,24 @@ class FlowGame {
   // Plays the current hole's recorded solution as a player would: each shape dragged from its
   // slot onto its drop cell, then swiped along its sequence, one gesture at a time until the
   // hole is solved (a solution may reach the end tile before its last roll). True when solved.
-  bool Solve() {
+  // Gestures `from` … `from` + `count` − 1 only, for a hole left part way and taken up again.
+  bool Solve(size_t from = 0, size_t count = SIZE_MAX) {
     const Hole& h = hole();
-    std::vector<std::string> gestures;
+    std::vector<std::string> all;
     for (size_t i = 0; i < h.shapeOrder.size(); ++i) {
       const Vector3 cell = h.unfoldPlaces[i];
-      gestures.push_back("drag-slot " + std::to_string(h.hintSlotOrder[i]) + " " +
+      all.push_back("drag-slot " + std::to_string(h.hintSlotOrder[i]) + " " +
                          std::to_string(static_cast<int>(std::lround(cell.x))) + " " +
                          std::to_string(static_cast<int>(std::lround(cell.z))));
       const Shape* t = nullptr;
       for (Shape* k : lm().levelShapes)
         if (k->shapeType == h.shapeOrder[i]) t = k;
       const auto& seq = lm().GetSequenceList(*t, h)[static_cast<size_t>(h.parUnfoldSequence[i])];
-      for (ShapeMoveDirection d : seq.directions) gestures.push_back("swipe " + Lower(ToString(d)) + " 180");
+      for (ShapeMoveDirection d : seq.directions) all.push_back("swipe " + Lower(ToString(d)) + " 180");
     }
-    for (const std::string& g : gestures) {
+    for (size_t i = from; i < all.size() && i - from < count; ++i) {
       if (lm().state == GameState::Over) break;
-      if (!Play(g)) return false;
+      if (!Play(all[i])) return false;
     }
     return lm().state == GameState::Over;
   }
@@ -144,9 +155,13 @@ inline std::string ReadText(const std::filesystem::path& file) {
   return text.str();
 }
 
-// The hole-1 tutorial's solution: the cube dropped on the start tile and rolled along the path.
-inline const char* kTutorialSolution =
-    "drag-slot 0 0 0\nwait-idle\nswipe forward 180\nwait-idle\nswipe right 180\nwait-idle\n"
-    "swipe forward 180\nwait-idle\nswipe right 180\nwait-idle\nswipe forward 180\nwait-idle\n";
+// The hole-1 tutorial's solution: the cube dropped on the start tile and rolled along the path,
+// each gesture once the game has come to rest after the one before.
+inline bool SolveTutorial(FlowGame& g) {
+  for (const char* gesture : {"drag-slot 0 0 0", "swipe forward 180", "swipe right 180", "swipe forward 180",
+                              "swipe right 180", "swipe forward 180"})
+    if (!g.Play(gesture)) return false;
+  return g.lm().state == GameState::Over;
+}
 
 }  // namespace brevant::test

@@ -110,7 +110,8 @@ TEST(FreshGame, TheTutorialTeachesHoleOneThenHolesTwoAndThreeFollowThroughNextHo
 
   // The third move brings the undo tip; undoing it and making it again does not bring it back.
   ASSERT_TRUE(g.Play("swipe right 180"));
-  ASSERT_TRUE(g.Play("key U\nwait-idle\nswipe right 180"));
+  ASSERT_TRUE(g.Play("key U"));
+  ASSERT_TRUE(g.Play("swipe right 180"));
   ASSERT_EQ(lm.moves.size(), 3u);
   EXPECT_EQ(std::count(UIScore::inst->undoTutorialCalls.begin(), UIScore::inst->undoTutorialCalls.end(), true), 1);
   EXPECT_LT(p.endCanvasGroup->alpha, 0.01f);
@@ -119,7 +120,8 @@ TEST(FreshGame, TheTutorialTeachesHoleOneThenHolesTwoAndThreeFollowThroughNextHo
   EXPECT_FALSE(UIScore::inst->undoTutorialShown);
 
   // The win: the sequence runs to the next-hole screen.
-  ASSERT_TRUE(g.Play("swipe right 180\nwait-idle\nswipe forward 180"));
+  ASSERT_TRUE(g.Play("swipe right 180"));
+  ASSERT_TRUE(g.Play("swipe forward 180"));
   EXPECT_EQ(lm.state, GameState::Over);
   EXPECT_EQ(lm.solvedInMoves, 6);
   EXPECT_TRUE(one.complete);
