@@ -71,12 +71,12 @@ int Run(const brevant::GameOptions& options) {
   loop.maxFrames = options.frames;
   loop.screenshot = options.screenshot;
   loop.onResize = [&world] { world->cm().InvalidateFrames(); };
-  if (options.quitWhenInteractive) {
-    loop.quitAfterFrame = [&world] {
-      const GameState s = world->lm().state;
-      return s == GameState::Prepare || (s == GameState::Playing && !world->lm().rebuildingLevel);
-    };
-  }
+  loop.quitAfterFrame = [&] {
+    if (script && script->quitRequested()) return true;
+    if (!options.quitWhenInteractive) return false;
+    const GameState s = world->lm().state;
+    return s == GameState::Prepare || (s == GameState::Playing && !world->lm().rebuildingLevel);
+  };
   if (script) {
     loop.beforeStep = [&] { script->Feed(GameInput(), world->lm()); };
     loop.captureRequest = [&] {

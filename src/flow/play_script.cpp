@@ -13,6 +13,10 @@
 #include "puzzle/shape.h"
 #include "puzzle/slot.h"
 #include "platform/tween/tween_engine.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/rect_transform.h"
+#include "ui/panel_tutorial.h"
+#include "ui/ui_position.h"
 
 namespace brevant {
 namespace {
@@ -77,7 +81,9 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string
     ShapeMoveDirection d{};
     if (c.verb == "wait") {
       if (c.args.size() != 1 || !ToInt(c.args[0], n) || n < 0) return bad("wait takes a frame count");
-    } else if (c.verb == "wait-idle" || c.verb == "tap") {
+    } else if (c.verb == "wait-seconds") {
+      if (c.args.size() != 1 || !ToInt(c.args[0], n) || n < 0) return bad("wait-seconds takes whole seconds");
+    } else if (c.verb == "wait-idle" || c.verb == "tap" || c.verb == "quit") {
       if (!c.args.empty()) return bad(c.verb + " takes nothing");
     } else if (c.verb == "drag-slot") {
       if (c.args.size() < 3 || c.args.size() > 4) return bad("drag-slot takes SLOT X Z [FRAMES]");
@@ -118,10 +124,12 @@ void PlayScript::Expand(const Command& c, LM& lm) {
   } else if (c.verb == "screenshot") {
     screenshot_ = c.args[0];
     pending_.push_back({});
-  } else if (c.verb == "tap") {
-    const Vector2 middle{static_cast<float>(Camera::screenWidth()) / 2, static_cast<float>(Camera::screenHeight()) / 2};
-    pending_.push_back({InputEvent::PointerDown(middle)});
-    pending_.push_back({InputEvent::PointerUp(middle)});
+  } else if (c.verb == "quit") {
+    quit_ = true;
+  } else if (c.verb == "wait-seconds") {
+    int n = 0;
+    ToInt(c.args[0], n);
+    waitUntil_ = Time::time() + n;
   } else if (c.verb == "tap") {
     const Vector2 middle{static_cast<float>(Camera::screenWidth()) / 2, static_cast<float>(Camera::screenHeight()) / 2};
     pending_.push_back({InputEvent::PointerDown(middle)});
@@ -185,13 +193,17 @@ static bool AtRest(const LM& lm) {
 }
 
 void PlayScript::Feed(InputState& input, LM& lm) {
+  if (waitUntil_ >= 0) {
+    if (Time::time() < waitUntil_) return;
+    waitUntil_ = -1;
+  }
   if (idleFramesLeft_ > 0) {
     if (!AtRest(lm) && --idleFramesLeft_ > 0) return;
     idleFramesLeft_ = 0;
   }
-  while (pendingAt_ >= pending_.size() && next_ < commands_.size() && idleFramesLeft_ == 0)
+  while (pendingAt_ >= pending_.size() && next_ < commands_.size() && idleFramesLeft_ == 0 && waitUntil_ < 0)
     Expand(commands_[next_++], lm);
-  if (idleFramesLeft_ > 0) return;
+  if (idleFramesLeft_ > 0 || waitUntil_ >= 0) return;
   if (pendingAt_ >= pending_.size()) {
     pending_.clear();
     return;
@@ -212,8 +224,21 @@ bool PlayScript::WriteScreenReport(const std::filesystem::path& file, const LM& 
     out << what << ' ' << static_cast<int>(s.x) << ' '
         << static_cast<int>(static_cast<float>(Camera::screenHeight()) - 1 - s.y) << '\n';
   };
+  out << "hole " << (lm.currentHole ? lm.currentHole->hole : 0) << "\nstate " << static_cast<int>(lm.state) << '\n';
   if (lm.currentHole && lm.currentHole->startPosition)
     line("start", Flatten(lm.currentHole->startPosition->position()));
+  if (const Panel_Tutorial* p = Panel_Tutorial::inst; p && p->root && p->root->activeInHierarchy()) {
+    const std::pair<const UIPosition*, const CanvasGroup*> prompts[] = {
+        {p->startPosition, p->startCanvasGroup},   {p->nextPosition, p->nextCanvasGroup},
+        {p->endPosition, p->endCanvasGroup},       {p->startPosition2, p->startCanvasGroup2},
+        {p->endPosition2, p->endCanvasGroup2},     {p->relaxPosition, p->relaxCanvasGroup}};
+    for (auto [marker, group] : prompts)
+      if (marker && group && marker->gameObject().activeInHierarchy() && group->alpha > 0.5f && marker->_rect) {
+        const Rect r = marker->_rect->ScreenRect();
+        out << "prompt " << static_cast<int>(r.x) << ' '
+            << static_cast<int>(static_cast<float>(Camera::screenHeight()) - 1 - r.y) << '\n';
+      }
+  }
   for (const Shape* s : lm.levelShapesOnBoard)
     for (const Side& side : s->sides)
       if (!side.attached)
