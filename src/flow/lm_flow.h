@@ -124,7 +124,7 @@ class LMFlow : public BootVisuals, public TutorialState, public CompletionState 
  private:
   Routine Splash();
   Routine BuildFreshGame();
-  Routine BuildSavedGame();
+  Routine BuildSavedGame(bool paced);
   // Points the camera at the current hole at once, framing its start tile and hint area.
   void FrameCurrentHole();
 };
