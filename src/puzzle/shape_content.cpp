@@ -17,6 +17,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "puzzle/face_visual_fit.h"
 #include "puzzle/shape.h"
 
 namespace brevant {
@@ -197,10 +198,12 @@ Shape* BuildShapeTemplate(Scene& scene, const ShapeDefinition& def, const ShapeM
       GameObject* face = scene.CreateObject("Face " + sideName + " " + index, &root->transform());
       face->transform().SetLocalPosition(at);
       face->transform().SetLocalEulerAngles(fd.euler);
-      face->transform().SetLocalScale(Vector3::One() * 0.95f);
+      face->transform().SetLocalScale(Vector3::One() * FaceVisualFit::kAttachedScale);
       auto* r = face->AddComponent<Renderer>();
       r->mesh = quad;
       r->sharedMaterial = materials.external;
+      // Keeps the look covering a tile while the face itself shrinks.
+      face->AddComponent<FaceVisualFit>()->look = r;
       // A laid face blocks its cell; while attached the collider is off.
       auto* blocker = face->AddComponent<BoxCollider>();
       blocker->size = {1, 1, 0.02f};

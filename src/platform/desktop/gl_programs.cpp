@@ -31,20 +31,20 @@ uniform vec4 uColor;
 uniform vec4 uColor2;
 uniform int uShading;
 uniform vec3 uLightDir;
-uniform float uAmbient;
-uniform float uDiffuse;
+uniform vec3 uAmbient;
+uniform vec3 uDiffuse;
 out vec4 fragColor;
 void main() {
   if (uShading == 2) {
     fragColor = mix(uColor2, uColor, clamp(vUv.y, 0.0, 1.0));
     return;
   }
-  float light = 1.0;
+  vec3 light = vec3(1.0);
   if (uShading == 0) {
     // A two-sided face seen from behind is lit as the side the viewer sees.
     vec3 n = gl_FrontFacing ? normalize(vNormal) : -normalize(vNormal);
     float facing = max(dot(n, uLightDir), 0.0);
-    light = min(uAmbient + uDiffuse * facing, 1.0);
+    light = min(uAmbient + uDiffuse * facing, vec3(1.0));
   }
   fragColor = vec4(uColor.rgb * light, uColor.a);
 }
