@@ -101,7 +101,7 @@ THEMES = [
         "uiCorners": "#4a2e18", "uiSettings": "#3c2512", "uiNextHole": "#6b4424",
         "uiTutorials": "#5c3a1e", "swatch": "#d9812a"}),
     ("Paper", "paper.png", 100, {
-        "gradientTop": "#ffffff", "gradientBottom": "#d2d2d2", "land": "#a3a3a3",
+        "gradientTop": "#ffffff", "gradientBottom": "#d2d2d2", "land": "#969696",
         "landComplete": "#d8d8c8", "pieceOuter": "#1f1f24", "pieceInner": "#f2c12e",
         "placement": "#2222224d", "destination": "#2f6fe04d", "undo": "#f2c12e",
         "start": "#2f6fe0", "end": "#e03a3a", "bonusTile": "#f2c12e", "ambient": "#808080",
