@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include "screenshot_image.h"
@@ -22,13 +23,14 @@ struct Shot {
   int startX = -1, startY = -1;
 };
 
-// Hole 3 from a fresh data folder in theme `theme`, once the game has come to rest.
+// Hole 3 from a fresh data folder in theme `theme`, once the game and its camera have come to
+// rest (the camera's glide follows real frame times, so it is given a few seconds to settle).
 Shot ShootHole(const std::filesystem::path& dir, int theme) {
   const std::string png = (dir / ("theme" + std::to_string(theme) + ".png")).string();
-  const std::string script = (dir / "script.txt").string();
-  std::ofstream(script) << "wait-idle\nscreenshot " << png << "\n";
+  const std::string script = (dir / ("script" + std::to_string(theme) + ".txt")).string();
+  std::ofstream(script) << "wait-idle\nwait 300\nscreenshot " << png << "\n";
   auto r = testing::RunProcess(
-      testing::UnderXvfb({BREVANT_GAME_PATH, "--hole", "3", "--theme", std::to_string(theme), "--frames", "600",
+      testing::UnderXvfb({BREVANT_GAME_PATH, "--hole", "3", "--theme", std::to_string(theme), "--frames", "1200",
                           "--script", script, "--data-dir", (dir / ("data" + std::to_string(theme))).string()}),
       "", testing::X11Env());
   EXPECT_EQ(r.status, 0) << r.err;
@@ -46,7 +48,8 @@ TEST(ThemeScreens, TheSameHoleInTwoThemesWearsEachThemesColours) {
   const auto dir = std::filesystem::temp_directory_path() / ("brevant-themes-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const Palette dusk = testing::ShippedTheme(0), midnight = testing::ShippedTheme(6);
-  Shot a = ShootHole(dir, 0), b = ShootHole(dir, 6);
+  auto second = std::async(std::launch::async, [&] { return ShootHole(dir, 6); });
+  Shot a = ShootHole(dir, 0), b = second.get();
   ASSERT_EQ(a.image.width, 540);
   ASSERT_EQ(a.image.rgba.size(), b.image.rgba.size());
   ASSERT_GT(a.startX, 0);
@@ -54,7 +57,7 @@ TEST(ThemeScreens, TheSameHoleInTwoThemesWearsEachThemesColours) {
 
   // Tops of land tiles are drawn in the land colour itself. Wherever the first shot shows its
   // land, the second must show its own land: the same place, recoloured. Pixels next to a seam
-  // are left out, since the two runs' cameras may come to rest a fraction of a pixel apart.
+  // are left out, since the two runs' cameras may rest a fraction of a pixel apart.
   auto landAt = [&](int x, int y) { return Near(a.image.At(x, y), dusk.colLand, 3 / 255.0f); };
   int land = 0, recoloured = 0;
   for (int y = 80; y < a.image.height * 3 / 4; y += 2)
