@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace brevant {
@@ -29,64 +30,113 @@ constexpr int kAlphaRadBias = 1 << (kAlphaBiasShift + kRadBiasShift);
 constexpr int kPrimes[] = {499, 491, 487, 503};
 constexpr int kMinPictureBytes = 3 * 503;
 
+// Four neurons at a time (GCC/Clang vector extensions: SSE2 or NEON, plain code elsewhere).
+using Lanes = int __attribute__((vector_size(16)));
+constexpr int kLanes = 4;
+constexpr int kNeverWins = 1 << 20;  // padding neurons sit this far from every colour
+
+Lanes Load(const int* p) {
+  Lanes v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+void Store(int* p, Lanes v) { std::memcpy(p, &v, sizeof v); }
+Lanes Abs(Lanes v) {
+  const Lanes sign = v >> 31;
+  return (v ^ sign) - sign;
+}
+// The smallest value of `best` and, among equal ones, the smallest index: the first neuron
+// with that value, as a scan in neuron order finds it.
+int FirstSmallest(Lanes best, Lanes index) {
+  int value = best[0];
+  int position = index[0];
+  for (int lane = 1; lane < kLanes; ++lane) {
+    if (best[lane] < value || (best[lane] == value && index[lane] < position)) {
+      value = best[lane];
+      position = index[lane];
+    }
+  }
+  return position;
+}
+
 }  // namespace
 
 NeuQuant::NeuQuant(std::span<const std::uint8_t> pixels, int netSize, int sampleFactor)
     : netSize_(std::max(netSize, 2)),
-      network_(static_cast<std::size_t>(netSize_)),
-      bias_(static_cast<std::size_t>(netSize_), 0),
-      freq_(static_cast<std::size_t>(netSize_), kIntBias / netSize_),
       radiusPower_(static_cast<std::size_t>(std::max(netSize_ >> 3, 1)), 0) {
+  const std::size_t padded = static_cast<std::size_t>((netSize_ + kLanes - 1) / kLanes * kLanes);
+  channel0_.assign(padded, kNeverWins);
+  channel1_.assign(padded, kNeverWins);
+  channel2_.assign(padded, kNeverWins);
+  bias_.assign(padded, 0);
+  freq_.assign(padded, 0);
   // Neurons start on the grey diagonal, evenly spaced.
   for (int i = 0; i < netSize_; ++i) {
+    const std::size_t k = static_cast<std::size_t>(i);
     const int v = (i << (kNetBiasShift + 8)) / netSize_;
-    network_[static_cast<std::size_t>(i)] = {{v, v, v}, i};
+    channel0_[k] = channel1_[k] = channel2_[k] = v;
+    freq_[k] = kIntBias / netSize_;
   }
   Learn(pixels, std::max(sampleFactor, 1));
-  Unbias();
+  // Drop the fraction bits and keep bytes.
+  sorted_.resize(static_cast<std::size_t>(netSize_));
   colorMap_.resize(static_cast<std::size_t>(netSize_));
-  for (const Neuron& n : network_) {
-    colorMap_[static_cast<std::size_t>(n.index)] = {static_cast<std::uint8_t>(n.c[0]),
-                                                    static_cast<std::uint8_t>(n.c[1]),
-                                                    static_cast<std::uint8_t>(n.c[2])};
+  for (int i = 0; i < netSize_; ++i) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    Neuron& n = sorted_[k];
+    n.c[0] = std::clamp(channel0_[k] >> kNetBiasShift, 0, 255);
+    n.c[1] = std::clamp(channel1_[k] >> kNetBiasShift, 0, 255);
+    n.c[2] = std::clamp(channel2_[k] >> kNetBiasShift, 0, 255);
+    n.index = i;
+    colorMap_[k] = {static_cast<std::uint8_t>(n.c[0]), static_cast<std::uint8_t>(n.c[1]),
+                    static_cast<std::uint8_t>(n.c[2])};
   }
   BuildIndex();
 }
 
-// Finds the closest neuron (with a bias against neurons that win too often, so every neuron
-// gets used) and moves the frequencies and biases towards the winner.
+// Finds the closest neuron and the closest after a bias against neurons that win too often (so
+// every neuron gets used), and moves every frequency and bias towards the winner.
 int NeuQuant::Contest(int c0, int c1, int c2) {
-  int bestDistance = 0x7fffffff;
-  int bestBiasDistance = bestDistance;
-  int bestPosition = 0;
-  int bestBiasPosition = 0;
-  for (int i = 0; i < netSize_; ++i) {
+  const Lanes target0 = Lanes{} + c0;
+  const Lanes target1 = Lanes{} + c1;
+  const Lanes target2 = Lanes{} + c2;
+  Lanes bestDistance = Lanes{} + 0x7fffffff;
+  Lanes bestBiasDistance = bestDistance;
+  Lanes bestPosition = {};
+  Lanes bestBiasPosition = {};
+  Lanes position = {0, 1, 2, 3};
+  const int padded = static_cast<int>(channel0_.size());
+  for (int i = 0; i < padded; i += kLanes, position += kLanes) {
     const std::size_t k = static_cast<std::size_t>(i);
-    const Neuron& n = network_[k];
-    const int distance = std::abs(n.c[0] - c0) + std::abs(n.c[1] - c1) + std::abs(n.c[2] - c2);
-    if (distance < bestDistance) {
-      bestDistance = distance;
-      bestPosition = i;
-    }
-    const int biasDistance = distance - (bias_[k] >> (kIntBiasShift - kNetBiasShift));
-    if (biasDistance < bestBiasDistance) {
-      bestBiasDistance = biasDistance;
-      bestBiasPosition = i;
-    }
-    const int betaFreq = freq_[k] >> kBetaShift;
-    freq_[k] -= betaFreq;
-    bias_[k] += betaFreq << kGammaShift;
+    const Lanes distance = Abs(Load(&channel0_[k]) - target0) + Abs(Load(&channel1_[k]) - target1) +
+                           Abs(Load(&channel2_[k]) - target2);
+    const Lanes bias = Load(&bias_[k]);
+    const Lanes freq = Load(&freq_[k]);
+    const Lanes closer = distance < bestDistance;
+    bestDistance = closer ? distance : bestDistance;
+    bestPosition = closer ? position : bestPosition;
+    const Lanes biasDistance = distance - (bias >> (kIntBiasShift - kNetBiasShift));
+    const Lanes closerBiased = biasDistance < bestBiasDistance;
+    bestBiasDistance = closerBiased ? biasDistance : bestBiasDistance;
+    bestBiasPosition = closerBiased ? position : bestBiasPosition;
+    const Lanes betaFreq = freq >> kBetaShift;
+    Store(&freq_[k], freq - betaFreq);
+    Store(&bias_[k], bias + (betaFreq << kGammaShift));
   }
-  freq_[static_cast<std::size_t>(bestPosition)] += kBeta;
-  bias_[static_cast<std::size_t>(bestPosition)] -= kBetaGamma;
-  return bestBiasPosition;
+  const std::size_t winner = static_cast<std::size_t>(FirstSmallest(bestDistance, bestPosition));
+  freq_[winner] += kBeta;
+  bias_[winner] -= kBetaGamma;
+  return FirstSmallest(bestBiasDistance, bestBiasPosition);
 }
 
-void NeuQuant::AlterSingle(int alpha, int i, int c0, int c1, int c2) {
-  Neuron& n = network_[static_cast<std::size_t>(i)];
-  n.c[0] -= (alpha * (n.c[0] - c0)) / kInitialAlpha;
-  n.c[1] -= (alpha * (n.c[1] - c1)) / kInitialAlpha;
-  n.c[2] -= (alpha * (n.c[2] - c2)) / kInitialAlpha;
+// Moves neuron i towards the colour by amount / Scale of the way (Scale a constant, so the
+// division compiles to shifts).
+template <int Scale>
+void NeuQuant::Alter(int i, int amount, int c0, int c1, int c2) {
+  const std::size_t k = static_cast<std::size_t>(i);
+  channel0_[k] -= (amount * (channel0_[k] - c0)) / Scale;
+  channel1_[k] -= (amount * (channel1_[k] - c1)) / Scale;
+  channel2_[k] -= (amount * (channel2_[k] - c2)) / Scale;
 }
 
 // Pulls the neurons within `rad` of neuron i towards the colour, less the further they are.
@@ -98,18 +148,8 @@ void NeuQuant::AlterNeighbours(int rad, int i, int c0, int c1, int c2) {
   int m = 1;
   while (up < hi || down > lo) {
     const int a = radiusPower_[static_cast<std::size_t>(m++)];
-    if (up < hi) {
-      Neuron& n = network_[static_cast<std::size_t>(up++)];
-      n.c[0] -= (a * (n.c[0] - c0)) / kAlphaRadBias;
-      n.c[1] -= (a * (n.c[1] - c1)) / kAlphaRadBias;
-      n.c[2] -= (a * (n.c[2] - c2)) / kAlphaRadBias;
-    }
-    if (down > lo) {
-      Neuron& n = network_[static_cast<std::size_t>(down--)];
-      n.c[0] -= (a * (n.c[0] - c0)) / kAlphaRadBias;
-      n.c[1] -= (a * (n.c[1] - c1)) / kAlphaRadBias;
-      n.c[2] -= (a * (n.c[2] - c2)) / kAlphaRadBias;
-    }
+    if (up < hi) Alter<kAlphaRadBias>(up++, a, c0, c1, c2);
+    if (down > lo) Alter<kAlphaRadBias>(down--, a, c0, c1, c2);
   }
 }
 
@@ -149,7 +189,7 @@ void NeuQuant::Learn(std::span<const std::uint8_t> pixels, int sampleFactor) {
     const int c1 = pixels[p + 1] << kNetBiasShift;
     const int c2 = pixels[p + 2] << kNetBiasShift;
     const int winner = Contest(c0, c1, c2);
-    AlterSingle(alpha, winner, c0, c1, c2);
+    Alter<kInitialAlpha>(winner, alpha, c0, c1, c2);
     if (rad != 0) AlterNeighbours(rad, winner, c0, c1, c2);
     position += step;
     if (position >= length) position -= length;
@@ -163,13 +203,6 @@ void NeuQuant::Learn(std::span<const std::uint8_t> pixels, int sampleFactor) {
   }
 }
 
-// Drops the fraction bits and clamps to bytes.
-void NeuQuant::Unbias() {
-  for (Neuron& n : network_) {
-    for (int& c : n.c) c = std::clamp(c >> kNetBiasShift, 0, 255);
-  }
-}
-
 // Sorts the neurons by their middle channel and notes, for each value of it, where a search
 // should start.
 void NeuQuant::BuildIndex() {
@@ -179,14 +212,14 @@ void NeuQuant::BuildIndex() {
   for (int i = 0; i < netSize_; ++i) {
     int smallest = i;
     for (int j = i + 1; j < netSize_; ++j) {
-      if (network_[static_cast<std::size_t>(j)].c[1] < network_[static_cast<std::size_t>(smallest)].c[1]) {
+      if (sorted_[static_cast<std::size_t>(j)].c[1] < sorted_[static_cast<std::size_t>(smallest)].c[1]) {
         smallest = j;
       }
     }
     if (smallest != i) {
-      std::swap(network_[static_cast<std::size_t>(i)], network_[static_cast<std::size_t>(smallest)]);
+      std::swap(sorted_[static_cast<std::size_t>(i)], sorted_[static_cast<std::size_t>(smallest)]);
     }
-    const int value = network_[static_cast<std::size_t>(i)].c[1];
+    const int value = sorted_[static_cast<std::size_t>(i)].c[1];
     if (value != previous) {
       searchStart_[static_cast<std::size_t>(previous)] = (start + i) >> 1;
       for (int j = previous + 1; j < value; ++j) searchStart_[static_cast<std::size_t>(j)] = i;
@@ -216,7 +249,7 @@ int NeuQuant::Map(int c0, int c1, int c2) const {
   };
   while (up < netSize_ || down >= 0) {
     if (up < netSize_) {
-      const Neuron& n = network_[static_cast<std::size_t>(up)];
+      const Neuron& n = sorted_[static_cast<std::size_t>(up)];
       const int middleDistance = n.c[1] - c1;
       if (middleDistance >= bestDistance) {
         up = netSize_;
@@ -226,7 +259,7 @@ int NeuQuant::Map(int c0, int c1, int c2) const {
       }
     }
     if (down >= 0) {
-      const Neuron& n = network_[static_cast<std::size_t>(down)];
+      const Neuron& n = sorted_[static_cast<std::size_t>(down)];
       const int middleDistance = c1 - n.c[1];
       if (middleDistance >= bestDistance) {
         down = -1;

@@ -26,22 +26,27 @@ class NeuQuant {
  private:
   struct Neuron {
     int c[3];
-    int index;  // the neuron's palette slot, kept while the network is sorted for searching
+    int index;  // the neuron's palette slot, kept while the neurons are sorted for searching
   };
 
   void Learn(std::span<const std::uint8_t> pixels, int sampleFactor);
   int Contest(int c0, int c1, int c2);
-  void AlterSingle(int alpha, int i, int c0, int c1, int c2);
+  template <int Scale>
+  void Alter(int i, int amount, int c0, int c1, int c2);
   void AlterNeighbours(int rad, int i, int c0, int c1, int c2);
   void SetRadiusPowers(int rad, int alpha);
-  void Unbias();
   void BuildIndex();
 
   int netSize_;
-  std::vector<Neuron> network_;
+  // Training state, one entry a neuron, padded to whole vectors with neurons that never win.
+  std::vector<int> channel0_;
+  std::vector<int> channel1_;
+  std::vector<int> channel2_;
   std::vector<int> bias_;
   std::vector<int> freq_;
   std::vector<int> radiusPower_;
+  // Search state: the trained neurons sorted by their middle channel.
+  std::vector<Neuron> sorted_;
   std::array<int, 256> searchStart_{};  // first neuron to try for each middle-channel value
   std::vector<Colour> colorMap_;
 };
