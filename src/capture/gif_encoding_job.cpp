@@ -109,9 +109,10 @@ void GifEncodingJob::Run() {
         Log::Error(std::string("GifEncodingJob - could not add frame ") + std::to_string(index) + ": " + e.what());
       }
       if (!added) break;  // the size limit, or a fault: the file ends with the frames so far
-      framesWritten_.store(writer.FramesWritten(), std::memory_order_release);
       const float progress = static_cast<float>(index) / static_cast<float>(frameCount_);
       progress_.store(std::min(progress, kGifWorkingProgressCap), std::memory_order_release);
+      // After the progress, so whoever sees the count also sees the progress that goes with it.
+      framesWritten_.store(writer.FramesWritten(), std::memory_order_release);
     }
     if (cancelled_.load()) return End(GifJobState::Cancelled);
     if (writer.FramesWritten() == 0) {
