@@ -128,8 +128,9 @@ inline GifFile ReadGif(const std::vector<std::uint8_t>& b) {
 }
 
 // Decodes GIF LZW data into indices; nullopt on a malformed stream (a code not yet defined,
-// data before the first clear code, or no end code).
-inline std::optional<std::vector<std::uint8_t>> DecodeLzw(const std::vector<std::uint8_t>& data, int minCodeSize) {
+// data before the first clear code, or no end code). Counts the clear codes into `clears`.
+inline std::optional<std::vector<std::uint8_t>> DecodeLzw(const std::vector<std::uint8_t>& data, int minCodeSize,
+                                                          int* clears = nullptr) {
   const int clear = 1 << minCodeSize;
   const int end = clear + 1;
   std::vector<std::vector<std::uint8_t>> table;
@@ -151,6 +152,7 @@ inline std::optional<std::vector<std::uint8_t>> DecodeLzw(const std::vector<std:
       width = minCodeSize + 1;
       previous.reset();
       sawClear = true;
+      if (clears) ++*clears;
       continue;
     }
     if (code == end) return out;
