@@ -53,9 +53,7 @@ class GifWriter {
   void Finish();
 
   const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
-  std::vector<std::uint8_t> TakeBytes() { return std::move(bytes_); }
   int FramesWritten() const { return framesWritten_; }
-  int DelayHundredths() const { return delayHundredths_; }
 
  private:
   // The frame as packed top-down RGB of the file's size.
