@@ -13,6 +13,7 @@
 #include "presentation/gradient_background.h"
 #include "presentation/theme_content.h"
 #include "presentation/ui_color_palette_switcher.h"
+#include "puzzle/cm.h"
 #include "puzzle/ground_piece.h"
 
 namespace brevant {
@@ -48,6 +49,13 @@ void SetUpThemes(Scene& scene, LM& lm, GM& gm, const std::filesystem::path& cont
   if (lm.camera) {
     auto* sky = lm.camera->gameObject().AddComponent<GradientBackground>();
     sky->_camera = lm.camera;
+    // The board camera's backdrop and the sky plane would each fill the whole screen, one hidden
+    // behind the other. The plane alone is drawn, in the backdrop's material, so the camera's
+    // fade of its backdrop still recolours the sky: one full-screen fill a frame, not two.
+    if (CM* cm = CM::inst; cm && cm->camMeshRenderer) {
+      sky->gradientMaterial = cm->camMeshRenderer->sharedMaterial;
+      cm->camMeshRenderer->SetEnabled(false);
+    }
   } else {
     Log::Error("Themes - the scene has no board camera for the sky gradient");
   }

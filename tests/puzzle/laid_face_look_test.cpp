@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "board_fixture.h"
-#include "puzzle/face_visual_fit.h"
+#include "puzzle/face_look.h"
 
 namespace brevant::test {
 namespace {
@@ -28,7 +28,7 @@ TEST(LaidFaceLook, TheLookSizeFollowsTheFaceScale) {
   for (Case c : {Case{0.4f, 0.92f}, Case{0.2f, 0.92f}, Case{0.95f, 0.95f}, Case{1.0f, 1.0f},
                  Case{0.675f, 0.935f}}) {
     SCOPED_TRACE(c.faceScale);
-    EXPECT_NEAR(c.faceScale * FaceVisualFit::LookScale(c.faceScale), c.lookSizeInTiles, 1e-5f);
+    EXPECT_NEAR(c.faceScale * FaceLook::MeshScale(c.faceScale), c.lookSizeInTiles, 1e-5f);
   }
 }
 

@@ -7,8 +7,10 @@ namespace brevant {
 
 Matrix4x4 Renderer::MeshToWorld() const {
   const Matrix4x4& object = transform().localToWorldMatrix();
-  if (meshScale == Vector3::One()) return object;
-  return object * Matrix4x4::TRS(Vector3::Zero(), Quaternion::Identity(), meshScale);
+  if (!meshScaleRule) return object;
+  float k = meshScaleRule(transform().localScale().x);
+  if (k == 1) return object;
+  return object * Matrix4x4::TRS(Vector3::Zero(), Quaternion::Identity(), {k, k, 1});
 }
 
 Bounds Renderer::bounds() const {

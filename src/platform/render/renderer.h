@@ -18,12 +18,12 @@ class Renderer : public ComponentOf<Renderer>, public AlphaTarget, public ColorT
   MeshRef mesh;
   MaterialRef sharedMaterial;
   int sortingOrder = 0;
-  // Scales the mesh in its own space before the object's transform: a look that keeps its size
-  // while the object it belongs to is scaled by the rules.
-  Vector3 meshScale{1, 1, 1};
+  // When set, the mesh is scaled across its x and y by meshScaleRule(the object's local scale)
+  // before the object's transform: a look that keeps its size while the rules scale its object.
+  float (*meshScaleRule)(float localScale) = nullptr;
 
   Material* material() const { return sharedMaterial.get(); }
-  // Mesh space to world space: the object's transform after meshScale.
+  // Mesh space to world space: the object's transform after the mesh scale rule.
   Matrix4x4 MeshToWorld() const;
   // World-space box around the mesh.
   Bounds bounds() const;
