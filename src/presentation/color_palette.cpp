@@ -36,7 +36,7 @@ void ColorPalette::Awake() { inst = this; }
 void ColorPalette::Start() { StartRoutine(WaitForSaveThenInitialise(this)); }
 
 void ColorPalette::Update() {
-  if (!initialised || !LM::inst || LM::inst->state == GameState::Logo) return;
+  if (!initialised || ChangesAtOnce()) return;
   FadeAmbient(scene().time().unscaledDeltaTime);
   scene().renderSettings().ambientLight = ambientColor;
 }

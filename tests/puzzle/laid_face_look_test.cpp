@@ -10,13 +10,14 @@
 namespace brevant::test {
 namespace {
 
-// The look's footprint on the ground, or across its face on the shape: the larger two sides of
-// its world box.
-std::pair<float, float> Footprint(const Renderer& r) {
+// The look spans `tiles` both ways: the larger two sides of its world box (on the ground, or
+// across its face on the shape).
+void ExpectSpans(const Renderer& r, float tiles) {
   Vector3 size = r.bounds().size();
   float a = std::max({size.x, size.y, size.z}), c = std::min({size.x, size.y, size.z});
   float b = size.x + size.y + size.z - a - c;
-  return {a, b};
+  EXPECT_NEAR(a, tiles, 0.01f);
+  EXPECT_NEAR(b, tiles, 0.01f);
 }
 
 TEST(LaidFaceLook, TheLookSizeFollowsTheFaceScale) {
@@ -40,9 +41,7 @@ TEST(LaidFaceLook, LaidFacesCoverTheirTilesAndUndoneOnesFitTheShapeAgain) {
   b.Seconds(1);
   ASSERT_EQ(b.lm->placedItemsAllRenderers.size(), 3u);  // the footprint's two faces and one roll's
   for (Renderer* r : b.lm->placedItemsAllRenderers) {
-    auto [w, d] = Footprint(*r);
-    EXPECT_NEAR(w, 0.92f, 0.01f);
-    EXPECT_NEAR(d, 0.92f, 0.01f);
+    ExpectSpans(*r, 0.92f);
     EXPECT_LT(r->bounds().size().y, 0.01f);  // flat on the land
     EXPECT_NEAR(r->transform().localScale().x, 0.4f, 1e-4f);  // the rules' own scale stays
   }
@@ -51,9 +50,7 @@ TEST(LaidFaceLook, LaidFacesCoverTheirTilesAndUndoneOnesFitTheShapeAgain) {
   for (const Side& side : s->sides)
     if (side.attached)
       for (Renderer* r : side.detachRenderers) {
-        auto [w, d] = Footprint(*r);
-        EXPECT_NEAR(w, 0.95f, 0.01f);
-        EXPECT_NEAR(d, 0.95f, 0.01f);
+        ExpectSpans(*r, 0.95f);
         ++attached;
       }
   EXPECT_GT(attached, 0);
@@ -65,11 +62,7 @@ TEST(LaidFaceLook, LaidFacesCoverTheirTilesAndUndoneOnesFitTheShapeAgain) {
   for (const Side& side : s->sides)
     if (side.face == FaceType::Left) {
       ASSERT_TRUE(side.attached);
-      for (Renderer* r : side.detachRenderers) {
-        auto [w, d] = Footprint(*r);
-        EXPECT_NEAR(w, 0.95f, 0.01f);
-        EXPECT_NEAR(d, 0.95f, 0.01f);
-      }
+      for (Renderer* r : side.detachRenderers) ExpectSpans(*r, 0.95f);
     }
 }
 
