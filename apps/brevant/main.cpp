@@ -66,6 +66,7 @@ int Run(const brevant::GameOptions& options) {
     return 1;
   }
   if (options.hole) world->StartOnHole(*options.hole, false);
+  if (options.theme) world->lm().developerTheme = *options.theme;
 
   LoopOptions loop;
   loop.maxFrames = options.frames;
@@ -113,6 +114,7 @@ int main(int argc, char** argv) {
         "  --frames N         quit after N frames\n"
         "  --screenshot FILE  write a PNG of the window before quitting\n"
         "  --script FILE      play the gestures of a script (see src/flow/play_script.h)\n"
+        "  --theme N          show colour theme N (0 is the first; brevant-cli themes lists them)\n"
         "  --fullscreen       fill the screen\n"
         "  --help             show this help\n"
         "\nkeys: U undo (hold for a second to reset the hole), N (or a tap) next hole once solved;\n"

@@ -95,7 +95,8 @@ Routine LMFlow::Boot() {
     co_await Splash();
   }
   while (!m.gm || !m.gm->isLoaded || !m.saveData) co_await NextFrame();
-  while (!ColorPalette::inst) co_await NextFrame();
+  while (!ColorPalette::inst || !ColorPalette::inst->initialised) co_await NextFrame();
+  ColorPalette::inst->SetTheme(developerTheme ? *developerTheme : m.saveData->selectedTheme);
   const Palette& theme = ColorPalette::Current();
   m.possibleMoveColor = theme.colPlacement;
   m.possibleDestinationColor = theme.colDestination;

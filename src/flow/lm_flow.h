@@ -78,6 +78,8 @@ class LMFlow : public BootVisuals, public TutorialState, public CompletionState 
   bool developerKeepsMoves = false;
   // The boot goes straight to loading (--no-splash).
   bool skipSplash = false;
+  // A theme to show instead of the saved one (--theme N); the boot makes it the saved one.
+  std::optional<int> developerTheme;
   int cachedCurrentHoleNumber = 0;
   Vector3 levelCenter;
   double currentUnscaledTime = 0;

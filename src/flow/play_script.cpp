@@ -33,6 +33,17 @@ bool ToInt(const std::string& s, int& out) {
   }
 }
 
+// A number of seconds from 0 to an hour, such as 2 or 0.25.
+std::optional<double> ToSeconds(const std::string& s) {
+  try {
+    size_t used = 0;
+    const double v = std::stod(s, &used);
+    if (used == s.size() && v >= 0 && v <= 3600) return v;
+  } catch (...) {
+  }
+  return std::nullopt;
+}
+
 bool ParseDirection(const std::string& s, ShapeMoveDirection& d) {
   if (s == "left") d = ShapeMoveDirection::Left;
   else if (s == "right") d = ShapeMoveDirection::Right;
@@ -82,7 +93,7 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string
     if (c.verb == "wait") {
       if (c.args.size() != 1 || !ToInt(c.args[0], n) || n < 0) return bad("wait takes a frame count");
     } else if (c.verb == "wait-seconds") {
-      if (c.args.size() != 1 || !ToInt(c.args[0], n) || n < 0) return bad("wait-seconds takes whole seconds");
+      if (c.args.size() != 1 || !ToSeconds(c.args[0])) return bad("wait-seconds takes a number of seconds");
     } else if (c.verb == "wait-idle" || c.verb == "tap" || c.verb == "quit") {
       if (!c.args.empty()) return bad(c.verb + " takes nothing");
     } else if (c.verb == "drag-slot") {
@@ -127,9 +138,7 @@ void PlayScript::Expand(const Command& c, LM& lm) {
   } else if (c.verb == "quit") {
     quit_ = true;
   } else if (c.verb == "wait-seconds") {
-    int n = 0;
-    ToInt(c.args[0], n);
-    waitUntil_ = Time::time() + n;
+    waitUntil_ = Time::time() + *ToSeconds(c.args[0]);
   } else if (c.verb == "tap") {
     const Vector2 middle{static_cast<float>(Camera::screenWidth()) / 2, static_cast<float>(Camera::screenHeight()) / 2};
     pending_.push_back({InputEvent::PointerDown(middle)});
@@ -224,7 +233,6 @@ bool PlayScript::WriteScreenReport(const std::filesystem::path& file, const LM& 
     out << what << ' ' << static_cast<int>(s.x) << ' '
         << static_cast<int>(static_cast<float>(Camera::screenHeight()) - 1 - s.y) << '\n';
   };
-  out << "hole " << (lm.currentHole ? lm.currentHole->hole : 0) << "\nstate " << static_cast<int>(lm.state) << '\n';
   if (lm.currentHole && lm.currentHole->startPosition)
     line("start", Flatten(lm.currentHole->startPosition->position()));
   if (const Panel_Tutorial* p = Panel_Tutorial::inst; p && p->root && p->root->activeInHierarchy()) {
@@ -239,6 +247,8 @@ bool PlayScript::WriteScreenReport(const std::filesystem::path& file, const LM& 
             << static_cast<int>(static_cast<float>(Camera::screenHeight()) - 1 - r.y) << '\n';
       }
   }
+  // Last, so that readers of the "WHAT X Y" lines above stop at them.
+  out << "hole " << (lm.currentHole ? lm.currentHole->hole : 0) << "\nstate " << static_cast<int>(lm.state) << '\n';
   for (const Shape* s : lm.levelShapesOnBoard)
     for (const Side& side : s->sides)
       if (!side.attached)

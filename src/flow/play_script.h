@@ -19,7 +19,7 @@ class PlayScript {
  public:
   // Commands:
   //   wait N                     N frames with no input
-  //   wait-seconds S             until S seconds of game time have passed
+  //   wait-seconds S             until S seconds of game time have passed (S may be 0.25)
   //   wait-idle                  until nothing moves and the game waits for the player: the tap
   //                              to begin, or play with no roll, undo, replay, palette slide,
   //                              completion sequence, input block or hole build (at most 1200
@@ -44,10 +44,10 @@ class PlayScript {
     return next_ >= commands_.size() && pending_.empty() && idleFramesLeft_ == 0 && waitUntil_ < 0;
   }
   bool quitRequested() const { return quit_; }
-  // Beside a screenshot: the hole and the level state ("hole N", "state S" with the state's
-  // number), then where the start tile, every laid face and every tutorial prompt on show (the
-  // middle of its ring) appear in it, one "start|laid|prompt X Y" line each (pixels, rows
-  // counted from the top), for checks of the picture.
+  // Beside a screenshot: where the start tile, every laid face and every tutorial prompt on show
+  // (the middle of its ring) appear in it, one "start|laid|prompt X Y" line each (pixels, rows
+  // counted from the top), then the hole and the level state ("hole N", "state S" with the
+  // state's number), for checks of the picture.
   static bool WriteScreenReport(const std::filesystem::path& file, const LM& lm);
 
   struct Command {
