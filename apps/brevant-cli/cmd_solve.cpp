@@ -28,6 +28,7 @@ nlohmann::json ReportJson(const Hole& h, const SolveReport& r) {
   j["winningLists"] = r.winningLists;
   j["dropPlans"] = r.dropPlans;
   j["deadEnds"] = r.deadEnds;
+  j["randomWinChance"] = r.randomWinChance;
   j["shortest"] = nlohmann::json::array();
   for (const SolverMove& m : r.shortest) j["shortest"].push_back(MoveText(m));
   return j;
@@ -45,6 +46,7 @@ void PrintReport(const Hole& h, const SolveReport& r, const SolveLimits& limits)
   std::printf("positions with one move:  %lld of %lld that offer a move (%.1f %%)\n",
               static_cast<long long>(r.forcedPositions), static_cast<long long>(r.movePositions),
               100.0 * r.ForcedShare());
+  std::printf("random play solves it:    %.3f %% of the time\n", 100.0 * r.randomWinChance);
   if (r.shortest.empty()) {
     std::printf("no solution found\n");
     return;

@@ -60,6 +60,21 @@ class Search {
   }
 
  private:
+  // While a position's moves are searched, the chance of reaching each of them by random play.
+  class ChanceOfEach {
+   public:
+    ChanceOfEach(double& chance, size_t moves) : chance_(chance), before_(chance) {
+      if (moves > 0) chance_ = before_ / static_cast<double>(moves);
+    }
+    ~ChanceOfEach() { chance_ = before_; }
+    ChanceOfEach(const ChanceOfEach&) = delete;
+    ChanceOfEach& operator=(const ChanceOfEach&) = delete;
+
+   private:
+    double& chance_;
+    double before_;
+  };
+
   struct Candidate {
     size_t slot;
     Vector3 spot;
@@ -82,6 +97,7 @@ class Search {
 
   void Won() {
     ++report_.winningLists;
+    report_.randomWinChance += chance_;
     std::uint64_t plan = 0;
     for (const SolverMove& m : path_)
       if (m.drop) plan = Mix(Mix(Mix(Mix(plan, static_cast<int>(m.shape)), m.spotX), m.spotZ), m.contact);
@@ -128,6 +144,7 @@ class Search {
     const std::vector<Candidate> candidates = DropCandidates(previous);
     if (!Visit(candidates.size())) return;
     if (candidates.empty()) ++report_.deadEnds;
+    ChanceOfEach share(chance_, candidates.size());
     for (const Candidate& c : candidates) {
       if (Stopped()) return;
       Shape& s = Live(c.slot);
@@ -159,6 +176,7 @@ class Search {
     for (const DirectionState& d : s.directionStates)
       if (d.currentState == DirectionStateType::Valid) open.push_back(d.moveDirection);
     if (!Visit(open.size())) return;
+    ChanceOfEach share(chance_, open.size());
     const std::vector<Transform*> laidBefore = s.lastDetatched;
     const std::vector<DirectionState> statesBefore = s.directionStates;
     for (ShapeMoveDirection d : open) {
@@ -203,6 +221,7 @@ class Search {
   std::vector<bool> used_;
   std::vector<Shape*> live_;
   std::vector<SolverMove> path_;
+  double chance_ = 1;  // of reaching the position being searched by random play
   std::unordered_set<std::uint64_t> plans_;
   SolveReport report_;
 };

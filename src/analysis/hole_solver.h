@@ -42,6 +42,9 @@ struct SolveReport {
   std::int64_t winningLists = 0;       // move lists from the start that solve the hole
   std::int64_t dropPlans = 0;          // distinct drop sequences (shape, tile, contact) among them
   std::int64_t deadEnds = 0;           // positions with no legal move that do not solve the hole
+  // The chance that a player who picks every move at random among the legal ones solves the
+  // hole: the lower, the harder the hole is to stumble through.
+  double randomWinChance = 0;
   bool complete = true;                // false when the bound on positions stopped the search
   std::vector<SolverMove> shortest;    // a winning list with the fewest moves; empty when none
 
