@@ -17,6 +17,7 @@
 #include "platform/input/input_state.h"
 #include "platform/local/local_game_services.h"
 #include "platform/log.h"
+#include "platform/log_file.h"
 #include "platform/scene/scene.h"
 #include "puzzle/cm.h"
 
@@ -27,6 +28,7 @@ constexpr const char* kUiFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 int Run(const brevant::GameOptions& options) {
   using namespace brevant;
   if (options.dataDir) AppPaths::SetDataDir(*options.dataDir);
+  LogToFile(AppPaths::DataDir());
   std::optional<PlayScript> script;
   if (options.script) {
     std::string scriptError;
@@ -84,7 +86,10 @@ int Run(const brevant::GameOptions& options) {
       return file;
     };
   }
-  return RunGameLoop(*window, *renderer, world->scene(), loop) ? 0 : 1;
+  if (RunGameLoop(*window, *renderer, world->scene(), loop)) return 0;
+  std::fprintf(stderr, "brevant: a screenshot could not be written; the log in %s says why\n",
+               AppPaths::DataDir().c_str());
+  return 1;
 }
 
 }  // namespace
