@@ -15,6 +15,7 @@
 #include "flow/lm.h"
 #include "generation/generation_world.h"
 #include "generation/hole_report.h"
+#include "hole_arguments.h"
 #include "persistence/gm.h"
 #include "platform/app_paths.h"
 #include "platform/headless/headless_driver.h"
@@ -288,42 +289,28 @@ class TerminalGame {
 };
 
 int Run(const Args& args) {
-  std::optional<int> hole;
-  std::optional<CalendarDate> daily;
+  HoleChoice choice;
   std::optional<std::string> dataDir;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if ((a == "--hole" || a == "--daily" || a == "--data-dir") && i + 1 >= args.size())
-      throw UsageError(a + " needs a value");
-    if (a == "--hole") {
-      long long n = ParseInteger(args[++i], "hole number");
-      if (n < 1 || n > 1000000) throw UsageError("the hole number must be at least 1, got " + args[i]);
-      hole = static_cast<int>(n);
-    } else if (a == "--daily") {
-      CalendarDate d;
-      if (!ParseCalendarDate(args[++i], d)) throw UsageError("not a date YYYY-MM-DD: '" + args[i] + "'");
-      daily = d;
-    } else if (a == "--data-dir") {
+    if (TakeHoleChoice(args, i, choice, 1)) continue;
+    if (a == "--data-dir") {
+      if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
       dataDir = args[++i];
     } else {
       throw UsageError("unknown argument '" + a + "'");
     }
   }
-  if (hole.has_value() == daily.has_value()) throw UsageError("expected one of --hole N or --daily YYYY-MM-DD");
+  RequireOneHole(choice);
+  const std::optional<int>& hole = choice.hole;
+  const std::optional<CalendarDate>& daily = choice.daily;
   // The game's log lines are not for the player: they go to the data folder.
   LogToFile(dataDir ? std::filesystem::path(*dataDir) : AppPaths::DataDir());
 
-  std::string error;
-  auto world = GenerationWorld::Create(AppPaths::ContentDir(), error);
-  if (!world) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
-  Hole* h = hole ? world->BuildCampaignHole(*hole) : world->BuildDailyHole(*daily);
-  if (!h) {
-    std::fprintf(stderr, "the hole could not be built\n");
-    return 1;
-  }
+  auto world = MakeContentWorld();
+  if (!world) return 1;
+  Hole* h = BuildChosenHole(*world, choice);
+  if (!h) return 1;
 
   // With a data folder the game is saved there as it is played, and the moves saved on this
   // same campaign hole are played again first; anything else starts the hole untouched.

@@ -2,7 +2,6 @@
 // positions it has, how many move lists solve it and one shortest solution.
 #include <cstdio>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -10,7 +9,7 @@
 #include "analysis/hole_solver.h"
 #include "command.h"
 #include "generation/generation_world.h"
-#include "platform/app_paths.h"
+#include "hole_arguments.h"
 #include "puzzle/hole.h"
 
 namespace brevant::cli {
@@ -56,23 +55,14 @@ void PrintReport(const Hole& h, const SolveReport& r, const SolveLimits& limits)
 }
 
 int Run(const Args& args) {
-  std::optional<int> hole;
-  std::optional<CalendarDate> daily;
+  HoleChoice choice;
   bool json = false;
   SolveLimits limits;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if ((a == "--hole" || a == "--daily" || a == "--max-positions") && i + 1 >= args.size())
-      throw UsageError(a + " needs a value");
-    if (a == "--hole") {
-      long long n = ParseInteger(args[++i], "hole number");
-      if (n < 2 || n > 1000000) throw UsageError("the hole number must be from 2 to 1000000, got " + args[i]);
-      hole = static_cast<int>(n);
-    } else if (a == "--daily") {
-      CalendarDate d;
-      if (!ParseCalendarDate(args[++i], d)) throw UsageError("not a date YYYY-MM-DD: '" + args[i] + "'");
-      daily = d;
-    } else if (a == "--max-positions") {
+    if (TakeHoleChoice(args, i, choice, 2)) continue;
+    if (a == "--max-positions") {
+      if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
       long long n = ParseInteger(args[++i], "position bound");
       if (n < 1) throw UsageError("the position bound must be at least 1, got " + args[i]);
       limits.maxPositions = n;
@@ -82,19 +72,12 @@ int Run(const Args& args) {
       throw UsageError("unknown argument '" + a + "'");
     }
   }
-  if (hole.has_value() == daily.has_value()) throw UsageError("expected one of --hole N or --daily YYYY-MM-DD");
+  RequireOneHole(choice);
 
-  std::string error;
-  auto world = GenerationWorld::Create(AppPaths::ContentDir(), error);
-  if (!world) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
-  Hole* h = hole ? world->BuildCampaignHole(*hole) : world->BuildDailyHole(*daily);
-  if (!h) {
-    std::fprintf(stderr, "the hole could not be built\n");
-    return 1;
-  }
+  auto world = MakeContentWorld();
+  if (!world) return 1;
+  Hole* h = BuildChosenHole(*world, choice);
+  if (!h) return 1;
   SolveReport r = SolveHole(world->lm(), *h, limits);
   if (json) std::printf("%s\n", ReportJson(*h, r).dump(2).c_str());
   else PrintReport(*h, r, limits);

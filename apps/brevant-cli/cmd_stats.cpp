@@ -8,7 +8,7 @@
 #include "analysis/hole_stats.h"
 #include "command.h"
 #include "generation/generation_world.h"
-#include "hole_ranges.h"
+#include "hole_arguments.h"
 #include "platform/app_paths.h"
 #include "puzzle/hole.h"
 
@@ -42,12 +42,8 @@ int Run(const Args& args) {
   }
   if (!haveHoles) throw UsageError("expected --holes A-B");
 
-  std::string error;
-  auto world = GenerationWorld::Create(AppPaths::ContentDir(), error);
-  if (!world) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
+  auto world = MakeContentWorld();
+  if (!world) return 1;
   std::vector<HoleStats> rows;
   for (int n = holes.first; n <= holes.last; ++n) {
     Hole* h = world->BuildCampaignHole(n);

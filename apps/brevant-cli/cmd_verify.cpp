@@ -9,7 +9,7 @@
 #include "generation/build_comparison.h"
 #include "generation/generation_world.h"
 #include "generation/solution_check.h"
-#include "hole_ranges.h"
+#include "hole_arguments.h"
 #include "platform/app_paths.h"
 #include "platform/log.h"
 #include "puzzle/hole.h"
@@ -80,12 +80,8 @@ int Run(const Args& args) {
   if (chain && (haveHoles || haveDailies)) throw UsageError("--chain stands alone");
   if (!chain && !haveHoles && !haveDailies) throw UsageError("expected --holes A-B, --dailies FROM..TO or --chain A-B");
 
-  std::string error;
-  auto world = GenerationWorld::Create(AppPaths::ContentDir(), error);
-  if (!world) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
+  auto world = MakeContentWorld();
+  if (!world) return 1;
   if (chain) return RunChain(*world, holes);
 
   Tally tally;
