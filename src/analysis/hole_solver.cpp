@@ -16,12 +16,6 @@
 namespace brevant {
 namespace {
 
-const Shape* TemplateOf(const LM& lm, int type) {
-  for (const Shape* s : lm.levelShapes)
-    if (static_cast<int>(s->shapeType) == type) return s;
-  return nullptr;
-}
-
 std::uint64_t Mix(std::uint64_t h, std::int64_t v) {
   h ^= static_cast<std::uint64_t>(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
   return h;
@@ -48,7 +42,7 @@ constexpr Vector3 kOffBoard{0, -100, 0};
 class Search {
  public:
   Search(LM& lm, Hole& hole, const SolveLimits& limits) : lm_(lm), hole_(hole), limits_(limits) {
-    for (int type : hole.palletteUsed) templates_.push_back(TemplateOf(lm, type));
+    for (int type : hole.palletteUsed) templates_.push_back(lm.FindLevelShape(static_cast<ShapeType>(type)));
     used_.assign(templates_.size(), false);
     start_ = hole.startPosition ? hole.startPosition->position() : Vector3::Zero();
   }
@@ -171,7 +165,7 @@ class Search {
   }
 
   void RollNode(Shape& s) {
-    const Shape* kind = TemplateOf(lm_, static_cast<int>(s.shapeType));
+    const Shape* kind = lm_.FindLevelShape(s.shapeType);
     std::vector<ShapeMoveDirection> open;
     for (const DirectionState& d : s.directionStates)
       if (d.currentState == DirectionStateType::Valid) open.push_back(d.moveDirection);

@@ -14,12 +14,6 @@
 namespace brevant {
 namespace {
 
-const Shape* TemplateOf(const LM& lm, ShapeType type) {
-  for (const Shape* s : lm.levelShapes)
-    if (s->shapeType == type) return s;
-  return nullptr;
-}
-
 std::string Letters(const ShapeUnfoldSequence& q) {
   std::string out;
   for (ShapeMoveDirection d : q.directions) out += ToString(d).front();
@@ -29,7 +23,7 @@ std::string Letters(const ShapeUnfoldSequence& q) {
 std::string RollPattern(const LM& lm, const Hole& h) {
   std::string out;
   for (size_t i = 0; i < h.shapeOrder.size() && i < h.parUnfoldSequence.size(); ++i) {
-    const Shape* t = TemplateOf(lm, h.shapeOrder[i]);
+    const Shape* t = lm.FindLevelShape(h.shapeOrder[i]);
     if (!t) continue;
     const auto& list = lm.GetSequenceList(*t, h);
     size_t k = static_cast<size_t>(h.parUnfoldSequence[i]);
