@@ -57,9 +57,9 @@ TEST(CliSolve, ASearchCutShortByTheBoundSaysSoAndExitsThree) {
 }
 
 TEST(CliStats, ARowForEachHoleAndDailyThenTheSummary) {
-  auto r = RunCli({"stats", "--holes", "2-3", "--dailies", "2027-01-01..2027-01-01"});
+  auto r = RunCli({"stats", "--holes", "74-75", "--dailies", "2027-01-01..2027-01-01"});
   ASSERT_EQ(r.status, 0) << r.err;
-  for (const char* row : {"\nhole 2 ", "\nhole 3 ", "\ndaily 2027-01-01 "})
+  for (const char* row : {"\nhole 74 ", "\nhole 75 ", "\ndaily 2027-01-01 "})
     EXPECT_NE(r.out.find(row), std::string::npos) << row << "\n" << r.out;
   EXPECT_NE(r.out.find("campaign: 2 holes"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("consecutive holes sharing a roll pattern: "), std::string::npos) << r.out;
