@@ -20,19 +20,6 @@ std::string Letters(const ShapeUnfoldSequence& q) {
   return out;
 }
 
-std::string RollPattern(const LM& lm, const Hole& h) {
-  std::string out;
-  for (size_t i = 0; i < h.shapeOrder.size() && i < h.parUnfoldSequence.size(); ++i) {
-    const Shape* t = lm.FindLevelShape(h.shapeOrder[i]);
-    if (!t) continue;
-    const auto& list = lm.GetSequenceList(*t, h);
-    size_t k = static_cast<size_t>(h.parUnfoldSequence[i]);
-    if (!out.empty()) out += ' ';
-    out += k < list.size() ? Letters(list[k]) : "?";
-  }
-  return out;
-}
-
 // `v` with `decimals` places, right-aligned in `width` characters.
 std::string Fixed(double v, int decimals, int width = 0) {
   char text[64];
@@ -65,6 +52,19 @@ std::string Distinct(const std::vector<const HoleStats*>& rows) {
 }
 
 }  // namespace
+
+std::string RollPattern(const LM& lm, const Hole& h) {
+  std::string out;
+  for (size_t i = 0; i < h.shapeOrder.size() && i < h.parUnfoldSequence.size(); ++i) {
+    const Shape* t = lm.FindLevelShape(h.shapeOrder[i]);
+    if (!t) continue;
+    const auto& list = lm.GetSequenceList(*t, h);
+    size_t k = static_cast<size_t>(h.parUnfoldSequence[i]);
+    if (!out.empty()) out += ' ';
+    out += k < list.size() ? Letters(list[k]) : "?";
+  }
+  return out;
+}
 
 HoleStats MeasureHole(LM& lm, Hole& hole, const std::string& name, const SolveLimits& limits) {
   HoleStats s;

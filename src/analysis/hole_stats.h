@@ -27,6 +27,9 @@ struct HoleStats {
   SolveReport solve;
 };
 
+// The sequences `h`'s shapes follow, in laying order, as letters ("FRRRF FLFFL FFRFF").
+std::string RollPattern(const LM& lm, const Hole& h);
+
 // Measures `hole`, built in `lm`'s scene: its layout and a search of its play.
 HoleStats MeasureHole(LM& lm, Hole& hole, const std::string& name, const SolveLimits& limits);
 

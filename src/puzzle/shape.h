@@ -34,6 +34,7 @@ class Shape : public ComponentOf<Shape> {
   int minimumHole = 0;
   int maxPerPallette = 5;
   std::vector<ShapeUnfoldSequence> unfoldSequences;
+  std::vector<ShapeUnfoldSequence> genericSequences;
 
   // --- Runtime fields ---
   Slot* _slot = nullptr;

@@ -2,10 +2,14 @@
 // share one, and the medians of each hundred.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "analysis/hole_stats.h"
+#include "flow/lm.h"
+#include "generation/content_world.h"
+#include "puzzle/hole.h"
 
 namespace brevant {
 namespace {
@@ -46,6 +50,27 @@ TEST(HoleStats, TheSummaryCountsPatternsAndNeighboursThatShareOne) {
   EXPECT_NE(s.find("150-152               3        2                30        3"), std::string::npos) << s;
   EXPECT_NE(s.find("250-251               2        2                70        7"), std::string::npos) << s;
   EXPECT_NE(s.find("forced %             25.0    25.0    25.0    25.0    25.0"), std::string::npos) << s;
+}
+
+// From hole 50 every kind follows generic sequences. With one shared list of two sequences the
+// late campaign offered 8 patterns in all and one hole in six looked like the one before; each
+// kind's own list lets the holes vary.
+TEST(HoleStats, LateCampaignHolesVaryTheirRollPatterns) {
+  auto w = MakeContentWorld();
+  std::set<std::string> patterns;
+  std::string previous;
+  int sharedWithPrevious = 0;
+  for (int n = 50; n < 150; ++n) {
+    Hole* h = w->BuildCampaignHole(n);
+    ASSERT_TRUE(h) << n;
+    std::string pattern = RollPattern(w->lm(), *h);
+    EXPECT_EQ(pattern.find('?'), std::string::npos) << n << ": " << pattern;
+    patterns.insert(pattern);
+    sharedWithPrevious += pattern == previous;
+    previous = pattern;
+  }
+  EXPECT_GE(patterns.size(), 40u);
+  EXPECT_LE(sharedWithPrevious, 3);
 }
 
 }  // namespace
