@@ -238,6 +238,11 @@ void Scene::FlushDestroys() {
 void Scene::Step(float unscaledDeltaTime) {
   CurrentScope scope(this);
   time_.Advance(unscaledDeltaTime);
+  // The fixed steps this frame completes come first, as physics steps do.
+  while (time_.FixedStepDue()) {
+    time_.TakeFixedStep();
+    routines_.ResumeFixedStep();
+  }
   size_t count = components_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = components_[i];

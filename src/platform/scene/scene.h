@@ -41,7 +41,8 @@ class Scene {
   // Removes at once; for tools and tear-down, not for play.
   void DestroyImmediate(GameObject* object);
 
-  // One frame: starts, updates in creation order, routines, tweens, then destroys.
+  // One frame: the fixed steps it completes, starts, updates in creation order, routines,
+  // tweens, then destroys.
   void Step(float unscaledDeltaTime);
   // Calls OnApplicationPause on every active component.
   void SetPaused(bool paused);
