@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/audio/audio_system.h"
 #include "platform/physics/physics.h"
 #include "platform/tween/tween_engine.h"
 
@@ -20,7 +21,9 @@ struct CurrentScope {
 }  // namespace
 
 Scene::Scene()
-    : tweens_(std::make_unique<TweenEngine>(time_)), physics_(std::make_unique<Physics>()) {
+    : tweens_(std::make_unique<TweenEngine>(time_)),
+      physics_(std::make_unique<Physics>()),
+      audio_(std::make_unique<AudioSystem>()) {
   previous_ = g_current;
   g_current = this;
 }
@@ -259,6 +262,7 @@ void Scene::Step(float unscaledDeltaTime) {
   routines_.ResumeDue();
   tweens_->Advance();
   FlushDestroys();
+  audio_->Advance(static_cast<double>(unscaledDeltaTime));
 }
 
 void Scene::SetPaused(bool paused) {

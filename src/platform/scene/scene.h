@@ -15,6 +15,7 @@ namespace brevant {
 
 class TweenEngine;
 class Physics;
+class AudioSystem;
 
 class Scene {
  public:
@@ -42,7 +43,7 @@ class Scene {
   void DestroyImmediate(GameObject* object);
 
   // One frame: the fixed steps it completes, starts, updates in creation order, routines,
-  // tweens, then destroys.
+  // tweens, destroys, then the sound moves on by the frame's unscaled time.
   void Step(float unscaledDeltaTime);
   // Calls OnApplicationPause on every active component.
   void SetPaused(bool paused);
@@ -52,6 +53,7 @@ class Scene {
   RoutineScheduler& routines() { return routines_; }
   TweenEngine& tweens() { return *tweens_; }
   Physics& physics() { return *physics_; }
+  AudioSystem& audio() { return *audio_; }
 
   // Every live object, in creation order.
   std::vector<GameObject*> Objects() const;
@@ -84,6 +86,7 @@ class Scene {
   RoutineScheduler routines_{time_};
   std::unique_ptr<TweenEngine> tweens_;
   std::unique_ptr<Physics> physics_;
+  std::unique_ptr<AudioSystem> audio_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order; null where removed
   std::vector<GameObject*> pendingObjects_;

@@ -1,0 +1,32 @@
+// Measurements of rendered sound for tests and tools: levels, the pitch of the strongest
+// spectral peak, and the steps that would be heard as clicks.
+#pragma once
+
+#include <span>
+#include <vector>
+
+namespace brevant {
+
+struct LevelReport {
+  float peak = 0;         // largest |sample|
+  float peakDb = -200;    // dBFS
+  float rmsDb = -200;     // dBFS over the whole span
+  size_t overKnee = 0;    // samples the soft clip bent
+  size_t clipped = 0;     // samples at or past full scale
+  float largestStep = 0;  // largest |x[n] - x[n-1]|, as a fraction of the peak
+};
+LevelReport MeasureLevels(std::span<const float> samples);
+
+// The frequency of the strongest peak between minHz and maxHz in `samples` (Hann window,
+// zero-padded FFT, interpolated between bins); 0 for silence.
+float SpectralPeakHz(std::span<const float> samples, int sampleRate, float minHz = 40,
+                     float maxHz = 8000);
+
+// Whole-span RMS in dBFS; -200 for silence.
+float RmsDecibels(std::span<const float> samples);
+
+// Where (in samples, to the millisecond) the sound rises above `floorDb` after being below it:
+// the starts of separate notes in a rendered passage.
+std::vector<size_t> FindOnsets(std::span<const float> samples, int sampleRate, float floorDb = -50);
+
+}  // namespace brevant

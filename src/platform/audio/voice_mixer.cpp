@@ -1,0 +1,225 @@
+// The voice mixer: resampling, gain ramps, group gains and the soft clip.
+#include "platform/audio/voice_mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace brevant {
+namespace {
+
+// One sample of a clip, silent outside it unless it loops.
+float Fetch(const float* x, int count, int i, bool loop) {
+  if (i >= 0 && i < count) return x[i];
+  if (!loop) return 0.0f;
+  i %= count;
+  return x[i < 0 ? i + count : i];
+}
+
+// Four-point cubic Hermite interpolation at `position`: smooth between samples and exact on them.
+float Interpolate(const float* x, int count, double position, bool loop) {
+  double whole = std::floor(position);
+  int i = static_cast<int>(whole);
+  float t = static_cast<float>(position - whole);
+  float xm1, x0, x1, x2;
+  if (i >= 1 && i + 2 < count) {
+    xm1 = x[i - 1];
+    x0 = x[i];
+    x1 = x[i + 1];
+    x2 = x[i + 2];
+  } else {
+    xm1 = Fetch(x, count, i - 1, loop);
+    x0 = Fetch(x, count, i, loop);
+    x1 = Fetch(x, count, i + 1, loop);
+    x2 = Fetch(x, count, i + 2, loop);
+  }
+  if (t == 0.0f) return x0;
+  float c1 = 0.5f * (x1 - xm1);
+  float c2 = xm1 - 2.5f * x0 + 2.0f * x1 - 0.5f * x2;
+  float c3 = 0.5f * (x2 - xm1) + 1.5f * (x0 - x1);
+  return ((c3 * t + c2) * t + c1) * t + x0;
+}
+
+}  // namespace
+
+float SoftClip(float x) {
+  float a = std::fabs(x);
+  if (a <= kSoftClipKnee) return x;
+  // Above the knee the curve u / (1 + u) meets the straight line with the same slope and
+  // flattens towards full scale.
+  constexpr float room = 1.0f - kSoftClipKnee;
+  float u = (a - kSoftClipKnee) / room;
+  float bent = kSoftClipKnee + room * u / (1.0f + u);
+  return x < 0 ? -bent : bent;
+}
+
+VoiceMixer::VoiceMixer(int outputRate) : outputRate_(outputRate > 0 ? outputRate : 48000) {}
+
+VoiceId VoiceMixer::Start(const AudioClipRef& clip, double startSeconds, const VoiceSettings& settings) {
+  if (!clip || clip->samples.empty() || clip->frequency <= 0) return 0;
+  double position = std::max(0.0, startSeconds) * clip->frequency;
+  if (position >= static_cast<double>(clip->samples.size())) return 0;
+  std::lock_guard lock(mutex_);
+  Voice v;
+  v.id = nextId_++;
+  v.clip = clip;
+  v.position = position;
+  v.settings = settings;
+  voices_.push_back(std::move(v));
+  return voices_.back().id;
+}
+
+VoiceMixer::Voice* VoiceMixer::Find(VoiceId id) {
+  for (Voice& v : voices_)
+    if (v.id == id) return &v;
+  return nullptr;
+}
+
+const VoiceMixer::Voice* VoiceMixer::Find(VoiceId id) const {
+  for (const Voice& v : voices_)
+    if (v.id == id) return &v;
+  return nullptr;
+}
+
+void VoiceMixer::Change(VoiceId id, const VoiceSettings& settings) {
+  std::lock_guard lock(mutex_);
+  if (Voice* v = Find(id)) v->settings = settings;
+}
+
+void VoiceMixer::Stop(VoiceId id) {
+  std::lock_guard lock(mutex_);
+  if (Voice* v = Find(id)) v->releasing = true;
+}
+
+bool VoiceMixer::IsPlaying(VoiceId id) const {
+  std::lock_guard lock(mutex_);
+  const Voice* v = Find(id);
+  return v && !v->ended && !v->releasing;
+}
+
+double VoiceMixer::Position(VoiceId id) const {
+  std::lock_guard lock(mutex_);
+  const Voice* v = Find(id);
+  if (!v || v->ended || v->releasing) return 0;
+  return v->position / v->clip->frequency;
+}
+
+size_t VoiceMixer::PlayingCount() const {
+  std::lock_guard lock(mutex_);
+  return static_cast<size_t>(std::count_if(voices_.begin(), voices_.end(),
+                                           [](const Voice& v) { return !v.ended && !v.releasing; }));
+}
+
+void VoiceMixer::SetGroupGains(std::vector<float> gains) {
+  std::lock_guard lock(mutex_);
+  groupGains_ = std::move(gains);
+}
+
+void VoiceMixer::SetMasterGain(float gain) {
+  std::lock_guard lock(mutex_);
+  masterGain_ = gain;
+}
+
+void VoiceMixer::SetOutputRate(int rate) {
+  std::lock_guard lock(mutex_);
+  if (rate > 0) outputRate_ = rate;
+}
+
+int VoiceMixer::outputRate() const {
+  std::lock_guard lock(mutex_);
+  return outputRate_;
+}
+
+void VoiceMixer::Reap() {
+  std::lock_guard lock(mutex_);
+  voices_.erase(std::remove_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.ended; }),
+                voices_.end());
+}
+
+void VoiceMixer::TargetGains(const Voice& v, float& left, float& right) const {
+  if (v.releasing) {
+    left = right = 0;
+    return;
+  }
+  MixerGroupId g = v.settings.group;
+  float group = g >= 0 && static_cast<size_t>(g) < groupGains_.size() ? groupGains_[static_cast<size_t>(g)] : 1.0f;
+  float gain = std::clamp(v.settings.volume, 0.0f, 1.0f) * group * masterGain_;
+  float pan = std::clamp(v.settings.pan, -1.0f, 1.0f);
+  left = gain * std::min(1.0f, 1.0f - pan);
+  right = gain * std::min(1.0f, 1.0f + pan);
+}
+
+void VoiceMixer::MixVoice(Voice& v, float* mix, int frames) {
+  float targetLeft, targetRight;
+  TargetGains(v, targetLeft, targetRight);
+  if (!v.mixed) {
+    // A voice that starts inside its clip fades in, so it does not start on a step; one that
+    // starts at the top begins on its clip's own attack.
+    bool inside = v.position > 0;
+    v.gainLeft = inside ? 0 : targetLeft;
+    v.gainRight = inside ? 0 : targetRight;
+    v.mixed = true;
+  }
+  const float* x = v.clip->samples.data();
+  int count = v.clip->sampleCount();
+  double step = static_cast<double>(std::max(v.settings.pitch, 0.0f)) * v.clip->frequency / outputRate_;
+  float stepLeft = (targetLeft - v.gainLeft) / static_cast<float>(frames);
+  float stepRight = (targetRight - v.gainRight) / static_cast<float>(frames);
+  float gl = v.gainLeft, gr = v.gainRight;
+  double pos = v.position;
+  for (int i = 0; i < frames; ++i) {
+    if (pos >= count) {
+      if (!v.settings.loop) {
+        v.ended = true;
+        break;
+      }
+      pos = std::fmod(pos, static_cast<double>(count));
+    }
+    gl += stepLeft;
+    gr += stepRight;
+    float s = Interpolate(x, count, pos, v.settings.loop);
+    mix[2 * i] += s * gl;
+    mix[2 * i + 1] += s * gr;
+    pos += step;
+  }
+  v.position = pos;
+  v.gainLeft = targetLeft;
+  v.gainRight = targetRight;
+  if (v.releasing) v.ended = true;
+}
+
+void VoiceMixer::Render(float* out, int frames) {
+  std::lock_guard lock(mutex_);
+  for (int done = 0; done < frames;) {
+    int n = std::min(kChunk, frames - done);
+    std::fill(mix_.begin(), mix_.begin() + 2 * n, 0.0f);
+    for (Voice& v : voices_)
+      if (!v.ended) MixVoice(v, mix_.data(), n);
+    float* o = out + 2 * done;
+    for (int i = 0; i < 2 * n; ++i) o[i] = SoftClip(mix_[static_cast<size_t>(i)]);
+    done += n;
+  }
+}
+
+void VoiceMixer::Advance(int frames) {
+  std::lock_guard lock(mutex_);
+  for (Voice& v : voices_) {
+    if (v.ended) continue;
+    if (v.releasing) {
+      v.ended = true;
+      continue;
+    }
+    double step = static_cast<double>(std::max(v.settings.pitch, 0.0f)) * v.clip->frequency / outputRate_;
+    double count = static_cast<double>(v.clip->samples.size());
+    v.position += step * frames;
+    if (v.position >= count) {
+      if (v.settings.loop) {
+        v.position = std::fmod(v.position, count);
+      } else {
+        v.ended = true;
+      }
+    }
+    v.mixed = true;
+  }
+}
+
+}  // namespace brevant
