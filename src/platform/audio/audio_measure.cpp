@@ -92,6 +92,34 @@ float SpectralPeakHz(std::span<const float> samples, int sampleRate, float minHz
   return static_cast<float>((static_cast<double>(best) + shift) * binHz);
 }
 
+size_t CountClicks(std::span<const float> samples, int sampleRate, bool endsInSilence, float ratio) {
+  size_t n = samples.size();
+  if (n < 3) return 0;
+  float peak = 0;
+  for (float x : samples) peak = std::max(peak, std::fabs(x));
+  if (peak <= 0) return 0;
+  // Prefix sums of the squared steps; the step into sample 0 is from silence.
+  std::vector<double> sum(n + 1, 0.0);
+  for (size_t i = 0; i < n; ++i) {
+    double d = static_cast<double>(samples[i]) - (i ? static_cast<double>(samples[i - 1]) : 0.0);
+    sum[i + 1] = sum[i] + d * d;
+  }
+  auto rms = [&](size_t from, size_t to) {  // steps [from, to)
+    return to > from ? std::sqrt((sum[to] - sum[from]) / static_cast<double>(to - from)) : 0.0;
+  };
+  size_t w = static_cast<size_t>(std::max(2, sampleRate / 500));
+  double least = 0.01 * static_cast<double>(peak);
+  size_t clicks = 0;
+  for (size_t i = 0; i < n + (endsInSilence ? 1 : 0); ++i) {
+    // The step into sample i, and for i = n the step out of the last sample to silence.
+    double d = i < n ? std::sqrt(sum[i + 1] - sum[i]) : std::fabs(static_cast<double>(samples[n - 1]));
+    if (d < least) continue;
+    double around = std::max(rms(i > w ? i - w : 0, i), rms(std::min(i + 1, n), std::min(i + 1 + w, n)));
+    if (d > static_cast<double>(ratio) * around) ++clicks;
+  }
+  return clicks;
+}
+
 std::vector<size_t> FindOnsets(std::span<const float> samples, int sampleRate, float floorDb) {
   // Levels over 1 ms windows: an onset is the first loud window after a quiet one.
   size_t window = static_cast<size_t>(std::max(1, sampleRate / 1000));
