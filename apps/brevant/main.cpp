@@ -14,6 +14,7 @@
 #include "platform/desktop/desktop_window.h"
 #include "platform/desktop/frame_renderer.h"
 #include "platform/desktop/game_loop.h"
+#include "platform/desktop/sdl_audio_device.h"
 #include "platform/input/input_state.h"
 #include "platform/local/local_game_services.h"
 #include "platform/log.h"
@@ -62,6 +63,7 @@ int Run(const brevant::GameOptions& options) {
     std::fprintf(stderr, "brevant: %s\n", worldError.c_str());
     return 1;
   }
+  StartDesktopAudio(world->scene(), options.mute);
   int hole = options.hole ? *options.hole : std::max(world->gm().saveData.hole, 2);
   if (!world->StartCampaignHole(hole, !options.hole)) {
     std::fprintf(stderr, "brevant: could not build campaign hole %d\n", hole);
@@ -107,9 +109,10 @@ int main(int argc, char** argv) {
         "  --screenshot FILE  write a PNG of the window before quitting\n"
         "  --script FILE      play the gestures of a script (see src/flow/play_script.h)\n"
         "  --fullscreen       fill the screen\n"
+        "  --mute             start with every sound silenced\n"
         "  --help             show this help\n"
-        "\nkeys: U undo (hold for a second to reset the hole), N next hole once solved; close the\n"
-        "window to quit\n");
+        "\nkeys: U undo (hold for a second to reset the hole), N next hole once solved, M sound off\n"
+        "and on; close the window to quit\n");
     return 0;
   }
   brevant::Log::SetEchoLevel(brevant::LogLevel::Warning);
