@@ -92,16 +92,17 @@ float SpectralPeakHz(std::span<const float> samples, int sampleRate, float minHz
   return static_cast<float>((static_cast<double>(best) + shift) * binHz);
 }
 
-size_t CountClicks(std::span<const float> samples, int sampleRate, bool endsInSilence, float ratio) {
+size_t CountClicks(std::span<const float> samples, int sampleRate, bool wholeSound, float ratio) {
   size_t n = samples.size();
   if (n < 3) return 0;
   float peak = 0;
   for (float x : samples) peak = std::max(peak, std::fabs(x));
   if (peak <= 0) return 0;
-  // Prefix sums of the squared steps; the step into sample 0 is from silence.
+  // Prefix sums of the squared steps; the step into sample 0 is from silence, or none.
   std::vector<double> sum(n + 1, 0.0);
   for (size_t i = 0; i < n; ++i) {
-    double d = static_cast<double>(samples[i]) - (i ? static_cast<double>(samples[i - 1]) : 0.0);
+    double before = i ? static_cast<double>(samples[i - 1]) : wholeSound ? 0.0 : static_cast<double>(samples[0]);
+    double d = static_cast<double>(samples[i]) - before;
     sum[i + 1] = sum[i] + d * d;
   }
   auto rms = [&](size_t from, size_t to) {  // steps [from, to)
@@ -110,7 +111,7 @@ size_t CountClicks(std::span<const float> samples, int sampleRate, bool endsInSi
   size_t w = static_cast<size_t>(std::max(2, sampleRate / 500));
   double least = 0.01 * static_cast<double>(peak);
   size_t clicks = 0;
-  for (size_t i = 0; i < n + (endsInSilence ? 1 : 0); ++i) {
+  for (size_t i = 0; i < n + (wholeSound ? 1 : 0); ++i) {
     // The step into sample i, and for i = n the step out of the last sample to silence.
     double d = i < n ? std::sqrt(sum[i + 1] - sum[i]) : std::fabs(static_cast<double>(samples[n - 1]));
     if (d < least) continue;

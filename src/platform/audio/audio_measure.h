@@ -28,9 +28,9 @@ float RmsDecibels(std::span<const float> samples);
 // Steps that would be heard as clicks: a sample-to-sample step at least `ratio` times the RMS of
 // the steps in the 2 ms on either side (whichever is larger) and at least 1 % of the span's
 // peak. A sound that starts or ends on a jump, or a cut mid-note, has them; a sharp but smooth
-// attack does not. The span starts from silence; with `endsInSilence` (a whole clip) it also ends
-// in it, while a stretch cut from a longer render does not.
-size_t CountClicks(std::span<const float> samples, int sampleRate, bool endsInSilence = true, float ratio = 8);
+// attack does not. A whole clip (`wholeSound`) starts and ends in silence, so the steps in from
+// and out to silence count too; a stretch cut from a longer render has neither.
+size_t CountClicks(std::span<const float> samples, int sampleRate, bool wholeSound = true, float ratio = 8);
 
 // Where (in samples, to the millisecond) the sound rises above `floorDb` after being below it:
 // the starts of separate notes in a rendered passage.
