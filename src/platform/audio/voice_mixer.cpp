@@ -15,28 +15,21 @@ float Fetch(const float* x, int count, int i, bool loop) {
   return x[i < 0 ? i + count : i];
 }
 
-// Four-point cubic Hermite interpolation at `position`: smooth between samples and exact on them.
-float Interpolate(const float* x, int count, double position, bool loop) {
-  double whole = std::floor(position);
-  int i = static_cast<int>(whole);
-  float t = static_cast<float>(position - whole);
-  float xm1, x0, x1, x2;
-  if (i >= 1 && i + 2 < count) {
-    xm1 = x[i - 1];
-    x0 = x[i];
-    x1 = x[i + 1];
-    x2 = x[i + 2];
-  } else {
-    xm1 = Fetch(x, count, i - 1, loop);
-    x0 = Fetch(x, count, i, loop);
-    x1 = Fetch(x, count, i + 1, loop);
-    x2 = Fetch(x, count, i + 2, loop);
-  }
-  if (t == 0.0f) return x0;
-  float c1 = 0.5f * (x1 - xm1);
-  float c2 = xm1 - 2.5f * x0 + 2.0f * x1 - 0.5f * x2;
-  float c3 = 0.5f * (x2 - xm1) + 1.5f * (x0 - x1);
-  return ((c3 * t + c2) * t + c1) * t + x0;
+// Four-point cubic Hermite interpolation between x1 and x2 (t from 0 to 1): smooth, and exact on
+// the samples themselves (t = 0 gives x1).
+inline float Hermite(float x0, float x1, float x2, float x3, float t) {
+  float c1 = 0.5f * (x2 - x0);
+  float c2 = x0 - 2.5f * x1 + 2.0f * x2 - 0.5f * x3;
+  float c3 = 0.5f * (x3 - x0) + 1.5f * (x1 - x2);
+  return ((c3 * t + c2) * t + c1) * t + x1;
+}
+
+// The clip at `position`, reading past its ends as silence (or round the loop).
+float InterpolateAtEdge(const float* x, int count, double position, bool loop) {
+  int i = static_cast<int>(position);
+  float t = static_cast<float>(position - i);
+  return Hermite(Fetch(x, count, i - 1, loop), Fetch(x, count, i, loop), Fetch(x, count, i + 1, loop),
+                 Fetch(x, count, i + 2, loop), t);
 }
 
 }  // namespace
@@ -166,7 +159,8 @@ void VoiceMixer::MixVoice(Voice& v, float* mix, int frames) {
   float stepRight = (targetRight - v.gainRight) / static_cast<float>(frames);
   float gl = v.gainLeft, gr = v.gainRight;
   double pos = v.position;
-  for (int i = 0; i < frames; ++i) {
+  int i = 0;
+  while (i < frames) {
     if (pos >= count) {
       if (!v.settings.loop) {
         v.ended = true;
@@ -174,12 +168,30 @@ void VoiceMixer::MixVoice(Voice& v, float* mix, int frames) {
       }
       pos = std::fmod(pos, static_cast<double>(count));
     }
+    // Inside the clip, with all four neighbours at hand, no sample needs a bounds check: run
+    // as many frames as stay there in one tight loop.
+    int inside = 0;
+    if (pos >= 1 && step > 0) {
+      double room = (static_cast<double>(count) - 3 - pos) / step;
+      inside = room > 0 ? static_cast<int>(std::min(room, static_cast<double>(frames - i))) : 0;
+    }
+    for (int end = i + inside; i < end; ++i) {
+      int k = static_cast<int>(pos);
+      float s = Hermite(x[k - 1], x[k], x[k + 1], x[k + 2], static_cast<float>(pos - k));
+      gl += stepLeft;
+      gr += stepRight;
+      mix[2 * i] += s * gl;
+      mix[2 * i + 1] += s * gr;
+      pos += step;
+    }
+    if (inside > 0 || i >= frames) continue;
+    float s = InterpolateAtEdge(x, count, pos, v.settings.loop);
     gl += stepLeft;
     gr += stepRight;
-    float s = Interpolate(x, count, pos, v.settings.loop);
     mix[2 * i] += s * gl;
     mix[2 * i + 1] += s * gr;
     pos += step;
+    ++i;
   }
   v.position = pos;
   v.gainLeft = targetLeft;
