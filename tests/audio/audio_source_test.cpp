@@ -119,5 +119,26 @@ TEST_F(SourceFixture, ACopyTakesTheSettingsButPlaysNothing) {
   EXPECT_EQ(other->Ref().get(), other);
 }
 
+TEST_F(SourceFixture, MutingSilencesWithoutStoppingAndANewDeviceTakesOverThePlayingVoices) {
+  source->SetClip(Sine(440, 5.0f, 0.5f));
+  source->Play();
+  driver.Advance(5);  // on the silent device: 0.1 s in
+  UseOffline();
+  driver.Advance(5);
+  EXPECT_GT(MeasureLevels(device->samples()).peak, 0.45f) << "heard on the new device, carrying on";
+  EXPECT_NEAR(source->time(), 0.2f, 1e-3f);
+  scene.audio().SetMuted(true);
+  driver.Advance(1);  // the gain ramps down within this frame
+  device->Clear();
+  driver.Advance(5);
+  EXPECT_EQ(MeasureLevels(device->samples()).peak, 0.0f);
+  EXPECT_TRUE(source->isPlaying());
+  scene.audio().SetMuted(false);
+  driver.Advance(1);
+  device->Clear();
+  driver.Advance(5);
+  EXPECT_GT(MeasureLevels(device->samples()).peak, 0.45f);
+}
+
 }  // namespace
 }  // namespace brevant
