@@ -1,4 +1,5 @@
 // brevant-cli sounds: renders every sound of the game to WAV files and prints their measurements.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -35,7 +36,8 @@ void PrintHeader() {
 
 void PrintRow(const std::string& name, const std::vector<float>& mono, int rate) {
   LevelReport r = MeasureLevels(mono);
-  float pitch = SpectralPeakHz(mono, rate, 40, 8000);
+  // The pitch of the first half second, where a sound's notes begin.
+  float pitch = SpectralPeakHz(std::span(mono).first(std::min(mono.size(), static_cast<size_t>(rate / 2))), rate, 40, 8000);
   std::printf("%-34s %7.2f %8.1f %8.1f %9.1f %7zu %7zu\n", name.c_str(), static_cast<double>(mono.size()) / rate,
               static_cast<double>(r.peakDb), static_cast<double>(r.rmsDb), static_cast<double>(pitch),
               CountClicks(mono, rate), r.clipped);
