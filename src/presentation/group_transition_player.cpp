@@ -13,13 +13,20 @@ void GroupTransitionPlayer::TransitionToGroup() {
   auto inGroup = [this](SemitoneVariationPlayer* p) {
     return std::find(_semitonePlayers.begin(), _semitonePlayers.end(), p) != _semitonePlayers.end();
   };
+  using Fade = SemitoneVariationPlayer::Fade;
   std::vector<Claimed> toStop, toStart;
-  for (SemitoneVariationPlayer* p : SemitoneHandler::Instance().ActivePlayers())
-    if (&p->scene() == &scene() && !inGroup(p)) toStop.push_back({p, p->ClaimFade(true)});
+  // Players of other groups that play, or that an earlier transition is about to start, fade
+  // out; ones an earlier transition is fading out already go on doing so.
+  for (SemitoneVariationPlayer* p : SemitoneHandler::Instance().AllPlayers()) {
+    bool active = p->IsPlaying || p->fade() == Fade::In;
+    if (&p->scene() == &scene() && !inGroup(p) && active && p->fade() != Fade::Out)
+      toStop.push_back({p, p->ClaimFade(Fade::Out)});
+  }
   // A player of this group still fading out from an earlier transition is taken back; one that
   // plays on is left alone.
   for (SemitoneVariationPlayer* p : _semitonePlayers)
-    if (p && (!p->IsPlaying || p->IsFadingOut())) toStart.push_back({p, p->ClaimFade(false)});
+    if (p && (!p->IsPlaying || p->fade() == Fade::Out) && p->fade() != Fade::In)
+      toStart.push_back({p, p->ClaimFade(Fade::In)});
   if (!toStop.empty()) StartRoutine(FadeOut(std::move(toStop)));
   if (!toStart.empty()) StartRoutine(FadeIn(std::move(toStart)));
 }
@@ -63,7 +70,10 @@ Routine GroupTransitionPlayer::FadeIn(std::vector<Claimed> players) {
       if (owned(c)) c.player->SetVolume(volume);
   }
   for (const Claimed& c : players)
-    if (owned(c)) c.player->SetVolume(1);
+    if (owned(c)) {
+      c.player->SetVolume(1);
+      c.player->ReleaseFade(c.claim);
+    }
 }
 
 }  // namespace brevant

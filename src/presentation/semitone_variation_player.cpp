@@ -37,13 +37,13 @@ void SemitoneVariationPlayer::SetVolume(float volume) {
   for (const AudioSourceRef& s : _sources) s->SetVolume(volume);
 }
 
-int SemitoneVariationPlayer::ClaimFade(bool fadingOut) {
-  fadingOut_ = fadingOut;
+int SemitoneVariationPlayer::ClaimFade(Fade fade) {
+  fade_ = fade;
   return ++fadeClaim_;
 }
 
 void SemitoneVariationPlayer::ReleaseFade(int claim) {
-  if (claim == fadeClaim_) fadingOut_ = false;
+  if (claim == fadeClaim_) fade_ = Fade::None;
 }
 
 Routine SemitoneVariationPlayer::Loop() {

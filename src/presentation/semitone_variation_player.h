@@ -33,19 +33,20 @@ class SemitoneVariationPlayer : public ComponentOf<SemitoneVariationPlayer> {
   // Sets every live copy's volume, dropping the copies that have been destroyed.
   void SetVolume(float volume);
 
-  // The fades that may change this player's volume: a newer transition takes a player over, and
+  // The fade that may change this player's volume: a newer transition takes a player over, and
   // an older fade then leaves it alone.
-  int ClaimFade(bool fadingOut);
+  enum class Fade { None, In, Out };
+  int ClaimFade(Fade fade);
   bool OwnsFade(int claim) const { return claim == fadeClaim_; }
   void ReleaseFade(int claim);
-  bool IsFadingOut() const { return fadingOut_; }
+  Fade fade() const { return fade_; }
 
  private:
   Routine Loop();
   void DropDestroyed();
   RoutineId loop_ = 0;
   int fadeClaim_ = 0;
-  bool fadingOut_ = false;
+  Fade fade_ = Fade::None;
 };
 
 }  // namespace brevant

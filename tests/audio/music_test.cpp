@@ -138,6 +138,23 @@ TEST(Music, SwitchingWrapsAroundTheGroupsAndToThePlayingGroupChangesNothing) {
   EXPECT_TRUE(players[0]->IsPlaying);
 }
 
+TEST(Music, SwitchingBackBeforeAFadeEndsLeavesTheReturningGroupPlaying) {
+  // Two holes in quick succession: A fades out, B waits to fade in, then A is asked for again.
+  // The first fade-out must not stop A once the second transition has taken it back.
+  SoundBank bank = ToneBank(2, 0.5f, {0}, 1.0f);
+  AudioWorld w(&bank, true);
+  w.driver.AdvanceSeconds(2);
+  auto players = Players(w.scene);
+  w.music().SwitchTheme();
+  w.driver.AdvanceSeconds(0.3);
+  w.music().SwitchTheme();
+  w.driver.AdvanceSeconds(3);
+  EXPECT_TRUE(players[0]->IsPlaying);
+  EXPECT_FLOAT_EQ(CopyVolume(*players[0]), 1);
+  EXPECT_FALSE(players[1]->IsPlaying);
+  EXPECT_EQ(CopyVolume(*players[1]), -1);
+}
+
 TEST(Music, TheMusicLevelFollowsTheSavedVolumeAtLoadAndWheneverItChanges) {
   SoundBank bank = ToneBank(1, 0.5f, {0}, 0.4f);
   AudioWorld w(&bank, true);

@@ -128,6 +128,10 @@ void VoiceMixer::Reap() {
                 voices_.end());
 }
 
+double VoiceMixer::StepOf(const Voice& v) const {
+  return static_cast<double>(std::max(v.settings.pitch, 0.0f)) * v.clip->frequency / outputRate_;
+}
+
 void VoiceMixer::TargetGains(const Voice& v, float& left, float& right) const {
   if (v.releasing) {
     left = right = 0;
@@ -154,7 +158,7 @@ void VoiceMixer::MixVoice(Voice& v, float* mix, int frames) {
   }
   const float* x = v.clip->samples.data();
   int count = v.clip->sampleCount();
-  double step = static_cast<double>(std::max(v.settings.pitch, 0.0f)) * v.clip->frequency / outputRate_;
+  double step = StepOf(v);
   float stepLeft = (targetLeft - v.gainLeft) / static_cast<float>(frames);
   float stepRight = (targetRight - v.gainRight) / static_cast<float>(frames);
   float gl = v.gainLeft, gr = v.gainRight;
@@ -220,9 +224,8 @@ void VoiceMixer::Advance(int frames) {
       v.ended = true;
       continue;
     }
-    double step = static_cast<double>(std::max(v.settings.pitch, 0.0f)) * v.clip->frequency / outputRate_;
     double count = static_cast<double>(v.clip->samples.size());
-    v.position += step * frames;
+    v.position += StepOf(v) * frames;
     if (v.position >= count) {
       if (v.settings.loop) {
         v.position = std::fmod(v.position, count);

@@ -74,6 +74,8 @@ class VoiceMixer {
 
   Voice* Find(VoiceId id);
   const Voice* Find(VoiceId id) const;
+  // Clip samples a voice moves on by per output frame.
+  double StepOf(const Voice& v) const;
   void TargetGains(const Voice& v, float& left, float& right) const;
   void MixVoice(Voice& v, float* mix, int frames);
 
