@@ -22,14 +22,6 @@ std::string FileName(std::string name) {
   return name;
 }
 
-// Interleaved stereo's left channel.
-std::vector<float> Left(const std::vector<float>& stereo) {
-  std::vector<float> out;
-  out.reserve(stereo.size() / 2);
-  for (size_t i = 0; i < stereo.size(); i += 2) out.push_back(stereo[i]);
-  return out;
-}
-
 void PrintHeader() {
   std::printf("%-34s %7s %8s %8s %9s %7s %7s\n", "sound", "seconds", "peak dB", "rms dB", "pitch Hz", "clicks", "clipped");
 }
@@ -94,7 +86,7 @@ int Run(const Args& args) {
   auto renderRow = [&](const std::string& name, const RenderedSound& r) {
     written = WriteWavFile(out / "music" / (FileName(name) + ".wav"), r.stereo, 2, r.sampleRate) && written;
     LevelReport l = MeasureLevels(r.stereo);
-    std::vector<float> left = Left(r.stereo);
+    std::vector<float> left = StereoChannel(r.stereo, 0);
     std::printf("%-34s %7.1f %8.1f %8.1f %9zu %7zu %7zu\n", name.c_str(),
                 static_cast<double>(r.stereo.size()) / 2 / r.sampleRate, static_cast<double>(l.peakDb),
                 static_cast<double>(l.rmsDb), l.overKnee, CountClicks(left, r.sampleRate, false), l.clipped);
@@ -106,7 +98,7 @@ int Run(const Args& args) {
               RenderMusic(*bank, 0, seconds, seconds / 2));
   RenderedSound series = RenderUnfoldSeries(*bank, 0.35);
   renderRow("unfold series", series);
-  std::vector<float> left = Left(series.stereo);
+  std::vector<float> left = StereoChannel(series.stereo, 0);
   std::printf("\nunfold series, pitch of each note:");
   size_t spacing = static_cast<size_t>(0.35 * series.sampleRate);
   for (size_t level = 0; level <= 12 && (level + 1) * spacing <= left.size(); ++level)

@@ -56,7 +56,7 @@ TEST(SoundContent, EachMusicGroupRendersCleanlyAtABackgroundLevel) {
   const SoundBank& bank = ShippedBank();
   for (size_t g = 0; g < bank.music.size(); ++g) {
     RenderedSound r = RenderMusic(bank, static_cast<int>(g), 12);
-    std::vector<float> left = testing::Channel(r.stereo, 0);
+    std::vector<float> left = StereoChannel(r.stereo, 0);
     // From the end of the fade-in on.
     auto steady = std::span(left).subspan(static_cast<size_t>(6 * r.sampleRate));
     LevelReport l = MeasureLevels(steady);

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
-#include <span>
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
@@ -27,13 +26,6 @@ inline AudioClipRef Sine(float hz, float seconds, float amplitude = 0.5f, int ra
                                           std::sin(2 * std::numbers::pi * static_cast<double>(hz) * static_cast<double>(i) / rate));
   }
   return clip;
-}
-
-// Every other sample of interleaved stereo, starting at `channel`.
-inline std::vector<float> Channel(std::span<const float> stereo, int channel) {
-  std::vector<float> out;
-  for (size_t i = static_cast<size_t>(channel); i < stereo.size(); i += 2) out.push_back(stereo[i]);
-  return out;
 }
 
 }  // namespace brevant::testing

@@ -11,7 +11,6 @@
 namespace brevant {
 namespace {
 
-using testing::Channel;
 using testing::Sine;
 
 std::vector<float> Render(VoiceMixer& m, int frames) {
@@ -29,7 +28,7 @@ TEST(VoiceMixer, VolumeScalesTheClipAndOnePlaysItSampleForSample) {
     ASSERT_NE(m.Start(clip, 0, s), 0u);
     auto out = Render(m, clip->sampleCount() + 100);
     for (int c = 0; c < 2; ++c) {
-      auto ch = Channel(out, c);
+      auto ch = StereoChannel(out, c);
       for (size_t i = 0; i < clip->samples.size(); ++i)
         ASSERT_EQ(ch[i], clip->samples[i] * volume) << "volume " << volume << " sample " << i;
       for (size_t i = clip->samples.size(); i < ch.size(); ++i) ASSERT_EQ(ch[i], 0.0f);
@@ -45,7 +44,7 @@ TEST(VoiceMixer, PitchResamplesTheClipToTheRatioAndLength) {
     VoiceSettings s;
     s.pitch = pitch;
     VoiceId v = m.Start(clip, 0, s);
-    auto left = Channel(Render(m, 48000 * 2 + 10), 0);
+    auto left = StereoChannel(Render(m, 48000 * 2 + 10), 0);
     EXPECT_FALSE(m.IsPlaying(v));
     float hz = SpectralPeakHz(std::span(left).subspan(0, static_cast<size_t>(24000 / pitch)), 48000);
     EXPECT_NEAR(hz, 330 * pitch, 330 * pitch * 0.002f) << "pitch " << pitch;
@@ -121,8 +120,8 @@ TEST(VoiceMixer, StopsFadeOutWithinAChunkInsteadOfClicking) {
   m.Stop(v);
   EXPECT_FALSE(m.IsPlaying(v));
   auto after = Render(m, 512);
-  auto left = Channel(before, 0);
-  auto tail = Channel(after, 0);
+  auto left = StereoChannel(before, 0);
+  auto tail = StereoChannel(after, 0);
   left.insert(left.end(), tail.begin(), tail.end());
   float largestStep = 0;
   for (size_t i = 1; i < left.size(); ++i) largestStep = std::max(largestStep, std::fabs(left[i] - left[i - 1]));
@@ -137,14 +136,14 @@ TEST(VoiceMixer, LoopsWrapWithoutAGapAndStartsInsideAClipFadeIn) {
   VoiceSettings s;
   s.loop = true;
   VoiceId v = m.Start(clip, 0, s);
-  auto left = Channel(Render(m, 3 * clip->sampleCount()), 0);
+  auto left = StereoChannel(Render(m, 3 * clip->sampleCount()), 0);
   EXPECT_TRUE(m.IsPlaying(v));
   for (size_t i = 0; i < left.size(); ++i)
     ASSERT_NEAR(left[i], clip->samples[i % clip->samples.size()], 1e-6f) << i;
   // Started a quarter period in (at the crest), it rises from silence rather than jumping.
   VoiceMixer late;
   late.Start(clip, 0.5 / 480.0 / 2, {});
-  auto start = Channel(Render(late, 256), 0);
+  auto start = StereoChannel(Render(late, 256), 0);
   EXPECT_LT(std::fabs(start[0]), 0.01f);
   EXPECT_NEAR(start[255], clip->samples[25 + 255], 1e-4f);
 }

@@ -38,6 +38,13 @@ void Fft(std::vector<std::complex<double>>& a) {
 
 }  // namespace
 
+std::vector<float> StereoChannel(std::span<const float> stereo, int channel) {
+  std::vector<float> out;
+  out.reserve(stereo.size() / 2);
+  for (size_t i = static_cast<size_t>(channel); i < stereo.size(); i += 2) out.push_back(stereo[i]);
+  return out;
+}
+
 float RmsDecibels(std::span<const float> samples) {
   if (samples.empty()) return -200;
   double sum = 0;

@@ -7,6 +7,9 @@
 
 namespace brevant {
 
+// One channel of interleaved stereo (0 left, 1 right).
+std::vector<float> StereoChannel(std::span<const float> stereo, int channel);
+
 struct LevelReport {
   float peak = 0;         // largest |sample|
   float peakDb = -200;    // dBFS

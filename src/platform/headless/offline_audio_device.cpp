@@ -1,6 +1,7 @@
 // The offline device: the mix appended to memory.
 #include "platform/headless/offline_audio_device.h"
 
+#include "platform/audio/audio_measure.h"
 #include "platform/audio/voice_mixer.h"
 
 namespace brevant {
@@ -11,11 +12,6 @@ void OfflineAudioDevice::Produce(VoiceMixer& mixer, int frames) {
   mixer.Render(samples_.data() + at, frames);
 }
 
-std::vector<float> OfflineAudioDevice::Channel(int c) const {
-  std::vector<float> out;
-  out.reserve(frameCount());
-  for (size_t i = static_cast<size_t>(c); i < samples_.size(); i += 2) out.push_back(samples_[i]);
-  return out;
-}
+std::vector<float> OfflineAudioDevice::Left() const { return StereoChannel(samples_, 0); }
 
 }  // namespace brevant

@@ -15,8 +15,7 @@ class OfflineAudioDevice : public FrameClockedDevice {
 
   // Interleaved stereo, from the first frame rendered (or the last Clear).
   const std::vector<float>& samples() const { return samples_; }
-  std::vector<float> Left() const { return Channel(0); }
-  std::vector<float> Right() const { return Channel(1); }
+  std::vector<float> Left() const;
   size_t frameCount() const { return samples_.size() / 2; }
   void Clear() { samples_.clear(); }
 
@@ -24,7 +23,6 @@ class OfflineAudioDevice : public FrameClockedDevice {
   void Produce(VoiceMixer& mixer, int frames) override;
 
  private:
-  std::vector<float> Channel(int c) const;
   std::vector<float> samples_;
 };
 
