@@ -98,6 +98,27 @@ TEST_F(SineEffect, MutedNothingPlaysAndNoSourceIsMadeButTheRequestIsRecorded) {
   EXPECT_EQ(w.sm().CountPlayed(SFXType::PIECE_GRABBED), 6);
 }
 
+TEST_F(SineEffect, PausedEffectsComeBackAtThePlayersVolumeAndAHardStopEndsThem) {
+  w.sm().clips = {{SFXType::PIECE_GRABBED, Sine(500, 2.0f, 0.5f), true}};
+  w.save.sfxVol = 0.5f;
+  w.sm().PlaySFX(SFXType::PIECE_GRABBED);
+  AudioSource* playing = nullptr;
+  for (const AudioSourceRef& s : w.sm().sources)
+    if (s->isPlaying()) playing = s.get();
+  ASSERT_NE(playing, nullptr);
+  w.sm().StopAllSound(false);
+  EXPECT_EQ(playing->volume(), 0.0f);
+  EXPECT_TRUE(playing->isPlaying());
+  w.sm().StartAllSound();
+  EXPECT_EQ(playing->volume(), 0.5f) << "back to the effect volume, not louder";
+  w.sm().StopAllSound(true);
+  EXPECT_FALSE(playing->isPlaying());
+  // StopFX ends a looping effect and clears its loop.
+  w.sm().PlaySFX(SFXType::PIECE_GRABBED);
+  w.sm().StopFX(SFXType::PIECE_GRABBED);
+  for (const AudioSourceRef& s : w.sm().sources) EXPECT_FALSE(s->isPlaying());
+}
+
 TEST_F(SineEffect, TheGeneralPoolGrowsOnlyWhenEverySourceIsBusy) {
   ASSERT_EQ(w.sm().sources.size(), 4u);
   for (int i = 0; i < 5; ++i) w.sm().PlaySFX(SFXType::PIECE_GRABBED);
