@@ -17,7 +17,7 @@ std::optional<int> PositiveInt(const std::string& s) {
 
 const char* GameUsage() {
   return "usage: brevant [--data-dir DIR] [--cloud-dir DIR] [--hole N] [--frames N] "
-         "[--screenshot FILE] [--script FILE] [--theme N] [--fullscreen] [--help]";
+         "[--screenshot FILE] [--script FILE] [--theme N] [--fullscreen] [--mute] [--help]";
 }
 
 ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
@@ -35,6 +35,8 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
       o.help = true;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
+    } else if (a == "--mute") {
+      o.mute = true;
     } else if (a == "--data-dir" || a == "--cloud-dir" || a == "--screenshot" || a == "--script") {
       const std::string& v = args[++i];
       if (v.empty()) {

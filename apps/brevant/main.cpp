@@ -14,6 +14,7 @@
 #include "platform/desktop/desktop_window.h"
 #include "platform/desktop/frame_renderer.h"
 #include "platform/desktop/game_loop.h"
+#include "platform/desktop/sdl_audio_device.h"
 #include "platform/input/input_state.h"
 #include "platform/local/local_game_services.h"
 #include "platform/log.h"
@@ -65,6 +66,7 @@ int Run(const brevant::GameOptions& options) {
     std::fprintf(stderr, "brevant: %s\n", worldError.c_str());
     return 1;
   }
+  StartDesktopAudio(world->scene(), options.mute);
   if (options.theme && ColorPalette::inst) ColorPalette::inst->SetTheme(*options.theme);
   int hole = options.hole ? *options.hole : std::max(world->gm().saveData.hole, 2);
   if (!world->StartCampaignHole(hole, !options.hole)) {
@@ -115,9 +117,10 @@ int main(int argc, char** argv) {
         "  --script FILE      play the gestures of a script (see src/flow/play_script.h)\n"
         "  --theme N          show colour theme N (0 is the first; brevant-cli themes lists them)\n"
         "  --fullscreen       fill the screen\n"
+        "  --mute             start with every sound silenced\n"
         "  --help             show this help\n"
-        "\nkeys: U undo (hold for a second to reset the hole), N next hole once solved; close the\n"
-        "window to quit\n");
+        "\nkeys: U undo (hold for a second to reset the hole), N next hole once solved, M sound off\n"
+        "and on; close the window to quit\n");
     return 0;
   }
   brevant::Log::SetEchoLevel(brevant::LogLevel::Warning);
