@@ -96,9 +96,12 @@ TEST_F(GameSoundTest, WithoutASoundDeviceItSaysSoInOneLineAndPlaysOnSilent) {
                                           "--data-dir", (dir / "data").string()}),
                       "", {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=no-such-driver"});
   ASSERT_EQ(r.status, 0) << r.err;
-  size_t at = r.err.find("Audio - no sound device");
-  ASSERT_NE(at, std::string::npos) << r.err;
-  EXPECT_EQ(r.err.find("Audio -", at + 1), std::string::npos) << "one line: " << r.err;
+  // The line is for the log file, not for the player's terminal.
+  std::string log = testing::ReadWhole((dir / "data" / "brevant.log").string());
+  size_t at = log.find("Audio - no sound device");
+  ASSERT_NE(at, std::string::npos) << log;
+  EXPECT_EQ(log.find("Audio -", at + 1), std::string::npos) << "one line: " << log;
+  EXPECT_EQ(r.err.find("Audio -"), std::string::npos) << r.err;
   EXPECT_TRUE(std::filesystem::exists(dir / "data" / "SaveGame.Data")) << "the game played on";
 }
 
