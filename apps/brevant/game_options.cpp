@@ -17,7 +17,8 @@ std::optional<int> PositiveInt(const std::string& s) {
 
 const char* GameUsage() {
   return "usage: brevant [--data-dir DIR] [--cloud-dir DIR] [--hole N] [--no-splash] [--frames N] "
-         "[--screenshot FILE] [--script FILE] [--theme N] [--quit-when-interactive] [--fullscreen] [--help]";
+         "[--screenshot FILE] [--script FILE] [--theme N] [--quit-when-interactive] [--fullscreen] [--mute] "
+         "[--help]";
 }
 
 ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
@@ -39,6 +40,8 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
       o.noSplash = true;
     } else if (a == "--quit-when-interactive") {
       o.quitWhenInteractive = true;
+    } else if (a == "--mute") {
+      o.mute = true;
     } else if (a == "--data-dir" || a == "--cloud-dir" || a == "--screenshot" || a == "--script") {
       const std::string& v = args[++i];
       if (v.empty()) {
