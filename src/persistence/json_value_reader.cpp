@@ -1,6 +1,7 @@
 // Conversion of JSON values to the stored field types.
 #include "persistence/json_value_reader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -12,6 +13,20 @@ namespace {
 }
 
 }  // namespace
+
+Json ParseLimitedJson(std::string_view text, JsonLimits limits) {
+  std::size_t values = 0;
+  const Json::parser_callback_t guard = [&](int depth, Json::parse_event_t event, Json&) {
+    const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+    // `depth` counts the containers around the event: the outermost opens at depth 0.
+    if (opens && depth >= limits.maxDepth)
+      throw JsonReadError("nested deeper than " + std::to_string(limits.maxDepth) + " levels");
+    if ((opens || event == Json::parse_event_t::value) && ++values > limits.maxValues)
+      throw JsonReadError("more than " + std::to_string(limits.maxValues) + " values");
+    return true;
+  };
+  return Json::parse(text.begin(), text.end(), guard);
+}
 
 std::int64_t ReadInt64(const Json& v, const char* field) {
   if (v.is_number_unsigned()) {
@@ -39,7 +54,10 @@ double ReadDouble(const Json& v, const char* field) {
   return v.get<double>();
 }
 
-float ReadFloat(const Json& v, const char* field) { return static_cast<float>(ReadDouble(v, field)); }
+float ReadFloat(const Json& v, const char* field) {
+  constexpr double kLargest = std::numeric_limits<float>::max();
+  return static_cast<float>(std::clamp(ReadDouble(v, field), -kLargest, kLargest));
+}
 
 bool ReadBool(const Json& v, const char* field) {
   if (v.is_boolean()) return v.get<bool>();

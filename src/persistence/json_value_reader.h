@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -17,10 +18,22 @@ struct JsonReadError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// How far a JSON text read from outside may go: a save record is shallow and small, so anything
+// deeper or larger is refused while it is parsed, before it takes memory.
+struct JsonLimits {
+  int maxDepth;           // containers nested in one another, the outermost included
+  std::size_t maxValues;  // values of any kind, containers included
+};
+
+// Parses `text`, throwing JsonReadError (or the parser's own error) for text that is not JSON or
+// that goes past `limits`.
+Json ParseLimitedJson(std::string_view text, JsonLimits limits);
+
 // Numbers: integers stay exact; floating-point text (a "." or an exponent, "e" or "E") is rounded
 // to the nearest whole number, halves to even, when read into an integer field.
 std::int64_t ReadInt64(const Json& v, const char* field);
 int ReadInt32(const Json& v, const char* field);
+// A float; numbers beyond a float's range become its largest finite value of the same sign.
 float ReadFloat(const Json& v, const char* field);
 double ReadDouble(const Json& v, const char* field);
 // A bool, or a number (non-zero is true).

@@ -119,6 +119,10 @@ UnzipResult UncompressBytes(const Bytes& bytes) {
   std::string text(static_cast<std::size_t>(st.size), '\0');
   const zip_int64_t got = text.empty() ? 0 : zip_fread(file.get(), text.data(), text.size());
   if (got < 0) return result;
+  // One more read reaches the end of the entry, where libzip checks its CRC-32; data that goes on
+  // past the stated size is damage too.
+  char probe[1];
+  if (zip_fread(file.get(), probe, sizeof probe) != 0) return result;
   text.resize(static_cast<std::size_t>(got));
   for (char& c : text)
     if (static_cast<unsigned char>(c) > 127) c = '?';

@@ -70,21 +70,22 @@ TEST(SaveJsonReader, DropsUnknownKeysAndDefaultsMissingOnes) {
 }
 
 TEST(SaveJsonReader, NumberForms) {
+  // selectedTheme and secondsPlayed: an int and a stored float whose ranges hold every value here.
   const struct {
     const char* json;
-    int hints;
-    float musicVol;
+    int selectedTheme;
+    float secondsPlayed;
   } cases[] = {
-      {R"({"hints": 7, "musicVol": 1E-05})", 7, 1e-05f},
-      {R"({"hints": 5E0, "musicVol": 1e-05})", 5, 1e-05f},
-      {R"({"hints": 2.5, "musicVol": 1.234568E+07})", 2, 12345680.0f},
-      {R"({"hints": -3, "musicVol": 0})", -3, 0.0f},
-      {R"({"hints": 3.5E0, "musicVol": 2})", 4, 2.0f},
+      {R"({"selectedTheme": 7, "secondsPlayed": 1E-05})", 7, 1e-05f},
+      {R"({"selectedTheme": 5E0, "secondsPlayed": 1e-05})", 5, 1e-05f},
+      {R"({"selectedTheme": 2.5, "secondsPlayed": 1.234568E+07})", 2, 12345680.0f},
+      {R"({"selectedTheme": -3, "secondsPlayed": 0})", -3, 0.0f},
+      {R"({"selectedTheme": 3.5E0, "secondsPlayed": 2})", 4, 2.0f},
   };
   for (const auto& c : cases) {
     const SaveData d = Read(c.json);
-    EXPECT_EQ(d.hints, c.hints) << c.json;
-    EXPECT_EQ(d.musicVol, c.musicVol) << c.json;
+    EXPECT_EQ(d.selectedTheme, c.selectedTheme) << c.json;
+    EXPECT_EQ(static_cast<float>(d.secondsPlayed), c.secondsPlayed) << c.json;
   }
   EXPECT_EQ(Read(R"({"timestamp": -8585000000000000000})").timestamp, -8585000000000000000);
 }
