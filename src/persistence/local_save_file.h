@@ -1,6 +1,7 @@
-// The save file in the data folder: its path, and the copy kept when it cannot be read.
+// The save file in the data folder: its path, its size bound, and where an unreadable one is kept.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,14 +13,17 @@ namespace brevant {
 
 inline constexpr const char* kSaveFileName = "SaveGame.Data";
 inline constexpr const char* kLegacyHoleFileName = "HoleData.Data";
-// Where the bytes of a save file that could not be read are kept before a save replaces them.
+// Where a save file that could not be read is kept: "<name>.unreadable", then ".unreadable.2"…
 inline constexpr const char* kUnreadableSuffix = ".unreadable";
-inline constexpr const char* kTemporarySuffix = ".tmp";
+// The largest save file read; a real one is a few tens of kilobytes.
+inline constexpr std::uint64_t kMaxSaveFileBytes = 8ull * 1024 * 1024;
 
 // "{folder}/{name}".
 std::filesystem::path SaveFilePath(const std::filesystem::path& folder, const std::string& name);
 
-// Copies the bytes of an unreadable save file to "<path>.unreadable" (replacing an older copy).
-bool KeepUnreadableCopy(const std::filesystem::path& path, const Bytes& bytes);
+// Moves an unreadable save file out of the way, under the first free name of
+// "<path>.unreadable", "<path>.unreadable.2", …, so no earlier copy is replaced. Returns the name
+// it now has, or nothing when it could not be moved (it is then still at `path`).
+std::optional<std::filesystem::path> SetAsideUnreadable(const std::filesystem::path& path);
 
 }  // namespace brevant
