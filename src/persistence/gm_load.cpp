@@ -14,23 +14,18 @@ void GM::LoadGame() {
     FinishLoad({});
     return;
   }
-  const FileRead file = ReadPlainFile(path, kMaxSaveFileBytes);
-  if (file.status == FileReadStatus::NotPlain || file.status == FileReadStatus::Unopenable) {
+  const StoredSave stored = ReadStoredSave(path);
+  if (stored.kind == StoredSave::Kind::Unusable) {
     // Whatever is there may be the player's progress: it is neither replaced nor moved.
-    RefuseSaving("The save file " + path.string() + " cannot be read (" + file.problem +
+    RefuseSaving("The save file " + path.string() + " cannot be read (" + stored.problem +
                  "); the game goes on without saving over it");
     FinishLoad({});
     return;
   }
-  if (file.status == FileReadStatus::TooLarge)
-    Log::Error("*** Adventure data did not unzip! The save file is larger than " + std::to_string(kMaxSaveFileBytes) +
-               " bytes.");
-  const std::string text = file.status == FileReadStatus::Read ? UncompressString(file.bytes) : std::string();
-  LocalReadResult read = ReadLocalRecord(text);
+  LocalReadResult read = ReadLocalRecord(stored.text);
   // The next save replaces the file, so what could not be read is kept for a later look first;
   // if it cannot be kept, it is not saved over either.
-  const bool unreadable = file.status == FileReadStatus::TooLarge ||
-                          (!file.bytes.empty() && (text.empty() || read.verdict == LocalReadVerdict::Unreadable));
+  const bool unreadable = stored.kind == StoredSave::Kind::Unreadable || read.verdict == LocalReadVerdict::Unreadable;
   if (unreadable && !SetAsideUnreadable(path))
     RefuseSaving("The save file " + path.string() +
                  " could not be read and cannot be kept aside; the game goes on without saving over it");

@@ -133,6 +133,12 @@ UnzipResult UncompressBytes(const Bytes& bytes) {
 
 std::string UncompressString(const Bytes& bytes) {
   UnzipResult r = UncompressBytes(bytes);
+  LogUnzipResult(r);
+  if (!HoldsText(r.status)) return {};
+  return std::move(r.text);
+}
+
+void LogUnzipResult(const UnzipResult& r) {
   switch (r.status) {
     case UnzipStatus::Ok:
     case UnzipStatus::Empty:
@@ -150,7 +156,6 @@ std::string UncompressString(const Bytes& bytes) {
       Log::Error("*** Adventure data did not unzip!");
       break;
   }
-  return std::move(r.text);
 }
 
 const char* Describe(UnzipStatus status) {

@@ -42,6 +42,11 @@ struct UnzipResult {
 UnzipResult UncompressBytes(const Bytes& bytes);
 // As above, logging the failures, with the empty text for anything unreadable.
 std::string UncompressString(const Bytes& bytes);
+// The log lines of an unzip: "Invalid read: N" for a short entry, the "did not unzip" error for
+// the failures.
+void LogUnzipResult(const UnzipResult& result);
+// The statuses whose text is used: a whole entry, or a short one that passes its checksum.
+inline bool HoldsText(UnzipStatus status) { return status == UnzipStatus::Ok || status == UnzipStatus::ShortRead; }
 
 const char* Describe(UnzipStatus status);
 
