@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -18,6 +19,7 @@
 #include "persistence/gm.h"
 #include "platform/app_paths.h"
 #include "platform/headless/headless_driver.h"
+#include "platform/local/data_folder_lock.h"
 #include "platform/math/mathf.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -41,7 +43,7 @@ const char* const kHelp =
     "  undo                            take back the last move\n"
     "  reset                           undo every shape (the long press)\n"
     "  show                            the map, laid tiles, the current shape and its rolls\n"
-    "  state                           the game as one line of JSON\n"
+    "  state                           the game as one line of JSON (cells from the start tile)\n"
     "  help, quit\n";
 
 std::optional<ShapeMoveDirection> ParseRoll(const std::string& word) {
@@ -59,9 +61,12 @@ std::string Lower(std::string_view s) {
   return out;
 }
 
+// A whole number that fits an int; anything else (4294967297 included) is no number at all.
 std::optional<int> ParseWhole(const std::string& text) {
   try {
-    return static_cast<int>(ParseInteger(text, "number"));
+    const long long n = ParseInteger(text, "number");
+    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(n);
   } catch (const UsageError&) {
     return std::nullopt;
   }
@@ -111,6 +116,9 @@ class TerminalGame {
     if (cmd == "help") std::printf("%s", kHelp);
     else if (cmd == "drop") Drop(words);
     else if (cmd == "roll") Roll(words);
+    // A solved hole is over, as on screen, where the finish clears the moves: undo and reset
+    // would take tiles off a board whose win stands.
+    else if ((cmd == "undo" || cmd == "reset") && words.size() == 1 && Solved()) Error("the hole is solved");
     else if (cmd == "undo" && words.size() == 1) Undo(false);
     else if (cmd == "reset" && words.size() == 1) Undo(true);
     else if (cmd == "show" && words.size() == 1) Show();
@@ -242,6 +250,8 @@ class TerminalGame {
     int slot = CurrentSlot();
     j["currentShape"] = slot >= 0 ? nlohmann::json(slot) : nlohmann::json(nullptr);
     j["solved"] = Solved();
+    auto [endX, endZ] = FromStart(hole_.endPosition->position());
+    j["end"] = {endX, endZ};
     j["laid"] = nlohmann::json::array();
     for (auto [x, z] : Laid()) j["laid"].push_back({x, z});
     j["validRolls"] = ValidRolls();
@@ -298,6 +308,7 @@ int Run(const Args& args) {
       daily = d;
     } else if (a == "--data-dir") {
       dataDir = args[++i];
+      if (dataDir->empty()) throw UsageError("--data-dir needs a folder name");
     } else {
       throw UsageError("unknown argument '" + a + "'");
     }
@@ -318,6 +329,16 @@ int Run(const Args& args) {
 
   // With a data folder the game is saved there as it is played, and the moves saved on this
   // same campaign hole are played again first; anything else starts the hole untouched.
+  // One game per data folder, or two would save over each other's moves.
+  std::optional<DataFolderLock> lock;
+  if (dataDir) {
+    std::string lockError;
+    lock = DataFolderLock::Acquire(*dataDir, lockError);
+    if (!lock) {
+      std::fprintf(stderr, "brevant-cli play: %s\n", lockError.c_str());
+      return 1;
+    }
+  }
   std::unique_ptr<GM> gm;
   SaveData unsaved;
   SaveData* save = &unsaved;

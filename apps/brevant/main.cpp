@@ -2,6 +2,8 @@
 // frame loop.
 #include <algorithm>
 #include <cstdio>
+#include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "platform/desktop/frame_renderer.h"
 #include "platform/desktop/game_loop.h"
 #include "platform/input/input_state.h"
+#include "platform/local/data_folder_lock.h"
 #include "platform/local/local_game_services.h"
 #include "platform/log.h"
 #include "platform/scene/scene.h"
@@ -27,6 +30,13 @@ constexpr const char* kUiFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 int Run(const brevant::GameOptions& options) {
   using namespace brevant;
   if (options.dataDir) AppPaths::SetDataDir(*options.dataDir);
+  // One game per data folder: a second one would save over the first one's progress.
+  std::string lockError;
+  std::optional<DataFolderLock> dataLock = DataFolderLock::Acquire(AppPaths::DataDir(), lockError);
+  if (!dataLock) {
+    std::fprintf(stderr, "brevant: %s\n", lockError.c_str());
+    return 1;
+  }
   std::optional<PlayScript> script;
   if (options.script) {
     std::string scriptError;
@@ -113,5 +123,11 @@ int main(int argc, char** argv) {
     return 0;
   }
   brevant::Log::SetEchoLevel(brevant::LogLevel::Warning);
-  return Run(parsed.options);
+  // A fault that ends play still unwinds the game, whose save writer finishes the last save.
+  try {
+    return Run(parsed.options);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "brevant: %s\n", e.what());
+    return 1;
+  }
 }
