@@ -10,7 +10,19 @@
 
 namespace brevant {
 
-using Json = nlohmann::ordered_json;
+// nlohmann's ordered map looks through every member already read before it adds one, so an
+// object of n keys takes n² steps to parse (100,000 dictionary keys: seconds). The readers only
+// ever walk an object's members in file order, so this map appends each member without a search:
+// a repeated key is walked twice, and the later value wins, as it would in a map.
+template <class Key, class T, class IgnoredLess = std::less<Key>,
+          class Allocator = std::allocator<std::pair<const Key, T>>>
+struct AppendingObject : nlohmann::ordered_map<Key, T, IgnoredLess, Allocator> {
+  using Base = nlohmann::ordered_map<Key, T, IgnoredLess, Allocator>;
+  using Base::Base;
+  T& operator[](const Key& key) { return this->emplace_back(key, T{}).second; }
+};
+
+using Json = nlohmann::basic_json<AppendingObject>;
 
 // A value that does not fit the field it is read into (kept inside the readers; they return
 // a failure to their callers instead).
