@@ -65,6 +65,14 @@ inline ProcessResult RunProcess(const std::vector<std::string>& argv, const std:
   return r;
 }
 
+// As RunProcess, with standard output going to the file `stdoutPath` (say, /dev/full).
+inline ProcessResult RunProcessToFile(const std::vector<std::string>& argv, const std::string& input,
+                                      const std::string& stdoutPath) {
+  std::vector<std::string> shell = {"/bin/sh", "-c", "exec \"$0\" \"$@\" > \"$STDOUT_PATH\""};
+  shell.insert(shell.end(), argv.begin(), argv.end());
+  return RunProcess(shell, input, {"STDOUT_PATH=" + stdoutPath});
+}
+
 inline ProcessResult RunCli(std::vector<std::string> args, const std::string& input = "") {
   args.insert(args.begin(), BREVANT_CLI_PATH);
   return RunProcess(args, input);
