@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "presentation/color_palette.h"
+#include "platform/local/data_folder_lock.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -145,7 +146,7 @@ TEST_F(GameBinaryTest, AScriptedDragAndSwipePlayTheFirstShapeAndTheTilesAppear) 
 
 TEST_F(GameBinaryTest, WithoutADisplayItSaysSoInOneLineAndExitsOne) {
   auto r = RunProcess({"/usr/bin/env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
-                       BREVANT_GAME_PATH, "--frames", "5"});
+                       BREVANT_GAME_PATH, "--frames", "5", "--data-dir", (dir / "data").string()});
   EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(r.out.empty()) << r.out;
   EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
@@ -155,10 +156,34 @@ TEST_F(GameBinaryTest, WithoutADisplayItSaysSoInOneLineAndExitsOne) {
 
 TEST_F(GameBinaryTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
   std::string png = (dir / "missing-folder" / "out.png").string();
-  auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--frames", "2", "--screenshot", png}), "",
-                      testing::X11Env());
+  auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--frames", "2", "--screenshot", png, "--data-dir",
+                                          (dir / "data").string()}),
+                      "", testing::X11Env());
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("Screenshot: cannot write"), std::string::npos) << r.err;
+}
+
+TEST_F(GameBinaryTest, ASaveFileThatIsAFolderIsReportedInOneLineAndPlayGoesOnWithoutSaving) {
+  std::filesystem::create_directories(dir / "data" / "SaveGame.Data");
+  auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--frames", "5", "--data-dir", (dir / "data").string()}),
+                      "", testing::X11Env());
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_NE(r.err.find("cannot be read (a folder); the game goes on without saving over it"), std::string::npos)
+      << r.err;
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "data" / "SaveGame.Data"));
+}
+
+TEST_F(GameBinaryTest, ASecondGameOnADataFolderInUseSaysSoInOneLineAndExits) {
+  std::string error;
+  const auto held = DataFolderLock::Acquire(dir / "data", error);  // as a game running there holds it
+  ASSERT_TRUE(held.has_value()) << error;
+  auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--frames", "2", "--data-dir", (dir / "data").string()}),
+                      "", testing::X11Env());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(r.out.empty()) << r.out;
+  EXPECT_EQ(r.err, "brevant: another game is already using the data folder " + (dir / "data").string() + "\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "data" / "SaveGame.Data"));
 }
 
 TEST_F(GameBinaryTest, BadFlagsGiveOneErrorLineTheUsageAndStatusTwo) {
