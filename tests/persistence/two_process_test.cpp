@@ -2,8 +2,6 @@
 // second game on a folder that a game already uses is refused in one line.
 #include <gtest/gtest.h>
 
-#include <poll.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +10,7 @@
 #include "persistence/save_json_reader.h"
 #include "platform/local/data_folder_lock.h"
 #include "platform/log.h"
+#include "support/interactive_process.h"
 #include "support/run_process.h"
 #include "test_support.h"
 
@@ -82,66 +81,10 @@ TEST(TwoProcesses, SavingIntoOneFolderAtOnceNeverTearsAReadNorFailsASave) {
   EXPECT_EQ(record->hole % 1000, kSavesPerProcess - 1) << "the file ends as one process's last save";
 }
 
-// A program that runs while the test writes to its standard input and reads its output.
-class Running {
- public:
-  explicit Running(const std::vector<std::string>& argv) {
-    int in[2], out[2];
-    if (::pipe(in) != 0 || ::pipe(out) != 0) return;
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::dup2(in[0], 0);
-      ::dup2(out[1], 1);
-      ::close(in[1]);
-      ::close(out[0]);
-      std::vector<char*> args;
-      for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-      args.push_back(nullptr);
-      ::execv(args[0], args.data());
-      ::_exit(127);
-    }
-    ::close(in[0]);
-    ::close(out[1]);
-    in_ = in[1];
-    out_ = out[0];
-  }
-  ~Running() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGKILL);
-      Finish();
-    }
-  }
-  Running(const Running&) = delete;
-  Running& operator=(const Running&) = delete;
-
-  // Sends one line and returns the first line of the answer (waiting up to 60 s).
-  std::string Ask(const std::string& line) {
-    const std::string sent = line + "\n";
-    if (::write(in_, sent.data(), sent.size()) != static_cast<ssize_t>(sent.size())) return {};
-    std::string answer;
-    char c = 0;
-    pollfd ready{out_, POLLIN, 0};
-    while (::poll(&ready, 1, 60'000) == 1 && ::read(out_, &c, 1) == 1 && c != '\n') answer += c;
-    return answer;
-  }
-  // Closes its input (it quits at the end of input) and returns its exit status.
-  int Finish() {
-    if (in_ >= 0) ::close(std::exchange(in_, -1));
-    int status = 0;
-    ::waitpid(std::exchange(pid_, -1), &status, 0);
-    if (out_ >= 0) ::close(std::exchange(out_, -1));
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  }
-
- private:
-  pid_t pid_ = -1;
-  int in_ = -1, out_ = -1;
-};
-
 TEST(TwoProcesses, ASecondGameOnAFolderInUseSaysSoInOneLineAndExits) {
   test::TempFolder folder;
   const std::string dir = folder.path().string();
-  Running first({BREVANT_CLI_PATH, "play", "--hole", "1", "--data-dir", dir});
+  testing::InteractiveProcess first({BREVANT_CLI_PATH, "play", "--hole", "1", "--data-dir", dir});
   // Once it answers, it holds the folder.
   ASSERT_EQ(first.Ask("drop 0"), "dropped slot 0 (Cube) on 0 0");
   const auto second = testing::RunCli({"play", "--hole", "1", "--data-dir", dir}, "drop 0\n");
