@@ -176,6 +176,43 @@ TEST_F(GmSave, AFailingWriteIsLoggedAndPlayGoesOn) {
   EXPECT_EQ(files, 1);
 }
 
+TEST_F(GmSave, TheWriterWritesTheNewestSaveAndQuittingWaitsForIt) {
+  constexpr int kSaves = 200;
+  {
+    GM gm = Make();
+    gm.saveData.version = 19;  // as after a load
+    for (int i = 1; i <= kSaves; ++i) {
+      gm.saveData.hole = i;
+      gm.SaveGame(false, false);
+    }
+    gm.WaitForSaves();
+    const SaveWriter::Counts counts = gm.fileIO().LocalSaveCounts();
+    // Each save was written or gave its place to a newer one before it began; none failed.
+    EXPECT_EQ(counts.written + counts.replaced, kSaves);
+    EXPECT_GE(counts.written, 1);
+    EXPECT_EQ(counts.failed, 0);
+    EXPECT_EQ(ReadBack(gm)->hole, kSaves);
+    gm.saveData.hole = 999;
+    gm.SaveGame(false, false);
+    // The GM goes straight after the save: it waits for the writer on its way out.
+  }
+  GM next = Make();
+  next.LoadGame();
+  EXPECT_EQ(next.saveData.hole, 999);
+}
+
+TEST_F(GmSave, AResetForgetsASaveStillToBeWritten) {
+  GM gm = Make();
+  for (int i = 0; i < 50; ++i) {
+    gm.saveData.hole = i;
+    gm.SaveGame(false, false);
+  }
+  gm.ResetAllGameData();
+  // Nothing the writer had in hand brings the file back after the reset deleted it.
+  gm.WaitForSaves();
+  EXPECT_FALSE(std::filesystem::exists(folder / "SaveGame.Data"));
+}
+
 TEST_F(GmSave, CloudSavesAreSpacedThirtySecondsUnlessBypassed) {
   FakeGameServices fake;
   GM gm = Make(&fake);
