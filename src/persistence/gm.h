@@ -108,6 +108,7 @@ class GM {
   bool savePending_ = false;
   bool pendingIncludeCloud_ = false;
   bool pendingBypass_ = false;
+  std::size_t lastTextBytes_ = 0;  // the length of the last save's text, to make room for the next
   LocalReadVerdict lastVerdict_ = LocalReadVerdict::NoData;
   std::optional<std::string> savingRefused_;
 };

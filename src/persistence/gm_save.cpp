@@ -68,7 +68,9 @@ void GM::SaveGame(bool includeCloud, bool bypassRateLimits) {
   CaptureHoles();
   // The text is made here, from the record as it is now; archiving and writing it is the writer
   // thread's work.
-  fileIO_.SaveGameData(kSaveFileName, WriteSaveJson(saveData), true, false, bypassRateLimits, unscaledTime_, now);
+  std::string text = WriteSaveJson(saveData, lastTextBytes_ + lastTextBytes_ / 8);
+  lastTextBytes_ = text.size();
+  fileIO_.SaveGameData(kSaveFileName, std::move(text), true, false, bypassRateLimits, unscaledTime_, now);
 }
 
 void GM::WaitForSaves() { fileIO_.WaitForLocalSaves(); }

@@ -71,6 +71,11 @@ std::string FormatDouble(double value) {
 void AppendQuotedString(std::string& out, std::string_view s) {
   out += '"';
   for (std::size_t i = 0; i < s.size();) {
+    // A run of characters written as themselves goes in at once (most of a save's text).
+    const std::size_t start = i;
+    while (i < s.size() && s[i] >= 32 && s[i] <= 126 && s[i] != '"' && s[i] != '\\') ++i;
+    out.append(s, start, i - start);
+    if (i == s.size()) break;
     unsigned char c = static_cast<unsigned char>(s[i]);
     if (c < 0x80) {
       ++i;

@@ -68,6 +68,11 @@ std::string WriteSaveJson(const SaveData& data, bool pretty, bool typeHints) {
   return w.Take();
 }
 
-std::string WriteSaveJson(const SaveData& data) { return WriteSaveJson(data, true, true); }
+std::string WriteSaveJson(const SaveData& data, std::size_t expectedBytes) {
+  JsonTextWriter w(true, true);
+  w.Reserve(expectedBytes);
+  RecordWriter(w).Object(data);
+  return w.Take();
+}
 
 }  // namespace brevant
