@@ -330,14 +330,15 @@ int Run(const Args& args) {
   // With a data folder the game is saved there as it is played, and the moves saved on this
   // same campaign hole are played again first; anything else starts the hole untouched.
   // One game per data folder, or two would save over each other's moves.
-  std::optional<DataFolderLock> lock;
+  DataFolderLock::Attempt lock;
   if (dataDir) {
-    std::string lockError;
-    lock = DataFolderLock::Acquire(*dataDir, lockError);
-    if (!lock) {
-      std::fprintf(stderr, "brevant-cli play: %s\n", lockError.c_str());
+    lock = DataFolderLock::Acquire(*dataDir);
+    if (lock.outcome == DataFolderLock::Outcome::InUse) {
+      std::fprintf(stderr, "brevant-cli play: %s\n", lock.message.c_str());
       return 1;
     }
+    if (lock.outcome == DataFolderLock::Outcome::Unavailable)
+      std::fprintf(stderr, "brevant-cli play: %s; playing on\n", lock.message.c_str());
   }
   std::unique_ptr<GM> gm;
   SaveData unsaved;

@@ -31,12 +31,12 @@ int Run(const brevant::GameOptions& options) {
   using namespace brevant;
   if (options.dataDir) AppPaths::SetDataDir(*options.dataDir);
   // One game per data folder: a second one would save over the first one's progress.
-  std::string lockError;
-  std::optional<DataFolderLock> dataLock = DataFolderLock::Acquire(AppPaths::DataDir(), lockError);
-  if (!dataLock) {
-    std::fprintf(stderr, "brevant: %s\n", lockError.c_str());
+  DataFolderLock::Attempt dataLock = DataFolderLock::Acquire(AppPaths::DataDir());
+  if (dataLock.outcome == DataFolderLock::Outcome::InUse) {
+    std::fprintf(stderr, "brevant: %s\n", dataLock.message.c_str());
     return 1;
   }
+  if (dataLock.outcome == DataFolderLock::Outcome::Unavailable) Log::Warning(dataLock.message);
   std::optional<PlayScript> script;
   if (options.script) {
     std::string scriptError;

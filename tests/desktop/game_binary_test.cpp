@@ -175,9 +175,8 @@ TEST_F(GameBinaryTest, ASaveFileThatIsAFolderIsReportedInOneLineAndPlayGoesOnWit
 }
 
 TEST_F(GameBinaryTest, ASecondGameOnADataFolderInUseSaysSoInOneLineAndExits) {
-  std::string error;
-  const auto held = DataFolderLock::Acquire(dir / "data", error);  // as a game running there holds it
-  ASSERT_TRUE(held.has_value()) << error;
+  const auto held = DataFolderLock::Acquire(dir / "data");  // as a game running there holds it
+  ASSERT_EQ(held.outcome, DataFolderLock::Outcome::Taken) << held.message;
   auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--frames", "2", "--data-dir", (dir / "data").string()}),
                       "", testing::X11Env());
   EXPECT_EQ(r.status, 1);

@@ -91,9 +91,10 @@ TEST(TwoProcesses, ASecondGameOnAFolderInUseSaysSoInOneLineAndExits) {
   EXPECT_EQ(second.status, 1);
   EXPECT_EQ(second.out, "");
   EXPECT_EQ(second.err, "brevant-cli play: another game is already using the data folder " + dir + "\n");
-  std::string error;
-  EXPECT_FALSE(DataFolderLock::Acquire(folder.path(), error).has_value());
-  EXPECT_EQ(error, "another game is already using the data folder " + dir);
+  const DataFolderLock::Attempt here = DataFolderLock::Acquire(folder.path());
+  EXPECT_EQ(here.outcome, DataFolderLock::Outcome::InUse);
+  EXPECT_FALSE(here.lock.has_value());
+  EXPECT_EQ(here.message, "another game is already using the data folder " + dir);
   // The first game played on and kept its move; once it quits the folder is free again.
   EXPECT_EQ(first.Ask("roll forward"), "rolled forward");
   EXPECT_EQ(first.Finish(), 0);
@@ -109,9 +110,8 @@ TEST(TwoProcesses, TheLockClearsWhatAKilledWriterLeftBehind) {
   for (const char* name : {"SaveGame.Data.tmp-a1B2c3", "prefs.json.tmp-zzzzzz"})
     ASSERT_TRUE(WriteFileAtomically(folder / name, Bytes{9}));
   ASSERT_TRUE(WriteFileAtomically(folder / "notes.tmp-kept", Bytes{7}));  // not one of ours
-  std::string error;
-  const auto lock = DataFolderLock::Acquire(folder.path(), error);
-  ASSERT_TRUE(lock.has_value()) << error;
+  const DataFolderLock::Attempt attempt = DataFolderLock::Acquire(folder.path());
+  ASSERT_EQ(attempt.outcome, DataFolderLock::Outcome::Taken) << attempt.message;
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
     names.push_back(entry.path().filename().string());

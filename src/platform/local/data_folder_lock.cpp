@@ -14,23 +14,28 @@
 
 namespace brevant {
 
-std::optional<DataFolderLock> DataFolderLock::Acquire(const std::filesystem::path& folder, std::string& error) {
+DataFolderLock::Attempt DataFolderLock::Acquire(const std::filesystem::path& folder) {
+  Attempt attempt;
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   const std::filesystem::path file = folder / kFileName;
   const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) {
-    error = "cannot lock the data folder " + folder.string() + ": " + std::strerror(errno);
-    return std::nullopt;
+    attempt.message = "cannot lock the data folder " + folder.string() + ": " + std::strerror(errno);
+    return attempt;
   }
   DataFolderLock lock(fd);
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    error = errno == EWOULDBLOCK ? "another game is already using the data folder " + folder.string()
-                                 : "cannot lock the data folder " + folder.string() + ": " + std::strerror(errno);
-    return std::nullopt;
+    const bool inUse = errno == EWOULDBLOCK;
+    attempt.outcome = inUse ? Outcome::InUse : Outcome::Unavailable;
+    attempt.message = inUse ? "another game is already using the data folder " + folder.string()
+                            : "cannot lock the data folder " + folder.string() + ": " + std::strerror(errno);
+    return attempt;
   }
   RemoveStaleTemporaries(folder);
-  return lock;
+  attempt.outcome = Outcome::Taken;
+  attempt.lock = std::move(lock);
+  return attempt;
 }
 
 DataFolderLock::DataFolderLock(DataFolderLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}

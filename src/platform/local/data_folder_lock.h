@@ -12,10 +12,16 @@ class DataFolderLock {
   // The lock file's name in the data folder.
   static constexpr const char* kFileName = "brevant.lock";
 
-  // Takes the folder (creating it when missing) for this process. Null, with `error` set to one
-  // line naming the folder, when another game holds it or the lock cannot be taken. Once taken,
-  // the temporary files a killed writer left in the folder are removed: no one else writes there.
-  static std::optional<DataFolderLock> Acquire(const std::filesystem::path& folder, std::string& error);
+  enum class Outcome {
+    Taken,        // this process has the folder
+    InUse,        // another game has it
+    Unavailable,  // no lock can be taken there (a read-only folder, say); nor can saves be made
+  };
+  struct Attempt;
+
+  // Takes the folder (creating it when missing) for this process. Once taken, the temporary files
+  // a killed writer left in the folder are removed: no one else writes there.
+  static Attempt Acquire(const std::filesystem::path& folder);
 
   DataFolderLock(DataFolderLock&& other) noexcept;
   DataFolderLock& operator=(DataFolderLock&& other) noexcept;
@@ -26,6 +32,12 @@ class DataFolderLock {
  private:
   explicit DataFolderLock(int fd) : fd_(fd) {}
   int fd_ = -1;
+};
+
+struct DataFolderLock::Attempt {
+  Outcome outcome = Outcome::Unavailable;
+  std::optional<DataFolderLock> lock;  // set when Taken
+  std::string message;                 // one line naming the folder, unless Taken
 };
 
 }  // namespace brevant
