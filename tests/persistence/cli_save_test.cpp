@@ -10,6 +10,7 @@
 #include "persistence/save_json_writer.h"
 #include "save_text_fixtures.h"
 #include "test_support.h"
+#include "zip_fields.h"
 
 namespace brevant {
 namespace {
@@ -64,24 +65,14 @@ TEST(CliSave, CheckSaysWhatLoadingWouldDo) {
   }
 }
 
-// Sets a 32-bit field of the single entry in its local header and its central directory entry.
-Bytes SetEntryField(Bytes bytes, std::size_t local, std::size_t central, std::uint32_t value) {
-  std::size_t entry = 0;
-  for (std::size_t i = bytes.size() - 22; i-- > 0 && entry == 0;)
-    if (bytes[i] == 0x50 && bytes[i + 1] == 0x4b && bytes[i + 2] == 0x01 && bytes[i + 3] == 0x02) entry = i;
-  for (std::size_t at : {local, entry + central})
-    for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
-  return bytes;
-}
-
 TEST(CliSave, BadFilesGiveOneLineWithTheirReasonAndExitOne) {
   test::TempFolder folder;
   // Neutral names, so that a reason is never found in the file's name.
   std::ofstream(folder / "a.sav");
   std::ofstream(folder / "b.sav") << "hello";
   const Bytes good = CompressString(WriteSaveJson(SaveData{}));
-  const std::uint32_t crc = static_cast<std::uint32_t>(good[14] | good[15] << 8 | good[16] << 16 | good[17] << 24);
-  ASSERT_TRUE(WriteFileAtomically(folder / "c.sav", SetEntryField(good, 14, 16, crc ^ 1u)));  // a wrong CRC-32
+  const Bytes wrongCrc = test::ClaimCrc(good, test::Field(good, test::kLocalCrc) ^ 1u);
+  ASSERT_TRUE(WriteFileAtomically(folder / "c.sav", wrongCrc));
   ASSERT_TRUE(WriteFileAtomically(folder / "d.sav", CompressString("{\"hints\":")));
   std::filesystem::create_directory(folder / "e.sav");
   std::filesystem::create_symlink(folder / "d.sav", folder / "f.sav");
@@ -119,8 +110,7 @@ TEST(CliSave, AnEntryShorterThanItClaimsGetsTheLoadersVerdict) {
   d.hole = 8;
   const std::string text = WriteSaveJson(d);
   // The stated size is 100 bytes more than the text; the text and its CRC-32 are whole.
-  const Bytes shortEntry =
-      SetEntryField(CompressString(text), 22, 24, static_cast<std::uint32_t>(text.size() + 100));
+  const Bytes shortEntry = test::ClaimSize(CompressString(text), static_cast<std::uint32_t>(text.size() + 100));
   ASSERT_TRUE(WriteFileAtomically(folder / "a.sav", shortEntry));
   const test::CommandResult check = Cli("check " + Q(folder / "a.sav"));
   EXPECT_EQ(check.status, 0);

@@ -25,6 +25,7 @@
 #include "platform/log.h"
 #include "puzzle/move_history.h"
 #include "test_support.h"
+#include "zip_fields.h"
 
 namespace brevant {
 namespace {
@@ -83,18 +84,6 @@ SaveData RealRecord() {
 std::string RealText() { return WriteSaveJson(RealRecord()); }
 Bytes Archive(const std::string& text) { return CompressString(text); }
 
-// The single entry's central directory entry.
-std::size_t CentralEntry(const Bytes& b) {
-  for (std::size_t i = b.size() - 22; i-- > 0;)
-    if (b[i] == 0x50 && b[i + 1] == 0x4b && b[i + 2] == 1 && b[i + 3] == 2) return i;
-  return 0;
-}
-
-void Put(Bytes& b, std::size_t at, std::uint64_t value, int width) {
-  for (int i = 0; i < width && at + static_cast<std::size_t>(i) < b.size(); ++i)
-    b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
-}
-
 std::vector<Fixture> Truncations() {
   const Bytes good = Archive(RealText());
   std::vector<Fixture> out;
@@ -123,7 +112,7 @@ std::vector<Fixture> ByteFlips() {
 
 std::vector<Fixture> LyingHeaders() {
   const Bytes good = Archive(RealText());
-  const std::size_t central = CentralEntry(good), end = good.size() - 22;
+  const std::size_t central = test::CentralEntry(good), end = good.size() - 22;
   struct Field {
     const char* name;
     std::size_t at;
@@ -146,7 +135,7 @@ std::vector<Fixture> LyingHeaders() {
   for (const Field& f : fields)
     for (std::uint64_t v : values) {
       Bytes b = good;
-      Put(b, f.at, v, f.width);
+      test::PutField(b, f.at, v, f.width);
       out.push_back({std::string(f.name) + " = " + std::to_string(v), std::move(b), {}});
     }
   return out;
@@ -243,11 +232,7 @@ std::vector<Fixture> MoveLists() {
 // Archives of text far larger than the archive, with true and lying sizes.
 std::vector<Fixture> Bombs() {
   std::vector<Fixture> out;
-  auto lie = [](Bytes b, std::uint32_t size) {
-    Put(b, 22, size, 4);
-    Put(b, CentralEntry(b) + 24, size, 4);
-    return b;
-  };
+  auto lie = [](const Bytes& b, std::uint32_t size) { return test::ClaimSize(b, size); };
   const Bytes brackets63m = Archive(std::string(63u << 20, '['));
   out.push_back({"63 MB of [ (64 KB archived)", brackets63m, {}});
   out.push_back({"63 MB of [ claiming 1 MB", lie(brackets63m, 1u << 20), {}});

@@ -9,6 +9,7 @@
 #include "platform/local/atomic_file.h"
 #include "platform/log.h"
 #include "test_support.h"
+#include "zip_fields.h"
 
 namespace brevant {
 namespace {
@@ -76,57 +77,20 @@ TEST(SaveArchive, PythonZipfileAndUnzipReadIt) {
 TEST(SaveArchive, ReadsAnArchiveMadeByPython) {
   test::TempFolder folder;
   const std::string text = SampleText();
-  std::ofstream(folder / "text.json", std::ios::binary) << text;
-  const test::CommandResult py = test::RunCommand(
-      "python3 -c \"import sys, zipfile; z = zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED); "
-      "z.write(sys.argv[2], 'anything'); z.close()\" '" +
-      (folder / "made.zip").string() + "' '" + (folder / "text.json").string() + "' 2>&1");
-  ASSERT_EQ(py.status, 0) << py.output;
-  EXPECT_EQ(UncompressString(ReadWholeFile(folder / "made.zip").value()), text);
-}
-
-// Offsets of the single entry's headers: the local header at 0 and the central directory entry.
-std::size_t CentralEntry(const Bytes& bytes) {
-  for (std::size_t i = bytes.size() - 22; i-- > 0;)
-    if (bytes[i] == 0x50 && bytes[i + 1] == 0x4b && bytes[i + 2] == 0x01 && bytes[i + 3] == 0x02) return i;
-  return 0;
-}
-
-// Sets a 32-bit field of the first entry in its local header (`local`) and in the central
-// directory (`central`): its CRC-32 is at 14 and 16, its uncompressed size at 22 and 24.
-Bytes SetField(Bytes bytes, std::size_t local, std::size_t central, std::uint32_t value) {
-  const std::size_t entry = CentralEntry(bytes);
-  for (std::size_t at : {local, entry + central})
-    for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
-  return bytes;
-}
-std::uint32_t Field(const Bytes& bytes, std::size_t at) {
-  std::uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = (v << 8) | bytes[at + static_cast<std::size_t>(i)];
-  return v;
-}
-Bytes ClaimSize(const Bytes& bytes, std::uint32_t size) { return SetField(bytes, 22, 24, size); }
-Bytes ClaimCrc(const Bytes& bytes, std::uint32_t crc) { return SetField(bytes, 14, 16, crc); }
-
-// An archive whose entry is stored, not deflated, so that a byte of its text can be changed and
-// the archive still opens and reads: only the CRC-32 tells.
-Bytes StoredArchive(const test::TempFolder& folder, const std::string& text) {
-  std::ofstream(folder / "text.json", std::ios::binary) << text;
-  const test::CommandResult py = test::RunCommand(
-      "python3 -c \"import sys, zipfile; z = zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_STORED); "
-      "z.write(sys.argv[2], 'temp-filename'); z.close()\" '" +
-      (folder / "stored.zip").string() + "' '" + (folder / "text.json").string() + "' 2>&1");
-  EXPECT_EQ(py.status, 0) << py.output;
-  return ReadWholeFile(folder / "stored.zip").value_or(Bytes{});
+  const Bytes made = test::PythonArchive(folder, text, "ZIP_DEFLATED", "anything");
+  ASSERT_FALSE(made.empty());
+  EXPECT_EQ(UncompressString(made), text);
 }
 
 TEST(SaveArchive, EachKindOfDamageGivesItsOwnStatus) {
   test::TempFolder folder;
   const std::string text = SampleText();
   const Bytes good = CompressString(text, kSavedAt);
-  const std::uint32_t size = Field(good, 22), crc = Field(good, 14);
+  const std::uint32_t size = test::Field(good, test::kLocalSize), crc = test::Field(good, test::kLocalCrc);
   ASSERT_EQ(size, text.size());
-  Bytes alteredText = StoredArchive(folder, text);
+  // Stored, not deflated, so that a byte of its text can be changed and the archive still opens
+  // and reads: only the CRC-32 tells.
+  Bytes alteredText = test::PythonArchive(folder, text, "ZIP_STORED");
   ASSERT_EQ(UncompressBytes(alteredText).status, UnzipStatus::Ok);
   // Inside the stored text, past the local header's name and extra field: it still reads.
   const std::size_t dataStart = 30u + (alteredText[26] | alteredText[27] << 8) + (alteredText[28] | alteredText[29] << 8);
@@ -146,12 +110,12 @@ TEST(SaveArchive, EachKindOfDamageGivesItsOwnStatus) {
       {"not an archive", notZip, UnzipStatus::NotArchive, ""},
       {"cut after the local header", headerOnly, UnzipStatus::NotArchive, ""},
       {"no entry", emptyArchive, UnzipStatus::NoEntry, ""},
-      {"a CRC-32 that does not match", ClaimCrc(good, crc ^ 1u), UnzipStatus::Damaged, ""},
+      {"a CRC-32 that does not match", test::ClaimCrc(good, crc ^ 1u), UnzipStatus::Damaged, ""},
       {"text changed under its CRC-32", alteredText, UnzipStatus::Damaged, ""},
-      {"more text than the header states", ClaimSize(good, size - 100), UnzipStatus::Damaged, ""},
-      {"less text than the header states", ClaimSize(good, size + 100), UnzipStatus::ShortRead, text},
-      {"claims 4 GB", ClaimSize(good, 0xFFFFFFF0u), UnzipStatus::TooLarge, ""},
-      {"claims 17 MB", ClaimSize(good, 17u << 20), UnzipStatus::TooLarge, ""},
+      {"more text than the header states", test::ClaimSize(good, size - 100), UnzipStatus::Damaged, ""},
+      {"less text than the header states", test::ClaimSize(good, size + 100), UnzipStatus::ShortRead, text},
+      {"claims 4 GB", test::ClaimSize(good, 0xFFFFFFF0u), UnzipStatus::TooLarge, ""},
+      {"claims 17 MB", test::ClaimSize(good, 17u << 20), UnzipStatus::TooLarge, ""},
   };
   for (const auto& c : cases) {
     Log::Clear();
