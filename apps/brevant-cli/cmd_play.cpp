@@ -327,8 +327,6 @@ int Run(const Args& args) {
     return 1;
   }
 
-  // With a data folder the game is saved there as it is played, and the moves saved on this
-  // same campaign hole are played again first; anything else starts the hole untouched.
   // One game per data folder, or two would save over each other's moves.
   DataFolderLock::Attempt lock;
   if (dataDir) {
@@ -340,6 +338,8 @@ int Run(const Args& args) {
     if (lock.outcome == DataFolderLock::Outcome::Unavailable)
       std::fprintf(stderr, "brevant-cli play: %s; playing on\n", lock.message.c_str());
   }
+  // With a data folder the game is saved there as it is played, and the moves saved on this
+  // same campaign hole are played again first; anything else starts the hole untouched.
   std::unique_ptr<GM> gm;
   SaveData unsaved;
   SaveData* save = &unsaved;

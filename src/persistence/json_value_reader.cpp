@@ -13,10 +13,6 @@ namespace {
   throw JsonReadError(std::string("field '") + field + "': " + why);
 }
 
-}  // namespace
-
-namespace {
-
 // Builds the tree as nlohmann's own builder does, counting depth and values as it goes. (Its
 // builder with a callback looks through a container's members after each object it holds, which
 // makes a long list of objects quadratic.)
