@@ -21,6 +21,7 @@
 #include "platform/local/local_game_services.h"
 #include "platform/log.h"
 #include "platform/scene/scene.h"
+#include "presentation/color_palette.h"
 #include "puzzle/cm.h"
 
 namespace {
@@ -72,6 +73,7 @@ int Run(const brevant::GameOptions& options) {
     std::fprintf(stderr, "brevant: %s\n", worldError.c_str());
     return 1;
   }
+  if (options.theme && ColorPalette::inst) ColorPalette::inst->SetTheme(*options.theme);
   int hole = options.hole ? *options.hole : std::max(world->gm().saveData.hole, 2);
   if (!world->StartCampaignHole(hole, !options.hole)) {
     std::fprintf(stderr, "brevant: could not build campaign hole %d\n", hole);
@@ -116,6 +118,7 @@ int main(int argc, char** argv) {
         "  --frames N         quit after N frames\n"
         "  --screenshot FILE  write a PNG of the window before quitting\n"
         "  --script FILE      play the gestures of a script (see src/flow/play_script.h)\n"
+        "  --theme N          show colour theme N (0 is the first; brevant-cli themes lists them)\n"
         "  --fullscreen       fill the screen\n"
         "  --help             show this help\n"
         "\nkeys: U undo (hold for a second to reset the hole), N next hole once solved; close the\n"

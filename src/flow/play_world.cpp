@@ -21,6 +21,7 @@
 #include "platform/ui/rect_transform.h"
 #include "presentation/color_palette.h"
 #include "presentation/sm.h"
+#include "presentation/theme_scene.h"
 #include "puzzle/cm.h"
 #include "puzzle/ground_piece.h"
 #include "puzzle/hint_tile.h"
@@ -297,6 +298,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
     return view;
   };
   w->gm_->LoadGame();
+  SetUpThemes(scene, lm, *w->gm_, options.contentDir);
   return w;
 }
 

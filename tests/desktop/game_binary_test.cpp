@@ -12,6 +12,8 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "support/run_process.h"
+#include "screenshot_image.h"
+#include "support/shipped_themes.h"
 #include "xvfb_support.h"
 
 namespace brevant {
@@ -21,34 +23,10 @@ using testing::RunProcess;
 
 constexpr int kWidth = 540, kHeight = 960;
 
-struct Image {
-  int width = 0, height = 0;
-  std::string rgba;  // rows from the top down
-  Color At(int x, int yFromTop) const {
-    size_t i = (static_cast<size_t>(yFromTop) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
-    auto b = [&](size_t k) { return static_cast<std::uint8_t>(rgba[i + k]); };
-    return Color::FromBytes(b(0), b(1), b(2), b(3));
-  }
-};
-
-// Decodes a PNG with ImageMagick, as any image viewer would read it.
-Image ReadPng(const std::string& file) {
-  Image img;
-  auto size = RunProcess({"/usr/bin/identify", "-format", "%w %h", file});
-  std::istringstream(size.out) >> img.width >> img.height;
-  img.rgba = RunProcess({"/usr/bin/convert", file, "-depth", "8", "rgba:-"}).out;
-  return img;
-}
-
-bool Near(Color a, Color b, float tolerance = 4 / 255.0f) {
-  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-         std::abs(a.b - b.b) <= tolerance;
-}
-
-std::string Show(Color c) {
-  return "(" + std::to_string(ToByte(c.r)) + ", " + std::to_string(ToByte(c.g)) + ", " +
-         std::to_string(ToByte(c.b)) + ")";
-}
+using testing::Image;
+using testing::Near;
+using testing::ReadPng;
+using testing::Show;
 
 class GameBinaryTest : public ::testing::Test {
  protected:
@@ -102,8 +80,8 @@ TEST_F(GameBinaryTest, OpensAWindowOnHoleTwoWithItsStartTileWhereTheCameraPutsIt
   ScreenReport report = ReadReport(png + ".txt");
   auto [sx, sy] = report.start;
   ASSERT_TRUE(sx > 0 && sx < kWidth && sy > 0 && sy < kHeight) << sx << "," << sy;
-  // The start marker is drawn unlit in the theme's start colour.
-  EXPECT_TRUE(Near(img.At(sx, sy), Palette{}.colStart, 6 / 255.0f)) << Show(img.At(sx, sy));
+  // The start marker is drawn unlit in the first theme's start colour.
+  EXPECT_TRUE(Near(img.At(sx, sy), testing::ShippedTheme(0).colStart, 6 / 255.0f)) << Show(img.At(sx, sy));
   EXPECT_TRUE(report.laid.empty());
   // Around the land the sky gradient shows: deep blue near the top, warm near the bottom.
   auto anyIn = [&](int y0, int y1, auto pred) {
@@ -188,7 +166,7 @@ TEST_F(GameBinaryTest, ASecondGameOnADataFolderInUseSaysSoInOneLineAndExits) {
 TEST_F(GameBinaryTest, BadFlagsGiveOneErrorLineTheUsageAndStatusTwo) {
   const std::vector<std::vector<std::string>> cases = {
       {"--frobnicate"}, {"--hole"}, {"--hole", "0"}, {"--hole", "-3"}, {"--hole", "2x"},
-      {"--frames", "ten"}, {"--screenshot"}, {"--data-dir", ""}, {"extra"},
+      {"--frames", "ten"}, {"--screenshot"}, {"--data-dir", ""}, {"extra"}, {"--theme", "-1"},
   };
   for (const auto& args : cases) {
     std::vector<std::string> argv{BREVANT_GAME_PATH};
