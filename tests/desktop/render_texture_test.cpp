@@ -6,6 +6,7 @@
 #include "platform/physics/layers.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh.h"
+#include "platform/render/render_backend.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -91,6 +92,30 @@ TEST_F(RenderTextureTest, CullingMaskDepthAndAlphaDecideWhatShows) {
   EXPECT_TRUE(Near(PixelAt(t, 48, 48), {0, 1, 0})) << "nearer quad wins";
   // Half white over the blue background.
   EXPECT_TRUE(Near(PixelAt(t, 32, 16), {0.5f, 0.5f, 1})) << "blended";
+}
+
+// A camera that draws only when asked: the frame leaves its texture alone, Render draws it at
+// once (with the scene as it is at that moment) and the pixels come back only on a read-back.
+TEST_F(RenderTextureTest, ASnapshotCameraDrawsWhenAskedAndReadsBackOnRequest) {
+  if (!testing::HaveDisplayOrRerun() || !Open()) return;
+  camera->drawEachFrame = false;
+  Renderer* quad = Quad({1, 1, 0}, 2, {1, 0, 0});
+  renderer->Render(scene, 64, 64);
+  const RenderTexture& t = *camera->targetTexture;
+  EXPECT_EQ(PixelAt(t, 48, 48).a, 0.0f) << "the frame drew a camera that draws only when asked";
+
+  camera->SetEnabled(false);  // drawn when asked, on or off
+  camera->Render();
+  quad->sharedMaterial->SetColor("_Color", {0, 1, 0});  // after the draw: not in the picture
+  EXPECT_EQ(PixelAt(t, 48, 48).a, 0.0f) << "pixels came back before they were asked for";
+  RenderBackend::Current().ReadPixels(*camera->targetTexture);
+  EXPECT_TRUE(Near(PixelAt(t, 48, 48), {1, 0, 0})) << "the quad as it was when drawn";
+  EXPECT_TRUE(Near(PixelAt(t, 16, 16), {0, 0, 1})) << "the background";
+
+  // A texture never drawn into reads back as it was.
+  RenderTexture fresh(8, 8);
+  RenderBackend::Current().ReadPixels(fresh);
+  EXPECT_EQ(fresh.pixels, std::vector<std::uint8_t>(8 * 8 * 4, 0));
 }
 
 }  // namespace

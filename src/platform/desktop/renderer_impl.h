@@ -10,6 +10,7 @@
 #include "platform/desktop/gl_programs.h"
 #include "platform/desktop/mesh_cache.h"
 #include "platform/desktop/quad_batch.h"
+#include "platform/render/render_backend.h"
 #include "platform/render/render_texture.h"
 #include "platform/ui/texture2d.h"
 
@@ -18,12 +19,30 @@ namespace brevant {
 class Camera;
 class GameObject;
 
-// A framebuffer behind a render texture.
+// A framebuffer behind a render texture. Its colour is a texture, so the UI can show what a
+// camera drew there without reading it back.
 struct RenderTarget {
   std::weak_ptr<RenderTexture> texture;
   GlFramebuffer framebuffer;
-  GlRenderbuffer color, depth;
+  GlTexture color;
+  GlRenderbuffer depth;
   int width = 0, height = 0;
+};
+
+// The renderer's answers to the game's mid-frame camera draws and read-backs; installed while
+// the renderer lives.
+class GlRenderBackend final : public RenderBackend {
+ public:
+  explicit GlRenderBackend(FrameRenderer::Impl& impl) : impl_(impl) { Install(this); }
+  ~GlRenderBackend() override { Remove(this); }
+  GlRenderBackend(const GlRenderBackend&) = delete;
+  GlRenderBackend& operator=(const GlRenderBackend&) = delete;
+
+  void RenderCamera(const Camera& camera) override;
+  void ReadPixels(RenderTexture& texture) override;
+
+ private:
+  FrameRenderer::Impl& impl_;
 };
 
 // An uploaded UI texture.
@@ -41,11 +60,14 @@ struct FrameRenderer::Impl {
   std::unique_ptr<FontLibrary> fonts;  // null when the font could not be read: texts are skipped
   std::map<const RenderTexture*, RenderTarget> targets;
   std::map<const Texture2D*, UploadedTexture> textures;
+  std::unique_ptr<GlRenderBackend> backend;
 
   // Draws one camera into the bound framebuffer of the given size.
   void DrawCamera(const Scene& scene, const Camera& camera, int targetWidth, int targetHeight);
   // Binds (making when needed) the framebuffer of a camera's target texture.
   RenderTarget& BindTarget(const std::shared_ptr<RenderTexture>& texture);
+  // Reads the target's framebuffer into the texture's pixels.
+  static void ReadTarget(const RenderTarget& target, RenderTexture& texture);
   // Draws every root canvas over the whole window.
   void DrawUi(const Scene& scene, int width, int height);
 
