@@ -2,11 +2,13 @@
 // shrinks, the first solution's rewards and achievements are recorded, the recording stops, the
 // screenshot is taken, scores are reported and the next-hole screen opens.
 #include <algorithm>
-#include <ctime>
 #include <memory>
 #include <string>
 
-#include "capture/recording_stand_ins.h"
+#include "capture/brevant_gif_recorder.h"
+#include "capture/gif_camera.h"
+#include "capture/screenshot_camera.h"
+#include "capture/share_texts.h"
 #include "flow/board_queries.h"
 #include "flow/lm.h"
 #include "persistence/gm.h"
@@ -28,14 +30,6 @@ namespace brevant {
 namespace {
 
 constexpr float kFaceStep = 0.044f;
-
-std::string ShortDate(SystemTime now) {
-  const std::time_t t = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&t, &local);
-  char text[32];
-  return std::strftime(text, sizeof text, "%d/%m/%Y", &local) ? std::string(text) : std::string();
-}
 
 void Unlock(LM& m, const char* id) {
   if (m.gm) m.gm->UnlockAchievement(id);

@@ -1,0 +1,56 @@
+// Building the capture objects of the play scene.
+#include "capture/capture_scene.h"
+
+#include "capture/brevant_gif_recorder.h"
+#include "capture/capture_the_gif.h"
+#include "capture/gif_camera.h"
+#include "capture/panel_share_prompt.h"
+#include "capture/screenshot_camera.h"
+#include "capture/share_keys.h"
+#include "flow/lm.h"
+#include "platform/render/camera.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+
+namespace brevant {
+namespace {
+
+// A camera at the board camera's place that draws only when asked: what the player sees of the
+// board, without the palette strip or the interface.
+Camera* BoardView(Scene& scene, const Camera& board, const char* name) {
+  GameObject* o = scene.CreateObject(name, &board.gameObject().transform());
+  auto* c = o->AddComponent<Camera>();
+  c->orthographic = board.orthographic;
+  c->orthographicSize = board.orthographicSize;
+  c->nearClipPlane = board.nearClipPlane;
+  c->farClipPlane = board.farClipPlane;
+  c->cullingMask = board.cullingMask;
+  c->backgroundColor = board.backgroundColor;
+  c->drawEachFrame = false;
+  return c;
+}
+
+}  // namespace
+
+void BuildCapture(Scene& scene, LM& lm) {
+  scene.CreateObject("CaptureTheGIF")->AddComponent<CaptureTheGIF>();
+  if (lm.camera) {
+    Camera* recording = BoardView(scene, *lm.camera, "GIFCamera");
+    lm.recorderCamera = recording;
+    lm.recorderCam = recording->gameObject().AddComponent<GIFCamera>();
+    lm.recorderCam->_camera = recording;
+    lm.recorderCam->Show(false);
+
+    GameObject* recorder = scene.CreateObject("GIFRecorder");
+    lm.recorder2 = recorder->AddComponent<BrevantGIFRecorder>();
+    lm.recorder2->gifCamera = recording;
+
+    auto* screenshot = scene.CreateObject("ScreenshotCamera")->AddComponent<ScreenshotCamera>();
+    screenshot->actualCamera = BoardView(scene, *lm.camera, "ScreenshotCameraNow");
+    screenshot->actualCamera->gameObject().SetActive(false);
+  }
+  scene.CreateObject("Panel_SharePrompt")->AddComponent<Panel_SharePrompt>();
+  scene.CreateObject("ShareKeys")->AddComponent<ShareKeys>();
+}
+
+}  // namespace brevant

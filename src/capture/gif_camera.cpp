@@ -1,0 +1,16 @@
+// Showing and hiding the recording camera.
+#include "capture/gif_camera.h"
+
+#include "platform/render/camera.h"
+#include "platform/scene/game_object.h"
+
+namespace brevant {
+
+void GIFCamera::Show(bool show) {
+  if (_canvas) _canvas->SetActive(show);
+  if (_camera) _camera->SetEnabled(show);
+}
+
+bool GIFCamera::shown() const { return _camera && _camera->enabled(); }
+
+}  // namespace brevant
