@@ -8,6 +8,7 @@
 #include "capture/screenshot_camera.h"
 #include "capture/share_keys.h"
 #include "flow/lm.h"
+#include "persistence/gm.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -44,6 +45,7 @@ void BuildCapture(Scene& scene, LM& lm) {
     GameObject* recorder = scene.CreateObject("GIFRecorder");
     lm.recorder2 = recorder->AddComponent<BrevantGIFRecorder>();
     lm.recorder2->gifCamera = recording;
+    if (lm.gm) lm.recorder2->saveFolder = lm.gm->SaveDataPath();  // the game's data folder
 
     auto* screenshot = scene.CreateObject("ScreenshotCamera")->AddComponent<ScreenshotCamera>();
     screenshot->actualCamera = BoardView(scene, *lm.camera, "ScreenshotCameraNow");

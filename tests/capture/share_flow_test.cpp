@@ -1,0 +1,233 @@
+// Sharing a finish in the headless game: the flash of hole 7 recorded into the ring, the share
+// button encoding it, the prompt offering only a finished file, the hand-over to the share sheet
+// with its text, the screenshot when nothing was recorded, and the next hole cutting an encoding
+// short. Recorded frames come from the null renderer: plain frames of the board camera's colour.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "capture/brevant_gif_recorder.h"
+#include "capture/panel_share_prompt.h"
+#include "capture/share_texts.h"
+#include "flow/flow_game.h"
+#include "gif_test_support.h"
+#include "persistence/save_data.h"
+#include "platform/local/atomic_file.h"
+#include "platform/local/fake_analytics.h"
+#include "platform/local/fake_native_bridge.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/png_texture.h"
+#include "presentation/sm.h"
+
+namespace brevant {
+namespace {
+
+using test::FlowGame;
+
+// Campaign hole n played to its finish by its own solution, with the share sheet and analytics
+// recorded.
+struct FinishedHole {
+  explicit FinishedHole(int n) : game(data.path(), cloud.path()) {
+    game.gm().platform.bridge = &bridge;
+    game.gm().platform.analytics = &analytics;
+    EXPECT_TRUE(game.world->StartCampaignHole(n, false));
+    EXPECT_TRUE(game.Solve());
+    EXPECT_TRUE(game.RunUntil([this] { return !lm().winInProcess; }));
+  }
+  LM& lm() { return game.lm(); }
+  BrevantGIFRecorder& recorder() { return *lm().recorder2; }
+  Panel_SharePrompt& prompt() { return *Panel_SharePrompt::inst; }
+  std::filesystem::path Gif() const { return data / "Brevant2.gif"; }
+  // Steps frames while the encoding runs (the worker takes what time it takes), then says
+  // whether the prompt offers the share action.
+  bool UntilShareOffered() {
+    while (recorder().SaveRunning()) {
+      game.Frame();
+      std::this_thread::yield();
+    }
+    return prompt().buttonsShown;
+  }
+  std::string TypeOf(const std::string& event) const {
+    for (const FakeAnalytics::Event& e : analytics.events)
+      if (e.name == event) return std::get<std::string>(*e.Find("Type"));
+    return "none";
+  }
+
+  test::Folder data, cloud;
+  FakeNativeBridge bridge;
+  FakeAnalytics analytics;
+  FlowGame game;
+};
+
+// The ring holds what the recorder saw of the flash: it lasts 0.044 s a laid face, and a
+// snapshot falls due every fifteenth of a second, which at 60 frames a second is every fourth
+// frame or, when the sum of frame times falls a hair short, the fifth. The first press encodes it; the prompt fills its bar, offers the share action only
+// once the file is complete, and the action hands that file and the hole's text to the share
+// sheet, then closes the prompt a second later.
+TEST(ShareFlow, HoleSevensFinishIsRecordedEncodedAndHandedToTheShareSheet) {
+  FinishedHole f(7);
+  const std::size_t faces = f.lm().placedItemsRenderers.size();
+  const std::size_t ring = f.recorder().snapshots.size();
+  ASSERT_GT(ring, 0u);
+  const double flash = static_cast<double>(faces) * 0.044;
+  EXPECT_GE(static_cast<double>(ring), flash * 12 - 1) << faces << " faces";
+  EXPECT_LE(static_cast<double>(ring), flash * 15 + 1) << faces << " faces";
+  EXPECT_FALSE(f.recorder().recording);
+
+  f.prompt().campaignShare.OnClicked_Share();
+  EXPECT_TRUE(f.prompt().isOpen);
+  EXPECT_TRUE(f.lm().gifSaved);
+  EXPECT_TRUE(f.lm().processingGifSave);
+  EXPECT_FALSE(f.prompt().buttonsShown);
+  EXPECT_EQ(f.TypeOf("Share_Show"), "Campaign");
+  EXPECT_EQ(SM::inst->CountPlayed(SFXType::UI_SETTINGS_OPEN), 1);
+  float last = 0;
+  while (!f.prompt().buttonsShown) {
+    ASSERT_TRUE(f.recorder().SaveRunning());
+    EXPECT_GE(f.prompt().progress, last);
+    last = f.prompt().progress;
+    EXPECT_LT(last, 0.98f);
+    f.prompt().OnClickedShare();  // not offered yet: nothing goes out
+    ASSERT_TRUE(f.bridge.shares.empty());
+    f.game.Frame();
+    std::this_thread::yield();
+  }
+  EXPECT_TRUE(f.recorder().SaveFinished());
+  EXPECT_FALSE(f.prompt().savingShown);
+
+  f.prompt().OnClickedShare();
+  ASSERT_EQ(f.bridge.shares.size(), 1u);
+  const ShareRequest& share = f.bridge.shares[0];
+  EXPECT_EQ(share.text, "I solved hole 7 in Brevant!");
+  EXPECT_EQ(share.subject, "#BREVANT");
+  EXPECT_EQ(share.chooserTitle, "Brevant");
+  EXPECT_EQ(share.file, f.Gif());
+  EXPECT_EQ(f.TypeOf("Share_Send"), "Campaign");
+  const test::GifFile gif = test::ReadGif(*ReadWholeFile(f.Gif()));
+  EXPECT_TRUE(gif.trailer) << gif.error;
+  EXPECT_EQ(gif.images.size(), ring);
+  EXPECT_EQ(gif.width, 300);  // 540 × 960 is narrower than 300 × 534: the frame is kept
+  EXPECT_EQ(gif.height, 534);
+  EXPECT_EQ(gif.loopCount, 0);
+  for (const test::GifImage& image : gif.images) EXPECT_EQ(image.delay, 3);
+
+  f.game.Seconds(1.1f);
+  EXPECT_FALSE(f.prompt().isOpen);
+  EXPECT_FALSE(f.prompt().campaignShare.shareOpen);
+}
+
+// Pressing share while the GIF is encoding closes the prompt and the encoding goes on; the next
+// press shows where it stands rather than a full bar, so the file is never shared part written.
+TEST(ShareFlow, ASecondPressDuringTheEncodingNeverOffersAFileStillBeingWritten) {
+  FinishedHole f(10);
+  ShareButton& button = f.prompt().campaignShare;
+  button.OnClicked_Share();
+  f.game.Frame();
+  button.OnClicked_Share();
+  EXPECT_FALSE(f.prompt().isOpen);
+  EXPECT_FALSE(button.shareOpen);
+  EXPECT_EQ(SM::inst->CountPlayed(SFXType::UI_SETTINGS_CLOSE), 1);
+  f.game.Frame();
+  ASSERT_TRUE(f.recorder().SaveRunning()) << "the encoding stopped with the prompt";
+
+  button.OnClicked_Share();
+  EXPECT_TRUE(f.prompt().isOpen);
+  EXPECT_LT(f.prompt().progress, 0.98f);
+  EXPECT_FALSE(f.prompt().buttonsShown);
+  f.prompt().OnClickedShare();
+  EXPECT_TRUE(f.bridge.shares.empty());
+
+  ASSERT_TRUE(f.UntilShareOffered());
+  f.prompt().OnClickedShare();
+  ASSERT_EQ(f.bridge.shares.size(), 1u);
+  EXPECT_TRUE(test::ReadGif(*ReadWholeFile(f.bridge.shares[0].file)).trailer);
+}
+
+// Before hole 7 nothing is recorded: no encoding starts, the prompt offers the share action at
+// once, and the screenshot of the finish goes out instead, as an upright PNG of the screen.
+TEST(ShareFlow, WithNothingRecordedTheScreenshotIsShared) {
+  FinishedHole f(3);
+  ASSERT_TRUE(f.recorder().snapshots.empty());
+  f.prompt().campaignShare.OnClicked_Share();
+  EXPECT_FALSE(f.recorder().SaveRunning());
+  EXPECT_TRUE(f.prompt().buttonsShown);
+  f.prompt().OnClickedShare();
+  ASSERT_EQ(f.bridge.shares.size(), 1u);
+  EXPECT_EQ(f.bridge.shares[0].text, "I solved hole 3 in Brevant!");
+  EXPECT_EQ(f.bridge.shares[0].file, f.data / "Brevant2.png");
+  EXPECT_FALSE(std::filesystem::exists(f.Gif()));
+  std::string error;
+  std::optional<Texture2D> png = LoadPngTexture(f.bridge.shares[0].file, error);
+  ASSERT_TRUE(png) << error;
+  EXPECT_EQ(png->width, 540);
+  EXPECT_EQ(png->height, 960);
+}
+
+// Moving on while the finish is being encoded stops the encoding and joins its worker: no file
+// appears later, and the prompt and its button are closed for the next hole.
+TEST(ShareFlow, TheNextHoleCutsAnEncodingShort) {
+  FinishedHole f(11);
+  f.prompt().campaignShare.OnClicked_Share();
+  f.game.Frame();
+  ASSERT_TRUE(f.recorder().SaveRunning());
+  f.lm().NextHole();
+  EXPECT_FALSE(f.recorder().SaveRunning());
+  EXPECT_TRUE(f.recorder().snapshots.empty());
+  EXPECT_FALSE(f.lm().gifSaved);
+  EXPECT_FALSE(f.prompt().isOpen);
+  EXPECT_FALSE(f.prompt().campaignShare.shareOpen);
+  f.game.Seconds(2);
+  EXPECT_FALSE(CaptureTheGIF::running);
+  EXPECT_FALSE(std::filesystem::exists(f.Gif()));
+  EXPECT_EQ(f.lm().currentHole->hole, 12);
+}
+
+// The bar and the two widgets of the prompt for a progress value: the share action from 0.98 on,
+// exactly 0.98 included; the saving indicator above 0 and below 0.98; cell i lit from i × 0.1.
+TEST(SharePrompt, ProgressLightsTheBarAndOffersTheShareFromPointNineEight) {
+  Scene scene;
+  auto* prompt = scene.CreateObject("Prompt")->AddComponent<Panel_SharePrompt>();
+  prompt->savingGIF = scene.CreateObject("Saving");
+  prompt->buttons = scene.CreateObject("Buttons");
+  for (int i = 0; i < 10; ++i) prompt->saveProgress.push_back(scene.CreateObject("Cell")->AddComponent<Image>());
+  const struct {
+    float progress;
+    bool saving, share;
+    int lit;
+  } cases[] = {{0, false, false, 1},     {0.05f, true, false, 1}, {0.5f, true, false, 6},
+               {0.979f, true, false, 10}, {0.98f, false, true, 10}, {1, false, true, 10}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.progress);
+    prompt->SetSaveProgress(c.progress);
+    EXPECT_EQ(prompt->savingGIF->activeSelf(), c.saving);
+    EXPECT_EQ(prompt->buttons->activeSelf(), c.share);
+    int lit = 0;
+    for (const Image* cell : prompt->saveProgress) {
+      EXPECT_TRUE(cell->color == prompt->colorProgressOn || cell->color == prompt->colorProgressOff);
+      lit += cell->color == prompt->colorProgressOn;
+    }
+    EXPECT_EQ(lit, c.lit);
+  }
+}
+
+// The text goes with the kind of hole recorded: the hole of a campaign finish; today's date for a
+// daily, with the streak once it is longer than a day.
+TEST(ShareTexts, CampaignHoleDailyDateAndStreak) {
+  const SystemTime now = std::chrono::system_clock::now();
+  const std::string today = ShortDate(now);
+  ASSERT_EQ(today.size(), 10u);  // dd/mm/yyyy
+  SaveData save;
+  save.hole = 42;
+  EXPECT_EQ(ShareText(GameType::Campaign, save, now), "I solved hole 42 in Brevant!");
+  EXPECT_EQ(ShareText(GameType::Daily, save, now), "I solved the daily hole of " + today + " in Brevant!");
+  save.LogDailyCompleted(now);  // a streak of one day
+  EXPECT_EQ(ShareText(GameType::Daily, save, now), "I solved the daily hole of " + today + " in Brevant!");
+  save.lastDailiesCompleted.clear();
+  for (int daysAgo : {2, 1, 0}) save.LogDailyCompleted(now - std::chrono::hours(24 * daysAgo));
+  EXPECT_EQ(ShareText(GameType::Daily, save, now),
+            "I solved the daily hole of " + today + " in Brevant: 3 days in a row!");
+}
+
+}  // namespace
+}  // namespace brevant
