@@ -13,87 +13,115 @@ namespace {
 constexpr int kLargeCells = 64;
 // A query whose footprint spans more cells than this tests every collider.
 constexpr int kMaxQueryCells = 256;
+
+void EraseOne(std::vector<BoxCollider*>& list, const BoxCollider* c) {
+  auto it = std::find(list.begin(), list.end(), c);
+  if (it == list.end()) return;
+  *it = list.back();
+  list.pop_back();
+}
+
+// Equal distances keep registration order, so results never depend on the grid's layout.
+bool Nearer(float distance, std::uint64_t order, float bestDistance, std::uint64_t bestOrder) {
+  return distance != bestDistance ? distance < bestDistance : order < bestOrder;
+}
 }  // namespace
 
 GameObject& RaycastHit::gameObject() const { return collider->gameObject(); }
 
+Physics::Physics() = default;
+Physics::~Physics() = default;
+
+Physics::Entry& Physics::EntryOf(const BoxCollider& c) const {
+  return entries_[static_cast<size_t>(c.physicsSlot_.value)];
+}
+
 void Physics::Register(BoxCollider* c) {
-  if (entries_.count(c)) return;
-  colliders_.push_back(c);
-  Entry& e = entries_[c];
+  if (c->physicsSlot_.value >= 0) return;
+  c->physicsSlot_.value = static_cast<std::int32_t>(entries_.size());
+  Entry& e = entries_.emplace_back();
+  e.collider = c;
   e.order = nextOrder_++;
   stale_.push_back(c);
   ++c->gameObject().collidersRegistered_;
 }
 
 void Physics::Unregister(BoxCollider* c) {
-  auto it = entries_.find(c);
-  if (it == entries_.end()) return;
-  Unplace(c, it->second);
-  entries_.erase(it);
-  colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
-  stale_.erase(std::remove(stale_.begin(), stale_.end(), c), stale_.end());
+  if (c->physicsSlot_.value < 0) return;
+  auto slot = static_cast<size_t>(c->physicsSlot_.value);
+  Entry& e = entries_[slot];
+  Unplace(e);
+  if (e.stale) EraseOne(stale_, c);
+  // The last entry fills the gap; only its collider's slot changes.
+  if (slot + 1 != entries_.size()) {
+    e = entries_.back();
+    e.collider->physicsSlot_.value = static_cast<std::int32_t>(slot);
+  }
+  entries_.pop_back();
+  c->physicsSlot_.value = -1;
   --c->gameObject().collidersRegistered_;
 }
 
 void Physics::MarkMoved(GameObject& object) {
-  for (BoxCollider* c : object.GetComponents<BoxCollider>()) {
-    auto it = entries_.find(c);
-    if (it != entries_.end() && !it->second.stale) {
-      it->second.stale = true;
+  for (const auto& component : object.components()) {
+    auto* c = dynamic_cast<BoxCollider*>(component.get());
+    if (!c || c->physicsSlot_.value < 0) continue;
+    Entry& e = EntryOf(*c);
+    if (!e.stale) {
+      e.stale = true;
       stale_.push_back(c);
     }
   }
 }
 
-void Physics::Unplace(BoxCollider* c, Entry& e) const {
-  if (e.cells.empty()) {
-    large_.erase(std::remove(large_.begin(), large_.end(), c), large_.end());
+void Physics::Unplace(Entry& e) const {
+  if (e.large) {
+    EraseOne(large_, e.collider);
+    e.large = false;
     return;
   }
-  for (std::int64_t key : e.cells) {
-    auto bucket = grid_.find(key);
-    if (bucket == grid_.end()) continue;
-    auto& v = bucket->second;
-    v.erase(std::remove(v.begin(), v.end(), c), v.end());
-    if (v.empty()) grid_.erase(bucket);
-  }
-  e.cells.clear();
+  for (int x = e.x0; x <= e.x1; ++x)
+    for (int z = e.z0; z <= e.z1; ++z) {
+      auto bucket = grid_.find(CellKey(x, z));
+      if (bucket == grid_.end()) continue;
+      EraseOne(bucket->second, e.collider);
+      if (bucket->second.empty()) grid_.erase(bucket);
+    }
+  e.x1 = e.x0 - 1;
 }
 
-void Physics::Place(BoxCollider* c, Entry& e) const {
-  e.box = c->bounds();
+void Physics::Place(Entry& e) const {
+  e.box = e.collider->bounds();
   // A hair wider than the collider, so rounding never lets the coarse test miss a border hit.
   e.box.extents += Vector3{1e-4f, 1e-4f, 1e-4f};
   Vector3 lo = e.box.min(), hi = e.box.max();
-  int x0 = static_cast<int>(std::floor(lo.x)), x1 = static_cast<int>(std::floor(hi.x));
-  int z0 = static_cast<int>(std::floor(lo.z)), z1 = static_cast<int>(std::floor(hi.z));
-  if (x1 - x0 >= kLargeCells || z1 - z0 >= kLargeCells) {
-    large_.push_back(c);
+  e.x0 = static_cast<int>(std::floor(lo.x));
+  e.x1 = static_cast<int>(std::floor(hi.x));
+  e.z0 = static_cast<int>(std::floor(lo.z));
+  e.z1 = static_cast<int>(std::floor(hi.z));
+  if (e.x1 - e.x0 >= kLargeCells || e.z1 - e.z0 >= kLargeCells) {
+    e.large = true;
+    e.x1 = e.x0 - 1;
+    large_.push_back(e.collider);
     return;
   }
-  for (int x = x0; x <= x1; ++x)
-    for (int z = z0; z <= z1; ++z) {
-      e.cells.push_back(CellKey(x, z));
-      grid_[CellKey(x, z)].push_back(c);
-    }
+  for (int x = e.x0; x <= e.x1; ++x)
+    for (int z = e.z0; z <= e.z1; ++z) grid_[CellKey(x, z)].push_back(e.collider);
 }
 
 void Physics::Refresh() const {
-  if (stale_.empty()) return;
-  std::vector<BoxCollider*> work;
-  work.swap(stale_);
-  for (BoxCollider* c : work) {
-    auto it = entries_.find(c);
-    if (it == entries_.end()) continue;
-    Unplace(c, it->second);
-    Place(c, it->second);
-    it->second.stale = false;
+  // Placing never marks anything stale, so the list can be walked in place.
+  for (BoxCollider* c : stale_) {
+    Entry& e = EntryOf(*c);
+    Unplace(e);
+    Place(e);
+    e.stale = false;
   }
+  stale_.clear();
 }
 
-void Physics::Candidates(Vector3 origin, Vector3 dir, float maxDistance,
-                         std::vector<BoxCollider*>& out) const {
+template <class Visit>
+void Physics::ForEachCandidate(Vector3 origin, Vector3 dir, float maxDistance, Visit&& visit) const {
   float reach = std::isfinite(maxDistance) ? maxDistance : 1e9f;
   Vector3 end = origin + dir * reach;
   float minX = std::min(origin.x, end.x), maxX = std::max(origin.x, end.x);
@@ -101,17 +129,38 @@ void Physics::Candidates(Vector3 origin, Vector3 dir, float maxDistance,
   double spanX = std::floor(static_cast<double>(maxX)) - std::floor(static_cast<double>(minX)) + 1;
   double spanZ = std::floor(static_cast<double>(maxZ)) - std::floor(static_cast<double>(minZ)) + 1;
   if (spanX * spanZ > kMaxQueryCells) {
-    out = colliders_;
+    for (const Entry& e : entries_) visit(e);
     return;
   }
-  out = large_;
+  // A collider spanning several cells of the query is met in each: the stamp visits it once.
+  const std::uint64_t stamp = ++queries_;
+  auto once = [&](BoxCollider* c) {
+    const Entry& e = EntryOf(*c);
+    if (e.visit == stamp) return;
+    e.visit = stamp;
+    visit(e);
+  };
+  for (BoxCollider* c : large_) once(c);
   for (int x = static_cast<int>(std::floor(minX)); x <= static_cast<int>(std::floor(maxX)); ++x)
     for (int z = static_cast<int>(std::floor(minZ)); z <= static_cast<int>(std::floor(maxZ)); ++z) {
       auto bucket = grid_.find(CellKey(x, z));
-      if (bucket != grid_.end()) out.insert(out.end(), bucket->second.begin(), bucket->second.end());
+      if (bucket == grid_.end()) continue;
+      for (BoxCollider* c : bucket->second) once(c);
     }
-  std::sort(out.begin(), out.end());
-  out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+bool Physics::Test(const Entry& e, const Ray& ray, float maxDistance, LayerMask mask,
+                   bool hitTriggers, RaycastHit& hit) const {
+  BoxCollider* c = e.collider;
+  if (c->isTrigger && !hitTriggers) return false;
+  if (!Layers::InMask(c->gameObject().layer, mask)) return false;
+  auto near = e.box.IntersectRay(ray.origin, ray.direction);
+  if (!near || *near > maxDistance) return false;
+  auto d = c->IntersectRay(ray, maxDistance, &hit.point, &hit.normal);
+  if (!d) return false;
+  hit.collider = c;
+  hit.distance = *d;
+  return true;
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
@@ -124,35 +173,36 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
   bool hitTriggers = triggers == QueryTriggerInteraction::Collide ||
                      (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
   Ray ray{origin, dir};
-  std::vector<BoxCollider*> candidates;
-  Candidates(origin, dir, maxDistance, candidates);
-  std::vector<std::uint64_t> order;
-  for (BoxCollider* c : candidates) {
-    if (c->isTrigger && !hitTriggers) continue;
-    if (!Layers::InMask(c->gameObject().layer, mask)) continue;
-    const Entry& e = entries_.at(c);
-    auto near = e.box.IntersectRay(origin, dir);
-    if (!near || *near > maxDistance) continue;
+  ForEachCandidate(origin, dir, maxDistance, [&](const Entry& e) {
     RaycastHit hit;
-    if (auto d = c->IntersectRay(ray, maxDistance, &hit.point, &hit.normal)) {
-      hit.collider = c;
-      hit.distance = *d;
-      hits.push_back(hit);
-    }
-  }
-  // Equal distances keep registration order, so results never depend on the grid's layout.
+    if (Test(e, ray, maxDistance, mask, hitTriggers, hit)) hits.push_back(hit);
+  });
   std::sort(hits.begin(), hits.end(), [this](const RaycastHit& a, const RaycastHit& b) {
-    if (a.distance != b.distance) return a.distance < b.distance;
-    return entries_.at(a.collider).order < entries_.at(b.collider).order;
+    return Nearer(a.distance, EntryOf(*a.collider).order, b.distance, EntryOf(*b.collider).order);
   });
   return hits;
 }
 
 std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
-                                           LayerMask mask, QueryTriggerInteraction triggers) const {
-  std::vector<RaycastHit> hits = RaycastAll(origin, direction, maxDistance, mask, triggers);
-  if (hits.empty()) return std::nullopt;
-  return hits.front();
+                                           LayerMask mask, QueryTriggerInteraction triggers,
+                                           RaycastFilter accept) const {
+  Vector3 dir = direction.Normalized();
+  if (dir.SqrMagnitude() == 0) return std::nullopt;
+  Refresh();
+  bool hitTriggers = triggers == QueryTriggerInteraction::Collide ||
+                     (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
+  Ray ray{origin, dir};
+  std::optional<RaycastHit> best;
+  std::uint64_t bestOrder = 0;
+  ForEachCandidate(origin, dir, maxDistance, [&](const Entry& e) {
+    RaycastHit hit;
+    if (!Test(e, ray, maxDistance, mask, hitTriggers, hit)) return;
+    if (accept && !accept(*e.collider)) return;
+    if (best && !Nearer(hit.distance, e.order, best->distance, bestOrder)) return;
+    best = hit;
+    bestOrder = e.order;
+  });
+  return best;
 }
 
 }  // namespace brevant

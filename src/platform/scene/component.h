@@ -1,6 +1,7 @@
 // Base of every scene component: the engine callbacks, cloning support, routines and messages.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -78,6 +79,7 @@ class Component {
   friend class GameObject;
   friend class Scene;
   GameObject* owner_ = nullptr;
+  size_t sceneSlot_ = 0;  // index in the scene's component list
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

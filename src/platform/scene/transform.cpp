@@ -19,8 +19,18 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
       worldRotation_ = localRotation_;
     }
     worldDirty_ = false;
+    inverseDirty_ = true;
   }
   return world_;
+}
+
+const Matrix4x4& Transform::worldToLocalMatrix() const {
+  const Matrix4x4& world = localToWorldMatrix();
+  if (inverseDirty_) {
+    worldInverse_ = world.Inverse();
+    inverseDirty_ = false;
+  }
+  return worldInverse_;
 }
 
 void Transform::MarkWorldDirty() {

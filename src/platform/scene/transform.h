@@ -57,7 +57,7 @@ class Transform {
 
   // Cached: recomputed only after this transform or a parent changed.
   const Matrix4x4& localToWorldMatrix() const;
-  Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
+  const Matrix4x4& worldToLocalMatrix() const;
   Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
   Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
   Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
@@ -90,8 +90,10 @@ class Transform {
   Quaternion localRotation_{};
   Vector3 localScale_{1, 1, 1};
   mutable Matrix4x4 world_;
+  mutable Matrix4x4 worldInverse_;
   mutable Quaternion worldRotation_;
   mutable bool worldDirty_ = true;
+  mutable bool inverseDirty_ = true;  // the inverse lags world_ until asked for
 };
 
 }  // namespace brevant
