@@ -82,10 +82,17 @@ void Physics::Unplace(Entry& e) const {
   }
   for (int x = e.x0; x <= e.x1; ++x)
     for (int z = e.z0; z <= e.z1; ++z) {
-      auto bucket = grid_.find(CellKey(x, z));
-      if (bucket == grid_.end()) continue;
-      EraseOne(bucket->second, e.collider);
-      if (bucket->second.empty()) grid_.erase(bucket);
+      const std::uint64_t key = CellTable::Key(x, z);
+      std::uint32_t& head = grid_.At(key);
+      for (std::uint32_t* link = &head; *link != CellTable::kNone; link = &nodes_[*link].next) {
+        const std::uint32_t n = *link;
+        if (nodes_[n].collider != e.collider) continue;
+        *link = nodes_[n].next;
+        nodes_[n] = {nullptr, freeNodes_};
+        freeNodes_ = n;
+        break;
+      }
+      if (head == CellTable::kNone) grid_.Erase(key);
     }
   e.x1 = e.x0 - 1;
 }
@@ -106,7 +113,18 @@ void Physics::Place(Entry& e) const {
     return;
   }
   for (int x = e.x0; x <= e.x1; ++x)
-    for (int z = e.z0; z <= e.z1; ++z) grid_[CellKey(x, z)].push_back(e.collider);
+    for (int z = e.z0; z <= e.z1; ++z) {
+      std::uint32_t n = freeNodes_;
+      if (n != CellTable::kNone) {
+        freeNodes_ = nodes_[n].next;
+      } else {
+        n = static_cast<std::uint32_t>(nodes_.size());
+        nodes_.emplace_back();
+      }
+      std::uint32_t& head = grid_.At(CellTable::Key(x, z));
+      nodes_[n] = {e.collider, head};
+      head = n;
+    }
 }
 
 void Physics::Refresh() const {
@@ -143,9 +161,8 @@ void Physics::ForEachCandidate(Vector3 origin, Vector3 dir, float maxDistance, V
   for (BoxCollider* c : large_) once(c);
   for (int x = static_cast<int>(std::floor(minX)); x <= static_cast<int>(std::floor(maxX)); ++x)
     for (int z = static_cast<int>(std::floor(minZ)); z <= static_cast<int>(std::floor(maxZ)); ++z) {
-      auto bucket = grid_.find(CellKey(x, z));
-      if (bucket == grid_.end()) continue;
-      for (BoxCollider* c : bucket->second) once(c);
+      for (std::uint32_t n = grid_.Get(CellTable::Key(x, z)); n != CellTable::kNone; n = nodes_[n].next)
+        once(nodes_[n].collider);
     }
 }
 

@@ -3,10 +3,10 @@
 
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/math/geometry.h"
+#include "platform/physics/cell_table.h"
 #include "platform/physics/layers.h"
 
 namespace brevant {
@@ -70,9 +70,11 @@ class Physics {
     bool stale = true;
     mutable std::uint64_t visit = 0;       // the last query that looked at it
   };
-  static std::int64_t CellKey(int x, int z) {
-    return (static_cast<std::int64_t>(x) << 32) ^ static_cast<std::uint32_t>(z);
-  }
+  // One collider in one grid cell: cells chain their colliders through a shared pool.
+  struct CellNode {
+    BoxCollider* collider = nullptr;
+    std::uint32_t next = CellTable::kNone;
+  };
   Entry& EntryOf(const BoxCollider& c) const;
   void Refresh() const;
   void Place(Entry& e) const;
@@ -86,7 +88,9 @@ class Physics {
   mutable std::uint64_t queries_ = 0;
   // Dense, indexed by each collider's slot; a removal moves the last entry into the gap.
   mutable std::vector<Entry> entries_;
-  mutable std::unordered_map<std::int64_t, std::vector<BoxCollider*>> grid_;
+  mutable CellTable grid_;  // cell → its first node
+  mutable std::vector<CellNode> nodes_;
+  mutable std::uint32_t freeNodes_ = CellTable::kNone;  // chained through `next`
   mutable std::vector<BoxCollider*> large_;
   mutable std::vector<BoxCollider*> stale_;
 };

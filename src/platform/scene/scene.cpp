@@ -2,6 +2,7 @@
 #include "platform/scene/scene.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,6 +12,7 @@
 namespace brevant {
 namespace {
 thread_local Scene* g_current = nullptr;
+std::atomic<std::uint64_t> g_freeEpoch{0};
 
 struct CurrentScope {
   Scene* saved;
@@ -41,6 +43,8 @@ Scene::~Scene() {
 }
 
 Scene* Scene::Current() { return g_current; }
+
+std::uint64_t Scene::FreeEpoch() { return g_freeEpoch.load(std::memory_order_relaxed); }
 
 Scene& Scene::CurrentOrDie() {
   if (!g_current) {
@@ -84,6 +88,8 @@ GameObject* Scene::CopyTree(const GameObject& original, Transform* parent, Clone
   ct.SetLocalScale(ot.localScale());
   map.Add(&original, copy);
   map.Add(&ot, &ct);
+  copy->components_.reserve(original.components_.size());
+  ct.children_.reserve(ot.children_.size());
   for (const auto& c : original.components_) {
     if (c->destroyed()) continue;
     std::unique_ptr<Component> cc = c->Clone();
@@ -176,11 +182,23 @@ void Scene::DestroyImmediate(GameObject* object) {
 }
 
 void Scene::RemoveNow(GameObject* object) {
+  RemoveTree(object);
+  if (object->transform().parent()) object->transform().SetParent(nullptr, false);
+}
+
+void Scene::RemoveTree(GameObject* object) {
   // Depth first: children go before their parent, as they were made after it. A copy of the
   // list, as a callback may move objects about.
-  std::vector<Transform*> kids = object->transform().children();
+  Transform& t = object->transform();
+  std::vector<Transform*> kids = t.children();
   for (Transform* child : kids)
-    if (!child->gameObject().removed_) RemoveNow(&child->gameObject());
+    if (!child->gameObject().removed_) RemoveTree(&child->gameObject());
+  // The subtree leaves together: the children let go of this object at once, not one by one.
+  for (Transform* child : kids) {
+    if (child->parent_ == &t) child->parent_ = nullptr;
+    else if (child->parent_) child->SetParent(nullptr, false);  // a callback moved it
+  }
+  std::erase_if(t.children_, [&t](Transform* c) { return c->parent_ != &t; });
   object->destroyed_ = true;
   object->removed_ = true;
   for (auto& c : object->components_) {
@@ -192,7 +210,6 @@ void Scene::RemoveNow(GameObject* object) {
   }
   object->wasActiveInHierarchy_ = false;
   tweens_->CancelTarget(object);
-  if (object->transform().parent()) object->transform().SetParent(nullptr, false);
   for (auto& c : object->components_) components_[c->sceneSlot_] = nullptr;
   ++removedObjects_;
   needsCompact_ = true;
@@ -221,6 +238,7 @@ void Scene::Compact() {
   if (!needsCompact_ || stepping_ || !pendingObjects_.empty() || !pendingComponents_.empty())
     return;
   needsCompact_ = false;
+  g_freeEpoch.fetch_add(1, std::memory_order_relaxed);
   removedComponents_.clear();
   size_t kept = 0;
   for (auto& o : objects_) {
@@ -263,7 +281,7 @@ void Scene::Step(float unscaledDeltaTime) {
   size_t count = components_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
-    if (c && !c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) {
+    if (c && !c->started_ && Live(*c)) {
       c->started_ = true;
       c->Start();
     }
@@ -271,7 +289,7 @@ void Scene::Step(float unscaledDeltaTime) {
   count = components_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
-    if (c && c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) c->Update();
+    if (c && c->started_ && Live(*c)) c->Update();
   }
   routines_.ResumeDue();
   tweens_->Advance();
@@ -284,7 +302,7 @@ void Scene::SetPaused(bool paused) {
   size_t count = components_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
-    if (c && !c->destroyed_ && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+    if (c && Live(*c)) c->OnApplicationPause(paused);
   }
 }
 

@@ -1,6 +1,7 @@
 // A scene: owns its objects, steps them one frame at a time, and holds the scene-wide systems.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,6 +66,9 @@ class Scene {
   }
   // Live objects, templates included.
   size_t ObjectCount() const { return objects_.size() - removedObjects_; }
+  // Counts the times any scene of the process freed objects or components: while it stands
+  // still, no address of a scene object has been reused.
+  static std::uint64_t FreeEpoch();
 
  private:
   friend class GameObject;
@@ -74,11 +78,17 @@ class Scene {
     components_.push_back(c);
   }
   GameObject* Adopt(std::unique_ptr<GameObject> object);
+  // Enabled, not destroyed, on an object active in the hierarchy: the activation pass keeps
+  // wasActiveInHierarchy_ up to date, so no walk up the parents is needed.
+  static bool Live(const Component& c) {
+    return c.enabled_ && !c.destroyed_ && c.owner_->wasActiveInHierarchy_;
+  }
   void RefreshActivation(GameObject& root);
   void ActivateComponent(Component& c);
   void DeactivateComponent(Component& c);
   void FlushDestroys();
   void RemoveNow(GameObject* object);
+  void RemoveTree(GameObject* object);
   void RemoveComponentNow(Component& c);
   // Frees what was removed and closes the gaps, unless a frame step or a pending destroy still
   // holds pointers to it.

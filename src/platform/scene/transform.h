@@ -79,6 +79,7 @@ class Transform {
 
  private:
   friend class GameObject;
+  friend class Scene;
   void DetachChild(Transform* child);
   // Marks this transform's and every descendant's cached world placement out of date.
   void MarkWorldDirty();
