@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "platform/physics/box_collider.h"
+#include "platform/math/matrix.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/transform.h"
 
 namespace brevant {
 namespace {
@@ -13,6 +15,30 @@ namespace {
 constexpr int kLargeCells = 64;
 // A query whose footprint spans more cells than this tests every collider.
 constexpr int kMaxQueryCells = 256;
+
+// Grid cells are centred on whole numbers, as the board's tiles are: cell k holds
+// [k - 0.5, k + 0.5). A box fills the cells from the one holding its low edge to the one below
+// its high edge, so a unit tile fills exactly one; queries reach a slack past their own line,
+// more than the coarse boxes stand out beyond the placed ones, and so meet every box they touch.
+int FirstCell(double v) { return static_cast<int>(std::floor(v + 0.5)); }
+int LastCell(double high) { return static_cast<int>(std::ceil(high + 0.5)) - 1; }
+double Slack(double v) { return 1e-3 + 1e-6 * std::fabs(v); }
+
+float MaxAbs(Vector3 v) { return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}); }
+
+// The world box around a collider: its centre carried by the matrix, and each half size the sum
+// of the box's half sizes along the matrix's axes (the eight corners' box, without the corners).
+Bounds WorldBox(const BoxCollider& c) {
+  const Matrix4x4& m = c.transform().localToWorldMatrix();
+  const Vector3 h = c.size * 0.5f;
+  auto reach = [&](int row) {
+    return std::fabs(m.At(row, 0)) * h.x + std::fabs(m.At(row, 1)) * h.y + std::fabs(m.At(row, 2)) * h.z;
+  };
+  Bounds b;
+  b.center = m.MultiplyPoint3x4(c.center);
+  b.extents = {reach(0), reach(1), reach(2)};
+  return b;
+}
 
 void EraseOne(std::vector<BoxCollider*>& list, const BoxCollider* c) {
   auto it = std::find(list.begin(), list.end(), c);
@@ -98,14 +124,17 @@ void Physics::Unplace(Entry& e) const {
 }
 
 void Physics::Place(Entry& e) const {
-  e.box = e.collider->bounds();
-  // A hair wider than the collider, so rounding never lets the coarse test miss a border hit.
-  e.box.extents += Vector3{1e-4f, 1e-4f, 1e-4f};
-  Vector3 lo = e.box.min(), hi = e.box.max();
-  e.x0 = static_cast<int>(std::floor(lo.x));
-  e.x1 = static_cast<int>(std::floor(hi.x));
-  e.z0 = static_cast<int>(std::floor(lo.z));
-  e.z1 = static_cast<int>(std::floor(hi.z));
+  const Bounds exact = WorldBox(*e.collider);
+  // The coarse test's box is a hair wider than the collider, so rounding never lets it miss a
+  // border hit; the grid places the collider by its own box, and queries reach past their line
+  // by more than that hair.
+  e.box = exact;
+  e.box.extents += Vector3::One() * (1e-4f + 1e-6f * (MaxAbs(exact.center) + MaxAbs(exact.extents)));
+  const Vector3 lo = exact.min(), hi = exact.max();
+  e.x0 = FirstCell(static_cast<double>(lo.x));
+  e.x1 = std::max(e.x0, LastCell(static_cast<double>(hi.x)));
+  e.z0 = FirstCell(static_cast<double>(lo.z));
+  e.z1 = std::max(e.z0, LastCell(static_cast<double>(hi.z)));
   if (e.x1 - e.x0 >= kLargeCells || e.z1 - e.z0 >= kLargeCells) {
     e.large = true;
     e.x1 = e.x0 - 1;
@@ -142,11 +171,12 @@ template <class Visit>
 void Physics::ForEachCandidate(Vector3 origin, Vector3 dir, float maxDistance, Visit&& visit) const {
   float reach = std::isfinite(maxDistance) ? maxDistance : 1e9f;
   Vector3 end = origin + dir * reach;
-  float minX = std::min(origin.x, end.x), maxX = std::max(origin.x, end.x);
-  float minZ = std::min(origin.z, end.z), maxZ = std::max(origin.z, end.z);
-  double spanX = std::floor(static_cast<double>(maxX)) - std::floor(static_cast<double>(minX)) + 1;
-  double spanZ = std::floor(static_cast<double>(maxZ)) - std::floor(static_cast<double>(minZ)) + 1;
-  if (spanX * spanZ > kMaxQueryCells) {
+  const auto wide = [](float v) { return static_cast<double>(v); };
+  const double minX = wide(std::min(origin.x, end.x)), maxX = wide(std::max(origin.x, end.x));
+  const double minZ = wide(std::min(origin.z, end.z)), maxZ = wide(std::max(origin.z, end.z));
+  const int x0 = FirstCell(minX - Slack(minX)), x1 = FirstCell(maxX + Slack(maxX));
+  const int z0 = FirstCell(minZ - Slack(minZ)), z1 = FirstCell(maxZ + Slack(maxZ));
+  if (static_cast<double>(x1 - x0 + 1) * static_cast<double>(z1 - z0 + 1) > kMaxQueryCells) {
     for (const Entry& e : entries_) visit(e);
     return;
   }
@@ -159,23 +189,26 @@ void Physics::ForEachCandidate(Vector3 origin, Vector3 dir, float maxDistance, V
     visit(e);
   };
   for (BoxCollider* c : large_) once(c);
-  for (int x = static_cast<int>(std::floor(minX)); x <= static_cast<int>(std::floor(maxX)); ++x)
-    for (int z = static_cast<int>(std::floor(minZ)); z <= static_cast<int>(std::floor(maxZ)); ++z) {
+  for (int x = x0; x <= x1; ++x)
+    for (int z = z0; z <= z1; ++z)
       for (std::uint32_t n = grid_.Get(CellTable::Key(x, z)); n != CellTable::kNone; n = nodes_[n].next)
         once(nodes_[n].collider);
-    }
 }
 
-bool Physics::Test(const Entry& e, const Ray& ray, float maxDistance, LayerMask mask,
-                   bool hitTriggers, RaycastHit& hit) const {
-  BoxCollider* c = e.collider;
-  if (c->isTrigger && !hitTriggers) return false;
-  if (!Layers::InMask(c->gameObject().layer, mask)) return false;
+std::optional<float> Physics::Reach(const Entry& e, const Ray& ray, float maxDistance, LayerMask mask,
+                                    bool hitTriggers) const {
+  const BoxCollider* c = e.collider;
+  if (c->isTrigger && !hitTriggers) return std::nullopt;
+  if (!Layers::InMask(c->gameObject().layer, mask)) return std::nullopt;
   auto near = e.box.IntersectRay(ray.origin, ray.direction);
-  if (!near || *near > maxDistance) return false;
-  auto d = c->IntersectRay(ray, maxDistance, &hit.point, &hit.normal);
+  if (!near || *near > maxDistance) return std::nullopt;
+  return near;
+}
+
+bool Physics::Test(const Entry& e, const Ray& ray, float maxDistance, RaycastHit& hit) const {
+  auto d = e.collider->IntersectRay(ray, maxDistance, &hit.point, &hit.normal);
   if (!d) return false;
-  hit.collider = c;
+  hit.collider = e.collider;
   hit.distance = *d;
   return true;
 }
@@ -192,7 +225,8 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
   Ray ray{origin, dir};
   ForEachCandidate(origin, dir, maxDistance, [&](const Entry& e) {
     RaycastHit hit;
-    if (Test(e, ray, maxDistance, mask, hitTriggers, hit)) hits.push_back(hit);
+    if (Reach(e, ray, maxDistance, mask, hitTriggers) && Test(e, ray, maxDistance, hit))
+      hits.push_back(hit);
   });
   std::sort(hits.begin(), hits.end(), [this](const RaycastHit& a, const RaycastHit& b) {
     return Nearer(a.distance, EntryOf(*a.collider).order, b.distance, EntryOf(*b.collider).order);
@@ -209,16 +243,26 @@ std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, fl
   bool hitTriggers = triggers == QueryTriggerInteraction::Collide ||
                      (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
   Ray ray{origin, dir};
+  reached_.clear();
+  ForEachCandidate(origin, dir, maxDistance, [&](const Entry& e) {
+    if (auto near = Reach(e, ray, maxDistance, mask, hitTriggers)) reached_.push_back({&e, *near});
+  });
+  // Exact tests nearest box first: a box entered well beyond the nearest hit so far cannot hold
+  // a nearer one (its exact hit lies inside it), nor can any box after it.
+  for (size_t i = 1; i < reached_.size(); ++i)  // a handful at most: insertion sort
+    for (size_t j = i; j > 0 && reached_[j].near < reached_[j - 1].near; --j)
+      std::swap(reached_[j], reached_[j - 1]);
   std::optional<RaycastHit> best;
   std::uint64_t bestOrder = 0;
-  ForEachCandidate(origin, dir, maxDistance, [&](const Entry& e) {
+  for (const Reached& r : reached_) {
+    if (best && r.near > best->distance * 1.01f + 0.05f) break;
     RaycastHit hit;
-    if (!Test(e, ray, maxDistance, mask, hitTriggers, hit)) return;
-    if (accept && !accept(*e.collider)) return;
-    if (best && !Nearer(hit.distance, e.order, best->distance, bestOrder)) return;
+    if (!Test(*r.entry, ray, maxDistance, hit)) continue;
+    if (accept && !accept(*r.entry->collider)) continue;
+    if (best && !Nearer(hit.distance, r.entry->order, best->distance, bestOrder)) continue;
     best = hit;
-    bestOrder = e.order;
-  });
+    bestOrder = r.entry->order;
+  }
   return best;
 }
 

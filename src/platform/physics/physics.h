@@ -81,8 +81,15 @@ class Physics {
   void Unplace(Entry& e) const;
   template <class Visit>
   void ForEachCandidate(Vector3 origin, Vector3 dir, float maxDistance, Visit&& visit) const;
-  bool Test(const Entry& e, const Ray& ray, float maxDistance, LayerMask mask, bool hitTriggers,
-            RaycastHit& hit) const;
+  // Where the ray enters the collider's grid box, when the collider may be hit at all.
+  std::optional<float> Reach(const Entry& e, const Ray& ray, float maxDistance, LayerMask mask,
+                             bool hitTriggers) const;
+  // The exact hit on the collider's box.
+  bool Test(const Entry& e, const Ray& ray, float maxDistance, RaycastHit& hit) const;
+  struct Reached {
+    const Entry* entry;
+    float near;
+  };
 
   std::uint64_t nextOrder_ = 0;
   mutable std::uint64_t queries_ = 0;
@@ -93,6 +100,7 @@ class Physics {
   mutable std::uint32_t freeNodes_ = CellTable::kNone;  // chained through `next`
   mutable std::vector<BoxCollider*> large_;
   mutable std::vector<BoxCollider*> stale_;
+  mutable std::vector<Reached> reached_;  // one query's candidates; kept to spare allocations
 };
 
 }  // namespace brevant

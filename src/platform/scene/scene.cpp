@@ -206,6 +206,7 @@ void Scene::RemoveTree(GameObject* object) {
     if (object->wasActiveInHierarchy_) DeactivateComponent(*c);
     if (c->awoken_) c->OnDestroy();
     c->destroyed_ = true;
+    // Routines started by OnDisable or OnDestroy die too.
     routines_.StopOwner(c.get());
   }
   object->wasActiveInHierarchy_ = false;
