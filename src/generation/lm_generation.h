@@ -110,6 +110,10 @@ class LMGeneration : public GenerationTemplates, public DifficultyCurves {
 
   // Runs a build to its end now: with aiActive set it never yields, so it ends inside this call.
   void RunAtOnce(Routine build);
+  // The builds above run one at a time: one asked for while another runs waits for it to end,
+  // or, when it must end at once (aiActive), is refused with a logged error. Two builds sharing
+  // the window's lists would drop and reuse each other's holes.
+  bool BuildRunning() const { return buildsRunning_ > 0; }
 
   void RemapGeneration(const CloneMap& map);
 
@@ -120,6 +124,9 @@ class LMGeneration : public GenerationTemplates, public DifficultyCurves {
   const LM& lm() const;
 
  private:
+  bool MayStartBuild(const char* who) const;
+  Routine OtherBuildsEnded();
+  int buildsRunning_ = 0;
   // The first listed tile of `parent`, or the first live marker, at a point.
   GroundPiece* LandAt(Vector3 point, const Hole& parent) const;
   Obstacle* MarkerAt(Vector3 point) const;
