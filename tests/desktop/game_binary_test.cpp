@@ -155,10 +155,14 @@ TEST_F(GameBinaryTest, WithoutADisplayItSaysSoInOneLineAndExitsOne) {
 
 TEST_F(GameBinaryTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
   std::string png = (dir / "missing-folder" / "out.png").string();
-  auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--frames", "2", "--screenshot", png}), "",
-                      testing::X11Env());
-  EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("Screenshot: cannot write"), std::string::npos) << r.err;
+  // A data folder of its own and a fixed hole: on the player's default folder, which every run
+  // on the machine shares, the game resumed whatever another run had saved there last.
+  auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--hole", "2", "--frames", "2", "--screenshot",
+                                          png, "--data-dir", (dir / "data").string()}),
+                      "", testing::X11Env());
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_NE(r.err.find("Screenshot: cannot write " + png), std::string::npos) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(png));
 }
 
 TEST_F(GameBinaryTest, BadFlagsGiveOneErrorLineTheUsageAndStatusTwo) {
