@@ -41,6 +41,7 @@ struct FrameRenderer::Impl {
   std::unique_ptr<FontLibrary> fonts;  // null when the font could not be read: texts are skipped
   std::map<const RenderTexture*, RenderTarget> targets;
   std::map<const Texture2D*, UploadedTexture> textures;
+  FrameRenderer::Stats stats;
 
   // Draws one camera into the bound framebuffer of the given size.
   void DrawCamera(const Scene& scene, const Camera& camera, int targetWidth, int targetHeight);

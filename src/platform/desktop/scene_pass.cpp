@@ -115,6 +115,8 @@ void FrameRenderer::Impl::DrawCamera(const Scene& scene, const Camera& camera, i
     const MeshCache::Gpu& gpu = meshes.Get(r.mesh);
     glBindVertexArray(gpu.vao.get());
     glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    ++stats.meshDraws;
+    stats.meshTriangles += gpu.indexCount / 3;
   };
 
   glDisable(GL_BLEND);
