@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -42,6 +43,13 @@ bool ParseInt(const char* text, int& out) {
   if (!end || *end || v < 1 || v > 1000000) return false;
   out = static_cast<int>(v);
   return true;
+}
+
+double CpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  auto s = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+  return s(u.ru_utime) + s(u.ru_stime);
 }
 
 double Percentile(std::vector<double> v, double p) {
@@ -111,11 +119,14 @@ int main(int argc, char** argv) {
   LoopOptions loop;
   loop.maxFrames = o.settle + o.frames + 1;
   loop.onResize = [&world] { world->cm().InvalidateFrames(); };
+  double cpuAtSettle = 0;
   loop.beforeStep = [&] {
+    if (starts.size() == static_cast<size_t>(o.settle)) cpuAtSettle = CpuSeconds();
     starts.push_back(Clock::now());
     stats = renderer->LastFrameStats();  // of the frame just drawn
   };
   RunGameLoop(*window, *renderer, world->scene(), loop);
+  const double cpuMs = (CpuSeconds() - cpuAtSettle) * 1000;
 
   std::vector<double> ms;
   for (size_t i = static_cast<size_t>(o.settle) + 1; i < starts.size(); ++i)
@@ -130,6 +141,9 @@ int main(int argc, char** argv) {
               size.height, ms.size(), o.settle);
   std::printf("frame ms: p50 %.2f  p90 %.2f  p99 %.2f  max %.2f\n", Percentile(ms, 0.5), Percentile(ms, 0.9),
               Percentile(ms, 0.99), Percentile(ms, 1.0));
+  // The process's own processor time, its GL threads included (not the X server's): steadier
+  // than the wall clock on a busy machine.
+  std::printf("cpu ms per frame: %.2f\n", cpuMs / static_cast<double>(ms.size() + 1));
   std::printf("submitted per frame: %d mesh draws, %d mesh triangles, %d quad triangles\n", stats.meshDraws,
               stats.meshTriangles, stats.quadTriangles);
   std::printf("offered by the scene: %d renderers, %d triangles\n", renderers, offered);

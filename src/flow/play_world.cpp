@@ -89,6 +89,7 @@ void DressTemplates(Scene& scene, LM& lm, const Palette& theme) {
     auto* r = t->AddComponent<Renderer>();
     r->mesh = edge;
     r->sharedMaterial = land;
+    r->staticBatching = true;  // land is drawn a few merged meshes to a hole
     if (auto* g = t->GetComponent<GroundPiece>()) {
       g->groundRenderer = r;
       g->groundMesh = r;

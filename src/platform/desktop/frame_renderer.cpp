@@ -24,8 +24,10 @@ std::unique_ptr<FrameRenderer> FrameRenderer::Create(const std::filesystem::path
     return nullptr;
   }
   auto impl = std::make_unique<Impl>();
-  impl->meshProgram = BuildMeshProgram(error);
-  if (!impl->meshProgram.program) return nullptr;
+  for (int shading = 0; shading < kMeshShadings; ++shading) {
+    impl->meshPrograms[shading] = BuildMeshProgram(static_cast<MeshShading>(shading), error);
+    if (!impl->meshPrograms[shading].program) return nullptr;
+  }
   impl->quadProgram = BuildQuadProgram(error);
   if (!impl->quadProgram.program) return nullptr;
   impl->quads = std::make_unique<QuadBatch>();
@@ -35,6 +37,7 @@ std::unique_ptr<FrameRenderer> FrameRenderer::Create(const std::filesystem::path
 }
 
 const FrameRenderer::Stats& FrameRenderer::LastFrameStats() const { return impl_->stats; }
+void FrameRenderer::SetDrawOptions(const DrawOptions& options) { impl_->drawOptions = options; }
 
 void FrameRenderer::Render(const Scene& scene, int width, int height) {
   if (width <= 0 || height <= 0) return;
@@ -67,6 +70,7 @@ void FrameRenderer::Render(const Scene& scene, int width, int height) {
   impl_->DrawUi(scene, width, height);
   impl_->stats.quadTriangles = impl_->quads->TakeTriangleCount();
 
+  impl_->batches.EndFrame();
   impl_->meshes.Prune();
   std::erase_if(impl_->targets, [](const auto& e) { return e.second.texture.expired(); });
   std::erase_if(impl_->textures, [](const auto& e) { return e.second.source.expired(); });

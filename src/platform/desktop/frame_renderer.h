@@ -35,6 +35,14 @@ class FrameRenderer {
   };
   const Stats& LastFrameStats() const;
 
+  // How the scene is handed to GL; the picture is the same either way (to within rounding),
+  // only the work differs. Tests draw both ways to compare.
+  struct DrawOptions {
+    bool mergeStatic = true;    // static renderers merged, without faces their camera never sees
+    bool cullOffscreen = true;  // nothing sent whose box lies outside the camera's view
+  };
+  void SetDrawOptions(const DrawOptions& options);
+
   struct Impl;
   explicit FrameRenderer(std::unique_ptr<Impl> impl);
 

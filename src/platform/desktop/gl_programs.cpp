@@ -1,52 +1,64 @@
 // GLSL ES 3.00 sources of the renderer's programs, compiled and linked at start.
 #include "platform/desktop/gl_programs.h"
 
+#include <string>
 #include <vector>
 
 namespace brevant {
 namespace {
 
-constexpr const char* kMeshVertex = R"(#version 300 es
+// The mesh programs come in one variant per shading (SHADING is defined before the body), so
+// a fragment does only its own shading's work: on a software rasteriser that is most of a frame.
+constexpr const char* kMeshVertexBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uClipFromObject;
+#if SHADING == 0
 uniform mat3 uNormalToWorld;
 out vec3 vNormal;
+#elif SHADING == 2
 out vec2 vUv;
+#endif
 void main() {
   gl_Position = uClipFromObject * vec4(aPosition, 1.0);
+#if SHADING == 0
   vNormal = uNormalToWorld * aNormal;
+#elif SHADING == 2
   vUv = aUv;
+#endif
 }
 )";
 
 // Lit: one directional light plus ambient, scaled so a face looking straight up shows the
-// material's own colour and the sides come out in distinct shades.
-constexpr const char* kMeshFragment = R"(#version 300 es
+// material's own colour and the sides come out in distinct shades. Unlit: the colour as it is.
+// Gradient: from the second colour at the bottom to the first at the top.
+constexpr const char* kMeshFragmentBody = R"(
 precision mediump float;
-in vec3 vNormal;
-in vec2 vUv;
 uniform vec4 uColor;
-uniform vec4 uColor2;
-uniform int uShading;
+#if SHADING == 0
+in vec3 vNormal;
 uniform vec3 uLightDir;
 uniform float uAmbient;
 uniform float uDiffuse;
+#elif SHADING == 2
+in vec2 vUv;
+uniform vec4 uColor2;
+#endif
 out vec4 fragColor;
 void main() {
-  if (uShading == 2) {
-    fragColor = mix(uColor2, uColor, clamp(vUv.y, 0.0, 1.0));
-    return;
-  }
+#if SHADING == 2
+  fragColor = mix(uColor2, uColor, clamp(vUv.y, 0.0, 1.0));
+#else
   float light = 1.0;
-  if (uShading == 0) {
-    // A two-sided face seen from behind is lit as the side the viewer sees.
-    vec3 n = gl_FrontFacing ? normalize(vNormal) : -normalize(vNormal);
-    float facing = max(dot(n, uLightDir), 0.0);
-    light = min(uAmbient + uDiffuse * facing, 1.0);
-  }
+#if SHADING == 0
+  // A two-sided face seen from behind is lit as the side the viewer sees.
+  vec3 n = gl_FrontFacing ? normalize(vNormal) : -normalize(vNormal);
+  float facing = max(dot(n, uLightDir), 0.0);
+  light = min(uAmbient + uDiffuse * facing, 1.0);
+#endif
   fragColor = vec4(uColor.rgb * light, uColor.a);
+#endif
 }
 )";
 
@@ -121,16 +133,16 @@ GlProgram Link(const char* vertex, const char* fragment, std::string& error) {
 
 }  // namespace
 
-MeshProgram BuildMeshProgram(std::string& error) {
+MeshProgram BuildMeshProgram(MeshShading shading, std::string& error) {
   MeshProgram p;
-  p.program = Link(kMeshVertex, kMeshFragment, error);
+  const std::string head = "#version 300 es\n#define SHADING " + std::to_string(static_cast<int>(shading)) + "\n";
+  p.program = Link((head + kMeshVertexBody).c_str(), (head + kMeshFragmentBody).c_str(), error);
   if (!p.program) return p;
   GLuint id = p.program.get();
   p.clipFromObject = glGetUniformLocation(id, "uClipFromObject");
   p.normalToWorld = glGetUniformLocation(id, "uNormalToWorld");
   p.color = glGetUniformLocation(id, "uColor");
   p.color2 = glGetUniformLocation(id, "uColor2");
-  p.shading = glGetUniformLocation(id, "uShading");
   p.lightDir = glGetUniformLocation(id, "uLightDir");
   p.ambient = glGetUniformLocation(id, "uAmbient");
   p.diffuse = glGetUniformLocation(id, "uDiffuse");

@@ -17,6 +17,10 @@ class Renderer : public ComponentOf<Renderer>, public AlphaTarget, public ColorT
   MeshRef mesh;
   MaterialRef sharedMaterial;
   int sortingOrder = 0;
+  // A hint that the object seldom changes (land): the renderer may draw it merged with the
+  // other static renderers under the same parent with the same material. It may still move or
+  // change mesh or material; the merged mesh is then made again.
+  bool staticBatching = false;
 
   Material* material() const { return sharedMaterial.get(); }
   // World-space box around the mesh.

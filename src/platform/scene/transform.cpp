@@ -2,11 +2,18 @@
 #include "platform/scene/transform.h"
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 
 #include "platform/scene/game_object.h"
 
 namespace brevant {
+namespace {
+std::atomic<std::uint64_t> g_placements{0};
+std::uint64_t NextPlacement() { return g_placements.fetch_add(1, std::memory_order_relaxed) + 1; }
+}  // namespace
+
+Transform::Transform(GameObject& owner) : owner_(&owner), placementVersion_(NextPlacement()) {}
 
 const Matrix4x4& Transform::localToWorldMatrix() const {
   if (worldDirty_) {
@@ -37,6 +44,7 @@ void Transform::MarkWorldDirty() {
   // A dirty transform's descendants are always dirty too, so an already dirty one ends the walk.
   if (worldDirty_) return;
   worldDirty_ = true;
+  placementVersion_ = NextPlacement();
   owner_->OnWorldPlacementChanged();
   for (Transform* c : children_) c->MarkWorldDirty();
 }
