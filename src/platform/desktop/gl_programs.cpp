@@ -15,32 +15,40 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uClipFromObject;
 #if SHADING == 0
+// Lit: one directional light plus ambient, scaled so a face looking straight up shows the
+// material's own colour and the sides come out in distinct shades. The game's faces are flat,
+// so the light is the same at each corner of a face: it is worked out here, for both sides (a
+// two-sided face seen from behind is lit as the side the viewer sees), and the fragment only
+// picks one.
 uniform mat3 uNormalToWorld;
-out vec3 vNormal;
+uniform vec3 uLightDir;
+uniform float uAmbient;
+uniform float uDiffuse;
+out float vLightFront;
+out float vLightBack;
 #elif SHADING == 2
 out vec2 vUv;
 #endif
 void main() {
   gl_Position = uClipFromObject * vec4(aPosition, 1.0);
 #if SHADING == 0
-  vNormal = uNormalToWorld * aNormal;
+  vec3 n = normalize(uNormalToWorld * aNormal);
+  vLightFront = min(uAmbient + uDiffuse * max(dot(n, uLightDir), 0.0), 1.0);
+  vLightBack = min(uAmbient + uDiffuse * max(dot(-n, uLightDir), 0.0), 1.0);
 #elif SHADING == 2
   vUv = aUv;
 #endif
 }
 )";
 
-// Lit: one directional light plus ambient, scaled so a face looking straight up shows the
-// material's own colour and the sides come out in distinct shades. Unlit: the colour as it is.
-// Gradient: from the second colour at the bottom to the first at the top.
+// Unlit: the colour as it is. Gradient: from the second colour at the bottom to the first at
+// the top.
 constexpr const char* kMeshFragmentBody = R"(
 precision mediump float;
 uniform vec4 uColor;
 #if SHADING == 0
-in vec3 vNormal;
-uniform vec3 uLightDir;
-uniform float uAmbient;
-uniform float uDiffuse;
+in float vLightFront;
+in float vLightBack;
 #elif SHADING == 2
 in vec2 vUv;
 uniform vec4 uColor2;
@@ -49,15 +57,10 @@ out vec4 fragColor;
 void main() {
 #if SHADING == 2
   fragColor = mix(uColor2, uColor, clamp(vUv.y, 0.0, 1.0));
+#elif SHADING == 0
+  fragColor = vec4(uColor.rgb * (gl_FrontFacing ? vLightFront : vLightBack), uColor.a);
 #else
-  float light = 1.0;
-#if SHADING == 0
-  // A two-sided face seen from behind is lit as the side the viewer sees.
-  vec3 n = gl_FrontFacing ? normalize(vNormal) : -normalize(vNormal);
-  float facing = max(dot(n, uLightDir), 0.0);
-  light = min(uAmbient + uDiffuse * facing, 1.0);
-#endif
-  fragColor = vec4(uColor.rgb * light, uColor.a);
+  fragColor = uColor;
 #endif
 }
 )";
