@@ -24,10 +24,8 @@ std::unique_ptr<FrameRenderer> FrameRenderer::Create(const std::filesystem::path
     return nullptr;
   }
   auto impl = std::make_unique<Impl>();
-  for (int shading = 0; shading < kMeshShadings; ++shading) {
-    impl->meshPrograms[shading] = BuildMeshProgram(static_cast<MeshShading>(shading), error);
-    if (!impl->meshPrograms[shading].program) return nullptr;
-  }
+  impl->meshProgram = BuildMeshProgram(error);
+  if (!impl->meshProgram.program) return nullptr;
   impl->quadProgram = BuildQuadProgram(error);
   if (!impl->quadProgram.program) return nullptr;
   impl->quads = std::make_unique<QuadBatch>();

@@ -7,61 +7,54 @@
 namespace brevant {
 namespace {
 
-// The mesh programs come in one variant per shading (SHADING is defined before the body), so
-// a fragment does only its own shading's work: on a software rasteriser that is most of a frame.
-constexpr const char* kMeshVertexBody = R"(
+// Meshes: lit, unlit or a vertical gradient (uShading). The game's faces are flat, so the light
+// is the same at each corner of a face: it is worked out per vertex, for both sides (a two-sided
+// face seen from behind is lit as the side the viewer sees), and a fragment only picks one. On a
+// software rasteriser the fragments are most of a frame.
+constexpr const char* kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uClipFromObject;
-#if SHADING == 0
-// Lit: one directional light plus ambient, scaled so a face looking straight up shows the
-// material's own colour and the sides come out in distinct shades. The game's faces are flat,
-// so the light is the same at each corner of a face: it is worked out here, for both sides (a
-// two-sided face seen from behind is lit as the side the viewer sees), and the fragment only
-// picks one.
 uniform mat3 uNormalToWorld;
+uniform highp int uShading;
 uniform vec3 uLightDir;
 uniform float uAmbient;
 uniform float uDiffuse;
 out float vLightFront;
 out float vLightBack;
-#elif SHADING == 2
-out vec2 vUv;
-#endif
+out float vHeight;
 void main() {
   gl_Position = uClipFromObject * vec4(aPosition, 1.0);
-#if SHADING == 0
-  vec3 n = normalize(uNormalToWorld * aNormal);
-  vLightFront = min(uAmbient + uDiffuse * max(dot(n, uLightDir), 0.0), 1.0);
-  vLightBack = min(uAmbient + uDiffuse * max(dot(-n, uLightDir), 0.0), 1.0);
-#elif SHADING == 2
-  vUv = aUv;
-#endif
+  vLightFront = 1.0;
+  vLightBack = 1.0;
+  if (uShading == 0) {
+    // One light plus ambient, scaled so a face looking straight up shows the material's own
+    // colour and the sides come out in distinct shades.
+    vec3 n = normalize(uNormalToWorld * aNormal);
+    vLightFront = min(uAmbient + uDiffuse * max(dot(n, uLightDir), 0.0), 1.0);
+    vLightBack = min(uAmbient + uDiffuse * max(dot(-n, uLightDir), 0.0), 1.0);
+  }
+  vHeight = aUv.y;
 }
 )";
 
-// Unlit: the colour as it is. Gradient: from the second colour at the bottom to the first at
-// the top.
-constexpr const char* kMeshFragmentBody = R"(
+// The gradient runs from the second colour at the bottom to the first at the top.
+constexpr const char* kMeshFragment = R"(#version 300 es
 precision mediump float;
-uniform vec4 uColor;
-#if SHADING == 0
 in float vLightFront;
 in float vLightBack;
-#elif SHADING == 2
-in vec2 vUv;
+in float vHeight;
+uniform vec4 uColor;
 uniform vec4 uColor2;
-#endif
+uniform highp int uShading;
 out vec4 fragColor;
 void main() {
-#if SHADING == 2
-  fragColor = mix(uColor2, uColor, clamp(vUv.y, 0.0, 1.0));
-#elif SHADING == 0
-  fragColor = vec4(uColor.rgb * (gl_FrontFacing ? vLightFront : vLightBack), uColor.a);
-#else
-  fragColor = uColor;
-#endif
+  if (uShading == 2) {
+    fragColor = mix(uColor2, uColor, clamp(vHeight, 0.0, 1.0));
+  } else {
+    fragColor = vec4(uColor.rgb * (gl_FrontFacing ? vLightFront : vLightBack), uColor.a);
+  }
 }
 )";
 
@@ -136,16 +129,16 @@ GlProgram Link(const char* vertex, const char* fragment, std::string& error) {
 
 }  // namespace
 
-MeshProgram BuildMeshProgram(MeshShading shading, std::string& error) {
+MeshProgram BuildMeshProgram(std::string& error) {
   MeshProgram p;
-  const std::string head = "#version 300 es\n#define SHADING " + std::to_string(static_cast<int>(shading)) + "\n";
-  p.program = Link((head + kMeshVertexBody).c_str(), (head + kMeshFragmentBody).c_str(), error);
+  p.program = Link(kMeshVertex, kMeshFragment, error);
   if (!p.program) return p;
   GLuint id = p.program.get();
   p.clipFromObject = glGetUniformLocation(id, "uClipFromObject");
   p.normalToWorld = glGetUniformLocation(id, "uNormalToWorld");
   p.color = glGetUniformLocation(id, "uColor");
   p.color2 = glGetUniformLocation(id, "uColor2");
+  p.shading = glGetUniformLocation(id, "uShading");
   p.lightDir = glGetUniformLocation(id, "uLightDir");
   p.ambient = glGetUniformLocation(id, "uAmbient");
   p.diffuse = glGetUniformLocation(id, "uDiffuse");

@@ -1,5 +1,4 @@
-// The renderer's shader programs: meshes (one program for each way of shading them), and
-// coloured textured quads.
+// The renderer's two shader programs: lit or unlit meshes, and coloured textured quads.
 #pragma once
 
 #include <string>
@@ -10,15 +9,13 @@ namespace brevant {
 
 // How a mesh's fragments are coloured.
 enum class MeshShading : int { Lit = 0, Unlit = 1, VerticalGradient = 2 };
-constexpr int kMeshShadings = 3;
 // How a quad's texture is read.
 enum class QuadFill : int { Color = 0, Texture = 1, GlyphCoverage = 2, SoftDisc = 3 };
 
 struct MeshProgram {
   GlProgram program;
-  // -1 where the variant has no such uniform (GL ignores those).
-  GLint clipFromObject = -1, normalToWorld = -1, color = -1, color2 = -1, lightDir = -1, ambient = -1,
-        diffuse = -1;
+  GLint clipFromObject = -1, normalToWorld = -1, color = -1, color2 = -1, shading = -1,
+        lightDir = -1, ambient = -1, diffuse = -1;
 };
 
 struct QuadProgram {
@@ -30,7 +27,7 @@ struct QuadProgram {
 constexpr GLuint kAttribPosition = 0, kAttribNormal = 1, kAttribUv = 2, kAttribColor = 3;
 
 // Each returns an empty program (and says why in `error`) when compiling or linking fails.
-MeshProgram BuildMeshProgram(MeshShading shading, std::string& error);
+MeshProgram BuildMeshProgram(std::string& error);
 QuadProgram BuildQuadProgram(std::string& error);
 
 }  // namespace brevant

@@ -35,7 +35,7 @@ struct UploadedTexture {
 };
 
 struct FrameRenderer::Impl {
-  MeshProgram meshPrograms[kMeshShadings];  // by MeshShading
+  MeshProgram meshProgram;
   QuadProgram quadProgram;
   MeshCache meshes;
   std::unique_ptr<QuadBatch> quads;

@@ -90,27 +90,19 @@ void FrameRenderer::Impl::DrawCamera(const Scene& scene, const Camera& camera, i
     return a.distance > b.distance;
   });
 
-  {
-    const MeshProgram& lit = meshPrograms[static_cast<int>(MeshShading::Lit)];
-    glUseProgram(lit.program.get());
-    Vector3 light = kLightTowards.Normalized();
-    glUniform3f(lit.lightDir, light.x, light.y, light.z);
-    glUniform1f(lit.ambient, kAmbient);
-    // Scaled so a face looking straight up is lit fully.
-    glUniform1f(lit.diffuse, (1 - kAmbient) / light.y);
-  }
-  const MeshProgram* bound = nullptr;
+  const MeshProgram& p = meshProgram;
+  glUseProgram(p.program.get());
+  Vector3 light = kLightTowards.Normalized();
+  glUniform3f(p.lightDir, light.x, light.y, light.z);
+  glUniform1f(p.ambient, kAmbient);
+  // Scaled so a face looking straight up is lit fully.
+  glUniform1f(p.diffuse, (1 - kAmbient) / light.y);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
 
   auto drawMesh = [&](const Matrix4x4& model, const Material& m, const MeshRef& mesh) {
-    const MeshProgram& p = meshPrograms[static_cast<int>(ShadingOf(m))];
-    if (&p != bound) {
-      glUseProgram(p.program.get());
-      bound = &p;
-    }
     Matrix4x4 mvp = clip * model;
     Matrix4x4 inv = model.Inverse();
     // Normals go to world space with the inverse transpose, so scaled boxes keep true normals.
@@ -128,6 +120,7 @@ void FrameRenderer::Impl::DrawCamera(const Scene& scene, const Camera& camera, i
     Color bottom = m.GetColor("_FogColor");
     glUniform4f(p.color, main.r, main.g, main.b, main.a);
     glUniform4f(p.color2, bottom.r, bottom.g, bottom.b, bottom.a);
+    glUniform1i(p.shading, static_cast<int>(ShadingOf(m)));
     const MeshCache::Gpu& gpu = meshes.Get(mesh);
     if (gpu.indexCount == 0) return;
     glBindVertexArray(gpu.vao.get());
