@@ -69,7 +69,8 @@ void Physics::Register(BoxCollider* c) {
   e.collider = c;
   e.order = nextOrder_++;
   stale_.push_back(c);
-  ++c->gameObject().collidersRegistered_;
+  GameObject& owner = c->gameObject();
+  owner.soleCollider_ = ++owner.collidersRegistered_ == 1 ? c : nullptr;
 }
 
 void Physics::Unregister(BoxCollider* c) {
@@ -85,19 +86,27 @@ void Physics::Unregister(BoxCollider* c) {
   }
   entries_.pop_back();
   c->physicsSlot_.value = -1;
-  --c->gameObject().collidersRegistered_;
+  GameObject& owner = c->gameObject();
+  --owner.collidersRegistered_;
+  if (owner.soleCollider_ == c) owner.soleCollider_ = nullptr;
 }
 
 void Physics::MarkMoved(GameObject& object) {
-  for (const auto& component : object.components()) {
-    auto* c = dynamic_cast<BoxCollider*>(component.get());
-    if (!c || c->physicsSlot_.value < 0) continue;
+  auto mark = [this](BoxCollider* c) {
+    if (c->physicsSlot_.value < 0) return;
     Entry& e = EntryOf(*c);
     if (!e.stale) {
       e.stale = true;
       stale_.push_back(c);
     }
+  };
+  // Most objects have one collider: no search of their components for it.
+  if (object.soleCollider_) {
+    mark(object.soleCollider_);
+    return;
   }
+  for (const auto& component : object.components())
+    if (auto* c = dynamic_cast<BoxCollider*>(component.get())) mark(c);
 }
 
 void Physics::Unplace(Entry& e) const {

@@ -11,6 +11,7 @@
 
 namespace brevant {
 
+class BoxCollider;
 class Scene;
 
 class GameObject {
@@ -105,6 +106,7 @@ class GameObject {
   bool wasActiveInHierarchy_ = false;
   friend class Physics;
   int collidersRegistered_ = 0;  // enabled colliders of this object known to the physics
+  BoxCollider* soleCollider_ = nullptr;  // the one, while there is exactly one known to be
 };
 
 }  // namespace brevant
