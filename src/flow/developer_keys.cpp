@@ -6,6 +6,7 @@
 #include "platform/input/input_state.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "presentation/music_manager.h"
 #include "puzzle/cm.h"
 #include "puzzle/hole.h"
 
@@ -61,6 +62,7 @@ Routine DeveloperKeys::MoveToNextHole() {
     if (CM::inst) CM::inst->SetHoleShift(next);
   }
   lm.state = GameState::Playing;
+  if (MusicManager::inst) MusicManager::inst->SwitchTheme();
   if (lm.gm) lm.gm->SaveGame(true, false);
   movingOn_ = false;
 }

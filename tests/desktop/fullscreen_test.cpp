@@ -8,7 +8,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "png_image.h"
+#include "screenshot_image.h"
 #include "support/run_process.h"
 #include "xvfb_support.h"
 

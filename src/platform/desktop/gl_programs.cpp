@@ -1,60 +1,52 @@
 // GLSL ES 3.00 sources of the renderer's programs, compiled and linked at start.
 #include "platform/desktop/gl_programs.h"
 
-#include <string>
 #include <vector>
 
 namespace brevant {
 namespace {
 
-// Meshes: lit, unlit or a vertical gradient (uShading). The game's faces are flat, so the light
-// is the same at each corner of a face: it is worked out per vertex, for both sides (a two-sided
-// face seen from behind is lit as the side the viewer sees), and a fragment only picks one. On a
-// software rasteriser the fragments are most of a frame.
+// Lit: one directional light plus the scene's ambient, scaled so a face looking straight up
+// shows the material's own colour and the sides come out in distinct shades. Faces are flat, so
+// the light is worked out per vertex, for both sides of a face.
 constexpr const char* kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uClipFromObject;
 uniform mat3 uNormalToWorld;
-uniform highp int uShading;
 uniform vec3 uLightDir;
-uniform float uAmbient;
-uniform float uDiffuse;
-out float vLightFront;
-out float vLightBack;
-out float vHeight;
+uniform vec3 uAmbient;
+uniform vec3 uDiffuse;
+out vec3 vLightFront;
+out vec3 vLightBack;
+out vec2 vUv;
 void main() {
   gl_Position = uClipFromObject * vec4(aPosition, 1.0);
-  vLightFront = 1.0;
-  vLightBack = 1.0;
-  if (uShading == 0) {
-    // One light plus ambient, scaled so a face looking straight up shows the material's own
-    // colour and the sides come out in distinct shades.
-    vec3 n = normalize(uNormalToWorld * aNormal);
-    vLightFront = min(uAmbient + uDiffuse * max(dot(n, uLightDir), 0.0), 1.0);
-    vLightBack = min(uAmbient + uDiffuse * max(dot(-n, uLightDir), 0.0), 1.0);
-  }
-  vHeight = aUv.y;
+  vec3 n = normalize(uNormalToWorld * aNormal);
+  vLightFront = min(uAmbient + uDiffuse * max(dot(n, uLightDir), 0.0), vec3(1.0));
+  vLightBack = min(uAmbient + uDiffuse * max(dot(-n, uLightDir), 0.0), vec3(1.0));
+  vUv = aUv;
 }
 )";
 
-// The gradient runs from the second colour at the bottom to the first at the top.
 constexpr const char* kMeshFragment = R"(#version 300 es
 precision mediump float;
-in float vLightFront;
-in float vLightBack;
-in float vHeight;
+in vec3 vLightFront;
+in vec3 vLightBack;
+in vec2 vUv;
 uniform vec4 uColor;
 uniform vec4 uColor2;
-uniform highp int uShading;
+uniform int uShading;
 out vec4 fragColor;
 void main() {
   if (uShading == 2) {
-    fragColor = mix(uColor2, uColor, clamp(vHeight, 0.0, 1.0));
-  } else {
-    fragColor = vec4(uColor.rgb * (gl_FrontFacing ? vLightFront : vLightBack), uColor.a);
+    fragColor = mix(uColor2, uColor, clamp(vUv.y, 0.0, 1.0));
+    return;
   }
+  // A two-sided face seen from behind is lit as the side the viewer sees.
+  vec3 light = uShading == 0 ? (gl_FrontFacing ? vLightFront : vLightBack) : vec3(1.0);
+  fragColor = vec4(uColor.rgb * light, uColor.a);
 }
 )";
 

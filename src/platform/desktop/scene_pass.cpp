@@ -15,10 +15,10 @@
 namespace brevant {
 namespace {
 
-// The light comes from above and from the board's -x, -z side, so the three faces the board
-// camera sees (top, -x, -z) are full colour, 85 % and 70 %; faces turned away get the ambient.
+// The light comes from above and from the board's -x, -z side, so with a grey ambient of 0.5 the
+// three faces the board camera sees (top, -x, -z) are full colour, 85 % and 70 %; faces turned
+// away get the scene's ambient light.
 constexpr Vector3 kLightTowards{-0.7f, 1.0f, -0.4f};
-constexpr float kAmbient = 0.5f;
 
 MeshShading ShadingOf(const Material& m) {
   if (m.shader == "Gradient") return MeshShading::VerticalGradient;
@@ -94,9 +94,10 @@ void FrameRenderer::Impl::DrawCamera(const Scene& scene, const Camera& camera, i
   glUseProgram(p.program.get());
   Vector3 light = kLightTowards.Normalized();
   glUniform3f(p.lightDir, light.x, light.y, light.z);
-  glUniform1f(p.ambient, kAmbient);
-  // Scaled so a face looking straight up is lit fully.
-  glUniform1f(p.diffuse, (1 - kAmbient) / light.y);
+  const Color ambient = scene.renderSettings().ambientLight;
+  glUniform3f(p.ambient, ambient.r, ambient.g, ambient.b);
+  // Scaled so a face looking straight up is lit fully, whatever the ambient.
+  glUniform3f(p.diffuse, (1 - ambient.r) / light.y, (1 - ambient.g) / light.y, (1 - ambient.b) / light.y);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
@@ -130,7 +131,7 @@ void FrameRenderer::Impl::DrawCamera(const Scene& scene, const Camera& camera, i
   };
   auto draw = [&](const DrawItem& item) {
     const Renderer& r = *item.renderer;
-    drawMesh(r.transform().localToWorldMatrix(), *r.sharedMaterial, r.mesh);
+    drawMesh(r.MeshToWorld(), *r.sharedMaterial, r.mesh);
   };
 
   glDisable(GL_BLEND);

@@ -98,7 +98,7 @@ void StaticBatches::Rebuild(Entry& e, const std::vector<const Renderer*>& member
   for (const Renderer* r : members) {
     const Transform& t = r->transform();
     const Mesh& m = *r->mesh;
-    const Matrix4x4 place = parent ? InParent(t) : t.localToWorldMatrix();
+    const Matrix4x4 place = (parent ? InParent(t) : t.localToWorldMatrix()) * r->MeshToObject();
     const Matrix4x4 normals = place.Inverse();
     const Matrix4x4 toWorld = parentWorld * place;
     const bool mirrored = Determinant3(place) < 0;  // turn the winding back, as GL would

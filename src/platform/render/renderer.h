@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/math/geometry.h"
+#include "platform/math/matrix.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/scene/component.h"
@@ -21,8 +22,15 @@ class Renderer : public ComponentOf<Renderer>, public AlphaTarget, public ColorT
   // other static renderers under the same parent with the same material. It may still move or
   // change mesh or material; the merged mesh is then made again.
   bool staticBatching = false;
+  // When set, the mesh is scaled across its x and y by meshScaleRule(the object's local scale)
+  // before the object's transform: a look that keeps its size while the rules scale its object.
+  float (*meshScaleRule)(float localScale) = nullptr;
 
   Material* material() const { return sharedMaterial.get(); }
+  // Mesh space to world space: the object's transform after the mesh scale rule.
+  Matrix4x4 MeshToWorld() const;
+  // Mesh space to the object's space: the mesh scale rule alone (identity without one).
+  Matrix4x4 MeshToObject() const;
   // World-space box around the mesh.
   Bounds bounds() const;
 

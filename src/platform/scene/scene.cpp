@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/audio/audio_system.h"
 #include "platform/physics/physics.h"
 #include "platform/tween/tween_engine.h"
 
@@ -22,7 +23,9 @@ struct CurrentScope {
 }  // namespace
 
 Scene::Scene()
-    : tweens_(std::make_unique<TweenEngine>(time_)), physics_(std::make_unique<Physics>()) {
+    : tweens_(std::make_unique<TweenEngine>(time_)),
+      physics_(std::make_unique<Physics>()),
+      audio_(std::make_unique<AudioSystem>()) {
   previous_ = g_current;
   g_current = this;
 }
@@ -279,6 +282,11 @@ void Scene::Step(float unscaledDeltaTime) {
   time_.Advance(unscaledDeltaTime);
   // Slots stay put while the step walks them; an immediate destroy compacts at the end.
   stepping_ = true;
+  // The fixed steps this frame completes come first, as physics steps do.
+  while (time_.FixedStepDue()) {
+    time_.TakeFixedStep();
+    routines_.ResumeFixedStep();
+  }
   size_t count = components_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
@@ -296,6 +304,7 @@ void Scene::Step(float unscaledDeltaTime) {
   tweens_->Advance();
   stepping_ = false;
   FlushDestroys();
+  audio_->Advance(static_cast<double>(unscaledDeltaTime));
 }
 
 void Scene::SetPaused(bool paused) {

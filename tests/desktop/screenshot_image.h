@@ -1,6 +1,7 @@
-// Reading the game's PNG screenshots the way any image viewer would, for window tests.
+// Screenshots as a player's image viewer reads them (ImageMagick), and colour checks on them.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -20,13 +21,23 @@ struct Image {
   }
 };
 
-// Decodes a PNG with ImageMagick.
+// Decodes a PNG with ImageMagick, as any image viewer would read it.
 inline Image ReadPng(const std::string& file) {
   Image img;
   auto size = RunProcess({"/usr/bin/identify", "-format", "%w %h", file});
   std::istringstream(size.out) >> img.width >> img.height;
   img.rgba = RunProcess({"/usr/bin/convert", file, "-depth", "8", "rgba:-"}).out;
   return img;
+}
+
+inline bool Near(Color a, Color b, float tolerance = 4 / 255.0f) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+         std::abs(a.b - b.b) <= tolerance;
+}
+
+inline std::string Show(Color c) {
+  return "(" + std::to_string(ToByte(c.r)) + ", " + std::to_string(ToByte(c.g)) + ", " +
+         std::to_string(ToByte(c.b)) + ")";
 }
 
 }  // namespace brevant::testing
