@@ -22,8 +22,8 @@
 #include "platform/local/local_game_services.h"
 #include "platform/log.h"
 #include "platform/log_file.h"
+#include "platform/prefs/preferences.h"
 #include "platform/scene/scene.h"
-#include "presentation/color_palette.h"
 #include "puzzle/cm.h"
 
 namespace {
@@ -71,28 +71,39 @@ int Run(const brevant::GameOptions& options) {
   worldOptions.contentDir = AppPaths::ContentDir();
   worldOptions.dataDir = AppPaths::DataDir();
   worldOptions.cloudDir = options.cloudDir ? *options.cloudDir : DefaultCloudFolder(worldOptions.dataDir);
+  worldOptions.preferences = &Preferences::Default();
+  worldOptions.skipSplash = options.noSplash;
   std::string worldError;
   auto world = PlayWorld::Create(worldOptions, worldError);
   if (!world) {
     std::fprintf(stderr, "brevant: %s\n", worldError.c_str());
     return 1;
   }
-  // A save file the game must not replace is the one log line the player is told about.
-  if (const auto& refused = world->gm().SavingRefused()) std::fprintf(stderr, "brevant: %s\n", refused->c_str());
   StartDesktopAudio(world->scene(), options.mute);
-  if (options.theme && ColorPalette::inst) ColorPalette::inst->SetTheme(*options.theme);
-  int hole = options.hole ? *options.hole : std::max(world->gm().saveData.hole, 2);
-  if (!world->StartCampaignHole(hole, !options.hole)) {
-    std::fprintf(stderr, "brevant: could not build campaign hole %d\n", hole);
-    return 1;
-  }
+  if (options.hole) world->StartOnHole(*options.hole, false);
+  if (options.theme) world->lm().developerTheme = *options.theme;
 
   LoopOptions loop;
   loop.maxFrames = options.frames;
   loop.screenshot = options.screenshot;
   loop.onResize = [&world] { world->cm().InvalidateFrames(); };
+  loop.quitAfterFrame = [&] {
+    if (script && script->quitRequested()) return true;
+    if (!options.quitWhenInteractive) return false;
+    const GameState s = world->lm().state;
+    return s == GameState::Prepare || (s == GameState::Playing && !world->lm().rebuildingLevel);
+  };
+  // A save file the game must not replace is the one log line the player is told about, once the
+  // game manager's start-up has read it.
+  bool refusalTold = false;
+  loop.beforeStep = [&] {
+    if (!refusalTold && world->gm().isLoaded) {
+      refusalTold = true;
+      if (const auto& refused = world->gm().SavingRefused()) std::fprintf(stderr, "brevant: %s\n", refused->c_str());
+    }
+    if (script) script->Feed(GameInput(), world->lm());
+  };
   if (script) {
-    loop.beforeStep = [&] { script->Feed(GameInput(), world->lm()); };
     loop.captureRequest = [&] {
       auto file = script->TakeScreenshotRequest();
       if (file) {
@@ -123,8 +134,10 @@ int main(int argc, char** argv) {
     std::printf(
         "  --data-dir DIR     keep the player's data in DIR (default: $XDG_DATA_HOME/brevant)\n"
         "  --cloud-dir DIR    the folder standing in for the cloud saved game (default: DATA/cloud)\n"
-        "  --hole N           start campaign hole N afresh (at least 1); without it the saved\n"
-        "                     hole resumes with its moves\n"
+        "  --hole N           start campaign hole N afresh (at least 1), with no splash or tap;\n"
+        "                     without it the game boots and resumes the saved hole with its moves\n"
+        "  --no-splash        boot without the splash\n"
+        "  --quit-when-interactive  quit after the first frame that takes a tap (start-up timing)\n"
         "  --frames N         quit after N frames\n"
         "  --screenshot FILE  write a PNG of the window before quitting\n"
         "  --script FILE      play the gestures of a script (see src/flow/play_script.h)\n"
@@ -132,8 +145,8 @@ int main(int argc, char** argv) {
         "  --fullscreen       fill the screen\n"
         "  --mute             start with every sound silenced\n"
         "  --help             show this help\n"
-        "\nkeys: U undo (hold for a second to reset the hole), N next hole once solved, M sound off\n"
-        "and on; close the window to quit\n");
+        "\nkeys: U undo (hold for a second to reset the hole), N (or a tap) next hole once solved,\n"
+        "M sound off and on; Escape quits from play, and so does closing the window\n");
     return 0;
   }
   brevant::Log::SetEchoLevel(brevant::LogLevel::Warning);

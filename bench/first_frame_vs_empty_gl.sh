@@ -2,7 +2,7 @@
 # Start-up of the desktop game to its first frame, against an empty SDL + OpenGL ES program
 # (bench/desktop/empty_gl_window.cpp) on the same virtual display: each is run N times in turn
 # (default 15) as a whole process, and the medians and their ratio are printed.
-#   bench/startup.sh [N]   (BREVANT_BUILD picks the build folder)
+#   bench/first_frame_vs_empty_gl.sh [N]   (BREVANT_BUILD picks the build folder)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BREVANT_BUILD:-$root/build}
