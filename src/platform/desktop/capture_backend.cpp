@@ -10,6 +10,7 @@ void GlRenderBackend::RenderCamera(const Camera& camera) {
   if (!camera.targetTexture) return;
   RenderTarget& target = impl_.BindTarget(camera.targetTexture);
   impl_.DrawCamera(camera.scene(), camera, target.width, target.height);
+  impl_.DrawUi(camera.scene(), target.width, target.height, &camera);
   glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

@@ -54,6 +54,7 @@ void FrameRenderer::Render(const Scene& scene, int width, int height) {
   for (const Camera* c : textureCameras) {
     RenderTarget& target = impl_->BindTarget(c->targetTexture);
     impl_->DrawCamera(scene, *c, target.width, target.height);
+    impl_->DrawUi(scene, target.width, target.height, c);
     Impl::ReadTarget(target, *c->targetTexture);
   }
 

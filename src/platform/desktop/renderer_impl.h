@@ -72,13 +72,16 @@ struct FrameRenderer::Impl {
   RenderTarget& BindTarget(const std::shared_ptr<RenderTexture>& texture);
   // Reads the target's framebuffer into the texture's pixels.
   static void ReadTarget(const RenderTarget& target, RenderTexture& texture);
-  // Draws every root canvas over the whole window.
-  void DrawUi(const Scene& scene, int width, int height);
+  // Draws every root canvas over the whole window; with a camera, the root canvases drawn into
+  // its picture, into the framebuffer bound now.
+  void DrawUi(const Scene& scene, int width, int height, const Camera* camera = nullptr);
 
  private:
   void DrawUiNode(const GameObject& object, const Matrix4x4& clip, GLuint& boundTexture,
                   QuadFill& boundFill);
   GLuint TextureFor(const std::shared_ptr<Texture2D>& texture);
+  // The colour texture a camera drew the render texture into; 0 when none has.
+  GLuint DrawnTexture(const std::shared_ptr<RenderTexture>& texture) const;
 };
 
 }  // namespace brevant

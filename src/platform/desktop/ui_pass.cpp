@@ -9,6 +9,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/rect_transform.h"
 
 namespace brevant {
@@ -44,15 +45,21 @@ GLuint FrameRenderer::Impl::TextureFor(const std::shared_ptr<Texture2D>& texture
   return u.texture.get();
 }
 
-void FrameRenderer::Impl::DrawUi(const Scene& scene, int width, int height) {
+GLuint FrameRenderer::Impl::DrawnTexture(const std::shared_ptr<RenderTexture>& texture) const {
+  auto it = targets.find(texture.get());
+  return it != targets.end() && it->second.texture.lock() == texture ? it->second.color.get() : 0;
+}
+
+void FrameRenderer::Impl::DrawUi(const Scene& scene, int width, int height, const Camera* camera) {
   std::vector<const Canvas*> roots;
   for (const Canvas* c : scene.FindComponents<Canvas>())
-    if (c->isActiveAndEnabled() && IsRootCanvas(*c)) roots.push_back(c);
+    if (c->isActiveAndEnabled() && IsRootCanvas(*c) && c->worldCamera == camera) roots.push_back(c);
   std::stable_sort(roots.begin(), roots.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   if (roots.empty()) return;
 
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!camera) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -94,6 +101,14 @@ void FrameRenderer::Impl::DrawUiNode(const GameObject& object, const Matrix4x4& 
         use(TextureFor(image->texture), QuadFill::Texture);
       else
         use(0, QuadFill::Color);
+      quads->AddRect(screen.x, screen.y, screen.width, screen.height, {0, 0}, {1, 1}, color);
+    }
+    for (const RawImage* raw : object.GetComponents<RawImage>()) {
+      const GLuint drawn = raw->enabled() && raw->texture ? DrawnTexture(raw->texture) : 0;
+      Color color = raw->color;
+      color.a *= alpha();
+      if (!drawn || color.a <= 0) continue;
+      use(drawn, QuadFill::Texture);
       quads->AddRect(screen.x, screen.y, screen.width, screen.height, {0, 0}, {1, 1}, color);
     }
     for (const Text* text : object.GetComponents<Text>()) {
