@@ -16,8 +16,8 @@ std::optional<int> PositiveInt(const std::string& s) {
 }  // namespace
 
 const char* GameUsage() {
-  return "usage: brevant [--data-dir DIR] [--cloud-dir DIR] [--hole N] [--frames N] "
-         "[--screenshot FILE] [--script FILE] [--fullscreen] [--help]";
+  return "usage: brevant [--data-dir DIR] [--cloud-dir DIR] [--hole N] [--no-splash] [--frames N] "
+         "[--screenshot FILE] [--script FILE] [--quit-when-interactive] [--fullscreen] [--help]";
 }
 
 ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
@@ -35,6 +35,10 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
       o.help = true;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
+    } else if (a == "--no-splash") {
+      o.noSplash = true;
+    } else if (a == "--quit-when-interactive") {
+      o.quitWhenInteractive = true;
     } else if (a == "--data-dir" || a == "--cloud-dir" || a == "--screenshot" || a == "--script") {
       const std::string& v = args[++i];
       if (v.empty()) {

@@ -17,6 +17,7 @@
 #include "platform/input/input_state.h"
 #include "platform/local/local_game_services.h"
 #include "platform/log.h"
+#include "platform/prefs/preferences.h"
 #include "platform/scene/scene.h"
 #include "puzzle/cm.h"
 
@@ -56,22 +57,26 @@ int Run(const brevant::GameOptions& options) {
   worldOptions.contentDir = AppPaths::ContentDir();
   worldOptions.dataDir = AppPaths::DataDir();
   worldOptions.cloudDir = options.cloudDir ? *options.cloudDir : DefaultCloudFolder(worldOptions.dataDir);
+  worldOptions.preferences = &Preferences::Default();
+  worldOptions.skipSplash = options.noSplash;
   std::string worldError;
   auto world = PlayWorld::Create(worldOptions, worldError);
   if (!world) {
     std::fprintf(stderr, "brevant: %s\n", worldError.c_str());
     return 1;
   }
-  int hole = options.hole ? *options.hole : std::max(world->gm().saveData.hole, 2);
-  if (!world->StartCampaignHole(hole, !options.hole)) {
-    std::fprintf(stderr, "brevant: could not build campaign hole %d\n", hole);
-    return 1;
-  }
+  if (options.hole) world->StartOnHole(*options.hole, false);
 
   LoopOptions loop;
   loop.maxFrames = options.frames;
   loop.screenshot = options.screenshot;
   loop.onResize = [&world] { world->cm().InvalidateFrames(); };
+  if (options.quitWhenInteractive) {
+    loop.quitAfterFrame = [&world] {
+      const GameState s = world->lm().state;
+      return s == GameState::Prepare || (s == GameState::Playing && !world->lm().rebuildingLevel);
+    };
+  }
   if (script) {
     loop.beforeStep = [&] { script->Feed(GameInput(), world->lm()); };
     loop.captureRequest = [&] {
@@ -101,15 +106,17 @@ int main(int argc, char** argv) {
     std::printf(
         "  --data-dir DIR     keep the player's data in DIR (default: $XDG_DATA_HOME/brevant)\n"
         "  --cloud-dir DIR    the folder standing in for the cloud saved game (default: DATA/cloud)\n"
-        "  --hole N           start campaign hole N afresh (at least 1); without it the saved\n"
-        "                     hole resumes with its moves\n"
+        "  --hole N           start campaign hole N afresh (at least 1), with no splash or tap;\n"
+        "                     without it the game boots and resumes the saved hole with its moves\n"
+        "  --no-splash        boot without the splash\n"
+        "  --quit-when-interactive  quit after the first frame that takes a tap (start-up timing)\n"
         "  --frames N         quit after N frames\n"
         "  --screenshot FILE  write a PNG of the window before quitting\n"
         "  --script FILE      play the gestures of a script (see src/flow/play_script.h)\n"
         "  --fullscreen       fill the screen\n"
         "  --help             show this help\n"
-        "\nkeys: U undo (hold for a second to reset the hole), N next hole once solved; close the\n"
-        "window to quit\n");
+        "\nkeys: U undo (hold for a second to reset the hole), N (or a tap) next hole once solved;\n"
+        "Escape quits from play, and so does closing the window\n");
     return 0;
   }
   brevant::Log::SetEchoLevel(brevant::LogLevel::Warning);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "flow/lm.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "puzzle/hole.h"
 
@@ -12,10 +13,12 @@ namespace brevant {
 void HoleBanner::Update() {
   LM* lm = LM::inst;
   if (!text || !lm || !lm->currentHole) return;
+  if (group)
+    group->alpha = lm->state == GameState::Logo || lm->state == GameState::Prepare || lm->state == GameState::Intro ? 0 : 1;
   int n = lm->currentHole->hole;
   switch (lm->state) {
     case GameState::Over:
-      text->text = "Solved! Press N for hole " + std::to_string(n + 1);
+      text->text = lm->winInProcess ? "Solved!" : "Solved! Tap or press N for hole " + std::to_string(n + 1);
       break;
     case GameState::Setup:
       text->text = "Building the next hole...";

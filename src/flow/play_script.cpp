@@ -77,8 +77,8 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string
     ShapeMoveDirection d{};
     if (c.verb == "wait") {
       if (c.args.size() != 1 || !ToInt(c.args[0], n) || n < 0) return bad("wait takes a frame count");
-    } else if (c.verb == "wait-idle") {
-      if (!c.args.empty()) return bad("wait-idle takes nothing");
+    } else if (c.verb == "wait-idle" || c.verb == "tap") {
+      if (!c.args.empty()) return bad(c.verb + " takes nothing");
     } else if (c.verb == "drag-slot") {
       if (c.args.size() < 3 || c.args.size() > 4) return bad("drag-slot takes SLOT X Z [FRAMES]");
       for (const std::string& a : c.args)
@@ -118,6 +118,14 @@ void PlayScript::Expand(const Command& c, LM& lm) {
   } else if (c.verb == "screenshot") {
     screenshot_ = c.args[0];
     pending_.push_back({});
+  } else if (c.verb == "tap") {
+    const Vector2 middle{static_cast<float>(Camera::screenWidth()) / 2, static_cast<float>(Camera::screenHeight()) / 2};
+    pending_.push_back({InputEvent::PointerDown(middle)});
+    pending_.push_back({InputEvent::PointerUp(middle)});
+  } else if (c.verb == "tap") {
+    const Vector2 middle{static_cast<float>(Camera::screenWidth()) / 2, static_cast<float>(Camera::screenHeight()) / 2};
+    pending_.push_back({InputEvent::PointerDown(middle)});
+    pending_.push_back({InputEvent::PointerUp(middle)});
   } else if (c.verb == "key") {
     auto key = static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (c.args[0][0] - 'A'));
     pending_.push_back({InputEvent::KeyDown(key)});
@@ -166,7 +174,10 @@ void PlayScript::Expand(const Command& c, LM& lm) {
 
 // True when nothing the player could be waiting for is still under way.
 static bool AtRest(const LM& lm) {
+  if (lm.state == GameState::Prepare) return true;  // waiting for the tap to begin
   if (lm.state != GameState::Playing && lm.state != GameState::Over) return false;
+  // A solved hole is at rest once its completion sequence has ended.
+  if (lm.winInProcess) return false;
   if (lm.rebuildingLevel || lm.undoing || lm.clearingPuzzle) return false;
   if (lm.currentShape && (lm.currentShape->isMoving || lm.currentShape->isRolling)) return false;
   return !lm.paletteRoot || !Tween::IsTweening(lm.paletteRoot->gameObject());

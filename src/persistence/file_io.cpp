@@ -37,7 +37,7 @@ bool FileIO::SaveGameData(const std::string& fname, const std::string& textdata,
     Log::Error("FileIO::SaveGameData - could not build the archive; nothing written");
     return false;
   }
-  if (services_ != nullptr && services_->IsAuthenticated()) {
+  if (services_ != nullptr && services_->IsAuthenticated() && cloudWritesAllowed) {
     if (bypassRateLimits || unscaledTime > lastGoogleCloudSave + GOOGLE_PLAY_SAVE_GAME_LIMIT) {
       Log::Info("Saving google play");
       lastGoogleCloudSave = unscaledTime;

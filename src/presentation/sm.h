@@ -28,6 +28,13 @@ class SM : public ComponentOf<SM> {
   void PlayUfold(int level = 0);
   void PlayUfold_UndoSoft();
   int CountPlayed(SFXType t) const;
+
+  // The completion's flourishes: a random embellishment, and the harp run started `samples` of
+  // the way before its end (1 plays all of it).
+  std::vector<float> playedHarps;
+  int playedEmbellishments = 0;
+  void PlayEmbelishment() { ++playedEmbellishments; }
+  void PlayHarp(float samples) { playedHarps.push_back(samples); }
 };
 
 }  // namespace brevant

@@ -49,7 +49,9 @@ void LM::UpdateBoardInput(float unscaledDeltaTime) {
     blockPlayerInput -= unscaledDeltaTime;
     return;
   }
-  if (state != GameState::Playing || isSkipping) return;
+  // A hole being rebuilt (saved moves replayed) or cleared (reset) takes no gestures: one would
+  // interleave with the routine's own rolls.
+  if (state != GameState::Playing || isSkipping || rebuildingLevel || clearingPuzzle) return;
   if (!currentShape || showingPieces || draggingShape) DragHandler();
   if (currentShape && !draggingShape && !showingPieces && !currentShape->isMoving) SwipeHandler();
 }

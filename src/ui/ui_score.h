@@ -44,6 +44,22 @@ class UIScore : public ComponentOf<UIScore> {
   void FadeOut_Skip() { ++skipFadeOuts; }
   // Refreshes the hint button's counter.
   void RefreshHintCounter() { ++hintCounterRefreshes; }
+
+  // The level flow's calls: the HUD slid in or out, its buttons shown or hidden, its labels
+  // refreshed.
+  bool uiShown = false;
+  bool buttonsShown = true;
+  std::vector<bool> showUICalls, showButtonsCalls;
+  int scoreUpdates = 0;
+  void ShowUI(bool show) {
+    uiShown = show;
+    showUICalls.push_back(show);
+  }
+  void ShowButtons(bool show) {
+    buttonsShown = show;
+    showButtonsCalls.push_back(show);
+  }
+  void UpdateScore(bool /*languageChanged*/) { ++scoreUpdates; }
 };
 
 }  // namespace brevant

@@ -92,7 +92,7 @@ testing::ProcessResult RunScript(const std::filesystem::path& dir, const std::st
 
 TEST_F(GameBinaryTest, OpensAWindowOnHoleTwoWithItsStartTileWhereTheCameraPutsIt) {
   std::string png = (dir / "board.png").string();
-  auto r = RunScript(dir, "wait 60\nscreenshot " + png + "\n", 70);
+  auto r = RunScript(dir, "wait-idle\nscreenshot " + png + "\n", 900);
   ASSERT_EQ(r.status, 0) << r.err;
   Image img = ReadPng(png);
   ASSERT_EQ(img.width, kWidth);

@@ -18,7 +18,10 @@ TEST(HoleBanner, FollowsTheLevelState) {
   EXPECT_EQ(text->text, "Hole 7");
   b.lm->WinLevel();
   b.Frames(1);
-  EXPECT_EQ(text->text, "Solved! Press N for hole 8");
+  EXPECT_EQ(text->text, "Solved!");  // the completion sequence runs
+  b.Seconds(3);  // its end
+  ASSERT_FALSE(b.lm->winInProcess);
+  EXPECT_EQ(text->text, "Solved! Tap or press N for hole 8");
   b.lm->state = GameState::Setup;
   b.Frames(1);
   EXPECT_EQ(text->text, "Building the next hole...");

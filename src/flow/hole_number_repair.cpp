@@ -1,0 +1,19 @@
+// Repairing the saved hole number.
+#include "flow/hole_number_repair.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/log.h"
+
+namespace brevant {
+
+int RepairedHoleNumber(int saved) {
+  const int repaired = std::clamp(saved, 1, kHighestCampaignHole);
+  if (repaired != saved)
+    Log::Warning("LM - the saved hole " + std::to_string(saved) + " cannot be played; starting on hole " +
+                 std::to_string(repaired));
+  return repaired;
+}
+
+}  // namespace brevant
