@@ -45,6 +45,7 @@ void GMLifecycle::Create() {
   isAndroidTV = DetectAndroidTV();
   isFireTV = IsFireTVCheck();
   isSharingDisabled = isFireTV;
+  gm().InitAds();
   Log::Info("Set up Google Play Games platform");
   if (platform.bridge) platform.bridge->SetAlertTheme(5);
   const std::string model = platform.bridge ? platform.bridge->Device().model : std::string();
@@ -172,6 +173,7 @@ Routine GMLifecycle::StartUp() {
 void GMLifecycle::OnApplicationPause(bool pauseStatus) {
   GM& m = gm();
   Log::Info(std::string("GM::Game paused: ") + TrueFalse(pauseStatus));
+  m.PassPauseToAds(pauseStatus);
   if (Prefs().GetInt(kSignedInKey, 0) == 1 && !IsSignedIn()) {
     Log::Warning(
         "Application came back from pause and was signed into google play and now isn't. Setting "
