@@ -178,7 +178,8 @@ static bool AtRest(const LM& lm) {
   if (lm.state != GameState::Playing && lm.state != GameState::Over) return false;
   // A solved hole is at rest once its completion sequence has ended.
   if (lm.winInProcess) return false;
-  if (lm.rebuildingLevel || lm.undoing || lm.clearingPuzzle) return false;
+  if (lm.rebuildingLevel || lm.undoing || lm.clearingPuzzle || lm.blockPlayerInput > 0 || lm.generationInProcess)
+    return false;
   if (lm.currentShape && (lm.currentShape->isMoving || lm.currentShape->isRolling)) return false;
   return !lm.paletteRoot || !Tween::IsTweening(lm.paletteRoot->gameObject());
 }

@@ -47,7 +47,9 @@ float ColliderHalfHeight(const Shape& s) {
 void LM::UpdateBoardInput(float unscaledDeltaTime) {
   if (blockPlayerInput > 0) {
     blockPlayerInput -= unscaledDeltaTime;
-    return;
+    // A gesture begun before the block still ends when the finger lifts; a lost release would
+    // leave a shape half rolled or a dragged shape in the air until the next touch.
+    if (!(GameInput().pointer().up && (isDragging || draggingShape))) return;
   }
   // A hole being rebuilt (saved moves replayed) or cleared (reset) takes no gestures: one would
   // interleave with the routine's own rolls.

@@ -83,9 +83,9 @@ Routine Panel_Tutorial::ShowTutoral_Hole1_Now(UIPosition* marker, CanvasGroup* g
   }
   group->alpha = 0;
   marker->gameObject().SetActive(true);
+  marker->SetTarget(target);  // now: the target may be gone by the end of the wait
   co_await Wait(waitTime);
   if (root) root->SetActive(true);
-  marker->SetTarget(target);
   marker->Place();
   Tween::Alpha(g, 1, 0.5f);
   Play(sound);
@@ -99,10 +99,10 @@ Routine Panel_Tutorial::ShowTutoral_Later_Now(UIPosition* marker, CanvasGroup* g
     co_return;
   }
   group->alpha = 0;
+  marker->SetTarget(target);  // now: the target may be gone by the end of the wait
   co_await Wait(waitTime);
   if (root) root->SetActive(true);
   marker->gameObject().SetActive(true);
-  marker->SetTarget(target);
   marker->Place();
   Tween::Alpha(g, 1, 0.5f);
   Play(sound);

@@ -12,8 +12,12 @@
 
 namespace brevant {
 
+void UIPosition::SetTarget(const Transform* t) {
+  pinned_ = t != nullptr;
+  if (t) ground_ = {t->position().x, 0, t->position().z};
+}
+
 void UIPosition::RemapReferences(const CloneMap& map) {
-  map.Remap(target);
   map.Remap(_camera);
   map.Remap(_rect);
   map.RemapAll(flashers);
@@ -30,12 +34,7 @@ void UIPosition::Update() {
 }
 
 void UIPosition::Place() {
-  if (!target || !_camera || !_rect) return;
-  const Vector3 p = target->position();
-  if (p.y < 0.6f || !haveGround_) {
-    ground_ = {p.x, 0, p.z};
-    haveGround_ = true;
-  }
+  if (!pinned_ || !_camera || !_rect) return;
   const Vector3 screen = _camera->WorldToScreenPoint({ground_.x + _offsetWorld.x, _offsetWorld.y, ground_.z});
   const Canvas* canvas = _rect->canvas();
   const float scale = canvas ? canvas->scaleFactor() : 1;
