@@ -17,7 +17,8 @@ std::optional<int> PositiveInt(const std::string& s) {
 
 const char* GameUsage() {
   return "usage: brevant [--data-dir DIR] [--cloud-dir DIR] [--hole N] [--no-splash] [--frames N] "
-         "[--screenshot FILE] [--script FILE] [--quit-when-interactive] [--fullscreen] [--help]";
+         "[--screenshot FILE] [--script FILE] [--quit-when-interactive] [--fullscreen] [--break-seconds N] "
+         "[--no-rewarded-videos] [--help]";
 }
 
 ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
@@ -26,7 +27,7 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     bool takesValue = a == "--data-dir" || a == "--cloud-dir" || a == "--hole" || a == "--frames" ||
-                      a == "--screenshot" || a == "--script";
+                      a == "--screenshot" || a == "--script" || a == "--break-seconds";
     if (takesValue && i + 1 >= args.size()) {
       r.error = a + " needs a value";
       return r;
@@ -39,6 +40,8 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
       o.noSplash = true;
     } else if (a == "--quit-when-interactive") {
       o.quitWhenInteractive = true;
+    } else if (a == "--no-rewarded-videos") {
+      o.noRewardedVideos = true;
     } else if (a == "--data-dir" || a == "--cloud-dir" || a == "--screenshot" || a == "--script") {
       const std::string& v = args[++i];
       if (v.empty()) {
@@ -48,7 +51,7 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
       auto& target = a == "--data-dir" ? o.dataDir : a == "--cloud-dir" ? o.cloudDir
                      : a == "--screenshot" ? o.screenshot : o.script;
       target = std::filesystem::path(v);
-    } else if (a == "--hole" || a == "--frames") {
+    } else if (a == "--hole" || a == "--frames" || a == "--break-seconds") {
       const std::string& v = args[++i];
       auto n = PositiveInt(v);
       if (!n) {
@@ -56,6 +59,7 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
         return r;
       }
       if (a == "--hole") o.hole = *n;
+      else if (a == "--break-seconds") o.breakSeconds = *n;
       else o.frames = *n;
     } else {
       r.error = "unknown option '" + a + "'";

@@ -22,6 +22,9 @@ struct GameOptions {
   std::optional<std::filesystem::path> screenshot;
   bool fullscreen = false;
   bool help = false;
+  // The rewarded break card's seconds, or no rewarded breaks at all.
+  int breakSeconds = 5;
+  bool noRewardedVideos = false;
 };
 
 struct ParsedOptions {

@@ -59,6 +59,8 @@ int Run(const brevant::GameOptions& options) {
   worldOptions.cloudDir = options.cloudDir ? *options.cloudDir : DefaultCloudFolder(worldOptions.dataDir);
   worldOptions.preferences = &Preferences::Default();
   worldOptions.skipSplash = options.noSplash;
+  worldOptions.breakSeconds = static_cast<float>(options.breakSeconds);
+  worldOptions.rewardedVideos = !options.noRewardedVideos;
   std::string worldError;
   auto world = PlayWorld::Create(worldOptions, worldError);
   if (!world) {
@@ -114,9 +116,12 @@ int main(int argc, char** argv) {
         "  --screenshot FILE  write a PNG of the window before quitting\n"
         "  --script FILE      play the gestures of a script (see src/flow/play_script.h)\n"
         "  --fullscreen       fill the screen\n"
+        "  --break-seconds N  the rewarded break card counts down N seconds (default 5)\n"
+        "  --no-rewarded-videos  no rewarded break is ever available\n"
         "  --help             show this help\n"
         "\nkeys: U undo (hold for a second to reset the hole), N (or a tap) next hole once solved;\n"
-        "Escape quits from play, and so does closing the window\n");
+        "H hint, K skip, G takes the open skip or hint offer (a rewarded break; Escape closes it\n"
+        "early, for no reward); Escape quits from play, and so does closing the window\n");
     return 0;
   }
   brevant::Log::SetEchoLevel(brevant::LogLevel::Warning);

@@ -6,6 +6,7 @@
 #include "flow/developer_keys.h"
 #include "flow/hole_banner.h"
 #include "flow/lm.h"
+#include "flow/play_world_helps.h"
 #include "generation/generation_content.h"
 #include "generation/generation_world.h"
 #include "persistence/gm.h"
@@ -15,6 +16,7 @@
 #include "platform/local/local_analytics.h"
 #include "platform/local/local_game_services.h"
 #include "platform/local/local_native_bridge.h"
+#include "platform/local/local_rewarded_video.h"
 #include "platform/log.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
@@ -271,6 +273,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   w->services_ = std::make_unique<LocalGameServices>(options.cloudDir);
   w->bridge_ = std::make_unique<LocalNativeBridge>();
   w->analytics_ = std::make_unique<LocalAnalytics>(options.dataDir / "analytics.jsonl");
+  w->videos_ = std::make_unique<LocalRewardedVideo>(options.breakSeconds, options.rewardedVideos);
   GmOptions gmOptions{options.dataDir, w->services_.get(), {}};
   gmOptions.platform.preferences = options.preferences;
   gmOptions.platform.bridge = w->bridge_.get();
@@ -327,6 +330,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   BuildTutorialPrompts(scene, *tutorial, lm.camera, theme);
   BuildBootScreen(scene, lm, theme);
   manager->AddComponent<DeveloperKeys>();
+  BuildHelps(scene, lm, *w->gm_, *w->videos_, theme);
 
   w->gm_->levelState = [lmp = &lm] {
     LevelSaveView view;

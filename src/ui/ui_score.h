@@ -60,6 +60,16 @@ class UIScore : public ComponentOf<UIScore> {
     showButtonsCalls.push_back(show);
   }
   void UpdateScore(bool /*languageChanged*/) { ++scoreUpdates; }
+
+  // The hint and skip buttons: the hint prompt, the hint counter's text and fade, the skip button.
+  bool hintTutorialShown = false;
+  int hintTextUpdates = 0;
+  int hintCounterFadeOuts = 0;
+  bool skipButtonShown = true;
+  void ToggleHintTutorial(bool show) { hintTutorialShown = show; }
+  void UpdateText_Hints() { ++hintTextUpdates; }
+  void FadeOutHintCounter(float /*seconds*/) { ++hintCounterFadeOuts; }
+  void ShowSkipButton(bool show) { skipButtonShown = show; }
 };
 
 }  // namespace brevant
