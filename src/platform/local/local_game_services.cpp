@@ -194,6 +194,7 @@ void LocalGameServices::CommitUpdate(const SavedGameMetadata& game, const SavedG
 
 void LocalGameServices::ReportScore(std::int64_t score, const std::string& board) {
   if (!signedIn_ || !IsPlainFileName(board)) return;
+  Log::Info("LocalGameServices - score " + std::to_string(score) + " reported to " + board);
   const auto path = folder_ / ("leaderboard-" + board + ".txt");
   std::map<std::string, std::int64_t> best;
   for (const std::string& line : ReadLines(path)) {
@@ -233,6 +234,7 @@ void LocalGameServices::ShowLeaderboards(const std::string& board) {
 
 void LocalGameServices::ReportAchievement(const std::string& id, double progress) {
   if (!signedIn_ || !IsPlainFileName(id) || progress < 100.0) return;
+  Log::Info("LocalGameServices - achievement " + id + " reported");
   const auto path = folder_ / "achievements.txt";
   std::vector<std::string> ids = ReadLines(path);
   if (std::find(ids.begin(), ids.end(), id) != ids.end()) return;
