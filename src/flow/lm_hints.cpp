@@ -47,7 +47,7 @@ void LM::Hint() {
   }
   // Past the third hint, or past the solution's last shape, there is nothing more to show: no
   // hint is spent for nothing.
-  const int shapes = static_cast<int>(currentHole->hintSlotOrder.size());
+  const int shapes = static_cast<int>(std::min(currentHole->hintSlotOrder.size(), currentHole->shapeOrder.size()));
   if (save.hintCount >= kHintsPerHole || save.hintCount >= shapes) {
     Log::Warning("Already have hints on for this level...");
     return;

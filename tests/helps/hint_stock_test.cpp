@@ -146,6 +146,22 @@ TEST(HintStock, ABreakClosedEarlyOrMissingGivesNothingAndLeavesTheOfferOpen) {
   }
 }
 
+TEST(HintStock, ASolutionOfTwoShapesTakesTwoHintsAndNoMore) {
+  Folder data, cloud;
+  HelpsGame g(data.path(), cloud.path());
+  ASSERT_TRUE(g.StartOn(8));
+  // The slot list keeps three entries whatever the solution's length; the record says two shapes.
+  g.hole().shapeOrder.pop_back();
+  g.lm().Hint();
+  g.lm().Hint();
+  EXPECT_EQ(g.save().hints, 3);
+  Log::Clear();
+  g.lm().Hint();
+  EXPECT_TRUE(Log::Contains("Already have hints on for this level...", LogLevel::Warning));
+  EXPECT_EQ(g.save().hints, 3);
+  EXPECT_EQ(g.save().hintCount, 2);
+}
+
 // The number of gestures that play the first shape of the recorded solution: its drop and rolls.
 size_t FirstShapeGestures(HelpsGame& g) {
   const Hole& h = g.hole();
