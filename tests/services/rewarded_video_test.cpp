@@ -7,6 +7,7 @@
 
 #include "persistence/gm.h"
 #include "persistence/test_support.h"
+#include "platform/local/fake_native_bridge.h"
 #include "platform/local/fake_rewarded_video.h"
 #include "platform/local/local_rewarded_video.h"
 #include "platform/log.h"
@@ -188,8 +189,31 @@ TEST_F(GmAds, EventsReachTheGameManagerOnlyWhileSubscribed) {
   gm.SubscribeAdEvents();  // once each
   video.WatchThrough();
   EXPECT_EQ(answers, std::vector<bool>{true});
-  gm.PassPauseToAds(true);
+  gm.OnApplicationPause(true);
   EXPECT_TRUE(video.paused);
+  gm.OnApplicationPause(false);
+  EXPECT_FALSE(video.paused);
+}
+
+TEST(GmAdsStart, TheServiceStartsWithTheSettingsKeyAndTheDevicesNameExceptOnATelevision) {
+  Log::SetEcho(false);
+  for (bool television : {false, true}) {
+    Scene scene;
+    test::TempFolder folder;
+    FakeNativeBridge bridge;
+    bridge.television = television;
+    FakeRewardedVideo video;
+    GmOptions o{folder.path(), nullptr, {}};
+    o.platform.bridge = &bridge;
+    o.platform.settings.rewardedVideoAppKey = "key-1";
+    GM gm(std::move(o));
+    gm.SetRewardedVideo(&video);
+    gm.Create();
+    EXPECT_EQ(video.inits, television ? 0 : 1) << television;
+    EXPECT_EQ(video.appKey, television ? "" : "key-1") << television;
+    EXPECT_EQ(video.userId, television ? "" : "test-device") << television;
+    EXPECT_EQ(gm.IsAdAvailable(), !television) << television;
+  }
 }
 
 }  // namespace
