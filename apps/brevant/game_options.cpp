@@ -17,8 +17,8 @@ std::optional<int> PositiveInt(const std::string& s) {
 
 const char* GameUsage() {
   return "usage: brevant [--data-dir DIR] [--cloud-dir DIR] [--hole N] [--no-splash] [--frames N] "
-         "[--screenshot FILE] [--script FILE] [--quit-when-interactive] [--fullscreen] [--break-seconds N] "
-         "[--no-rewarded-videos] [--help]";
+         "[--screenshot FILE] [--script FILE] [--theme N] [--quit-when-interactive] [--fullscreen] "
+         "[--break-seconds N] [--no-rewarded-videos] [--help]";
 }
 
 ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
@@ -27,7 +27,7 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     bool takesValue = a == "--data-dir" || a == "--cloud-dir" || a == "--hole" || a == "--frames" ||
-                      a == "--screenshot" || a == "--script" || a == "--break-seconds";
+                      a == "--screenshot" || a == "--script" || a == "--theme" || a == "--break-seconds";
     if (takesValue && i + 1 >= args.size()) {
       r.error = a + " needs a value";
       return r;
@@ -51,6 +51,14 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
       auto& target = a == "--data-dir" ? o.dataDir : a == "--cloud-dir" ? o.cloudDir
                      : a == "--screenshot" ? o.screenshot : o.script;
       target = std::filesystem::path(v);
+    } else if (a == "--theme") {
+      const std::string& v = args[++i];
+      auto n = v == "0" ? std::optional<int>(0) : PositiveInt(v);
+      if (!n) {
+        r.error = a + " needs a theme number of at least 0, not '" + v + "'";
+        return r;
+      }
+      o.theme = *n;
     } else if (a == "--hole" || a == "--frames" || a == "--break-seconds") {
       const std::string& v = args[++i];
       auto n = PositiveInt(v);

@@ -68,17 +68,18 @@ int Run(const brevant::GameOptions& options) {
     return 1;
   }
   if (options.hole) world->StartOnHole(*options.hole, false);
+  if (options.theme) world->lm().developerTheme = *options.theme;
 
   LoopOptions loop;
   loop.maxFrames = options.frames;
   loop.screenshot = options.screenshot;
   loop.onResize = [&world] { world->cm().InvalidateFrames(); };
-  if (options.quitWhenInteractive) {
-    loop.quitAfterFrame = [&world] {
-      const GameState s = world->lm().state;
-      return s == GameState::Prepare || (s == GameState::Playing && !world->lm().rebuildingLevel);
-    };
-  }
+  loop.quitAfterFrame = [&] {
+    if (script && script->quitRequested()) return true;
+    if (!options.quitWhenInteractive) return false;
+    const GameState s = world->lm().state;
+    return s == GameState::Prepare || (s == GameState::Playing && !world->lm().rebuildingLevel);
+  };
   if (script) {
     loop.beforeStep = [&] { script->Feed(GameInput(), world->lm()); };
     loop.captureRequest = [&] {
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
         "  --frames N         quit after N frames\n"
         "  --screenshot FILE  write a PNG of the window before quitting\n"
         "  --script FILE      play the gestures of a script (see src/flow/play_script.h)\n"
+        "  --theme N          show colour theme N (0 is the first; brevant-cli themes lists them)\n"
         "  --fullscreen       fill the screen\n"
         "  --break-seconds N  the rewarded break card counts down N seconds (default 5)\n"
         "  --no-rewarded-videos  no rewarded break is ever available\n"

@@ -62,7 +62,8 @@ std::vector<Image*> TileRow(Scene& scene, Transform* parent, const std::string& 
 
 }  // namespace
 
-void BuildBootScreen(Scene& scene, LM& lm, const Palette& theme) {
+std::vector<ThemedImage> BuildBootScreen(Scene& scene, LM& lm, const Palette& theme) {
+  std::vector<ThemedImage> themed;
   GameObject* canvasObject = scene.CreateObject("BootCanvas");
   canvasObject->layer = Layers::NameToLayer("UI");
   canvasObject->AddComponent<Canvas>()->sortingOrder = 10;
@@ -78,15 +79,16 @@ void BuildBootScreen(Scene& scene, LM& lm, const Palette& theme) {
        theme.colUIBack_Corners.WithAlpha(0.45f));
   Line(Placed(scene, "LogoText", &logo->transform(), {0.5f, 0.8f}, {520, 100})->gameObject(), "BREVANT", 78,
        Color::White());
-  Placed(scene, "LogoLine", &logo->transform(), {0.5f, 0.8f}, {250, 6}, {0, -52})
-      ->gameObject()
-      .AddComponent<Image>()
-      ->color = theme.colPieceInner.WithAlpha(1);
+  auto* underline = Placed(scene, "LogoLine", &logo->transform(), {0.5f, 0.8f}, {250, 6}, {0, -52})
+                        ->gameObject()
+                        .AddComponent<Image>();
+  underline->color = theme.colPieceInner.WithAlpha(1);
+  themed.push_back({underline, &Palette::colPieceInner, 1});
   // A soft band under the tap-to-begin line keeps it readable over land and sky.
-  Placed(scene, "TapBand", &logo->transform(), {0.5f, 0.16f}, {300, 58})
-      ->gameObject()
-      .AddComponent<Image>()
-      ->color = theme.colUIBack_Corners.WithAlpha(0.55f);
+  auto* tapBand =
+      Placed(scene, "TapBand", &logo->transform(), {0.5f, 0.16f}, {300, 58})->gameObject().AddComponent<Image>();
+  tapBand->color = theme.colUIBack_Corners.WithAlpha(0.55f);
+  themed.push_back({tapBand, &Palette::colUIBack_Corners, 0.55f});
   GameObject* loading = scene.CreateObject("LoadingTiles", &logo->transform());
   loading->AddComponent<RectTransform>()->Stretch();
   lm.loadingTilesGO = loading;
@@ -94,13 +96,16 @@ void BuildBootScreen(Scene& scene, LM& lm, const Palette& theme) {
 
   // The headphones notice on a cover that hides the board while it is built.
   RectTransform* back = FullScreen(scene, "HeadphonesBack", canvas);
-  back->gameObject().AddComponent<Image>()->color = theme.colGradientTop.WithAlpha(1);
+  auto* cover = back->gameObject().AddComponent<Image>();
+  cover->color = theme.colGradientTop.WithAlpha(1);
+  themed.push_back({cover, &Palette::colGradientTop, 1});
   lm.headphones_back = back->gameObject().AddComponent<CanvasGroup>();
   RectTransform* phones = FullScreen(scene, "Headphones", canvas);
   lm.headphones = phones->gameObject().AddComponent<CanvasGroup>();
   lm.headphones->alpha = 0;
   lm.headphones->blocksRaycasts = false;
-  auto* icon = Placed(scene, "Icon", &phones->transform(), {0.5f, 0.55f}, {120, 120})->gameObject().AddComponent<Image>();
+  auto* icon =
+      Placed(scene, "Icon", &phones->transform(), {0.5f, 0.55f}, {120, 120})->gameObject().AddComponent<Image>();
   icon->texture = HeadphonesTexture(128);
   Line(Placed(scene, "Notice", &phones->transform(), {0.5f, 0.55f}, {480, 40}, {0, -100})->gameObject(),
        FlowText("HEADPHONES"), 26, Color::White().WithAlpha(0.85f));
@@ -111,7 +116,9 @@ void BuildBootScreen(Scene& scene, LM& lm, const Palette& theme) {
 
   // The fader of a mode switch, with its own row of tiles.
   RectTransform* fader = FullScreen(scene, "FullScreenFader", canvas);
-  fader->gameObject().AddComponent<Image>()->color = theme.colGradientTop.WithAlpha(1);
+  auto* faderImage = fader->gameObject().AddComponent<Image>();
+  faderImage->color = theme.colGradientTop.WithAlpha(1);
+  themed.push_back({faderImage, &Palette::colGradientTop, 1});
   lm.fullScreenFader = fader->gameObject().AddComponent<CanvasGroup>();
   lm.fullScreenFader->alpha = 0;
   lm.fullScreenFader->blocksRaycasts = false;
@@ -120,6 +127,7 @@ void BuildBootScreen(Scene& scene, LM& lm, const Palette& theme) {
   lm.switchingTilesGO = switching;
   lm.switchingTiles = TileRow(scene, &switching->transform(), "SwitchingTile", {0.5f, 0.5f}, 5);
   switching->SetActive(false);
+  return themed;
 }
 
 }  // namespace brevant

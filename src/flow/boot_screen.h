@@ -1,7 +1,12 @@
 // The boot's visuals on their own canvas over everything: the headphones notice on its dark
 // cover, the logo with its loading tiles, the tap-to-begin line and the full-screen fader with
-// its switching tiles. Hands them to the level manager.
+// its switching tiles. Hands them to the level manager and returns the pieces that wear the
+// theme's colours, for the theme switcher.
 #pragma once
+
+#include <vector>
+
+#include "presentation/ui_color_palette_switcher.h"
 
 namespace brevant {
 
@@ -9,6 +14,6 @@ class LM;
 class Scene;
 struct Palette;
 
-void BuildBootScreen(Scene& scene, LM& lm, const Palette& theme);
+std::vector<ThemedImage> BuildBootScreen(Scene& scene, LM& lm, const Palette& theme);
 
 }  // namespace brevant

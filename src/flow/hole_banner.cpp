@@ -13,8 +13,9 @@ namespace brevant {
 void HoleBanner::Update() {
   LM* lm = LM::inst;
   if (!text || !lm || !lm->currentHole) return;
-  if (group)
-    group->alpha = lm->state == GameState::Logo || lm->state == GameState::Prepare || lm->state == GameState::Intro ? 0 : 1;
+  const bool beforePlay =
+      lm->state == GameState::Logo || lm->state == GameState::Prepare || lm->state == GameState::Intro;
+  if (group) group->alpha = beforePlay ? 0 : 1;
   int n = lm->currentHole->hole;
   switch (lm->state) {
     case GameState::Over:

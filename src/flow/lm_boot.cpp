@@ -95,11 +95,15 @@ Routine LMFlow::Boot() {
     co_await Splash();
   }
   while (!m.gm || !m.gm->isLoaded || !m.saveData) co_await NextFrame();
-  while (!ColorPalette::inst) co_await NextFrame();
+  while (!ColorPalette::inst || !ColorPalette::inst->initialised) co_await NextFrame();
+  ColorPalette::inst->SetTheme(developerTheme ? *developerTheme : m.saveData->selectedTheme);
   const Palette& theme = ColorPalette::Current();
   m.possibleMoveColor = theme.colPlacement;
   m.possibleDestinationColor = theme.colDestination;
-  co_await Wait(0.6);
+  // The pauses that let the theme and the camera settle after the splash; a start without the
+  // splash goes straight on.
+  const bool paced = !developerStartHole && !skipSplash;
+  if (paced) co_await Wait(0.6);
 
   SaveData& save = *m.saveData;
   if (developerStartHole) {
@@ -110,13 +114,18 @@ Routine LMFlow::Boot() {
     save.hole = *developerStartHole;
   }
   bootedFromSave = developerStartHole || m.gm->loadSuccessful;
+  // The window of holes costs a few tens of milliseconds to build: built within one frame, under
+  // the loading tiles, instead of spread over a hundred frames or more.
+  const bool wasAtOnce = m.aiActive;
+  m.aiActive = true;
   if (bootedFromSave) {
     save.hole = RepairedHoleNumber(save.hole);
-    co_await BuildSavedGame();
+    co_await BuildSavedGame(paced);
   } else {
     co_await BuildFreshGame();
   }
   if (!m.currentHole) {
+    m.aiActive = wasAtOnce;
     Log::Error("LM::Boot - no current hole was built; the game cannot start");
     co_return;
   }
@@ -130,6 +139,7 @@ Routine LMFlow::Boot() {
     co_await m.GenerateHole(n, SeedRandom(n), GameType::Campaign, nullptr);
     Log::Warning("recovery hole built: " + std::to_string(n));
   }
+  m.aiActive = wasAtOnce;
   if (recovered) m.SaveGame(false, false);
 
   if (Panel_Themes::inst) Panel_Themes::inst->SetColours();
@@ -154,7 +164,7 @@ Routine LMFlow::BuildFreshGame() {
   if (CM::inst) CM::inst->SetHoleShift(m.currentHole->hole);
 }
 
-Routine LMFlow::BuildSavedGame() {
+Routine LMFlow::BuildSavedGame(bool paced) {
   LM& m = lm();
   SaveData& save = *m.saveData;
   const int n = save.hole;
@@ -183,7 +193,7 @@ Routine LMFlow::BuildSavedGame() {
   m.idealCamTarget = GroundMidpoint(*m.currentHole);
   if (CM::inst && CM::inst->camMove) CM::inst->camMove->SetPosition(m.idealCamTarget);
   if (CM::inst) CM::inst->SetHoleShift(m.currentHole->hole);
-  co_await Wait(0.5);
+  if (paced) co_await Wait(0.5);
 }
 
 void LMFlow::FrameCurrentHole() {

@@ -147,8 +147,9 @@ Routine LMFlow::FlashPieces() {
     m.DisableBottomButtons(false);
     save.dailyComplete = true;
     if (m.gm)
-      m.gm->LogAnalytics("Daily_Complete",
-                         {{"Number Undos", save.dailyUndoesUsed}, {"Daily Hole", save.numDaily}, {"Daily Streak", streak}});
+      m.gm->LogAnalytics("Daily_Complete", {{"Number Undos", save.dailyUndoesUsed},
+                                            {"Daily Hole", save.numDaily},
+                                            {"Daily Streak", streak}});
     if (Panel_Daily_Complete::inst) Panel_Daily_Complete::inst->Toggle(true);
   }
 

@@ -78,6 +78,8 @@ class LMFlow : public BootVisuals, public TutorialState, public CompletionState 
   bool developerKeepsMoves = false;
   // The boot goes straight to loading (--no-splash).
   bool skipSplash = false;
+  // A theme to show instead of the saved one (--theme N); the boot makes it the saved one.
+  std::optional<int> developerTheme;
   int cachedCurrentHoleNumber = 0;
   Vector3 levelCenter;
   double currentUnscaledTime = 0;
@@ -124,7 +126,7 @@ class LMFlow : public BootVisuals, public TutorialState, public CompletionState 
  private:
   Routine Splash();
   Routine BuildFreshGame();
-  Routine BuildSavedGame();
+  Routine BuildSavedGame(bool paced);
   // Points the camera at the current hole at once, framing its start tile and hint area.
   void FrameCurrentHole();
 };

@@ -10,6 +10,7 @@
 #include "persistence/save_data.h"
 #include "platform/log.h"
 #include "platform/scene/game_object.h"
+#include "presentation/color_palette.h"
 #include "presentation/sm.h"
 #include "puzzle/cm.h"
 #include "puzzle/hole.h"
@@ -41,6 +42,12 @@ void LMFlow::NextHole() {
   if (m.state != GameState::Playing || !m.currentHole) return;  // no next hole: the routine stopped
   const int n = m.currentHole->hole;
 
+  if (ColorPalette* palette = ColorPalette::inst) {
+    if (const int theme = palette->ThemeUnlockedAt(n); theme >= 0) {
+      palette->UnlockTheme(theme);
+      if (m.gm) m.gm->somethingCoolHappened = true;
+    }
+  }
   if (m.currentGameType == GameType::Campaign) cachedCurrentHoleNumber = n;
   if (Panel_Settings::inst) Panel_Settings::inst->ShowSettingsButton(true);
   if (Panel_Themes::inst && cachedCurrentHoleNumber > 9) Panel_Themes::inst->ShowThemesButton(true);

@@ -19,6 +19,7 @@ class PlayScript {
  public:
   // Commands:
   //   wait N                     N frames with no input
+  //   wait-seconds S             until S seconds of game time have passed (S may be 0.25)
   //   wait-idle                  until nothing moves and the game waits for the player: the tap
   //                              to begin, or play with no roll, undo, replay, palette slide,
   //                              completion sequence, input block or hole build (at most 1200
@@ -30,6 +31,7 @@ class PlayScript {
   //                              world direction (left, right, forward, back)
   //   key K                      tap a key (U, N, ...) for one frame
   //   screenshot FILE            write a PNG of the window after this frame is drawn
+  //   quit                       end the game after this frame
   // Null with `error` set (naming the line) for a file that cannot be read or parsed.
   static std::optional<PlayScript> Load(const std::filesystem::path& file, std::string& error);
   static std::optional<PlayScript> Parse(const std::string& text, std::string& error);
@@ -38,9 +40,14 @@ class PlayScript {
   void Feed(InputState& input, LM& lm);
   // The screenshot asked for by the command just fed, if any.
   std::optional<std::filesystem::path> TakeScreenshotRequest();
-  bool done() const { return next_ >= commands_.size() && pending_.empty() && idleFramesLeft_ == 0; }
-  // Beside a screenshot: where the start tile and every laid face appear in it, one
-  // "start|laid X Y" line each (pixels, rows counted from the top), for checks of the picture.
+  bool done() const {
+    return next_ >= commands_.size() && pending_.empty() && idleFramesLeft_ == 0 && waitUntil_ < 0;
+  }
+  bool quitRequested() const { return quit_; }
+  // Beside a screenshot: where the start tile, every laid face and every tutorial prompt on show
+  // (the middle of its ring) appear in it, one "start|laid|prompt X Y" line each (pixels, rows
+  // counted from the top), then the hole and the level state ("hole N", "state S" with the
+  // state's number), for checks of the picture.
   static bool WriteScreenReport(const std::filesystem::path& file, const LM& lm);
 
   struct Command {
@@ -59,6 +66,8 @@ class PlayScript {
   size_t pendingAt_ = 0;
   std::optional<std::filesystem::path> screenshot_;
   int idleFramesLeft_ = 0;  // while waiting for the game to come to rest
+  bool quit_ = false;
+  double waitUntil_ = -1;  // game time a wait-seconds waits for; negative when none
 };
 
 }  // namespace brevant

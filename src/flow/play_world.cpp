@@ -31,6 +31,8 @@
 #include "platform/ui/rect_transform.h"
 #include "presentation/color_palette.h"
 #include "presentation/sm.h"
+#include "presentation/theme_scene.h"
+#include "presentation/ui_color_palette_switcher.h"
 #include "puzzle/cm.h"
 #include "puzzle/ground_piece.h"
 #include "puzzle/hint_tile.h"
@@ -327,8 +329,8 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   w->cm_ = BuildBoardCamera(scene, lm, theme);
   BuildPalette(scene, lm, theme);
   BuildBanner(scene, theme);
-  BuildTutorialPrompts(scene, *tutorial, lm.camera, theme);
-  BuildBootScreen(scene, lm, theme);
+  std::vector<ThemedImage> themed = BuildTutorialPrompts(scene, *tutorial, lm.camera, theme);
+  for (const ThemedImage& t : BuildBootScreen(scene, lm, theme)) themed.push_back(t);
   manager->AddComponent<DeveloperKeys>();
   BuildHelps(scene, lm, *w->gm_, *w->videos_, theme);
 
@@ -339,6 +341,10 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
         view.campaignHoles.push_back({h->hole, false, h->complete, h->holeBonusesAwarded, true, h->shrinkPositions});
     return view;
   };
+  // The saved theme is chosen once the game manager's start-up has loaded the save.
+  SetUpThemes(scene, lm, *w->gm_, options.contentDir);
+  if (UIColorPaletteSwitcher* switcher = UIColorPaletteSwitcher::inst)
+    switcher->themedImages.insert(switcher->themedImages.end(), themed.begin(), themed.end());
   return w;
 }
 

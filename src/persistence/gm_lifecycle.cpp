@@ -166,7 +166,8 @@ Routine GMLifecycle::StartUp() {
   m.saveData.launches += 1;
   if (m.saveData.launches == 1) {
     const DeviceInfo device = platform.bridge ? platform.bridge->Device() : DeviceInfo{};
-    LogAnalytics("Install", {{"DeviceModel", device.model}, {"DeviceName", device.name}, {"Platform", device.platform}});
+    LogAnalytics("Install",
+                 {{"DeviceModel", device.model}, {"DeviceName", device.name}, {"Platform", device.platform}});
   }
 }
 

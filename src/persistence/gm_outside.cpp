@@ -37,7 +37,8 @@ void GMLifecycle::OpenURL(const std::string& url) {
 }
 
 void GMLifecycle::ShowAlert(const std::string& languageKeyBody, const std::string& languageKeyHeader) {
-  if (platform.bridge) platform.bridge->ShowAlert(Localized(languageKeyHeader), Localized(languageKeyBody), Localized("OK"));
+  if (platform.bridge)
+    platform.bridge->ShowAlert(Localized(languageKeyHeader), Localized(languageKeyBody), Localized("OK"));
 }
 
 void GMLifecycle::ToggleGooglePlayGames() {

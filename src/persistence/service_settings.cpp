@@ -35,8 +35,8 @@ std::optional<ServiceSettings> LoadServiceSettings(const std::filesystem::path& 
   }
   ServiceSettings s;
   std::string why;
-  bool ok = ReadString(j, "supportEmail", s.supportEmail, why) && ReadString(j, "supportSubject", s.supportSubject, why) &&
-            ReadString(j, "storePage", s.storePage, why) &&
+  bool ok = ReadString(j, "supportEmail", s.supportEmail, why) &&
+            ReadString(j, "supportSubject", s.supportSubject, why) && ReadString(j, "storePage", s.storePage, why) &&
             ReadString(j, "rewardedVideoAppKey", s.rewardedVideoAppKey, why);
   if (ok && j.contains("leaderboards")) {
     const nlohmann::json& b = j["leaderboards"];

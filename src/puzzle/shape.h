@@ -51,7 +51,9 @@ class Shape : public ComponentOf<Shape> {
   Transform* focus = nullptr;
 
   // --- Engine callbacks ---
+  // Follows the theme while enabled.
   void OnEnable() override;
+  void OnDisable() override;
   // A destroyed shape leaves the level manager's references to it, as the engine's destroyed
   // objects read as none.
   void OnDestroy() override;

@@ -17,6 +17,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "puzzle/face_look.h"
 #include "puzzle/shape.h"
 
 namespace brevant {
@@ -197,10 +198,11 @@ Shape* BuildShapeTemplate(Scene& scene, const ShapeDefinition& def, const ShapeM
       GameObject* face = scene.CreateObject("Face " + sideName + " " + index, &root->transform());
       face->transform().SetLocalPosition(at);
       face->transform().SetLocalEulerAngles(fd.euler);
-      face->transform().SetLocalScale(Vector3::One() * 0.95f);
+      face->transform().SetLocalScale(Vector3::One() * FaceLook::kAttachedScale);
       auto* r = face->AddComponent<Renderer>();
       r->mesh = quad;
       r->sharedMaterial = materials.external;
+      r->meshScaleRule = &FaceLook::MeshScale;  // still covers a tile once the face is laid
       // A laid face blocks its cell; while attached the collider is off.
       auto* blocker = face->AddComponent<BoxCollider>();
       blocker->size = {1, 1, 0.02f};

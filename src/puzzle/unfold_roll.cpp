@@ -7,15 +7,19 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "platform/tween/tween_engine.h"
 #include "presentation/color_palette.h"
 #include "puzzle/shape.h"
 
 namespace brevant {
 
 void Shape::OnEnable() {
+  ColorPalette::onChangedPallete.Add(this, [this] { SetColours(); });
   SetColours();
   for (Side& s : sides) s.LoadRenderers();
 }
+
+void Shape::OnDisable() { ColorPalette::onChangedPallete.Remove(this); }
 
 void Shape::OnDestroy() {
   LM* lm = LM::inst;
@@ -120,11 +124,14 @@ void Shape::CleanupShape() {
 }
 
 void Shape::SetColours() {
-  // The level flow's states come with the flow work; until then the manager is always in its
-  // first state, where colours are set at once.
   const Palette& p = ColorPalette::Current();
-  if (internalMaterial) internalMaterial->SetColor("_Color", p.colPieceInner);
-  if (externalMaterial) externalMaterial->SetColor("_Color", p.colPieceOuter);
+  const bool atOnce = ColorPalette::ChangesAtOnce();
+  for (auto [material, colour] : {std::pair{internalMaterial.get(), p.colPieceInner},
+                                  std::pair{externalMaterial.get(), p.colPieceOuter}}) {
+    if (!material) continue;
+    if (atOnce) material->SetColor("_Color", colour);
+    else Tween::MaterialColor(*material, "_Color", colour, 0.5f);
+  }
 }
 
 }  // namespace brevant

@@ -118,7 +118,6 @@ class Panel_Themes : public ComponentOf<Panel_Themes> {
   bool buttonShown = false;
   std::vector<bool> showCalls, buttonCalls;
   int colourRefreshes = 0;
-  bool allUnlocked = false;
 
   void Awake() override { inst = this; }
   void OnDestroy() override {
@@ -134,7 +133,8 @@ class Panel_Themes : public ComponentOf<Panel_Themes> {
   }
   // Re-applies the theme's colours to what was just built.
   void SetColours() { ++colourRefreshes; }
-  bool CheckAllUnlocked() const { return allUnlocked; }
+  // The current hole has reached the last theme's unlock hole.
+  bool CheckAllUnlocked() const;
 };
 
 }  // namespace brevant

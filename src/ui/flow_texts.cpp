@@ -9,7 +9,7 @@ std::string FlowText(const std::string& key) {
   static const std::map<std::string, std::string> kTexts = {
       {"SS_HEADING_CAMPAIGN", "Brevant - hole {0}"},
       {"SS_HEADING_DAILY", "Brevant - daily hole {0}"},
-      {"HINTBONUS", "+{0} hints for {1} spare piece"},
+      {"HINTBONUS", "+{0} hint bonus for {1} spare piece"},
       {"TAP_TO_BEGIN", "Tap to begin"},
       {"HEADPHONES", "Best played with headphones"},
       {"TUTORIAL_START", "Drag the cube here"},

@@ -20,6 +20,7 @@ namespace brevant {
 namespace {
 
 constexpr int kLabelFont = 22;
+constexpr float kBackAlpha = 0.92f;
 
 RectTransform* Child(Scene& scene, const std::string& name, Transform* parent, Vector2 at, Vector2 size) {
   GameObject* o = scene.CreateObject(name, parent);
@@ -30,11 +31,12 @@ RectTransform* Child(Scene& scene, const std::string& name, Transform* parent, V
 }
 
 // A label on a dark band: the band is as wide as the text needs.
-void Label(Scene& scene, Transform* parent, const std::string& key, Vector2 at, int fontSize, Color back) {
+Image* Label(Scene& scene, Transform* parent, const std::string& key, Vector2 at, int fontSize, Color back) {
   const std::string text = FlowText(key);
   const float width = static_cast<float>(text.size()) * static_cast<float>(fontSize) * 0.56f + 32;
   RectTransform* band = Child(scene, "Label", parent, at, {width, static_cast<float>(fontSize) * 2});
-  band->gameObject().AddComponent<Image>()->color = back;
+  auto* bandImage = band->gameObject().AddComponent<Image>();
+  bandImage->color = back;
   RectTransform* line = Child(scene, "Text", &band->transform(), {0, 0}, {0, 0});
   line->Stretch(4);
   auto* t = line->gameObject().AddComponent<Text>();
@@ -42,10 +44,12 @@ void Label(Scene& scene, Transform* parent, const std::string& key, Vector2 at, 
   t->fontSize = fontSize;
   t->alignment = TextAnchor::MiddleCenter;
   t->color = Color::White();
+  return bandImage;
 }
 
 void Prompt(Scene& scene, Transform* root, const char* key, Camera* camera, const Palette& theme,
-            const Texture2DRef& ring, const Texture2DRef& pointer, UIPosition*& marker, CanvasGroup*& group) {
+            const Texture2DRef& ring, const Texture2DRef& pointer, UIPosition*& marker, CanvasGroup*& group,
+            std::vector<ThemedImage>& themed) {
   GameObject* o = scene.CreateObject(key, root);
   auto* rect = o->AddComponent<RectTransform>();
   rect->sizeDelta = {0, 0};
@@ -55,20 +59,24 @@ void Prompt(Scene& scene, Transform* root, const char* key, Camera* camera, cons
   marker = o->AddComponent<UIPosition>();
   marker->_camera = camera;
   marker->_rect = rect;
-  const Color back = theme.colUIBack_Tutorials.WithAlpha(0.92f);
+  const Color back = theme.colUIBack_Tutorials.WithAlpha(kBackAlpha);
   auto* ringImage = Child(scene, "Ring", &o->transform(), {0, 0}, {64, 64})->gameObject().AddComponent<Image>();
   ringImage->texture = ring;
   marker->flashers.push_back(ringImage);
   auto* tip = Child(scene, "Pointer", &o->transform(), {0, 44}, {22, 14})->gameObject().AddComponent<Image>();
   tip->texture = pointer;
   tip->color = back;
-  Label(scene, &o->transform(), key, {0, 51 + kLabelFont}, kLabelFont, back);
+  Image* label = Label(scene, &o->transform(), key, {0, 51 + kLabelFont}, kLabelFont, back);
+  themed.push_back({tip, &Palette::colUIBack_Tutorials, kBackAlpha});
+  themed.push_back({label, &Palette::colUIBack_Tutorials, kBackAlpha});
   o->SetActive(false);
 }
 
 }  // namespace
 
-void BuildTutorialPrompts(Scene& scene, Panel_Tutorial& panel, Camera* boardCamera, const Palette& theme) {
+std::vector<ThemedImage> BuildTutorialPrompts(Scene& scene, Panel_Tutorial& panel, Camera* boardCamera,
+                                              const Palette& theme) {
+  std::vector<ThemedImage> themed;
   GameObject* canvasObject = scene.CreateObject("TutorialCanvas");
   canvasObject->layer = Layers::NameToLayer("UI");
   canvasObject->AddComponent<Canvas>()->sortingOrder = 1;
@@ -79,14 +87,21 @@ void BuildTutorialPrompts(Scene& scene, Panel_Tutorial& panel, Camera* boardCame
   panel.root = root;
 
   const Texture2DRef ring = RingTexture(64, 0.62f, 0.92f), pointer = PointerTexture(22, 14);
-  Transform* r = &root->transform();
-  Prompt(scene, r, "TUTORIAL_START", boardCamera, theme, ring, pointer, panel.startPosition, panel.startCanvasGroup);
-  Prompt(scene, r, "TUTORIAL_NEXT", boardCamera, theme, ring, pointer, panel.nextPosition, panel.nextCanvasGroup);
-  Prompt(scene, r, "TUTORIAL_END", boardCamera, theme, ring, pointer, panel.endPosition, panel.endCanvasGroup);
-  Prompt(scene, r, "TUTORIAL_HOLE2_START", boardCamera, theme, ring, pointer, panel.startPosition2,
-         panel.startCanvasGroup2);
-  Prompt(scene, r, "TUTORIAL_HOLE2_END", boardCamera, theme, ring, pointer, panel.endPosition2, panel.endCanvasGroup2);
-  Prompt(scene, r, "TUTORIAL_RELAX", boardCamera, theme, ring, pointer, panel.relaxPosition, panel.relaxCanvasGroup);
+  // Each prompt with its marker and group on the panel.
+  const struct {
+    const char* key;
+    UIPosition** marker;
+    CanvasGroup** group;
+  } prompts[] = {
+      {"TUTORIAL_START", &panel.startPosition, &panel.startCanvasGroup},
+      {"TUTORIAL_NEXT", &panel.nextPosition, &panel.nextCanvasGroup},
+      {"TUTORIAL_END", &panel.endPosition, &panel.endCanvasGroup},
+      {"TUTORIAL_HOLE2_START", &panel.startPosition2, &panel.startCanvasGroup2},
+      {"TUTORIAL_HOLE2_END", &panel.endPosition2, &panel.endCanvasGroup2},
+      {"TUTORIAL_RELAX", &panel.relaxPosition, &panel.relaxCanvasGroup},
+  };
+  for (const auto& p : prompts)
+    Prompt(scene, &root->transform(), p.key, boardCamera, theme, ring, pointer, *p.marker, *p.group, themed);
 
   // The "easy" line stands outside the prompts: the completion takes them down as it shows.
   GameObject* easy = scene.CreateObject("TUTORIAL_EASY", &canvasObject->transform());
@@ -96,8 +111,11 @@ void BuildTutorialPrompts(Scene& scene, Panel_Tutorial& panel, Camera* boardCame
   panel.easyCanvasGroup = easy->AddComponent<CanvasGroup>();
   panel.easyCanvasGroup->alpha = 0;
   panel.easyCanvasGroup->blocksRaycasts = false;
-  Label(scene, &easy->transform(), "TUTORIAL_EASY", {0, 0}, 30, theme.colUIBack_Tutorials.WithAlpha(0.92f));
+  themed.push_back({Label(scene, &easy->transform(), "TUTORIAL_EASY", {0, 0}, 30,
+                          theme.colUIBack_Tutorials.WithAlpha(kBackAlpha)),
+                    &Palette::colUIBack_Tutorials, kBackAlpha});
   easy->SetActive(false);
+  return themed;
 }
 
 }  // namespace brevant

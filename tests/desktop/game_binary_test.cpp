@@ -11,6 +11,8 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "support/run_process.h"
+#include "screenshot_image.h"
+#include "support/shipped_themes.h"
 #include "xvfb_support.h"
 
 namespace brevant {
@@ -20,34 +22,10 @@ using testing::RunProcess;
 
 constexpr int kWidth = 540, kHeight = 960;
 
-struct Image {
-  int width = 0, height = 0;
-  std::string rgba;  // rows from the top down
-  Color At(int x, int yFromTop) const {
-    size_t i = (static_cast<size_t>(yFromTop) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
-    auto b = [&](size_t k) { return static_cast<std::uint8_t>(rgba[i + k]); };
-    return Color::FromBytes(b(0), b(1), b(2), b(3));
-  }
-};
-
-// Decodes a PNG with ImageMagick, as any image viewer would read it.
-Image ReadPng(const std::string& file) {
-  Image img;
-  auto size = RunProcess({"/usr/bin/identify", "-format", "%w %h", file});
-  std::istringstream(size.out) >> img.width >> img.height;
-  img.rgba = RunProcess({"/usr/bin/convert", file, "-depth", "8", "rgba:-"}).out;
-  return img;
-}
-
-bool Near(Color a, Color b, float tolerance = 4 / 255.0f) {
-  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-         std::abs(a.b - b.b) <= tolerance;
-}
-
-std::string Show(Color c) {
-  return "(" + std::to_string(ToByte(c.r)) + ", " + std::to_string(ToByte(c.g)) + ", " +
-         std::to_string(ToByte(c.b)) + ")";
-}
+using testing::Image;
+using testing::Near;
+using testing::ReadPng;
+using testing::Show;
 
 class GameBinaryTest : public ::testing::Test {
  protected:
@@ -61,10 +39,12 @@ class GameBinaryTest : public ::testing::Test {
   std::filesystem::path dir;
 };
 
-// Where the game says the start tile and the laid faces were in a screenshot it took.
+// Where the game says the start tile, the laid faces and the prompts on show were in a
+// screenshot it took, with the hole and the level state.
 struct ScreenReport {
+  int hole = 0, state = -1;
   std::pair<int, int> start{-1, -1};
-  std::vector<std::pair<int, int>> laid;
+  std::vector<std::pair<int, int>> laid, prompts;
 };
 
 ScreenReport ReadReport(const std::string& file) {
@@ -72,9 +52,14 @@ ScreenReport ReadReport(const std::string& file) {
   std::istringstream in(testing::ReadWhole(file));
   std::string what;
   int x = 0, y = 0;
-  while (in >> what >> x >> y) {
-    if (what == "start") r.start = {x, y};
-    if (what == "laid") r.laid.push_back({x, y});
+  while (in >> what >> x) {
+    if (what == "hole") r.hole = x;
+    else if (what == "state") r.state = x;
+    else if (in >> y) {
+      if (what == "start") r.start = {x, y};
+      if (what == "laid") r.laid.push_back({x, y});
+      if (what == "prompt") r.prompts.push_back({x, y});
+    }
   }
   return r;
 }
@@ -101,8 +86,8 @@ TEST_F(GameBinaryTest, OpensAWindowOnHoleTwoWithItsStartTileWhereTheCameraPutsIt
   ScreenReport report = ReadReport(png + ".txt");
   auto [sx, sy] = report.start;
   ASSERT_TRUE(sx > 0 && sx < kWidth && sy > 0 && sy < kHeight) << sx << "," << sy;
-  // The start marker is drawn unlit in the theme's start colour.
-  EXPECT_TRUE(Near(img.At(sx, sy), Palette{}.colStart, 6 / 255.0f)) << Show(img.At(sx, sy));
+  // The start marker is drawn unlit in the first theme's start colour.
+  EXPECT_TRUE(Near(img.At(sx, sy), testing::ShippedTheme(0).colStart, 6 / 255.0f)) << Show(img.At(sx, sy));
   EXPECT_TRUE(report.laid.empty());
   // Around the land the sky gradient shows: deep blue near the top, warm near the bottom.
   auto anyIn = [&](int y0, int y1, auto pred) {
@@ -143,6 +128,65 @@ TEST_F(GameBinaryTest, AScriptedDragAndSwipePlayTheFirstShapeAndTheTilesAppear) 
   EXPECT_TRUE(std::filesystem::exists(dir / "data" / "SaveGame.Data"));
 }
 
+TEST_F(GameBinaryTest, AFreshPlayerSeesTheSplashTapsIsTaughtHoleOneAndGoesOnToHoleTwo) {
+  const std::string shot = (dir / "shot").string();
+  // Each gesture once the game is at rest, and a few frames more for the tutorial's checks.
+  std::string script = "wait-seconds 2\nscreenshot " + shot + "-splash.png\nwait-idle\nscreenshot " + shot +
+                       "-prepare.png\ntap\nwait-idle\nwait 80\nscreenshot " + shot + "-prompt.png\n";
+  for (const char* g : {"drag-slot 0 0 0", "swipe forward 180", "swipe right 180", "swipe forward 180",
+                        "swipe right 180", "swipe forward 180"})
+    script += std::string(g) + "\nwait-idle\nwait-seconds 0.15\nwait-idle\n";
+  script += "screenshot " + shot + "-solved.png\ntap\nwait-idle\nwait 60\nscreenshot " + shot + "-hole2.png\nquit\n";
+  std::ofstream(dir / "first-run.txt") << script;
+  auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--frames", "6000", "--script",
+                                          (dir / "first-run.txt").string(), "--data-dir", (dir / "data").string()}),
+                      "", testing::X11Env());
+  ASSERT_EQ(r.status, 0) << r.err;
+  const Palette theme = testing::ShippedTheme(0);  // a fresh save shows the first theme
+
+  // The splash: the headphones notice, white, on its dark cover.
+  Image splash = ReadPng(shot + "-splash.png");
+  ASSERT_EQ(splash.width, kWidth);
+  EXPECT_TRUE(Near(splash.At(10, 10), theme.colGradientTop)) << Show(splash.At(10, 10));
+  int white = 0;
+  for (int y = kHeight * 4 / 10; y < kHeight * 6 / 10; y += 2)
+    for (int x = kWidth / 4; x < kWidth * 3 / 4; x += 2) white += Near(splash.At(x, y), Color::White(), 0.1f);
+  EXPECT_GT(white, 100);
+  ScreenReport atSplash = ReadReport(shot + "-splash.png.txt");
+  EXPECT_EQ(atSplash.state, 0);
+
+  // Waiting for the tap: the cover is gone and the board of hole 1 shows around its start tile.
+  ScreenReport prepare = ReadReport(shot + "-prepare.png.txt");
+  EXPECT_EQ(prepare.state, 1);
+  EXPECT_EQ(prepare.hole, 1);
+  Image ready = ReadPng(shot + "-prepare.png");
+  EXPECT_TRUE(Near(ready.At(prepare.start.first, prepare.start.second), theme.colStart, 6 / 255.0f))
+      << Show(ready.At(prepare.start.first, prepare.start.second));
+
+  // After the tap the first prompt points at the start tile: its ring over it, its label above.
+  ScreenReport prompt = ReadReport(shot + "-prompt.png.txt");
+  EXPECT_EQ(prompt.state, 5);
+  ASSERT_EQ(prompt.prompts.size(), 1u);
+  auto [px, py] = prompt.prompts[0];
+  EXPECT_LE(std::abs(px - prompt.start.first) + std::abs(py - prompt.start.second), 3);
+  Image pointed = ReadPng(shot + "-prompt.png");
+  // The label's band (nearly opaque) over the cream land: its colour, give or take the blend.
+  int labelPixels = 0;
+  for (int y = py - 90; y < py - 55; ++y)
+    for (int x = px - 60; x < px + 60; ++x) labelPixels += Near(pointed.At(x, y), theme.colUIBack_Tutorials, 0.1f);
+  EXPECT_GT(labelPixels, 1500);
+
+  // Solved, then a tap: hole 2 is being played, its start tile on screen.
+  EXPECT_EQ(ReadReport(shot + "-solved.png.txt").state, 6);
+  ScreenReport two = ReadReport(shot + "-hole2.png.txt");
+  EXPECT_EQ(two.hole, 2);
+  EXPECT_EQ(two.state, 5);
+  auto [sx, sy] = two.start;
+  ASSERT_TRUE(sx > 0 && sx < kWidth && sy > 0 && sy < kHeight) << sx << "," << sy;
+  Image hole2 = ReadPng(shot + "-hole2.png");
+  EXPECT_TRUE(Near(hole2.At(sx, sy), theme.colStart, 6 / 255.0f)) << Show(hole2.At(sx, sy));
+}
+
 TEST_F(GameBinaryTest, WithoutADisplayItSaysSoInOneLineAndExitsOne) {
   auto r = RunProcess({"/usr/bin/env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
                        BREVANT_GAME_PATH, "--frames", "5"});
@@ -164,7 +208,7 @@ TEST_F(GameBinaryTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
 TEST_F(GameBinaryTest, BadFlagsGiveOneErrorLineTheUsageAndStatusTwo) {
   const std::vector<std::vector<std::string>> cases = {
       {"--frobnicate"}, {"--hole"}, {"--hole", "0"}, {"--hole", "-3"}, {"--hole", "2x"},
-      {"--frames", "ten"}, {"--screenshot"}, {"--data-dir", ""}, {"extra"},
+      {"--frames", "ten"}, {"--screenshot"}, {"--data-dir", ""}, {"extra"}, {"--theme", "-1"},
   };
   for (const auto& args : cases) {
     std::vector<std::string> argv{BREVANT_GAME_PATH};

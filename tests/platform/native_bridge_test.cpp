@@ -32,7 +32,8 @@ class LaunchDetachedTest : public ::testing::Test {
   void TearDown() override { std::filesystem::remove_all(dir); }
   // The helper runs on its own: wait (bounded) for what it makes.
   static bool AppearsSoon(const std::filesystem::path& p) {
-    for (int i = 0; i < 200 && !std::filesystem::exists(p); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 200 && !std::filesystem::exists(p); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return std::filesystem::exists(p);
   }
   std::filesystem::path dir;

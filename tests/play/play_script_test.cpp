@@ -10,7 +10,8 @@ TEST(PlayScript, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
   std::string error;
   auto script = PlayScript::Parse(
       "# a session\n\nwait 10\nwait-idle\ndrag-slot 0 1 2\ndrag-slot 1 0 0 25\n"
-      "swipe forward 180\nswipe left 90 12  # a short one\nkey U\nscreenshot /tmp/x.png\n",
+      "swipe forward 180\nswipe left 90 12  # a short one\nkey U\nscreenshot /tmp/x.png\n"
+      "tap\nwait-seconds 2\nwait-seconds 0.25\nquit\n",
       error);
   ASSERT_TRUE(script) << error;
   EXPECT_FALSE(script->done());
@@ -30,6 +31,9 @@ TEST(PlayScript, ABadLineIsNamedByNumber) {
       {"key u", "line 1: key takes one capital letter"},
       {"\n\nscreenshot", "line 3: screenshot takes a file name"},
       {"wait-idle 4", "line 1: wait-idle takes nothing"},
+      {"tap 3 4", "line 1: tap takes nothing"},
+      {"wait-seconds soon", "line 1: wait-seconds takes a number of seconds"},
+      {"wait-seconds -1", "line 1: wait-seconds takes a number of seconds"},
   };
   for (const auto& c : cases) {
     std::string error;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/render/render_settings.h"
 #include "platform/scene/frame_time.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/routine_scheduler.h"
@@ -50,6 +51,8 @@ class Scene {
   const FrameTime& time() const { return time_; }
   RoutineScheduler& routines() { return routines_; }
   TweenEngine& tweens() { return *tweens_; }
+  RenderSettings& renderSettings() { return renderSettings_; }
+  const RenderSettings& renderSettings() const { return renderSettings_; }
   Physics& physics() { return *physics_; }
 
   // Every live object, in creation order.
@@ -80,6 +83,7 @@ class Scene {
                             const std::pair<Vector3, Quaternion>* placement);
 
   FrameTime time_;
+  RenderSettings renderSettings_;
   RoutineScheduler routines_{time_};
   std::unique_ptr<TweenEngine> tweens_;
   std::unique_ptr<Physics> physics_;
