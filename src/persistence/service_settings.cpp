@@ -1,9 +1,9 @@
 // Reading the service settings.
 #include "persistence/service_settings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "platform/local/atomic_file.h"
 
 namespace brevant {
 namespace {
@@ -21,14 +21,12 @@ bool ReadString(const nlohmann::json& j, const char* key, std::string& out, std:
 }  // namespace
 
 std::optional<ServiceSettings> LoadServiceSettings(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
+  const auto bytes = ReadWholeFile(file);
+  if (!bytes) {
     error = "cannot read " + file.string();
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  const nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
+  const nlohmann::json j = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
     error = file.string() + " is not a JSON object";
     return std::nullopt;

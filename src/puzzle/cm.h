@@ -10,6 +10,7 @@
 namespace brevant {
 
 class Camera;
+class Hole;
 class Renderer;
 class Transform;
 
@@ -50,7 +51,7 @@ class CM : public ComponentOf<CM> {
   // Puts the rig over the hole's aim point and the camera at the hole's shift and at a size that
   // shows its start tile, end tile and hint area within the outer frame, at once: a hole opens
   // framed instead of gliding in (puzzle/cm_frame_hole.cpp).
-  void FrameHoleNow(const class Hole& hole);
+  void FrameHoleNow(const Hole& hole);
   // Forgets the frames, so the next check measures the screen again (after a resize).
   void InvalidateFrames() { setup = false; oldOrth = -1; }
   Vector3 Flatten(Vector3 v) const;

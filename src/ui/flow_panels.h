@@ -88,49 +88,49 @@ class Panel_Leaderboard : public ComponentOf<Panel_Leaderboard> {
   void Populate() { ++populates; }
 };
 
-// The gear button and its bottom row.
-class Panel_Settings : public ComponentOf<Panel_Settings> {
+// A button of the bottom row (the gear, the themes button) and the row it stands in.
+class BottomRowPanel {
  public:
-  static inline Panel_Settings* inst = nullptr;
   bool rowShown = true;
   bool buttonShown = false;
-  std::vector<bool> showCalls, buttonCalls;
+  std::vector<bool> showCalls, buttonCalls;  // every argument, in order
 
-  void Awake() override { inst = this; }
-  void OnDestroy() override {
-    if (inst == this) inst = nullptr;
-  }
+  // The row slid in (true) or out.
   void Show(bool show) {
     rowShown = show;
     showCalls.push_back(show);
   }
-  void ShowSettingsButton(bool show) {
+
+ protected:
+  void ShowButton(bool show) {
     buttonShown = show;
     buttonCalls.push_back(show);
   }
 };
 
+// The gear button and its bottom row.
+class Panel_Settings : public ComponentOf<Panel_Settings>, public BottomRowPanel {
+ public:
+  static inline Panel_Settings* inst = nullptr;
+
+  void Awake() override { inst = this; }
+  void OnDestroy() override {
+    if (inst == this) inst = nullptr;
+  }
+  void ShowSettingsButton(bool show) { ShowButton(show); }
+};
+
 // The themes button and its bottom row.
-class Panel_Themes : public ComponentOf<Panel_Themes> {
+class Panel_Themes : public ComponentOf<Panel_Themes>, public BottomRowPanel {
  public:
   static inline Panel_Themes* inst = nullptr;
-  bool rowShown = true;
-  bool buttonShown = false;
-  std::vector<bool> showCalls, buttonCalls;
   int colourRefreshes = 0;
 
   void Awake() override { inst = this; }
   void OnDestroy() override {
     if (inst == this) inst = nullptr;
   }
-  void Show(bool show) {
-    rowShown = show;
-    showCalls.push_back(show);
-  }
-  void ShowThemesButton(bool show) {
-    buttonShown = show;
-    buttonCalls.push_back(show);
-  }
+  void ShowThemesButton(bool show) { ShowButton(show); }
   // Re-applies the theme's colours to what was just built.
   void SetColours() { ++colourRefreshes; }
   // The current hole has reached the last theme's unlock hole.

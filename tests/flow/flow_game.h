@@ -5,11 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <random>
-#include <sstream>
 #include <string>
 
 #include "flow/lm.h"
@@ -25,30 +22,13 @@
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "puzzle/hole.h"
+#include "persistence/test_support.h"
 #include "puzzle/shape.h"
 
 namespace brevant::test {
 
-// A folder under the system's temporary folder, removed with everything in it.
-class Folder {
- public:
-  Folder() {
-    std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() /
-            ("brevant-flow-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
-    std::filesystem::create_directories(path_);
-  }
-  ~Folder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  Folder(const Folder&) = delete;
-  Folder& operator=(const Folder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+// A temporary folder for a data folder or a cloud folder, removed with everything in it.
+using Folder = TempFolder;
 
 class FlowGame {
  public:
@@ -147,13 +127,6 @@ class FlowGame {
   }
   std::optional<PlayScript> script_;
 };
-
-inline std::string ReadText(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The hole-1 tutorial's solution: the cube dropped on the start tile and rolled along the path,
 // each gesture once the game has come to rest after the one before.

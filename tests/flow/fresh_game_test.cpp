@@ -7,6 +7,7 @@
 
 #include "capture/recording_stand_ins.h"
 #include "flow_game.h"
+#include "support/run_process.h"
 #include "platform/local/atomic_file.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
@@ -142,7 +143,7 @@ TEST(FreshGame, TheTutorialTeachesHoleOneThenHolesTwoAndThreeFollowThroughNextHo
   EXPECT_TRUE(*saved->holesComplete.Find(1));
   EXPECT_EQ(saved->campaignHoleData[0].shrinkPositions.size(), 6u);
   // Signed in on the first run: the campaign board has the hole.
-  EXPECT_NE(test::ReadText(cloud.path() / "leaderboard-campaign.txt").find("\t1"), std::string::npos);
+  EXPECT_NE(testing::ReadWhole((cloud.path() / "leaderboard-campaign.txt").string()).find("\t1"), std::string::npos);
 
   // A tap goes on: hole 2 with its start prompt, and a hole built ahead.
   ASSERT_TRUE(g.Play("tap\nwait-idle\nwait 60"));
@@ -168,7 +169,7 @@ TEST(FreshGame, TheTutorialTeachesHoleOneThenHolesTwoAndThreeFollowThroughNextHo
   ASSERT_TRUE(g.Play("tap"));
   EXPECT_EQ(g.hole().hole, 4);
   EXPECT_EQ(Numbers(lm), (std::vector<int>{2, 3, 4, 5, 6, 7}));  // hole 1 is three behind: dropped
-  EXPECT_NE(test::ReadText(cloud.path() / "leaderboard-campaign.txt").find("\t3"), std::string::npos);
+  EXPECT_NE(testing::ReadWhole((cloud.path() / "leaderboard-campaign.txt").string()).find("\t3"), std::string::npos);
 }
 
 }  // namespace
