@@ -7,6 +7,7 @@
 
 #include "helps_game.h"
 #include "platform/log.h"
+#include "support/run_process.h"
 
 namespace brevant {
 namespace {
@@ -48,9 +49,9 @@ TEST(CompletionReports, EachCompletionReportsItsScoreAndAchievementOnceIntoTheCl
   EXPECT_EQ(LogLines("LocalGameServices - achievement achievement-level10 reported"), 1);
   EXPECT_EQ(LogLines("LocalGameServices - achievement achievement-spare reported"), spare ? 1 : 0);
   EXPECT_EQ(LogLines("LocalGameServices - achievement"), spare ? 2 : 1);
-  EXPECT_EQ(test::ReadText(cloud.path() / "leaderboard-campaign.txt"), "me\t10\n");
+  EXPECT_EQ(testing::ReadWhole((cloud.path() / "leaderboard-campaign.txt").string()), "me\t10\n");
   const std::string unlocked = spare ? "achievement-spare\nachievement-level10\n" : "achievement-level10\n";
-  EXPECT_EQ(test::ReadText(cloud.path() / "achievements.txt"), unlocked);
+  EXPECT_EQ(testing::ReadWhole((cloud.path() / "achievements.txt").string()), unlocked);
   EXPECT_TRUE(Complete(g.save(), "LEVEL10"));
   EXPECT_TRUE(Complete(g.OnDisk(), "LEVEL10"));
 
@@ -62,8 +63,8 @@ TEST(CompletionReports, EachCompletionReportsItsScoreAndAchievementOnceIntoTheCl
   EXPECT_EQ(LogLines("LocalGameServices - score 11 reported to campaign"), 1);
   EXPECT_EQ(LogLines("LocalGameServices - score"), 1);
   EXPECT_EQ(LogLines("LocalGameServices - achievement achievement-level10 reported"), 1);
-  EXPECT_EQ(test::ReadText(cloud.path() / "leaderboard-campaign.txt"), "me\t11\n");
-  EXPECT_EQ(test::ReadText(cloud.path() / "achievements.txt"), unlocked);
+  EXPECT_EQ(testing::ReadWhole((cloud.path() / "leaderboard-campaign.txt").string()), "me\t11\n");
+  EXPECT_EQ(testing::ReadWhole((cloud.path() / "achievements.txt").string()), unlocked);
 }
 
 TEST(CompletionReports, SignedOutNothingIsReportedButTheAchievementIsRecorded) {
