@@ -131,11 +131,21 @@ Routine LM::SkipLevelNow() {
     if (std::find(levelShapesOnBoard.begin(), levelShapesOnBoard.end(), s) == levelShapesOnBoard.end())
       levelShapesOnBoard.push_back(s);
     s->SetInPlay();
+    // The win is noted the moment it lands, so that the completion sequence reports the skip.
+    auto noteWin = [this] {
+      if (state == GameState::Over) saveData->lastSkipped = true;
+    };
+    noteWin();
 
     const std::vector<ShapeUnfoldSequence>& list = GetSequenceList(*s, *hole);
-    const size_t seq = static_cast<size_t>(std::max(hole->parUnfoldSequence[i], 0));
-    const std::vector<ShapeMoveDirection> directions = seq < list.size() ? list[seq].directions
-                                                                         : std::vector<ShapeMoveDirection>{};
+    const int seq = hole->parUnfoldSequence[i];
+    if (seq < 0 || static_cast<size_t>(seq) >= list.size()) {
+      Log::Error("LM::SkipLevelNow - the recorded solution names no sequence " + std::to_string(seq) + " for step " +
+                 std::to_string(i));
+      refused = true;
+      break;
+    }
+    const std::vector<ShapeMoveDirection> directions = list[static_cast<size_t>(seq)].directions;
     for (size_t k = 0; k < directions.size() && state == GameState::Playing; ++k) {
       if (!s->Unfold(directions[k], kSkipRollSeconds)) {
         Log::Error("LM::SkipLevelNow - roll " + std::to_string(k + 1) + " of shape " + std::to_string(i + 1) +
@@ -144,11 +154,9 @@ Routine LM::SkipLevelNow() {
         break;
       }
       co_await WaitUntil([s] { return !s->isMoving; });
-      // The win is known the moment the roll lands: the completion sequence reports the skip.
-      if (state == GameState::Over) saveData->lastSkipped = true;
+      noteWin();
       co_await Wait(kSkipRollPause);
     }
-    if (state == GameState::Over) saveData->lastSkipped = true;
     s->SetDestinationRenderers(false);
     co_await Wait(kSkipRollPause);
   }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "helps_game.h"
+#include "persistence/gm.h"
 #include "platform/application.h"
 #include "platform/input/input_state.h"
 #include "platform/local/break_card_view.h"
@@ -33,7 +34,12 @@ class BreakCard : public ::testing::Test {
     Panel_BuyUndos::inst->OnClicked_WatchAd_Hints();
     ASSERT_TRUE(g.world->videos().IsShowing());
   }
-  void TearDown() override { Application::ForgetQuit(); }
+  // The input state is the process's: a press left held here would be held in the next test.
+  void TearDown() override {
+    Application::ForgetQuit();
+    GameInput() = InputState();
+    GMLifecycle::blockQuitUntil = 0;
+  }
 
   // One frame with these events.
   void FrameWith(std::initializer_list<InputEvent> events) {
