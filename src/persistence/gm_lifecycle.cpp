@@ -141,8 +141,11 @@ Routine GMLifecycle::StartUp() {
   co_await waitForAnswer();
 
   // Already signed in when the game started (the service kept the sign-in): the cloud copy is
-  // fetched all the same, so that it is merged before anything is written over it.
-  if (IsSignedIn() && !m.attemptingGooglePlayLoad && !resetThisRun) m.StartCloudLoad();
+  // fetched all the same, so that it is merged before anything is written over it, and the
+  // friends are loaded as a sign-in's answer would have had them loaded.
+  const bool keptSignIn = IsSignedIn() && !m.attemptingGooglePlayLoad;
+  if (keptSignIn && !resetThisRun) m.StartCloudLoad();
+  if (keptSignIn && m.hooks.loadFriendsScores) m.hooks.loadFriendsScores();
   if (IsSignedIn() && m.attemptingGooglePlayLoad) {
     float waited = 0;
     while (!m.googleLoaded && waited < kCloudWait) {

@@ -22,7 +22,6 @@ const char* TrueFalse(bool b) { return b ? "True" : "False"; }
 }  // namespace
 
 void Panel_BuyUndos::ShowToBuyHint() {
-  hintOfferShown = true;
   heading = "OUT OF HINTS";
   LM* lm = LM::inst;
   if (GM* gm = GM::inst) {
@@ -33,7 +32,6 @@ void Panel_BuyUndos::ShowToBuyHint() {
   }
   if (!isOpen) {
     isOpen = true;
-    ++opens;
     OnFocusGained();
   }
 }

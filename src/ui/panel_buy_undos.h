@@ -15,10 +15,8 @@ class Panel_BuyUndos : public ComponentOf<Panel_BuyUndos> {
   static constexpr int kRewardHints = 6;
 
   bool isOpen = false;
-  bool hintOfferShown = false;
   bool advertKeyEnabled = false;
   std::string heading;  // a text key
-  int opens = 0;
 
   void Awake() override { inst = this; }
   void OnDestroy() override {

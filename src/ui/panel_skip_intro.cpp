@@ -9,7 +9,6 @@
 namespace brevant {
 
 void Panel_Skip_Intro::Toggle() {
-  ++toggles;
   if (!infoOpen) {
     showButton = true;
     if (SM::inst) SM::inst->PlaySFX(SFXType::UI_SETTINGS_OPEN);

@@ -13,7 +13,6 @@ class Panel_Skip_Intro : public ComponentOf<Panel_Skip_Intro> {
 
   bool infoOpen = false;
   bool showButton = false;
-  int toggles = 0;
 
   void Awake() override { inst = this; }
   void OnDestroy() override {

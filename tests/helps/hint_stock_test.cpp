@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "puzzle/shape.h"
 #include "ui/ui_next_hole.h"
+#include "ui/ui_score.h"
 
 namespace brevant {
 namespace {
@@ -19,7 +20,8 @@ TEST(HintStock, OnHolesOneToFourThreeHintsAreFreeAndTheFourthIsRefused) {
   struct Case {
     int hole;
     int hintsAfterThree;  // of the 5 a new save has
-  } cases[] = {{4, 5}, {5, 2}};
+    int counterFadeOuts;  // the free hints' counter fades once they are used up
+  } cases[] = {{4, 5, 1}, {5, 2, 0}};
   for (const Case& c : cases) {
     Folder data, cloud;
     HelpsGame g(data.path(), cloud.path());
@@ -32,6 +34,8 @@ TEST(HintStock, OnHolesOneToFourThreeHintsAreFreeAndTheFourthIsRefused) {
       EXPECT_EQ(g.ShapesWithTilesShown(), press) << "hole " << c.hole;
     }
     EXPECT_EQ(g.save().hints, c.hintsAfterThree) << "hole " << c.hole;
+    EXPECT_EQ(UIScore::inst->hintCounterFadeOuts, c.counterFadeOuts) << "hole " << c.hole;
+    EXPECT_EQ(UIScore::inst->hintTextUpdates, 3 - c.counterFadeOuts * 3) << "hole " << c.hole << ": paid hints only";
     EXPECT_TRUE(g.save().usedHint);
     Log::Clear();
     g.lm().Hint();
