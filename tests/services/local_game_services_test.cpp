@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "persistence/test_support.h"
@@ -106,6 +107,35 @@ TEST_F(CloudFolder, PicturesOfFriendsAndThePlayerLoadWithinTheirBoundsAndTheRest
   EXPECT_TRUE(Near(me.picture->GetPixel(0, 47), 1, 0, 0));
   EXPECT_TRUE(Near(me.picture->GetPixel(63, 0), 0, 0, 1));
   EXPECT_TRUE(Near(loaded[1].picture->GetPixel(20, 15), 0, 200.0f / 255, 0));
+}
+
+TEST_F(CloudFolder, TheThreeBoardsKeepEachPlayersBestAndAchievementsAreKeptOnceAndOnlyUnderPlainNames) {
+  WriteText(cloud / "player.txt", "me\tMe\n");
+  WriteText(cloud / "leaderboard-campaign.txt", "ann\t40\n");
+  LocalGameServices services(cloud.path());
+  services.ReportScore(12, "campaign");  // signed out: nothing reaches the folder
+  services.ReportAchievement("achievement-daily", 100);
+  EXPECT_EQ(testing::ReadWhole((cloud / "leaderboard-campaign.txt").string()), "ann\t40\n");
+  EXPECT_FALSE(std::filesystem::exists(cloud / "achievements.txt"));
+  SignIn(services);
+  struct Report {
+    const char* board;
+    std::int64_t score;
+  } reports[] = {{"campaign", 12}, {"campaign", 9}, {"campaign", 15}, {"daily-count", 3}, {"daily-streak", 2},
+                 {"daily-streak", 1}, {"../escape", 5}, {".hidden", 5}, {"a/b", 5}};
+  for (const Report& r : reports) services.ReportScore(r.score, r.board);
+  EXPECT_EQ(testing::ReadWhole((cloud / "leaderboard-campaign.txt").string()), "ann\t40\nme\t15\n");
+  EXPECT_EQ(testing::ReadWhole((cloud / "leaderboard-daily-count.txt").string()), "me\t3\n");
+  EXPECT_EQ(testing::ReadWhole((cloud / "leaderboard-daily-streak.txt").string()), "me\t2\n");
+  for (const char* id : {"achievement-daily", "achievement-spare", "achievement-daily", "../x", ""})
+    services.ReportAchievement(id, 100);
+  services.ReportAchievement("achievement-theme", 50);  // only a full unlock counts
+  EXPECT_EQ(testing::ReadWhole((cloud / "achievements.txt").string()), "achievement-daily\nachievement-spare\n");
+  // Nothing was written outside the cloud folder's own plain names.
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(cloud.path())) names.insert(e.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"achievements.txt", "leaderboard-campaign.txt", "leaderboard-daily-count.txt",
+                                          "leaderboard-daily-streak.txt", "player.txt", "signed-in"}));
 }
 
 }  // namespace
