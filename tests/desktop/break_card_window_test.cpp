@@ -47,9 +47,11 @@ TEST(BreakCardWindow, TheSkipsBreakCoversTheBoardCountsDownAndPaysForASkipThatWi
   std::filesystem::create_directories(dir);
   const std::string board = (dir / "board.png").string(), card = (dir / "card.png").string();
   const std::string script = (dir / "script.txt").string();
-  std::ofstream(script) << "wait-idle\nwait 20\nscreenshot " << board
-                        << "\nkey K\nwait 5\nkey G\nwait 30\nscreenshot " << card << "\n";
-  auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--hole", "8", "--break-seconds", "2", "--frames", "1500",
+  // Waits are in game time, so a slow machine's longer frames change nothing: the card has faded
+  // in long before its 5 s are up, and 15 s more see the break out and the skip to its win.
+  std::ofstream(script) << "wait-idle\nwait 20\nscreenshot " << board << "\nkey K\nwait 5\nkey G\nwait-seconds 0.5\nscreenshot "
+                        << card << "\nwait-seconds 15\nquit\n";
+  auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--hole", "8", "--frames", "6000",
                                           "--script", script, "--data-dir", (dir / "data").string()}),
                       "", testing::X11Env());
   ASSERT_EQ(r.status, 0) << r.err;

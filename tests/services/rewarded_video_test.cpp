@@ -116,8 +116,8 @@ class GmAds : public ::testing::Test {
   }
   Scene scene;  // the game clock the video times are read from
   test::TempFolder folder;
+  FakeRewardedVideo video;  // outlives the game manager, as the service must
   GM gm{GmOptions{folder.path(), nullptr, {}}};
-  FakeRewardedVideo video;
   std::vector<bool> answers;
   std::vector<std::string> notices;
 };
