@@ -17,7 +17,7 @@ std::optional<int> PositiveInt(const std::string& s) {
 
 const char* GameUsage() {
   return "usage: brevant [--data-dir DIR] [--cloud-dir DIR] [--hole N] [--no-splash] [--frames N] "
-         "[--screenshot FILE] [--script FILE] [--theme N] [--quit-when-interactive] [--fullscreen] "
+         "[--screenshot FILE] [--script FILE] [--theme N] [--quit-when-interactive] [--fullscreen] [--mute] "
          "[--break-seconds N] [--no-rewarded-videos] [--help]";
 }
 
@@ -42,6 +42,8 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
       o.quitWhenInteractive = true;
     } else if (a == "--no-rewarded-videos") {
       o.noRewardedVideos = true;
+    } else if (a == "--mute") {
+      o.mute = true;
     } else if (a == "--data-dir" || a == "--cloud-dir" || a == "--screenshot" || a == "--script") {
       const std::string& v = args[++i];
       if (v.empty()) {

@@ -14,9 +14,11 @@
 #include "platform/desktop/desktop_window.h"
 #include "platform/desktop/frame_renderer.h"
 #include "platform/desktop/game_loop.h"
+#include "platform/desktop/sdl_audio_device.h"
 #include "platform/input/input_state.h"
 #include "platform/local/local_game_services.h"
 #include "platform/log.h"
+#include "platform/log_file.h"
 #include "platform/prefs/preferences.h"
 #include "platform/scene/scene.h"
 #include "puzzle/cm.h"
@@ -28,6 +30,7 @@ constexpr const char* kUiFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 int Run(const brevant::GameOptions& options) {
   using namespace brevant;
   if (options.dataDir) AppPaths::SetDataDir(*options.dataDir);
+  LogToFile(AppPaths::DataDir());
   std::optional<PlayScript> script;
   if (options.script) {
     std::string scriptError;
@@ -67,6 +70,7 @@ int Run(const brevant::GameOptions& options) {
     std::fprintf(stderr, "brevant: %s\n", worldError.c_str());
     return 1;
   }
+  StartDesktopAudio(world->scene(), options.mute);
   if (options.hole) world->StartOnHole(*options.hole, false);
   if (options.theme) world->lm().developerTheme = *options.theme;
 
@@ -92,7 +96,10 @@ int Run(const brevant::GameOptions& options) {
       return file;
     };
   }
-  return RunGameLoop(*window, *renderer, world->scene(), loop) ? 0 : 1;
+  if (RunGameLoop(*window, *renderer, world->scene(), loop)) return 0;
+  std::fprintf(stderr, "brevant: a screenshot could not be written; the log in %s says why\n",
+               AppPaths::DataDir().c_str());
+  return 1;
 }
 
 }  // namespace
@@ -118,12 +125,13 @@ int main(int argc, char** argv) {
         "  --script FILE      play the gestures of a script (see src/flow/play_script.h)\n"
         "  --theme N          show colour theme N (0 is the first; brevant-cli themes lists them)\n"
         "  --fullscreen       fill the screen\n"
+        "  --mute             start with every sound silenced\n"
         "  --break-seconds N  the rewarded break card counts down N seconds (default 5)\n"
         "  --no-rewarded-videos  no rewarded break is ever available\n"
         "  --help             show this help\n"
-        "\nkeys: U undo (hold for a second to reset the hole), N (or a tap) next hole once solved;\n"
-        "H hint, K skip, G takes the open skip or hint offer (a rewarded break; Escape closes it\n"
-        "early, for no reward); Escape quits from play, and so does closing the window\n");
+        "\nkeys: U undo (hold for a second to reset the hole), N (or a tap) next hole once solved,\n"
+        "M sound off and on; H hint, K skip, G takes the open skip or hint offer (a rewarded break;\n"
+        "Escape closes it early, for no reward); Escape quits from play, and so does closing the window\n");
     return 0;
   }
   brevant::Log::SetEchoLevel(brevant::LogLevel::Warning);

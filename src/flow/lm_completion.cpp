@@ -63,7 +63,9 @@ void LM::WinLevel() {
     SM::inst->PlayEmbelishment();
   }
   state = GameState::Over;
-  StartRoutine(FlashPieces());
+  // The sequence belongs to the hole it celebrates: it ends with the hole if a tool drops it.
+  if (currentHole) currentHole->StartRoutine(FlashPieces());
+  else winInProcess = false;
   solvedInMoves = moveCount;
   moveCount = 0;
   moves.clear();
@@ -73,10 +75,16 @@ void LM::WinLevel() {
 Routine LMFlow::FlashPieces() {
   LM& m = lm();
   Hole* hole = m.currentHole;
-  if (!hole) {
-    m.winInProcess = false;
-    co_return;
-  }
+  // However the sequence ends (its last step, or its hole destroyed under it) the level is
+  // left free to move on.
+  struct EndOfSequence {
+    LM* lm;
+    ~EndOfSequence() {
+      if (LM::inst != lm) return;  // the level manager itself is gone
+      lm->isFlashingPieces = false;
+      lm->winInProcess = false;
+    }
+  } sequenceEnd{&m};
   SaveData fallback;
   SaveData& save = m.saveData ? *m.saveData : fallback;
   const bool daily = hole->holeType == GameType::Daily;
@@ -116,26 +124,36 @@ Routine LMFlow::FlashPieces() {
   if (!m.aiActive) {
     if (SM::inst)
       SM::inst->PlayHarp(static_cast<float>(std::clamp(static_cast<int>(faces.size()), 1, 26)) * kFaceStep / 1.144f);
+    // The faces go one after another, 0.044 s apart: each one's flash, lift and shrinking tile
+    // are tweens that wait their turn, so nothing here holds a face across frames (a tool may
+    // clear the board while they run; a destroyed object's tweens end with it).
     const Vector3 origin = hole->transform().position();
+    float delay = 0;
     for (Renderer* r : faces) {
       GameObject& face = r->gameObject();
       if (face.destroyed()) continue;
-      // Each face flashes on its own: it gets its own copy of the shared material.
+      // Each face flashes on its own: it gets its own copy of the shared material, kept alive
+      // by its tween for as long as the tween runs.
       if (r->sharedMaterial) {
         r->sharedMaterial = std::make_shared<Material>(*r->sharedMaterial);
-        r->sharedMaterial->SetColor(Color::White());
-        Tween::MaterialColor(*r->sharedMaterial, "_Color", flash, 0.1f);
+        Tween::MaterialColor(*r->sharedMaterial, "_Color", flash, 0.1f)
+            .SetFrom({1, 1, 1, flash.a})
+            .SetDelay(delay)
+            .OnComplete([keep = r->sharedMaterial] {});
       }
       const Vector3 at = face.transform().position();
-      Tween::MoveLocal(face, face.transform().localPosition() + Vector3{0, 50, 0}, 2.5f).SetEase(Ease::OutQuad);
+      Tween::MoveLocal(face, face.transform().localPosition() + Vector3{0, 50, 0}, 2.5f)
+          .SetEase(Ease::OutQuad)
+          .SetDelay(delay);
       if (GameObject* ground = GroundTileUnder(m, {at.x, 0, at.z})) {
-        Tween::Scale(*ground, {0.8f, 1, 0.8f}, 1).SetEase(Ease::InOutQuad);
-        ground->SendMessage("Complete");
+        Tween::Scale(*ground, {0.8f, 1, 0.8f}, 1).SetEase(Ease::InOutQuad).SetDelay(delay);
+        Tween::Value(*ground, 0, 1, delay, [](float) {}).OnComplete([ground] { ground->SendMessage("Complete"); });
         const Vector3 g = ground->transform().position() - origin;
         hole->shrinkPositions.push_back({g.x, g.z});
       }
-      co_await Wait(kFaceStep);
+      delay += kFaceStep;
     }
+    co_await Wait(delay);
   }
   if (hole->holeType == GameType::Campaign && hole->hole == 1 && Panel_Tutorial::inst && Panel_Tutorial::inst->root)
     Panel_Tutorial::inst->root->SetActive(false);

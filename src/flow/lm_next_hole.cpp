@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/scene/game_object.h"
 #include "presentation/color_palette.h"
+#include "presentation/music_manager.h"
 #include "presentation/sm.h"
 #include "puzzle/cm.h"
 #include "puzzle/hole.h"
@@ -41,6 +42,7 @@ void LMFlow::NextHole() {
   m.StartRoutine(GenerateNewHole());
   if (m.state != GameState::Playing || !m.currentHole) return;  // no next hole: the routine stopped
   const int n = m.currentHole->hole;
+  if (MusicManager::inst) MusicManager::inst->SwitchTheme();
 
   if (ColorPalette* palette = ColorPalette::inst) {
     if (const int theme = palette->ThemeUnlockedAt(n); theme >= 0) {

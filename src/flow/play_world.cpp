@@ -4,6 +4,7 @@
 #include "capture/recording_stand_ins.h"
 #include "flow/boot_screen.h"
 #include "flow/developer_keys.h"
+#include "flow/game_audio.h"
 #include "flow/hole_banner.h"
 #include "flow/lm.h"
 #include "flow/play_world_helps.h"
@@ -30,7 +31,6 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "presentation/color_palette.h"
-#include "presentation/sm.h"
 #include "presentation/theme_scene.h"
 #include "presentation/ui_color_palette_switcher.h"
 #include "puzzle/cm.h"
@@ -292,7 +292,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
 
   scene.CreateObject("ColorPalette")->AddComponent<ColorPalette>();
   const Palette& theme = ColorPalette::Current();
-  scene.CreateObject("SM")->AddComponent<SM>();
+  AddGameAudio(scene, *w->gm_, options.contentDir);
   scene.CreateObject("UIScore")->AddComponent<UIScore>();
   auto* tutorial = scene.CreateObject("Panel_Tutorial")->AddComponent<Panel_Tutorial>();
   // The game manager comes before the level manager, so its start-up runs first in every frame.

@@ -73,6 +73,24 @@ Vector3 ToVector(const std::array<int, 3>& a) {
   return {static_cast<float>(a[0]), static_cast<float>(a[1]), static_cast<float>(a[2])};
 }
 
+// Reads the list of sequences under `key` (absent: none); false after logging an unknown direction.
+bool ParseSequences(const nlohmann::json& j, const char* key, const std::string& name,
+                    std::vector<ShapeUnfoldSequence>& out) {
+  for (const auto& seq : j.value(key, nlohmann::json::array())) {
+    ShapeUnfoldSequence s;
+    for (const auto& dir : seq) {
+      ShapeMoveDirection md;
+      if (!dir.is_string() || !ParseDirection(dir.get<std::string>(), md)) {
+        Log::Error("Shapes - " + name + " has a sequence with an unknown direction");
+        return false;
+      }
+      s.directions.push_back(md);
+    }
+    out.push_back(std::move(s));
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<std::vector<ShapeDefinition>> ParseShapeDefinitions(const std::string& jsonText) {
@@ -109,17 +127,13 @@ std::optional<std::vector<ShapeDefinition>> ParseShapeDefinitions(const std::str
       Log::Error("Shapes - " + name + " has no cubes");
       return std::nullopt;
     }
-    for (const auto& seq : j.value("unfoldSequences", nlohmann::json::array())) {
-      ShapeUnfoldSequence s;
-      for (const auto& dir : seq) {
-        ShapeMoveDirection md;
-        if (!dir.is_string() || !ParseDirection(dir.get<std::string>(), md)) {
-          Log::Error("Shapes - " + name + " has a sequence with an unknown direction");
-          return std::nullopt;
-        }
-        s.directions.push_back(md);
-      }
-      d.unfoldSequences.push_back(std::move(s));
+    if (!ParseSequences(j, "unfoldSequences", name, d.unfoldSequences) ||
+        !ParseSequences(j, "genericSequences", name, d.genericSequences))
+      return std::nullopt;
+    // A kind's own generic list stands in for the shared one, index for index.
+    if (!d.genericSequences.empty() && d.genericSequences.size() < 4) {
+      Log::Error("Shapes - " + name + " has fewer than four generic sequences");
+      return std::nullopt;
     }
     out.push_back(std::move(d));
   }
@@ -154,6 +168,7 @@ Shape* BuildShapeTemplate(Scene& scene, const ShapeDefinition& def, const ShapeM
   shape->minimumHole = def.minimumHole;
   shape->maxPerPallette = def.maxPerPallette;
   shape->unfoldSequences = def.unfoldSequences;
+  shape->genericSequences = def.genericSequences;
   shape->externalMaterial = materials.external;
   shape->internalMaterial = materials.internal;
 

@@ -99,9 +99,12 @@ void Shape::CleanTransform() {
   t.SetLocalEulerAngles({RoundHalfEven(e.x), RoundHalfEven(e.y), RoundHalfEven(e.z)});
 }
 
-void Shape::SimulateUnfold(ShapeMoveDirection f) {
+void Shape::SimulateUnfold(ShapeMoveDirection f, bool snapAsCommitted) {
   Vector3 p = RollPivot(f);
   transform().RotateAround(p, GetRotateAmount(f) / 90.0f, 90.0f);
+  // A shape dropped on a laid face stands that face's height above the ground, and a roll about
+  // its ground-level edge turns the height into a sideways shift that snapping takes away.
+  if (snapAsCommitted) CleanTransform();
   currentUp = RecalculateUp();
   DetachFace(GetOpposite(currentUp), true);
   CalculateValidMoves_Height(false, false);

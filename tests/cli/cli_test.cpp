@@ -35,6 +35,11 @@ TEST(Cli, BadInputGivesOneErrorLineTheUsageAndStatusTwo) {
       {"verify", "--holes", "5-3"},       // a range that runs backwards
       {"verify", "--holes", "2-4294967299"},  // an end that would wrap round to a small number
       {"daily", "2027-13-01"},            // no such month
+      {"solve"},                          // no hole
+      {"solve", "--hole", "5", "--daily", "2027-01-01"},  // two holes
+      {"solve", "--hole", "5", "--max-positions", "0"},    // a bound that searches nothing
+      {"stats", "--dailies", "2027-01-01..2027-01-02"},   // no campaign range
+      {"stats", "--holes", "1-3"},        // the tutorial hole has no palette
   };
   for (const auto& args : cases) {
     auto r = RunCli(args);

@@ -198,11 +198,18 @@ TEST_F(GameBinaryTest, WithoutADisplayItSaysSoInOneLineAndExitsOne) {
 }
 
 TEST_F(GameBinaryTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+  // The player is told on the terminal; the reason is in the log file of the data folder.
   std::string png = (dir / "missing-folder" / "out.png").string();
-  auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--frames", "2", "--screenshot", png}), "",
-                      testing::X11Env());
+  auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--frames", "2", "--screenshot", png, "--data-dir",
+                                          (dir / "data").string()}),
+                      "", testing::X11Env());
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("Screenshot: cannot write"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("brevant: a screenshot could not be written"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
+  std::ifstream log(dir / "data" / "brevant.log");
+  std::stringstream text;
+  text << log.rdbuf();
+  EXPECT_NE(text.str().find("[error] Screenshot: cannot write"), std::string::npos) << text.str();
 }
 
 TEST_F(GameBinaryTest, BadFlagsGiveOneErrorLineTheUsageAndStatusTwo) {

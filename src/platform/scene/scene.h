@@ -16,6 +16,7 @@ namespace brevant {
 
 class TweenEngine;
 class Physics;
+class AudioSystem;
 
 class Scene {
  public:
@@ -42,7 +43,8 @@ class Scene {
   // Removes at once; for tools and tear-down, not for play.
   void DestroyImmediate(GameObject* object);
 
-  // One frame: starts, updates in creation order, routines, tweens, then destroys.
+  // One frame: the fixed steps it completes, starts, updates in creation order, routines,
+  // tweens, destroys, then the sound moves on by the frame's unscaled time.
   void Step(float unscaledDeltaTime);
   // Calls OnApplicationPause on every active component.
   void SetPaused(bool paused);
@@ -54,6 +56,7 @@ class Scene {
   RenderSettings& renderSettings() { return renderSettings_; }
   const RenderSettings& renderSettings() const { return renderSettings_; }
   Physics& physics() { return *physics_; }
+  AudioSystem& audio() { return *audio_; }
 
   // Every live object, in creation order.
   std::vector<GameObject*> Objects() const;
@@ -87,6 +90,7 @@ class Scene {
   RoutineScheduler routines_{time_};
   std::unique_ptr<TweenEngine> tweens_;
   std::unique_ptr<Physics> physics_;
+  std::unique_ptr<AudioSystem> audio_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order; null where removed
   std::vector<GameObject*> pendingObjects_;
