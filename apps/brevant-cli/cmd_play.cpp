@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -19,6 +20,7 @@
 #include "persistence/gm.h"
 #include "platform/app_paths.h"
 #include "platform/headless/headless_driver.h"
+#include "platform/local/data_folder_lock.h"
 #include "platform/log_file.h"
 #include "platform/math/mathf.h"
 #include "platform/scene/game_object.h"
@@ -45,7 +47,7 @@ const char* const kHelp =
     "  undo                            take back the last move\n"
     "  reset                           undo every shape (the long press)\n"
     "  show                            the map, laid tiles, the current shape and its rolls\n"
-    "  state                           the game as one line of JSON\n"
+    "  state                           the game as one line of JSON (cells from the start tile)\n"
     "  help, quit\n";
 
 std::optional<ShapeMoveDirection> ParseRoll(const std::string& word) {
@@ -63,9 +65,12 @@ std::string Lower(std::string_view s) {
   return out;
 }
 
+// A whole number that fits an int; anything else (4294967297 included) is no number at all.
 std::optional<int> ParseWhole(const std::string& text) {
   try {
-    return static_cast<int>(ParseInteger(text, "number"));
+    const long long n = ParseInteger(text, "number");
+    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(n);
   } catch (const UsageError&) {
     return std::nullopt;
   }
@@ -115,6 +120,9 @@ class TerminalGame {
     if (cmd == "help") std::printf("%s", kHelp);
     else if (cmd == "drop") Drop(words);
     else if (cmd == "roll") Roll(words);
+    // A solved hole is over, as on screen, where the finish clears the moves: undo and reset
+    // would take tiles off a board whose win stands.
+    else if ((cmd == "undo" || cmd == "reset") && words.size() == 1 && Solved()) Error("the hole is solved");
     else if (cmd == "undo" && words.size() == 1) Undo(false);
     else if (cmd == "reset" && words.size() == 1) Undo(true);
     else if (cmd == "show" && words.size() == 1) Show();
@@ -252,6 +260,8 @@ class TerminalGame {
     int slot = CurrentSlot();
     j["currentShape"] = slot >= 0 ? nlohmann::json(slot) : nlohmann::json(nullptr);
     j["solved"] = Solved();
+    auto [endX, endZ] = FromStart(hole_.endPosition->position());
+    j["end"] = {endX, endZ};
     j["laid"] = nlohmann::json::array();
     for (auto [x, z] : Laid()) j["laid"].push_back({x, z});
     j["validRolls"] = ValidRolls();
@@ -299,6 +309,7 @@ int Run(const Args& args) {
     if (a == "--data-dir") {
       if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
       dataDir = args[++i];
+      if (dataDir->empty()) throw UsageError("--data-dir needs a folder name");
     } else {
       throw UsageError("unknown argument '" + a + "'");
     }
@@ -306,6 +317,17 @@ int Run(const Args& args) {
   RequireOneHole(choice);
   const std::optional<int>& hole = choice.hole;
   const std::optional<CalendarDate>& daily = choice.daily;
+  // One game per data folder, or two would save over each other's moves (and logs).
+  DataFolderLock::Attempt lock;
+  if (dataDir) {
+    lock = DataFolderLock::Acquire(*dataDir);
+    if (lock.outcome == DataFolderLock::Outcome::InUse) {
+      std::fprintf(stderr, "brevant-cli play: %s\n", lock.message.c_str());
+      return 1;
+    }
+    if (lock.outcome == DataFolderLock::Outcome::Unavailable)
+      std::fprintf(stderr, "brevant-cli play: %s; playing on\n", lock.message.c_str());
+  }
   // The game's log lines are not for the player: they go to the data folder.
   LogToFile(dataDir ? std::filesystem::path(*dataDir) : AppPaths::DataDir());
 
@@ -322,6 +344,7 @@ int Run(const Args& args) {
   if (dataDir) {
     gm = std::make_unique<GM>(GmOptions{*dataDir, nullptr, {}});
     gm->LoadGame();
+    if (const auto& refused = gm->SavingRefused()) std::fprintf(stderr, "brevant-cli play: %s\n", refused->c_str());
     save = &gm->saveData;
     if (hole && save->hole != *hole) {
       save->hole = *hole;

@@ -2,6 +2,8 @@
 // frame loop.
 #include <algorithm>
 #include <cstdio>
+#include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "platform/desktop/game_loop.h"
 #include "platform/desktop/sdl_audio_device.h"
 #include "platform/input/input_state.h"
+#include "platform/local/data_folder_lock.h"
 #include "platform/local/local_game_services.h"
 #include "platform/log.h"
 #include "platform/log_file.h"
@@ -30,7 +33,15 @@ constexpr const char* kUiFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 int Run(const brevant::GameOptions& options) {
   using namespace brevant;
   if (options.dataDir) AppPaths::SetDataDir(*options.dataDir);
+  // One game per data folder: a second one would save over the first one's progress (and
+  // start a new log over its log).
+  DataFolderLock::Attempt dataLock = DataFolderLock::Acquire(AppPaths::DataDir());
+  if (dataLock.outcome == DataFolderLock::Outcome::InUse) {
+    std::fprintf(stderr, "brevant: %s\n", dataLock.message.c_str());
+    return 1;
+  }
   LogToFile(AppPaths::DataDir());
+  if (dataLock.outcome == DataFolderLock::Outcome::Unavailable) Log::Warning(dataLock.message);
   std::optional<PlayScript> script;
   if (options.script) {
     std::string scriptError;
@@ -84,8 +95,17 @@ int Run(const brevant::GameOptions& options) {
     const GameState s = world->lm().state;
     return s == GameState::Prepare || (s == GameState::Playing && !world->lm().rebuildingLevel);
   };
+  // A save file the game must not replace is the one log line the player is told about, once the
+  // game manager's start-up has read it.
+  bool refusalTold = false;
+  loop.beforeStep = [&] {
+    if (!refusalTold && world->gm().isLoaded) {
+      refusalTold = true;
+      if (const auto& refused = world->gm().SavingRefused()) std::fprintf(stderr, "brevant: %s\n", refused->c_str());
+    }
+    if (script) script->Feed(GameInput(), world->lm());
+  };
   if (script) {
-    loop.beforeStep = [&] { script->Feed(GameInput(), world->lm()); };
     loop.captureRequest = [&] {
       auto file = script->TakeScreenshotRequest();
       if (file) {
@@ -135,5 +155,11 @@ int main(int argc, char** argv) {
     return 0;
   }
   brevant::Log::SetEchoLevel(brevant::LogLevel::Warning);
-  return Run(parsed.options);
+  // A fault that ends play still unwinds the game, whose save writer finishes the last save.
+  try {
+    return Run(parsed.options);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "brevant: %s\n", e.what());
+    return 1;
+  }
 }

@@ -3,12 +3,10 @@
 
 namespace brevant {
 
-// The highest campaign hole the game builds (the tools refuse holes past it too).
-inline constexpr int kHighestCampaignHole = 1000000;
-
-// The saved number unchanged when it lies in 1 … kHighestCampaignHole; otherwise the nearest end
-// of that range, with the repair logged. A number from a damaged or edited save (0, negative,
-// or so large that the holes after it overflow) would leave the boot with no hole to play.
+// The saved number unchanged when it lies in 1 … kHighestSavedHole (the last hole a record may
+// hold); otherwise the nearest end of that range, with the repair logged. A number from a
+// damaged or edited save (0, negative, or so large that the holes after it overflow) would leave
+// the boot with no hole to play.
 int RepairedHoleNumber(int saved);
 
 }  // namespace brevant

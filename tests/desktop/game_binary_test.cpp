@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "presentation/color_palette.h"
+#include "platform/local/data_folder_lock.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -189,7 +190,7 @@ TEST_F(GameBinaryTest, AFreshPlayerSeesTheSplashTapsIsTaughtHoleOneAndGoesOnToHo
 
 TEST_F(GameBinaryTest, WithoutADisplayItSaysSoInOneLineAndExitsOne) {
   auto r = RunProcess({"/usr/bin/env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
-                       BREVANT_GAME_PATH, "--frames", "5"});
+                       BREVANT_GAME_PATH, "--frames", "5", "--data-dir", (dir / "data").string()});
   EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(r.out.empty()) << r.out;
   EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
@@ -210,6 +211,28 @@ TEST_F(GameBinaryTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
   std::stringstream text;
   text << log.rdbuf();
   EXPECT_NE(text.str().find("[error] Screenshot: cannot write"), std::string::npos) << text.str();
+}
+
+TEST_F(GameBinaryTest, ASaveFileThatIsAFolderIsReportedInOneLineAndPlayGoesOnWithoutSaving) {
+  std::filesystem::create_directories(dir / "data" / "SaveGame.Data");
+  auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--frames", "5", "--data-dir", (dir / "data").string()}),
+                      "", testing::X11Env());
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_NE(r.err.find("cannot be read (a folder); the game goes on without saving over it"), std::string::npos)
+      << r.err;
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "data" / "SaveGame.Data"));
+}
+
+TEST_F(GameBinaryTest, ASecondGameOnADataFolderInUseSaysSoInOneLineAndExits) {
+  const auto held = DataFolderLock::Acquire(dir / "data");  // as a game running there holds it
+  ASSERT_EQ(held.outcome, DataFolderLock::Outcome::Taken) << held.message;
+  auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--frames", "2", "--data-dir", (dir / "data").string()}),
+                      "", testing::X11Env());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(r.out.empty()) << r.out;
+  EXPECT_EQ(r.err, "brevant: another game is already using the data folder " + (dir / "data").string() + "\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "data" / "SaveGame.Data"));
 }
 
 TEST_F(GameBinaryTest, BadFlagsGiveOneErrorLineTheUsageAndStatusTwo) {

@@ -110,7 +110,12 @@ class FlowGame {
     }
     return lm().state == GameState::Over;
   }
-  // The record in the data folder's save file.
+  // The record this game has written to its save file, once the writer has caught up.
+  std::optional<SaveData> Saved() {
+    gm().WaitForSaves();
+    return SavedRecord(gm().SaveDataPath());
+  }
+  // The record in a folder's save file (a data folder, or the cloud folder's saved game).
   static std::optional<SaveData> SavedRecord(const std::filesystem::path& data) {
     auto bytes = ReadWholeFile(data / kSaveFileName);
     if (!bytes) return std::nullopt;

@@ -67,7 +67,7 @@ TEST(FreshGame, BootsThroughTheSplashToTheFirstTap) {
   EXPECT_FALSE(lm.FindCampaignHole(2)->startPosition->gameObject().activeSelf());
   ASSERT_EQ(lm.levelShapesInPlay.size(), 1u);
   EXPECT_EQ(lm.levelShapesInPlay[0]->shapeType, ShapeType::Cube);
-  EXPECT_EQ(FlowGame::SavedRecord(data.path())->hole, 1);
+  EXPECT_EQ(g.Saved()->hole, 1);
   EXPECT_EQ(g.gm().saveData.launches, 1);
 
   // The tap text pulses while the game waits; the tap starts play (the intro runs once).
@@ -138,7 +138,7 @@ TEST(FreshGame, TheTutorialTeachesHoleOneThenHolesTwoAndThreeFollowThroughNextHo
   EXPECT_TRUE(ScreenshotCamera::inst->shots[0].startMarkerShown);
   EXPECT_FLOAT_EQ(ScreenshotCamera::inst->shots[0].endMarker.y, 0.0f);
   EXPECT_EQ(SM::inst->playedHarps, std::vector<float>{6 * 0.044f / 1.144f});
-  std::optional<SaveData> saved = FlowGame::SavedRecord(data.path());
+  std::optional<SaveData> saved = g.Saved();
   ASSERT_TRUE(saved);
   EXPECT_TRUE(*saved->holesComplete.Find(1));
   EXPECT_EQ(saved->campaignHoleData[0].shrinkPositions.size(), 6u);

@@ -128,7 +128,10 @@ TEST(SavedGame, ADamagedHoleNumberBootsToAPlayableHole) {
     EXPECT_EQ(g.gm().saveData.hole, c.playable) << c.saved;
     EXPECT_FALSE(g.lm().levelShapesInPlay.empty()) << c.saved;
     EXPECT_TRUE(g.lm().showingPieces) << c.saved;
-    EXPECT_TRUE(Log::Contains("the saved hole " + std::to_string(c.saved) + " cannot be played", LogLevel::Warning));
+    // The reader holds the number to its range; a number below 1 is then repaired by the boot.
+    if (c.saved < 1) {
+      EXPECT_TRUE(Log::Contains("cannot be played; starting on hole 1", LogLevel::Warning)) << c.saved;
+    }
     EXPECT_FALSE(Log::Contains("Couldn't find a current hole on load!")) << c.saved;
   }
 }

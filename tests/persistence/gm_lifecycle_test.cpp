@@ -193,6 +193,7 @@ TEST_F(GmLifecycle, NoStartOverwritesACloudCopyItHasNotMerged) {
       EXPECT_EQ(services.savedGames[kSaveFileName], cloudBytes) << c.name;
     }
     // The local file is written either way.
+    run.gm->WaitForSaves();
     auto local = ReadWholeFile(SaveFilePath(folder.path(), kSaveFileName));
     ASSERT_TRUE(local) << c.name;
     EXPECT_EQ(ReadSaveJson(UncompressString(*local)).record->hole, c.holeInUse) << c.name;

@@ -66,6 +66,14 @@ inline ProcessResult RunProcess(const std::vector<std::string>& argv, const std:
   return r;
 }
 
+// As RunProcess, with standard output going to the file `stdoutPath` (say, /dev/full).
+inline ProcessResult RunProcessToFile(const std::vector<std::string>& argv, const std::string& input,
+                                      const std::string& stdoutPath) {
+  std::vector<std::string> shell = {"/bin/sh", "-c", "exec \"$0\" \"$@\" > \"$STDOUT_PATH\""};
+  shell.insert(shell.end(), argv.begin(), argv.end());
+  return RunProcess(shell, input, {"STDOUT_PATH=" + stdoutPath});
+}
+
 // The tool runs with a data folder of its own (the default one, under XDG_DATA_HOME), so what it
 // keeps there (the log of `play`) never lands in the machine's real one.
 inline ProcessResult RunCli(std::vector<std::string> args, const std::string& input = "") {
