@@ -75,9 +75,9 @@ class HelpsGame : public FlowGame {
     }
     return out;
   }
-  // The record in the data folder's save file.
-  SaveData OnDisk() const {
-    std::optional<SaveData> d = SavedRecord(data_);
+  // The record in the data folder's save file, once the save writer has caught up.
+  SaveData OnDisk() {
+    std::optional<SaveData> d = Saved();
     EXPECT_TRUE(d);
     return d ? *d : SaveData{};
   }
