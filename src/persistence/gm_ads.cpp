@@ -19,7 +19,6 @@ const GM& GMAds::gm() const { return static_cast<const GM&>(*this); }
 GMAds::~GMAds() { UnsubscribeAdEvents(); }
 
 void GMAds::SetRewardedVideo(RewardedVideoService* service) {
-  const bool wasSubscribed = subscribed_;
   UnsubscribeAdEvents();
   videos_ = service;
   listener_.initialised = [] { Log::Info("GM - rewarded videos initialised"); };
@@ -32,7 +31,7 @@ void GMAds::SetRewardedVideo(RewardedVideoService* service) {
   listener_.availabilityChanged = [](bool available) {
     Log::Info(std::string("GM - rewarded video available: ") + TrueFalse(available));
   };
-  if (wasSubscribed) SubscribeAdEvents();
+  SubscribeAdEvents();
 }
 
 void GMAds::InitAds() {

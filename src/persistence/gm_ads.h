@@ -30,12 +30,13 @@ class GMAds {
   // Shows a notice by its text key; the scene sets it to the notice panel.
   std::function<void(const std::string& key)> showAdNotice;
 
-  // The advertising service (none: no video is ever available); it must outlive the GM.
+  // The advertising service (none: no video is ever available), subscribed to at once; it must
+  // outlive the GM, which unsubscribes when it goes.
   void SetRewardedVideo(RewardedVideoService* service);
   RewardedVideoService* rewardedVideo() const { return videos_; }
   // Starts the service with the application key and the device's name, unless on a television.
   void InitAds();
-  // The service's events reach the GM only while subscribed (while its scene object is enabled).
+  // The service's events reach the GM only while subscribed, once each.
   void SubscribeAdEvents();
   void UnsubscribeAdEvents();
   void PassPauseToAds(bool paused);

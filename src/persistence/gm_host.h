@@ -12,16 +12,8 @@ class GMHost : public ComponentOf<GMHost> {
  public:
   GM* gm = nullptr;  // owned by the world that made the scene
 
-  // The advertising service's events reach the game manager while this object is enabled.
-  void OnEnable() override {
-    if (gm) gm->SubscribeAdEvents();
-  }
-  void OnDisable() override {
-    if (gm) gm->UnsubscribeAdEvents();
-  }
   void Start() override {
     if (!gm) return;
-    gm->SubscribeAdEvents();
     gm->Create();
     StartRoutine(gm->StartUp());
   }
