@@ -10,6 +10,7 @@
 #include "platform/desktop/gl_programs.h"
 #include "platform/desktop/mesh_cache.h"
 #include "platform/desktop/quad_batch.h"
+#include "platform/math/geometry.h"
 #include "platform/render/render_texture.h"
 #include "platform/ui/texture2d.h"
 
@@ -17,6 +18,15 @@ namespace brevant {
 
 class Camera;
 class GameObject;
+class RectTransform;
+struct UiNodeContext;
+
+// What the UI pass has bound while it gathers quads.
+struct UiDrawState {
+  Matrix4x4 clip;
+  GLuint texture = 0;
+  QuadFill fill = QuadFill::Color;
+};
 
 // A framebuffer behind a render texture.
 struct RenderTarget {
@@ -50,8 +60,11 @@ struct FrameRenderer::Impl {
   void DrawUi(const Scene& scene, int width, int height);
 
  private:
-  void DrawUiNode(const GameObject& object, const Matrix4x4& clip, GLuint& boundTexture,
-                  QuadFill& boundFill);
+  void DrawUiNode(const GameObject& object, const RectTransform& rect, const UiNodeContext& ctx,
+                  UiDrawState& draw);
+  void UseUiTexture(UiDrawState& draw, GLuint texture, QuadFill fill);
+  // A quad cut to the clip of rectangle masks above it.
+  void AddClippedQuad(Rect r, Vector2 uv0, Vector2 uv1, Color color, const UiNodeContext& ctx);
   GLuint TextureFor(const std::shared_ptr<Texture2D>& texture);
 };
 

@@ -184,6 +184,7 @@ void Scene::RemoveNow(GameObject* object) {
   }
   object->wasActiveInHierarchy_ = false;
   tweens_->CancelTarget(object);
+  for (auto& [id, listener] : removalListeners_) listener(object);
   if (object->transform().parent()) object->transform().SetParent(nullptr, false);
   for (auto& c : object->components_) {
     auto it = std::find(components_.begin(), components_.end(), c.get());
@@ -277,6 +278,15 @@ GameObject* Scene::Find(const std::string& name) const {
   for (const auto& o : objects_)
     if (o && !o->destroyed_ && !o->isTemplate() && o->name == name) return o.get();
   return nullptr;
+}
+
+std::uint64_t Scene::AddRemovalListener(RemovalListener listener) {
+  removalListeners_.emplace_back(nextListenerId_, std::move(listener));
+  return nextListenerId_++;
+}
+
+void Scene::RemoveRemovalListener(std::uint64_t id) {
+  std::erase_if(removalListeners_, [id](const auto& e) { return e.first == id; });
 }
 
 GameObject* Instantiate(const GameObject& original, Transform* parent) {

@@ -1,6 +1,8 @@
 // A scene: owns its objects, steps them one frame at a time, and holds the scene-wide systems.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,6 +66,12 @@ class Scene {
   }
   size_t ObjectCount() const { return objects_.size(); }
 
+  // Told of each object just before it is freed, so a system holding plain pointers to objects
+  // (the UI event system's pressed and hovered objects) can let go of them.
+  using RemovalListener = std::function<void(const GameObject*)>;
+  std::uint64_t AddRemovalListener(RemovalListener listener);
+  void RemoveRemovalListener(std::uint64_t id);
+
  private:
   friend class GameObject;
   friend class Component;
@@ -90,6 +98,8 @@ class Scene {
   bool instantiating_ = false;
   bool needsCompact_ = false;
   Scene* previous_ = nullptr;
+  std::vector<std::pair<std::uint64_t, RemovalListener>> removalListeners_;
+  std::uint64_t nextListenerId_ = 1;
 };
 
 // The usual engine calls, on the scene the object belongs to.

@@ -13,6 +13,9 @@ namespace brevant {
 class Graphic : public AlphaTarget, public ColorTarget {
  public:
   Color color = Color::White();
+  // Multiplies `color` when drawn: the highlight and press looks of widgets set it, so the
+  // authored colour stays as it was.
+  Color tint = Color::White();
   // Whether the pointer can hit this graphic (read by the UI event system).
   bool raycastTarget = true;
 
@@ -22,10 +25,12 @@ class Graphic : public AlphaTarget, public ColorTarget {
   void SetColor(Color c) override { color = c; }
 };
 
-// A filled rectangle, optionally showing a texture tinted by the colour.
+// A filled rectangle, optionally showing a texture tinted by the colour. A sprite is a texture.
 class Image : public ComponentOf<Image>, public Graphic {
  public:
   Texture2DRef texture;
+  // With `preserveAspect` the texture keeps its shape, centred in the rectangle.
+  bool preserveAspect = false;
 };
 
 enum class TextAnchor {
