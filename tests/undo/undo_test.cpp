@@ -152,13 +152,13 @@ TEST(Undo, ALongPressResetsTheHoleWithoutCountingUndos) {
     b.lm->deepPress = c.deepPress;
     b.lm->Undo();
     EXPECT_TRUE(b.lm->clearingPuzzle);
-    EXPECT_TRUE(b.input->blockInput);
+    EXPECT_TRUE(b.input->blockInput());
     EXPECT_FALSE(b.lm->showingPieces);
     EXPECT_TRUE(HasNotification(b, "RESET_PUZZLE", 2, 30));
     b.UntilIdle();
 
     EXPECT_FALSE(b.lm->clearingPuzzle);
-    EXPECT_FALSE(b.input->blockInput);
+    EXPECT_FALSE(b.input->blockInput());
     EXPECT_EQ(b.gm.saveData.undoesUsedOnCurrentHole, 3);
     EXPECT_EQ(b.gm.saveData.dailyUndoesUsed, 2);
     EXPECT_TRUE(saved.empty());

@@ -34,6 +34,9 @@ class RectTransform : public ComponentOf<RectTransform> {
 
   // Places a rectangle of this layout inside `parent` (both in the same units).
   Rect Resolve(const Rect& parent) const;
+  // The object's scale (x, y) grows or shrinks its rectangle about the pivot; children are laid
+  // out in the scaled rectangle, their own sizes unscaled (enough for a pulsing badge).
+  Rect ScaledAboutPivot(const Rect& r) const;
 };
 
 }  // namespace brevant
