@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/desktop/font_atlas.h"
+#include "platform/desktop/text_layout.h"
 #include "platform/desktop/frame_renderer.h"
 #include "platform/desktop/gl_handles.h"
 #include "platform/desktop/gl_programs.h"
@@ -48,7 +49,9 @@ struct FrameRenderer::Impl {
   QuadProgram quadProgram;
   MeshCache meshes;
   std::unique_ptr<QuadBatch> quads;
-  std::unique_ptr<FontLibrary> fonts;  // null when the font could not be read: texts are skipped
+  FontRef uiFont;  // for texts when neither they nor the localisation name a font
+  std::unique_ptr<GlyphAtlas> glyphs;
+  TextLayoutCache texts;
   std::map<const RenderTexture*, RenderTarget> targets;
   std::map<const Texture2D*, UploadedTexture> textures;
 

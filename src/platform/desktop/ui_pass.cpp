@@ -38,7 +38,11 @@ GLuint FrameRenderer::Impl::TextureFor(const std::shared_ptr<Texture2D>& texture
 
 void FrameRenderer::Impl::DrawUi(const Scene& scene, int width, int height) {
   std::vector<const Canvas*> roots = RootCanvases(scene);
-  if (roots.empty()) return;
+  glyphs->BeginFrame();
+  if (roots.empty()) {
+    texts.EndFrame();
+    return;
+  }
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
@@ -53,6 +57,7 @@ void FrameRenderer::Impl::DrawUi(const Scene& scene, int width, int height) {
       if (rect) DrawUiNode(o, *rect, ctx, draw);
     });
   quads->Flush(quadProgram, clip, draw.texture, draw.fill);
+  texts.EndFrame();
 }
 
 void FrameRenderer::Impl::UseUiTexture(UiDrawState& draw, GLuint texture, QuadFill fill) {
@@ -102,14 +107,13 @@ void FrameRenderer::Impl::DrawUiNode(const GameObject& object, const RectTransfo
     AddClippedQuad(area, {0, 0}, {1, 1}, color, ctx);
   }
   for (const Text* text : object.GetComponents<Text>()) {
-    if (!text->enabled() || !fonts || text->text.empty()) continue;
-    Color base = text->color * text->tint;
-    if (base.a * ctx.alpha <= 0) continue;
-    const FontAtlas& atlas =
-        fonts->AtlasFor(static_cast<int>(std::lround(static_cast<float>(text->fontSize) * scale)));
-    if (!atlas.texture) continue;
-    UseUiTexture(draw, atlas.texture.get(), QuadFill::GlyphCoverage);
-    for (const PlacedGlyph& g : LayoutText(text->text, base, atlas, screen, text->alignment, text->lineSpacing)) {
+    if (!text->enabled() || text->text.empty()) continue;
+    if ((text->color * text->tint).a * ctx.alpha <= 0) continue;
+    float pixelSize = std::round(static_cast<float>(text->fontSize) * scale);
+    std::vector<GlyphQuad> glyphQuads = texts.Quads(*text, screen, pixelSize, uiFont, *glyphs);
+    if (glyphQuads.empty()) continue;
+    UseUiTexture(draw, glyphs->texture(), QuadFill::GlyphCoverage);
+    for (const GlyphQuad& g : glyphQuads) {
       Color color = g.color;
       color.a *= ctx.alpha;
       // Atlas rows run from the top of the glyph down: t0 is the top edge.

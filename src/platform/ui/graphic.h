@@ -6,6 +6,7 @@
 #include "platform/math/color.h"
 #include "platform/scene/component.h"
 #include "platform/tween/tween_engine.h"
+#include "platform/ui/font.h"
 #include "platform/ui/texture2d.h"
 
 namespace brevant {
@@ -39,7 +40,8 @@ enum class TextAnchor {
   LowerLeft, LowerCenter, LowerRight,
 };
 
-// A text in its rectangle: wrapped at the rectangle's width, placed by its alignment.
+// A text in its rectangle: wrapped at the rectangle's width, placed by its alignment, shaped
+// and ordered for its script (Arabic joins and runs right to left).
 // `<color=#rrggbb>…</color>` (or #rrggbbaa) colours a stretch of it.
 class Text : public ComponentOf<Text>, public Graphic {
  public:
@@ -47,6 +49,8 @@ class Text : public ComponentOf<Text>, public Graphic {
   int fontSize = 24;  // canvas units
   TextAnchor alignment = TextAnchor::UpperLeft;
   float lineSpacing = 1;
+  bool wrap = true;   // false: one line a paragraph, however long
+  FontRef font;       // null: the language's font (Font::Default())
 };
 
 }  // namespace brevant
