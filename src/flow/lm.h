@@ -19,6 +19,7 @@
 #include "puzzle/direction_state.h"
 #include "puzzle/move_history.h"
 #include "puzzle/vocabulary.h"
+#include "ui/lm_localization.h"
 
 namespace brevant {
 
@@ -79,7 +80,8 @@ class LM : public ComponentOf<LM>,
            public BoardInput,
            public LMGeneration,
            public UndoState,
-           public LivePalette {
+           public LivePalette,
+           public LMLocalization {
  public:
   static LM* inst;
 
@@ -147,6 +149,11 @@ class LM : public ComponentOf<LM>,
   // The save list of the current hole's kind (daily or campaign); null without a save record.
   std::vector<std::string>* CurrentSaveMoves();
   void SaveGame(bool includeCloud, bool bypassRateLimits);
+
+  // --- Localisation (ui/lm_localization.cpp) ---
+  // Shows the language's table (when it has one), remembers it ("LastLang" and the save data)
+  // and, after the first switch, tells every label to refresh.
+  void SwitchLanguage(LanguageCode newLanguage);
 
   // --- Level-flow hooks the undo and replay use (flow/lm_flow_stand_ins.cpp) ---
   int cachedDisableState = -1;
