@@ -1,59 +1,71 @@
-// The colour themes: the current theme's named colours. Loading themes from their palette images
-// comes with the theme work; the puzzle reads the piece, flash and marker colours from here.
+// The colour themes: loads every theme from its palette image, keeps the active one and tells
+// the scene when it changes. Everything that draws reads its colours from `current()`.
 #pragma once
 
 #include <vector>
 
+#include "platform/ui/texture2d.h"
 #include "platform/math/color.h"
 #include "platform/scene/component.h"
+#include "platform/scene/event.h"
+#include "presentation/palette.h"
 
 namespace brevant {
 
-// The named colours of one theme. The defaults are the first built-in theme: a calm dusk sky,
-// blue pieces with a warm inside on cream land, blue markers.
-struct Palette {
-  Color colSwatch{0.98f, 0.55f, 0.35f};
-  Color colAmbient{0.55f, 0.55f, 0.6f};
-  Color colGradientTop{0.16f, 0.2f, 0.38f};
-  Color colGradientBottom{0.93f, 0.6f, 0.47f};
-  Color colFog{0.93f, 0.6f, 0.47f};
-  Color colLand{0.86f, 0.84f, 0.8f};
-  Color colLandComplete{0.6f, 0.85f, 0.6f};
-  Color colPieceOuter{0.36f, 0.5f, 0.78f};
-  Color colPieceInner{0.98f, 0.55f, 0.35f};
-  Color colHintTile{1, 1, 1, 0.2f};
-  Color colPlacement{0.25f, 0.4f, 0.8f, 0.3f};
-  Color colDestination{0.45f, 0.85f, 1.0f, 0.3f};
-  Color colError{0.9f, 0.15f, 0.15f};
-  Color colUndo{0.95f, 0.8f, 0.2f};
-  Color colStart{0.3f, 0.75f, 0.45f};
-  Color colEnd{0.3f, 0.75f, 0.45f};
-  Color colBonusTile{0.95f, 0.8f, 0.2f};
-  Color colUIBack_Corners{0.2f, 0.2f, 0.25f};
-  Color colUIBack_Settings{0.15f, 0.15f, 0.2f};
-  Color colUIBack_NextHole{0.25f, 0.3f, 0.5f};
-  Color colUIBack_Tutorials{0.2f, 0.25f, 0.4f};
-  Color colUIBack_Bonus{0.95f, 0.7f, 0.3f};
-  Color colUIBack_BackBlocker{0.2f, 0.2f, 0.25f, 0.85f};
-};
+class GM;
 
 class ColorPalette : public ComponentOf<ColorPalette> {
  public:
   static ColorPalette* inst;
-  std::vector<Palette> palettes{Palette{}};
-  int currentIndex = 0;
+  // Raised whenever the active theme changes (or is first chosen).
+  static Event onChangedPallete;
 
-  void Awake() override { inst = this; }
-  void OnDestroy() override {
-    if (inst == this) inst = nullptr;
-  }
-  const Palette& current() const {
-    return currentIndex >= 0 && currentIndex < static_cast<int>(palettes.size())
-               ? palettes[static_cast<size_t>(currentIndex)]
-               : palettes.front();
-  }
-  // The theme in use, or the default theme when the scene has no palette component.
+  // Scene data: the palette images in theme order, and the hole at which each image's theme
+  // unlocks (same order; see LoadThemeContent).
+  std::vector<Texture2D> paletteTextures;
+  std::vector<int> paletteUnlockHoles;
+  // The save record's owner: the start waits for it to load, and the chosen theme is kept in
+  // its `selectedTheme`.
+  GM* gm = nullptr;
+
+  // The themes read by Initialise, and the unlock hole of each (a refused image drops both).
+  std::vector<Palette> palettes;
+  std::vector<int> themeHoleUnlocks;
+  int currentIndex = 0;
+  // The ambient light on show; follows the active theme's colAmbient (FadeAmbient).
+  Color ambientColor = Palette{}.colAmbient;
+  bool initialised = false;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  // Reads every palette image, selects the saved theme and raises the change event.
+  void Initialise();
+  // Makes theme `id` active and remembers it in the save record; nothing for an unknown id.
+  void SetTheme(int id);
+  // As SetTheme, with the unlock sound.
+  void UnlockTheme(int id);
+  // Moves to the next theme (with the unlock sound) unless the last one is active.
+  void IncrementTheme();
+  // Reads one palette image and appends its theme; a too-small image is refused with a log line.
+  bool LoadTexture(const Texture2D& tex);
+  // The colour of cell (posX, posY) of a palette image (clear black outside the image).
+  static Color MakeColor(const Texture2D& tex, int posX, int posY);
+
+  int ThemeCount() const { return static_cast<int>(palettes.size()); }
+  // The theme that unlocks on reaching `hole` (the first listed), or -1.
+  int ThemeUnlockedAt(int hole) const;
+  // One step of the ambient light towards the active theme's (factor 4 × frame time).
+  void FadeAmbient(float unscaledDeltaTime);
+
+  // The active theme; theme 0 for an index out of range; the built-in theme before any loaded.
+  const Palette& current() const;
+  // The theme in use, or the built-in theme when the scene has no palette component.
   static const Palette& Current();
+
+ private:
+  void SelectTheme(int id);
 };
 
 }  // namespace brevant

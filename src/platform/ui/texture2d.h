@@ -1,9 +1,13 @@
-// An image made in code (RGBA pixels) that UI images can show.
+// An image held in memory as RGBA pixels (made in code or read from a file) that UI images and
+// the palette reader use.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "platform/math/color.h"
 
 namespace brevant {
 
@@ -16,6 +20,15 @@ class Texture2D {
   int height;
   // RGBA, 8 bits a channel, rows from the bottom up.
   std::vector<std::uint8_t> pixels;
+  std::string name;  // the file it was read from, for log lines
+
+  bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+  // The pixel at column x, row y counted from the bottom; clear black outside the image.
+  Color GetPixel(int x, int y) const {
+    if (!Contains(x, y)) return Color::Clear();
+    const std::uint8_t* p = &pixels[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+    return Color::FromBytes(p[0], p[1], p[2], p[3]);
+  }
 
   // Call after changing `pixels` so a renderer holding an uploaded copy refreshes it.
   void MarkChanged() { ++revision_; }

@@ -1,0 +1,82 @@
+// GIF89a writer: NeuQuant palettes without dithering, LZW image data, looping and frame delays.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "capture/frame_image.h"
+#include "capture/lzw_compress.h"
+#include "capture/neuquant.h"
+
+namespace brevant {
+
+// What an encoding is asked for; the defaults are the game's.
+struct GifSettings {
+  int paletteSize = 256;      // colours a frame, 2..256
+  int quality = 10;           // NeuQuant trains on every quality-th pixel; 1 is best, slowest
+  bool staticPalette = false; // the first frame's palette for every frame
+  int repeat = 0;             // loop count, 0 = for ever; below 0 writes no looping extension
+  int delayMs = 30;           // each frame's delay
+  int maxSize = 0;            // bytes; frames that would reach it are refused; 0 = no limit
+};
+
+// Builds one GIF file in memory. Set everything before Start; then AddFrame for each frame and
+// Finish for the trailer. Bytes() is a complete GIF only after Finish.
+class GifWriter {
+ public:
+  GifWriter();
+  ~GifWriter();
+  GifWriter(const GifWriter&) = delete;
+  GifWriter& operator=(const GifWriter&) = delete;
+
+  // Refuses (logs, keeps the old size, returns false) a size outside 2..256.
+  bool SetPaletteSize(int size);
+  void SetQuality(int quality);  // below 1 counts as 1
+  void SetStaticPalette(bool on) { staticPalette_ = on; }
+  void SetRepeat(int repeat) { repeat_ = repeat; }
+  // Stored in hundredths of a second, rounded to nearest with halves to even (25 ms -> 2).
+  void SetDelay(int milliseconds);
+  void SetMaxSize(int bytes) { maxSize_ = bytes; }
+  // Fixes the frame size; otherwise the first frame's is taken (320 × 240 if it has none).
+  // Frames of another size are cropped or padded with black from the top-left corner.
+  void SetFrameSize(int width, int height);
+  // Applies every setting of `settings` in the order above; false if the palette size was refused.
+  bool Apply(const GifSettings& settings);
+
+  // Begins a new file; false when even the signature would reach the size limit.
+  bool Start();
+  // Adds one frame; false when it was refused (the size limit, or no Start).
+  bool AddFrame(const FrameImage& frame);
+  // Writes the trailer.
+  void Finish();
+
+  const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+  int FramesWritten() const { return framesWritten_; }
+
+ private:
+  // The frame as packed top-down RGB of the file's size.
+  std::vector<std::uint8_t> TopDownRgb(const FrameImage& frame) const;
+  std::vector<std::uint8_t> PaletteIndices(const std::vector<std::uint8_t>& rgb) const;
+  bool Accept(const std::vector<std::uint8_t>& block);
+
+  int paletteSize_ = 256;
+  int quality_ = 10;
+  bool staticPalette_ = false;
+  int repeat_ = -1;
+  int delayHundredths_ = 0;
+  int maxSize_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+  bool sizeSet_ = false;
+
+  bool started_ = false;
+  bool refused_ = false;
+  int framesWritten_ = 0;
+  std::optional<NeuQuant> network_;
+  std::unique_ptr<LzwDictionary> dictionary_;
+  std::vector<std::uint8_t> bytes_;
+};
+
+}  // namespace brevant

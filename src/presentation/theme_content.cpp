@@ -1,0 +1,34 @@
+// Loading the authored themes into the palette component.
+#include "presentation/theme_content.h"
+
+#include <string>
+
+#include "platform/ui/png_texture.h"
+#include "platform/log.h"
+#include "presentation/color_palette.h"
+#include "presentation/theme_table.h"
+
+namespace brevant {
+
+bool LoadThemeContent(const std::filesystem::path& themesDir, ColorPalette& palette) {
+  std::string error;
+  std::optional<ThemeTable> table = LoadThemeTable(themesDir / "themes.json", error);
+  if (!table) {
+    Log::Error("ColorPalette - cannot read the themes table: " + error);
+    return false;
+  }
+  palette.paletteTextures.clear();
+  palette.paletteUnlockHoles.clear();
+  for (const ThemeEntry& theme : table->themes) {
+    std::optional<Texture2D> image = LoadPngTexture(themesDir / theme.image, error);
+    if (!image) {
+      Log::Error("ColorPalette - theme " + theme.name + " skipped: palette image " + theme.image + ": " + error);
+      continue;
+    }
+    palette.paletteTextures.push_back(std::move(*image));
+    palette.paletteUnlockHoles.push_back(theme.unlockHole);
+  }
+  return true;
+}
+
+}  // namespace brevant

@@ -1,0 +1,15 @@
+// Loading the authored themes (themes.json and its palette images) into the palette component.
+#pragma once
+
+#include <filesystem>
+
+namespace brevant {
+
+class ColorPalette;
+
+// Reads `themesDir`/themes.json and each palette image it lists into the palette's scene data.
+// An image that cannot be read is logged and its theme left out; false (logged) when the table
+// itself cannot be read, leaving the palette as it was.
+bool LoadThemeContent(const std::filesystem::path& themesDir, ColorPalette& palette);
+
+}  // namespace brevant

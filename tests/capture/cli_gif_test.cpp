@@ -1,0 +1,128 @@
+// brevant-cli gif: frames from PNG and PPM files, flags, and one-line errors for bad input.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+#include "gif_test_support.h"
+#include "persistence/test_support.h"
+#include "platform/local/atomic_file.h"
+#include "support/run_process.h"
+
+namespace brevant {
+namespace {
+
+using test::Rgb;
+
+// Columns of reds, 4 pixels wide, over two bands: 48 colours in 96 × 64 pixels, enough pixels
+// to train the network and few enough colours that every one gets an entry of its own.
+std::vector<std::uint8_t> TopDownRgb(int width, int height, int shift) {
+  std::vector<std::uint8_t> rgb;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      rgb.push_back(static_cast<std::uint8_t>(x / 4 * 8 + shift));
+      rgb.push_back(y < height / 2 ? 0 : 120);
+      rgb.push_back(y < height / 2 ? 40 : 220);
+    }
+  }
+  return rgb;
+}
+
+void WritePng(const std::filesystem::path& path, int width, int height, int shift) {
+  const std::vector<std::uint8_t> rgb = TopDownRgb(width, height, shift);
+  ASSERT_NE(stbi_write_png(path.c_str(), width, height, 3, rgb.data(), width * 3), 0);
+}
+
+void WritePpm(const std::filesystem::path& path, int width, int height, int shift) {
+  const std::vector<std::uint8_t> rgb = TopDownRgb(width, height, shift);
+  std::ofstream out(path, std::ios::binary);
+  out << "P6\n# a comment\n" << width << " " << height << "\n255\n";
+  out.write(reinterpret_cast<const char*>(rgb.data()), static_cast<std::streamsize>(rgb.size()));
+}
+
+class CliGif : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WritePng(folder / "a.png", 96, 64, 0);
+    WritePpm(folder / "b.ppm", 96, 64, 30);
+    WritePng(folder / "c.png", 96, 64, 60);
+    WritePng(folder / "wide.png", 128, 64, 0);
+    std::ofstream(folder / "notes.txt") << "not an image\n";
+    std::filesystem::create_directory(folder / "dir.gif");
+    std::ofstream(folder / "kept.gif") << "someone else's file";
+    std::filesystem::create_symlink(folder / "kept.gif", folder / "link.gif");
+  }
+  std::string At(const std::string& name) const { return (folder / name).string(); }
+  test::TempFolder folder;
+};
+
+// PNG and PPM frames together, with the delay and quality flags: the file has every frame, the
+// frames' size, the delay given and the loop.
+TEST_F(CliGif, EncodesPngAndPpmFrames) {
+  const std::string out = At("out.gif");
+  const testing::ProcessResult r =
+      testing::RunCli({"gif", At("a.png"), At("b.ppm"), At("c.png"), "-o", out, "--delay", "7", "--quality", "1"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("3 frames, 96x64"), std::string::npos) << r.out;
+  const test::GifFile f = test::ReadGif(*ReadWholeFile(out));
+  ASSERT_EQ(f.error, "");
+  EXPECT_EQ(f.width, 96);
+  EXPECT_EQ(f.height, 64);
+  EXPECT_EQ(f.loopCount, 0);
+  ASSERT_EQ(f.images.size(), 3u);
+  for (const test::GifImage& image : f.images) EXPECT_EQ(image.delay, 7);
+  // The second frame came from the PPM: its top-left pixel is (30, 0, 40).
+  const auto colours = test::ImageColours(f, 1);
+  ASSERT_TRUE(colours.has_value());
+  EXPECT_NEAR((*colours)[0][0], 30, 3);
+  EXPECT_NEAR((*colours)[0][2], 40, 3);
+  // A regular file at OUT is replaced; the default delay is the game's 3/100 s.
+  ASSERT_EQ(testing::RunCli({"gif", At("a.png"), "-o", At("kept.gif")}).status, 0);
+  EXPECT_EQ(test::ReadGif(*ReadWholeFile(folder / "kept.gif")).images.at(0).delay, 3);
+}
+
+// Usage faults exit 2, failures exit 1; each says what is wrong in one line naming the culprit,
+// and nothing is left at the output.
+TEST_F(CliGif, RefusesBadInputWithOneLine) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string says;
+  };
+  const std::string out = At("new.gif");
+  const Case cases[] = {
+      {{"gif"}, 2, "no frames given"},
+      {{"gif", At("a.png")}, 2, "no output file"},
+      {{"gif", At("a.png"), "-o"}, 2, "-o needs a file name"},
+      {{"gif", At("a.png"), "-o", out, "--quality", "0"}, 2, "--quality must be from 1 to 30"},
+      {{"gif", At("a.png"), "-o", out, "--quality", "ten"}, 2, "--quality must be a whole number"},
+      {{"gif", At("a.png"), "-o", out, "--delay", "-1"}, 2, "--delay must be from 0 to 65535"},
+      {{"gif", At("a.png"), "-o", out, "--delay"}, 2, "--delay needs a value"},
+      {{"gif", At("a.png"), "-o", out, "--dither"}, 2, "unknown option '--dither'"},
+      {{"gif", At("missing.png"), "-o", out}, 1, "missing.png: no such file"},
+      {{"gif", At("notes.txt"), "-o", out}, 1, "notes.txt: not a readable PNG or PPM image"},
+      {{"gif", At("a.png"), At("wide.png"), "-o", out}, 1, "wide.png: 128x64 differs from the first frame's 96x64"},
+      {{"gif", At("a.png"), "-o", At("dir.gif")}, 1, "dir.gif: exists and is not a regular file"},
+      {{"gif", At("a.png"), "-o", At("link.gif")}, 1, "link.gif: exists and is not a regular file"},
+      {{"gif", At("a.png"), "-o", At("nowhere/x.gif")}, 1, "no such folder"},
+  };
+  for (const Case& c : cases) {
+    const testing::ProcessResult r = testing::RunCli(c.args);
+    std::string line;
+    for (const std::string& a : c.args) line += a + " ";
+    SCOPED_TRACE(line);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n')).find("brevant-cli gif: "), 0u) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(out));
+  }
+  EXPECT_EQ(testing::ReadWhole(At("kept.gif")), "someone else's file") << "a link's target was written";
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.gif"));
+}
+
+}  // namespace
+}  // namespace brevant
