@@ -98,7 +98,7 @@ void LM::SwitchLanguage(LanguageCode newLanguage) {
     return;
   }
   Log::Error("*** LM SWITCHING LANGUAGE!");
-  onChangedLanguage.Invoke();
+  onChangedLanguage.Raise();
 }
 
 }  // namespace brevant

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/ui/font.h"
-#include "platform/ui/ui_event.h"
+#include "platform/scene/event.h"
 #include "ui/language_code.h"
 
 namespace brevant {
@@ -28,8 +28,8 @@ struct LMLocalization {
   // The first switch after start-up (the saved language) raises no change event.
   bool firstLanguage = true;
 
-  // Raised after every language switch but the first.
-  static inline UIEvent<> onChangedLanguage;
+  // Raised after every language switch but the first; listeners subscribe under their own key.
+  static inline Event onChangedLanguage;
 
   // The current table's text with {n} placeholders (a digit triple standing alone reads as one)
   // and line breaks where the table wrote a backslash; "#!#key#!#" for a key the table lacks.

@@ -10,13 +10,12 @@
 namespace brevant {
 
 void LocalizationLabel::OnEnable() {
-  subscription_ = LMLocalization::onChangedLanguage.Add([this] { UpdateText(); });
+  LMLocalization::onChangedLanguage.Add(this, [this] { UpdateText(); });
   UpdateText();
 }
 
 void LocalizationLabel::OnDisable() {
-  LMLocalization::onChangedLanguage.Remove(subscription_);
-  subscription_ = 0;
+  LMLocalization::onChangedLanguage.Remove(this);
 }
 
 void LocalizationLabel::UpdateText() {

@@ -2,7 +2,6 @@
 // line spacing per language, and refreshes itself when the language changes.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,9 +37,6 @@ class LocalizationLabel : public ComponentOf<LocalizationLabel> {
  protected:
   // The settings of the current language (the first override for it, else the default).
   void ApplySizeAndPosition();
-
- private:
-  std::uint64_t subscription_ = 0;
 };
 
 // A label whose text fills placeholders {0}, {1}, ... with its arguments.

@@ -79,7 +79,7 @@ TEST(LanguageSwitch, TheFirstSwitchIsSilentLaterOnesRefreshAndEveryOneIsRemember
   lm->defaultFont = {LanguageCode::EN, latin, 0};
   lm->overrideFonts = {{LanguageCode::JA, other, 1}, {LanguageCode::JA, cjk, 2}};
   int events = 0;
-  auto id = LMLocalization::onChangedLanguage.Add([&] { ++events; });
+  LMLocalization::onChangedLanguage.Add(&events, [&] { ++events; });
 
   lm->SwitchLanguage(LanguageCode::JA);  // the saved language, applied at load: no event
   EXPECT_EQ(events, 0);
@@ -101,7 +101,7 @@ TEST(LanguageSwitch, TheFirstSwitchIsSilentLaterOnesRefreshAndEveryOneIsRemember
   EXPECT_EQ(LM::GetLocalizedStringRaw("UNDO"), "Annuler");
   EXPECT_EQ(Preferences::Default().GetString("LastLang"), "NL");
   EXPECT_EQ(save.opt_launguage, static_cast<int>(LanguageCode::NL));
-  LMLocalization::onChangedLanguage.Remove(id);
+  LMLocalization::onChangedLanguage.Remove(&events);
   // The preference file on disk says so too.
   Preferences reread(f.data / "prefs.json");
   EXPECT_EQ(reread.GetString("LastLang"), "NL");
