@@ -8,6 +8,7 @@
 #include "platform/scene/scene.h"
 #include "puzzle/cm.h"
 #include "puzzle/hole.h"
+#include "ui/ui_score.h"
 
 namespace brevant {
 
@@ -61,6 +62,7 @@ Routine DeveloperKeys::MoveToNextHole() {
     if (CM::inst) CM::inst->SetHoleShift(next);
   }
   lm.state = GameState::Playing;
+  if (UIScore::inst) UIScore::inst->UpdateScore(false);
   if (lm.gm) lm.gm->SaveGame(true, false);
   movingOn_ = false;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "flow/lm.h"
+#include "platform/scene/game_object.h"
 #include "platform/ui/graphic.h"
 #include "puzzle/hole.h"
 
@@ -21,9 +22,10 @@ void HoleBanner::Update() {
       text->text = "Building the next hole...";
       break;
     default:
-      text->text = "Hole " + std::to_string(n);
+      text->text.clear();
       break;
   }
+  if (band) band->SetActive(!text->text.empty());
 }
 
 }  // namespace brevant

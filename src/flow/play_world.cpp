@@ -28,6 +28,8 @@
 #include "puzzle/shape.h"
 #include "puzzle/shape_content.h"
 #include "puzzle/slot.h"
+#include "ui/game_ui.h"
+#include "ui/language_fonts.h"
 #include "ui/panel_tutorial.h"
 #include "ui/ui_score.h"
 
@@ -247,7 +249,9 @@ void BuildBanner(Scene& scene, const Palette& theme) {
   text->fontSize = 30;
   text->alignment = TextAnchor::MiddleCenter;
   text->color = Color::White();
-  line->AddComponent<HoleBanner>()->text = text;
+  auto* banner = line->AddComponent<HoleBanner>();
+  banner->text = text;
+  banner->band = band;
 }
 
 }  // namespace
@@ -266,7 +270,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   scene.CreateObject("ColorPalette")->AddComponent<ColorPalette>();
   const Palette& theme = ColorPalette::Current();
   scene.CreateObject("SM")->AddComponent<SM>();
-  scene.CreateObject("UIScore")->AddComponent<UIScore>();
+  BuildGameUi(scene, theme);
   scene.CreateObject("Panel_Tutorial")->AddComponent<Panel_Tutorial>();
   scene.CreateObject("GM")->AddComponent<GameManagerTicker>()->gm = w->gm_.get();
 
@@ -288,6 +292,18 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   BuildPalette(scene, lm, theme);
   BuildBanner(scene, theme);
   manager->AddComponent<DeveloperKeys>();
+  std::string fontError;
+  if (auto fonts = LoadLanguageFonts(options.contentDir / "fonts.json", fontError)) {
+    lm.defaultFont = fonts->defaultFont;
+    lm.overrideFonts = fonts->overrideFonts;
+  } else {
+    Log::Warning("PlayWorld - no language fonts: " + fontError);
+  }
+  // The saved language (or, with none chosen, the one the store started in) is applied as the
+  // save loads; it raises no change event.
+  w->gm_->hooks.applyLanguage = [lmp = &lm](SaveData& save) {
+    lmp->SwitchLanguage(static_cast<LanguageCode>(save.opt_launguage));
+  };
 
   w->gm_->levelState = [lmp = &lm] {
     LevelSaveView view;
@@ -332,6 +348,7 @@ bool PlayWorld::StartCampaignHole(int n, bool resumeSaved) {
   lm.idealCamTarget = middle;
   cm_->SetHoleShift(n);
   lm.state = GameState::Playing;
+  if (UIScore::inst) UIScore::inst->ShowUI(true);
   lm.ReplaySavedMoves();
   gm_->SaveGame(false, false);
   return true;

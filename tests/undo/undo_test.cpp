@@ -253,7 +253,7 @@ TEST(Undo, WithNoMoveOnlyPlaysTheSoftSoundAndMarksUndoUsed) {
   EXPECT_TRUE(b.gm.saveData.usedUndo);
   EXPECT_EQ(b.gm.saveData.undoesUsedOnCurrentHole, 0);
   EXPECT_EQ(b.sm->playedUnfolds.size(), 1u);
-  EXPECT_EQ(b.hud->undoCounterRefreshes, 1);
+  EXPECT_FALSE(b.hud->undoOffered);  // refreshed: nothing to take back
   EXPECT_FALSE(b.lm->undoing);
 }
 
