@@ -25,9 +25,9 @@
 namespace brevant {
 namespace {
 
-constexpr float kStripWidth = 460, kStripHeight = 300;
-constexpr float kButtonWidth = 130, kButtonHeight = 88;
-constexpr float kTipWidth = 220, kTipHeight = 58;
+constexpr float kStripWidth = 460, kStripHeight = 350;
+constexpr float kButtonWidth = 150, kButtonHeight = 88;
+constexpr float kTipWidth = 225, kTipHeight = 76;
 
 GameObject* Child(Scene& scene, const std::string& name, GameObject* parent) {
   GameObject* o = scene.CreateObject(name, &parent->transform());
@@ -92,7 +92,7 @@ HudButton MakeButton(Scene& scene, UIScore& hud, GameObject* strip, const std::s
   Place(iconArea, {0.5f, 1}, {0, -4}, {kButtonWidth, 44});
   Label(scene, name + "IconText", iconArea, 34, TextAnchor::MiddleCenter)->text = icon;
   GameObject* labelArea = Child(scene, name + "Label", o);
-  Place(labelArea, {0.5f, 0}, {0, 6}, {kButtonWidth - 12, 36});
+  Place(labelArea, {0.5f, 0}, {0, 6}, {kButtonWidth - 8, 36});
   Text* label = Label(scene, name + "LabelText", labelArea, 28, TextAnchor::MiddleCenter);
   label->wrap = false;
   return {o, group, key, label};
@@ -207,7 +207,8 @@ GameUi BuildGameUi(Scene& scene, const Palette& theme) {
   hud->buttonHintFlahser = Flasher(scene, hint.object, ring);
 
   hud->undoTutorial = Tip(scene, strip, "UndoTip", {0, 1}, -182, "TIP_UNDO", bubble, theme, nullptr);
-  hud->resetTutorial = Tip(scene, strip, "ResetTip", {0, 1}, -246, "MANY_UNDO_LONG", bubble, theme, &hud->resetLabel);
+  hud->resetTutorial = Tip(scene, strip, "ResetTip", {0, 1}, -182 - kTipHeight - 8, "MANY_UNDO_LONG", bubble, theme,
+                           &hud->resetLabel);
   hud->hintTutorial = Tip(scene, strip, "HintTip", {1, 1}, -182, "TIP_HINT", bubble, theme, nullptr);
   root->SetActive(true);
   return ui;
