@@ -105,6 +105,13 @@ class LM : public ComponentOf<LM>,
   void UpdateBoardInput(float unscaledDeltaTime);
   void DragHandler();
   void SwipeHandler();
+  // The steps of a drag, shared by the pointer and the keyboard: take a palette shape into the
+  // hand, show the rolls open from its drop spot, glide it there, put it down, or send it back.
+  void PickUpShape(Shape& s);
+  void SnapDraggedShape();
+  void MoveDraggedShapeToSpot(float deltaTime);
+  void PlaceDraggedShape();
+  void ReturnDraggedShape();
 
   // --- Location queries and markers (lm_location.cpp, lm_markers.cpp) ---
   bool IsLocationClear(Vector3 pos, DirectionState& reason) const;
