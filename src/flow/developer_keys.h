@@ -1,5 +1,5 @@
-// Developer keys of the desktop game until the level flow's screens exist: U undoes, holding U for
-// a second resets the hole, and N moves on to the next hole once the current one is solved.
+// A developer key of the desktop game until the level flow's screens exist: N moves on to the next
+// hole once the current one is solved. (Undo and the rest of keyboard play are ui/keyboard_play.)
 #pragma once
 
 #include "platform/scene/component.h"
@@ -10,15 +10,12 @@ class GM;
 
 class DeveloperKeys : public ComponentOf<DeveloperKeys> {
  public:
-  static constexpr float kResetHold = 1.0f;
-
   void Update() override;
   // Builds the next campaign hole ahead, drops old ones and starts play on it.
   Routine MoveToNextHole();
   bool movingOn() const { return movingOn_; }
 
  private:
-  bool resetFired_ = false;
   bool movingOn_ = false;
 };
 

@@ -103,6 +103,8 @@ class LM : public ComponentOf<LM>,
   // --- Board gestures (lm_board_input.cpp) ---
   // One frame of play input: counts down the input block, then drags or swipes.
   void UpdateBoardInput(float unscaledDeltaTime);
+  // True while the pointer's press began on a UI graphic; the board ignores it until it is let go.
+  bool PointerBelongsToUi();
   void DragHandler();
   void SwipeHandler();
   // The steps of a drag, shared by the pointer and the keyboard: take a palette shape into the

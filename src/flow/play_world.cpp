@@ -29,6 +29,7 @@
 #include "puzzle/shape_content.h"
 #include "puzzle/slot.h"
 #include "ui/game_ui.h"
+#include "ui/keyboard_play.h"
 #include "ui/language_fonts.h"
 #include "ui/panel_tutorial.h"
 #include "ui/ui_score.h"
@@ -237,7 +238,9 @@ void BuildBanner(Scene& scene, const Palette& theme) {
   bandRect->anchorMax = {1, 1};
   bandRect->pivot = {0.5f, 1};
   bandRect->sizeDelta = {0, 64};
-  band->AddComponent<Image>()->color = theme.colUIBack_Corners.WithAlpha(0.6f);
+  auto* bandImage = band->AddComponent<Image>();
+  bandImage->color = theme.colUIBack_Corners.WithAlpha(0.6f);
+  bandImage->raycastTarget = false;
   GameObject* line = scene.CreateObject("HoleBanner", &canvasObject->transform());
   auto* rect = line->AddComponent<RectTransform>();
   rect->anchorMin = {0, 1};
@@ -249,6 +252,7 @@ void BuildBanner(Scene& scene, const Palette& theme) {
   text->fontSize = 30;
   text->alignment = TextAnchor::MiddleCenter;
   text->color = Color::White();
+  text->raycastTarget = false;
   auto* banner = line->AddComponent<HoleBanner>();
   banner->text = text;
   banner->band = band;
@@ -292,6 +296,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   BuildPalette(scene, lm, theme);
   BuildBanner(scene, theme);
   manager->AddComponent<DeveloperKeys>();
+  manager->AddComponent<KeyboardPlay>();
   std::string fontError;
   if (auto fonts = LoadLanguageFonts(options.contentDir / "fonts.json", fontError)) {
     lm.defaultFont = fonts->defaultFont;

@@ -13,7 +13,9 @@
 #include "presentation/sm.h"
 #include "puzzle/hole.h"
 #include "puzzle/shape.h"
+#include "platform/ui/event_system.h"
 #include "ui/panel_tutorial.h"
+#include "ui/ui_container.h"
 #include "ui/ui_score.h"
 
 namespace brevant {
@@ -44,12 +46,27 @@ float ColliderHalfHeight(const Shape& s) {
 
 }  // namespace
 
+bool LM::PointerBelongsToUi() {
+  const PointerState& p = GameInput().pointer();
+  EventSystem* es = EventSystem::current();
+  if (p.down && !isDragging && es && es->IsPointerOverGameObject()) pressOnUi = true;
+  if (!pressOnUi) return false;
+  if (!p.held) pressOnUi = false;
+  return true;
+}
+
 void LM::UpdateBoardInput(float unscaledDeltaTime) {
+  // A panel on the screen (the key help, the HUD's buttons under keyboard focus) takes the input.
+  if (!UIContainer::containerStack().empty()) return;
   if (blockPlayerInput > 0) {
     blockPlayerInput -= unscaledDeltaTime;
     return;
   }
   if (state != GameState::Playing || isSkipping) return;
+  // A press on a HUD button is the button's, not a gesture on the board.
+  if (PointerBelongsToUi()) return;
+  // A shape in the hand with no pointer gesture was picked with the keys, which move it.
+  if (draggingShape && !isDragging) return;
   if (!currentShape || showingPieces || draggingShape) DragHandler();
   if (currentShape && !draggingShape && !showingPieces && !currentShape->isMoving) SwipeHandler();
 }

@@ -17,6 +17,7 @@
 #include "presentation/palette.h"
 #include "ui/halvor_input_module.h"
 #include "ui/localization_label.h"
+#include "ui/panel_key_help.h"
 #include "ui/ui_key.h"
 #include "ui/ui_key_look_modules.h"
 #include "ui/ui_press_buttons.h"
@@ -211,6 +212,7 @@ GameUi BuildGameUi(Scene& scene, const Palette& theme) {
                            &hud->resetLabel);
   hud->hintTutorial = Tip(scene, strip, "HintTip", {1, 1}, -182, "TIP_HINT", bubble, theme, nullptr);
   root->SetActive(true);
+  BuildKeyHelp(*canvasObject, theme);  // over the HUD
   return ui;
 }
 

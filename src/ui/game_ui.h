@@ -1,5 +1,5 @@
 // The play screen's UI, built in code: the event system with the UI input module, and the HUD
-// canvas (heading, undo / hint / skip buttons, tips).
+// canvas (heading, undo / hint / skip buttons, tips) with the key help over it.
 #pragma once
 
 namespace brevant {

@@ -386,13 +386,14 @@ bool UIScore::PressSkip() {
   return true;
 }
 
-void UIScore::OnGainedFocus() {
-  // Keyboard focus lands on the first button on offer.
+UIKey* UIScore::FirstOfferedKey() const {
   for (UIKey* k : {undoKey, hintKey, skipKey})
-    if (k && !k->disabled) {
-      SetSelected(k);
-      return;
-    }
+    if (k && !k->disabled) return k;
+  return nullptr;
+}
+
+void UIScore::OnGainedFocus() {
+  if (UIKey* k = FirstOfferedKey(); k && k != currentKey) SetSelected(k);
 }
 
 void UIScore::RemapReferences(const CloneMap& map) {

@@ -79,6 +79,8 @@ class UIScore : public ComponentOf<UIScore, UIContainer> {
   // offered and can be pressed.
   bool PressHint();
   bool PressSkip();
+  // The first button on offer, where keyboard focus lands; null when none is.
+  UIKey* FirstOfferedKey() const;
 
   void Awake() override;
   void OnEnable() override;

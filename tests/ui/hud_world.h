@@ -17,6 +17,7 @@
 #include "platform/prefs/preferences.h"
 #include "platform/render/camera.h"
 #include "puzzle/hole.h"
+#include "presentation/sm.h"
 #include "puzzle/shape.h"
 #include "ui/localization_fixture.h"
 #include "ui/ui_score.h"
@@ -57,6 +58,7 @@ struct HudWorld {
   LM& lm() { return world->lm(); }
   SaveData& save() { return world->gm().saveData; }
   UIScore& hud() { return *UIScore::inst; }
+  SM& sm() { return *SM::inst; }
 
   // Until nothing moves: no replay, undo, reset or roll.
   void Settle() {
