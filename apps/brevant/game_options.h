@@ -14,6 +14,7 @@ struct GameOptions {
   // The campaign hole to start on, untouched; without it the saved hole (at least 2) resumes.
   std::optional<int> hole;
   std::optional<std::filesystem::path> script;  // a scripted player (developer and test option)
+  std::optional<std::string> language;  // a language code ("JA"), chosen as the settings would
   int frames = 0;  // 0: run until the window closes
   std::optional<std::filesystem::path> screenshot;
   bool fullscreen = false;

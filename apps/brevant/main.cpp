@@ -18,7 +18,9 @@
 #include "platform/local/local_game_services.h"
 #include "platform/log.h"
 #include "platform/scene/scene.h"
+#include "platform/localization/localization_store.h"
 #include "puzzle/cm.h"
+#include "ui/ui_report.h"
 
 namespace {
 
@@ -62,6 +64,13 @@ int Run(const brevant::GameOptions& options) {
     std::fprintf(stderr, "brevant: %s\n", worldError.c_str());
     return 1;
   }
+  if (options.language) {
+    // Chosen as the settings would choose it: shown now and kept for the next start.
+    world->lm().SwitchLanguage(*LanguageFromName(*options.language));
+    if (LocalizationStore::Instance().current() != *options.language)
+      std::fprintf(stderr, "brevant: no texts in %s; staying in %s\n", options.language->c_str(),
+                   LocalizationStore::Instance().current().c_str());
+  }
   int hole = options.hole ? *options.hole : std::max(world->gm().saveData.hole, 2);
   if (!world->StartCampaignHole(hole, !options.hole)) {
     std::fprintf(stderr, "brevant: could not build campaign hole %d\n", hole);
@@ -74,12 +83,16 @@ int Run(const brevant::GameOptions& options) {
   loop.onResize = [&world] { world->cm().InvalidateFrames(); };
   if (script) {
     loop.beforeStep = [&] { script->Feed(GameInput(), world->lm()); };
+    loop.quitRequest = [&] { return script->quitRequested(); };
     loop.captureRequest = [&] {
       auto file = script->TakeScreenshotRequest();
       if (file) {
         std::filesystem::path report = *file;
         report += ".txt";
         PlayScript::WriteScreenReport(report, world->lm());
+        std::filesystem::path ui = *file;
+        ui += ".ui.txt";
+        WriteUiReport(ui, world->scene());
       }
       return file;
     };
@@ -103,13 +116,17 @@ int main(int argc, char** argv) {
         "  --cloud-dir DIR    the folder standing in for the cloud saved game (default: DATA/cloud)\n"
         "  --hole N           start campaign hole N afresh (at least 1); without it the saved\n"
         "                     hole resumes with its moves\n"
+        "  --language CODE    play in this language (EN FR DE IT ES PT ZH_TW ZH_CN JA KO RU AR);\n"
+        "                     without it the last one chosen, or the system's (LANG)\n"
         "  --frames N         quit after N frames\n"
         "  --screenshot FILE  write a PNG of the window before quitting\n"
         "  --script FILE      play the gestures of a script (see src/flow/play_script.h)\n"
         "  --fullscreen       fill the screen\n"
         "  --help             show this help\n"
-        "\nkeys: U undo (hold for a second to reset the hole), N next hole once solved; close the\n"
-        "window to quit\n");
+        "\nkeys: arrows or WASD roll the shape; 1-5 pick a shape, Tab moves it, Enter or Space drops it,\n"
+        "Esc puts it back; Z, Backspace or U undo (hold to reset the hole); H hint; Tab with no shape\n"
+        "picked moves to the buttons; L next language; F1 or ? shows the keys; N next hole once\n"
+        "solved; close the window to quit\n");
     return 0;
   }
   brevant::Log::SetEchoLevel(brevant::LogLevel::Warning);

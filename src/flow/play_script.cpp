@@ -127,6 +127,8 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string
         if (!ToInt(a, n)) return bad("tab-to takes whole numbers");
     } else if (c.verb == "screenshot") {
       if (c.args.size() != 1) return bad("screenshot takes a file name");
+    } else if (c.verb == "quit") {
+      if (!c.args.empty()) return bad("quit takes nothing");
     } else {
       return bad("unknown command '" + c.verb + "'");
     }
@@ -152,6 +154,8 @@ void PlayScript::Expand(const Command& c, LM& lm) {
   } else if (c.verb == "screenshot") {
     screenshot_ = c.args[0];
     pending_.push_back({});
+  } else if (c.verb == "quit") {
+    quit_ = true;
   } else if (c.verb == "key" || c.verb == "hold") {
     KeyCode key{};
     ParseKey(c.args[0], key);

@@ -32,6 +32,7 @@ class PlayScript {
   //                              on board cell (X, Z) of the current hole with its bottom cube
   //                              CONTACT (default 0) on it (at most 40 presses)
   //   screenshot FILE            write a PNG of the window after this frame is drawn
+  //   quit                       end the game after this frame
   // Null with `error` set (naming the line) for a file that cannot be read or parsed.
   static std::optional<PlayScript> Load(const std::filesystem::path& file, std::string& error);
   static std::optional<PlayScript> Parse(const std::string& text, std::string& error);
@@ -40,6 +41,8 @@ class PlayScript {
   void Feed(InputState& input, LM& lm);
   // The screenshot asked for by the command just fed, if any.
   std::optional<std::filesystem::path> TakeScreenshotRequest();
+  // The script has asked the game to end.
+  bool quitRequested() const { return quit_; }
   bool done() const {
     return next_ >= commands_.size() && pending_.empty() && idleFramesLeft_ == 0 && !tabTarget_;
   }
@@ -68,6 +71,7 @@ class PlayScript {
     int presses;  // key events sent (a press and a release each)
   };
   std::optional<TabTarget> tabTarget_;
+  bool quit_ = false;
 };
 
 }  // namespace brevant

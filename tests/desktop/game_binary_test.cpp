@@ -10,6 +10,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "png_image.h"
 #include "support/run_process.h"
 #include "xvfb_support.h"
 
@@ -20,24 +21,8 @@ using testing::RunProcess;
 
 constexpr int kWidth = 540, kHeight = 960;
 
-struct Image {
-  int width = 0, height = 0;
-  std::string rgba;  // rows from the top down
-  Color At(int x, int yFromTop) const {
-    size_t i = (static_cast<size_t>(yFromTop) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
-    auto b = [&](size_t k) { return static_cast<std::uint8_t>(rgba[i + k]); };
-    return Color::FromBytes(b(0), b(1), b(2), b(3));
-  }
-};
-
-// Decodes a PNG with ImageMagick, as any image viewer would read it.
-Image ReadPng(const std::string& file) {
-  Image img;
-  auto size = RunProcess({"/usr/bin/identify", "-format", "%w %h", file});
-  std::istringstream(size.out) >> img.width >> img.height;
-  img.rgba = RunProcess({"/usr/bin/convert", file, "-depth", "8", "rgba:-"}).out;
-  return img;
-}
+using Image = testing::PngImage;
+using testing::ReadPng;
 
 bool Near(Color a, Color b, float tolerance = 4 / 255.0f) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&

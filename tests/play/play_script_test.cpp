@@ -11,7 +11,7 @@ TEST(PlayScript, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
   auto script = PlayScript::Parse(
       "# a session\n\nwait 10\nwait-idle\ndrag-slot 0 1 2\ndrag-slot 1 0 0 25\n"
       "swipe forward 180\nswipe left 90 12  # a short one\nkey U\nkey Up\nkey 3\nkey ?\nhold Z 70\n"
-      "tab-to 1 2\ntab-to 0 1 1\nscreenshot /tmp/x.png\n",
+      "tab-to 1 2\ntab-to 0 1 1\nscreenshot /tmp/x.png\nquit\n",
       error);
   ASSERT_TRUE(script) << error;
   EXPECT_FALSE(script->done());
@@ -36,6 +36,7 @@ TEST(PlayScript, ABadLineIsNamedByNumber) {
       {"tab-to 1 two", "line 1: tab-to takes whole numbers"},
       {"\n\nscreenshot", "line 3: screenshot takes a file name"},
       {"wait-idle 4", "line 1: wait-idle takes nothing"},
+      {"quit now", "line 1: quit takes nothing"},
   };
   for (const auto& c : cases) {
     std::string error;

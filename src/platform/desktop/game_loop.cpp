@@ -73,6 +73,7 @@ bool RunGameLoop(DesktopWindow& window, FrameRenderer& renderer, Scene& scene,
     bool lastFrame = options.maxFrames > 0 && frame + 1 == options.maxFrames;
     if (lastFrame && options.screenshot) captured = Capture(renderer, size, *options.screenshot);
     window.SwapBuffers();
+    if (options.quitRequest && options.quitRequest()) break;
   }
   if (!captured) {
     // Closed before the last frame: draw once more for the picture.

@@ -20,6 +20,8 @@ struct LoopOptions {
   std::function<std::optional<std::filesystem::path>()> captureRequest;
   // The drawable size changed (also when it shrank to nothing).
   std::function<void()> onResize;
+  // Asked after each frame: true ends the loop as closing the window does.
+  std::function<bool()> quitRequest;
 };
 
 // Returns false when a requested screenshot could not be written.
