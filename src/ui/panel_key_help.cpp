@@ -44,14 +44,14 @@ void Panel_KeyHelp::Close() {
 
 namespace {
 
-constexpr float kCardWidth = 480, kRowHeight = 42, kCapsWidth = 150;
+constexpr float kCardWidth = 520, kRowHeight = 42, kCapsWidth = 150;
 
 struct Row {
   const char* keys;  // the same on every keyboard layout we name
   const char* what;  // the table key of what they do
 };
 constexpr Row kRows[] = {
-    {"\u2190 \u2191 \u2192 \u2193   W A S D", "KEYS_ROLL"},
+    {"\u2190 \u2191 \u2192 \u2193  WASD", "KEYS_ROLL"},
     {"1 \u2013 5", "KEYS_PICK"},
     {"Tab", "KEYS_SPOT"},
     {"Enter   Space", "KEYS_DROP"},
@@ -81,11 +81,12 @@ Text* TextIn(GameObject& o, int size, TextAnchor alignment, Color colour) {
   return t;
 }
 
+// A label keeps its rectangle's height as its own setting: one left at 0 would be moved to 0.
 LocalizationLabel* Localized(GameObject& o, Text* text, const char* key, int size) {
   auto* l = o.AddComponent<LocalizationLabel>();
   l->targetLabel = text;
   l->stringID = key;
-  l->defaultLabelSettings = {LanguageCode::EN, 0, size, 1};
+  l->defaultLabelSettings = {LanguageCode::EN, o.GetComponent<RectTransform>()->anchoredPosition.y, size, 1};
   return l;
 }
 
@@ -121,12 +122,15 @@ Panel_KeyHelp* BuildKeyHelp(GameObject& canvas, const Palette& theme) {
   Color caps = Color::White().WithAlpha(0.75f);
   for (const Row& row : kRows) {
     GameObject* keys = Box(*card, std::string("Keys ") + row.what, {0, 1}, {24, y}, {kCapsWidth, kRowHeight});
-    TextIn(*keys, 19, TextAnchor::MiddleLeft, caps)->text = row.keys;
+    Text* capsText = TextIn(*keys, 18, TextAnchor::MiddleLeft, caps);
+    capsText->text = row.keys;
+    capsText->wrap = false;
     GameObject* what = Box(*card, row.what, {0, 1}, {24 + kCapsWidth + 10, y},
                            {kCardWidth - 48 - kCapsWidth - 10, kRowHeight});
-    Text* t = TextIn(*what, 19, TextAnchor::MiddleLeft, Color::White());
+    Text* t = TextIn(*what, 18, TextAnchor::MiddleLeft, Color::White());
     t->wrap = false;
-    Localized(*what, t, row.what, 19);
+    t->mirrorForRightToLeft = true;
+    Localized(*what, t, row.what, 18);
     y -= kRowHeight;
   }
   // The card's one key: OK closes it (Enter or Space while the card has focus).

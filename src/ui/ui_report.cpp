@@ -28,12 +28,7 @@ bool WriteUiReport(const std::filesystem::path& file, const Scene& scene) {
       if (!rect || !t || !t->enabled() || t->text.empty() || ctx.alpha * t->color.a * t->tint.a < 0.05f) return;
       Rect screen = rect->ScreenRect();
       float scale = rect->canvas() ? rect->canvas()->scaleFactor() : 1;
-      TextStyle style;
-      style.font = t->font;
-      style.pixelSize = std::round(static_cast<float>(t->fontSize) * scale);
-      style.alignment = t->alignment;
-      style.lineSpacing = t->lineSpacing;
-      style.wrap = t->wrap;
+      TextStyle style = StyleOf(*t, std::round(static_cast<float>(t->fontSize) * scale));
       ShapedText shaped = ShapeText(t->text, style, screen);
       std::string shown;
       for (char c : t->text) shown += c == '\n' ? std::string("\\n") : std::string(1, c);

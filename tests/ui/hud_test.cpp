@@ -9,6 +9,7 @@
 #include "platform/ui/text_shaper.h"
 #include "ui/hud_world.h"
 #include "ui/localization_label.h"
+#include "ui/panel_key_help.h"
 #include "ui/ui_key.h"
 #include "ui/text_format.h"
 
@@ -153,12 +154,8 @@ TEST(Hud, ALanguageSwitchRefreshesEveryLabelWithoutRestartingTheHudAndSurvivesAR
 
 // The label's text laid out in its box at its size, with the language's fonts.
 ShapedText Layout(const Text& t) {
-  TextStyle s;
-  s.font = t.font;
-  s.pixelSize = static_cast<float>(t.fontSize);
-  s.alignment = t.alignment;
-  s.wrap = t.wrap;
-  return ShapeText(t.text, s, t.gameObject().GetComponent<RectTransform>()->CanvasRect());
+  return ShapeText(t.text, StyleOf(t, static_cast<float>(t.fontSize)),
+                   t.gameObject().GetComponent<RectTransform>()->CanvasRect());
 }
 
 TEST(Hud, EveryLabelOfEveryLanguageFitsItsBoxWithNoMissingGlyphs) {
@@ -166,6 +163,9 @@ TEST(Hud, EveryLabelOfEveryLanguageFitsItsBoxWithNoMissingGlyphs) {
   w.Start(12);
   UIScore& hud = w.hud();
   for (CanvasGroup* tip : {hud.undoTutorial, hud.hintTutorial, hud.resetTutorial}) tip->gameObject().SetActive(true);
+  Panel_KeyHelp::inst->root->SetActive(true);  // the key help's texts too
+  std::vector<Text*> helpTexts = Panel_KeyHelp::inst->root->GetComponentsInChildren<Text>();
+  ASSERT_GE(helpTexts.size(), 20u);
   const std::vector<std::string> languages = {"EN", "FR", "DE", "IT", "ES", "PT", "ZH_TW", "ZH_CN", "JA", "KO", "RU", "AR"};
   for (const std::string& language : languages) {
     w.lm().SwitchLanguage(*LanguageFromName(language));
@@ -177,6 +177,7 @@ TEST(Hud, EveryLabelOfEveryLanguageFitsItsBoxWithNoMissingGlyphs) {
       hud.UpdateScore(true);
       std::vector<const Text*> labels = {hud.level, hud.undoes, hud.skips};
       if (hud.hintOffered) labels.push_back(hud.hints);  // the hint label is set while it is on show
+      labels.insert(labels.end(), helpTexts.begin(), helpTexts.end());
       for (CanvasGroup* tip : {hud.undoTutorial, hud.hintTutorial, hud.resetTutorial})
         labels.push_back(tip->gameObject().GetComponentInChildren<Text>());
       for (const Text* t : labels) {

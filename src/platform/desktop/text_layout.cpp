@@ -15,20 +15,16 @@ bool SameRect(const Rect& a, const Rect& b) {
 
 bool SameStyle(const TextStyle& a, const TextStyle& b) {
   return a.font == b.font && a.pixelSize == b.pixelSize && a.alignment == b.alignment &&
-         a.lineSpacing == b.lineSpacing && a.wrap == b.wrap && a.color == b.color;
+         a.lineSpacing == b.lineSpacing && a.wrap == b.wrap && a.color == b.color &&
+         a.mirrorForRightToLeft == b.mirrorForRightToLeft;
 }
 
 }  // namespace
 
 std::vector<GlyphQuad> TextLayoutCache::Quads(const Text& text, const Rect& area, float pixelSize,
                                               const FontRef& fallback, GlyphAtlas& atlas) {
-  TextStyle style;
-  style.font = text.font ? text.font : Font::Default() ? Font::Default() : fallback;
-  style.pixelSize = pixelSize;
-  style.alignment = text.alignment;
-  style.lineSpacing = text.lineSpacing;
-  style.wrap = text.wrap;
-  style.color = text.color * text.tint;
+  TextStyle style = StyleOf(text, pixelSize);
+  if (!style.font) style.font = Font::Default() ? Font::Default() : fallback;
   Entry& e = entries_[&text];
   if (!(e.shaped_ && e.text == text.text && SameStyle(e.style, style) && SameRect(e.area, area))) {
     e.shaped_ = true;

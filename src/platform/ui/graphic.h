@@ -50,6 +50,9 @@ class Text : public ComponentOf<Text>, public Graphic {
   TextAnchor alignment = TextAnchor::UpperLeft;
   float lineSpacing = 1;
   bool wrap = true;   // false: one line a paragraph, however long
+  // Left and right alignment swap for a text that runs right to left (a list in Arabic lines up
+  // on its right edge).
+  bool mirrorForRightToLeft = false;
   FontRef font;       // null: the language's font (Font::Default())
 };
 

@@ -268,6 +268,7 @@ class Layout {
         static_cast<float>(primary.ascender() - primary.descender() + primary.lineGap()) * scale_ * style_.lineSpacing;
     float total = lineHeight * static_cast<float>(lines_.size());
     int column = static_cast<int>(style_.alignment) % 3, row = static_cast<int>(style_.alignment) / 3;
+    if (style_.mirrorForRightToLeft && out_.rightToLeft) column = 2 - column;
     float top = row == 0   ? area_.y + area_.height
                 : row == 1 ? area_.y + area_.height * 0.5f + total * 0.5f
                            : area_.y + total;
@@ -299,6 +300,18 @@ class Layout {
 };
 
 }  // namespace
+
+TextStyle StyleOf(const Text& text, float pixelSize) {
+  TextStyle s;
+  s.font = text.font;
+  s.pixelSize = pixelSize;
+  s.alignment = text.alignment;
+  s.lineSpacing = text.lineSpacing;
+  s.wrap = text.wrap;
+  s.mirrorForRightToLeft = text.mirrorForRightToLeft;
+  s.color = text.color * text.tint;
+  return s;
+}
 
 ShapedText ShapeText(std::string_view markedUpText, const TextStyle& style, const Rect& area) {
   std::vector<const Font*> chain;

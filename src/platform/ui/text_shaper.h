@@ -21,6 +21,7 @@ struct TextStyle {
   TextAnchor alignment = TextAnchor::UpperLeft;
   float lineSpacing = 1;
   bool wrap = true;        // wrap lines at the area's width; otherwise only '\n' breaks
+  bool mirrorForRightToLeft = false;  // left and right alignment swap when the text runs right to left
   Color color = Color::White();
 };
 
@@ -42,5 +43,8 @@ struct ShapedText {
 
 // Empty when no font is available.
 ShapedText ShapeText(std::string_view markedUpText, const TextStyle& style, const Rect& area);
+
+// A text component's settings at a size in pixels (its canvas units times the canvas scale).
+TextStyle StyleOf(const Text& text, float pixelSize);
 
 }  // namespace brevant
