@@ -1,8 +1,10 @@
-// Save record timings: JSON text, ZIP archive and file, for 1,000 moves and 100 hole records.
+// Save record timings: JSON text, ZIP archive and file, for 1,000 moves and 100 hole records, and
+// what a save through the game manager costs the frame that asks for it.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
+#include "persistence/gm.h"
 #include "persistence/local_save_file.h"
 #include "persistence/save_archive.h"
 #include "persistence/save_json_reader.h"
@@ -86,6 +88,41 @@ void BM_LoadFile(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ReadSaveJson(UncompressString(ReadWholeFile(path).value())));
 }
 
+// state.range(0) = 0: a record as a player has it (the five holes of the window, no moves yet);
+// 1000: the large record above.
+SaveData SizedRecord(std::int64_t moves) {
+  SaveData d = Record();
+  if (moves == 0) {
+    d.campaignMoves.clear();
+    d.dailyMoves.clear();
+    d.campaignHoleData.resize(5);
+  }
+  return d;
+}
+
+// What a save costs the thread that asks for it (the frame): the game manager's SaveGame. The
+// archive and the write are the writer thread's.
+void BM_GmSaveGameCall(benchmark::State& state) {
+  Log::SetEcho(false);
+  GM gm({BenchFolder(), nullptr, {}});
+  gm.saveData = SizedRecord(state.range(0));
+  for (auto _ : state) gm.SaveGame(false, false);
+  gm.WaitForSaves();
+}
+
+// The same save until it is on disk: the writer's part included.
+void BM_GmSaveGameToDisk(benchmark::State& state) {
+  Log::SetEcho(false);
+  GM gm({BenchFolder(), nullptr, {}});
+  gm.saveData = SizedRecord(state.range(0));
+  for (auto _ : state) {
+    gm.SaveGame(false, false);
+    gm.WaitForSaves();
+  }
+}
+
+BENCHMARK(BM_GmSaveGameCall)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GmSaveGameToDisk)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteJson)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadJson)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Compress)->Unit(benchmark::kMicrosecond);

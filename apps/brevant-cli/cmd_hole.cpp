@@ -7,6 +7,7 @@
 #include "command.h"
 #include "generation/generation_world.h"
 #include "generation/hole_report.h"
+#include "hole_arguments.h"
 #include "platform/app_paths.h"
 #include "platform/log.h"
 #include "puzzle/hole.h"
@@ -30,19 +31,12 @@ int Print(const Hole* h, bool json) {
   return 0;
 }
 
-std::unique_ptr<GenerationWorld> MakeWorld() {
-  std::string error;
-  auto world = GenerationWorld::Create(AppPaths::ContentDir(), error);
-  if (!world) std::fprintf(stderr, "%s\n", error.c_str());
-  return world;
-}
-
 int RunHole(const Args& args) {
   if (args.empty()) throw UsageError("expected a hole number");
   bool json = JsonFlag(args);
   long long n = ParseInteger(args[0], "hole number");
   if (n < 1 || n > 1000000) throw UsageError("the hole number must be from 1 to 1000000, got " + args[0]);
-  auto world = MakeWorld();
+  auto world = MakeContentWorld();
   if (!world) return 1;
   return Print(world->BuildCampaignHole(static_cast<int>(n)), json);
 }
@@ -52,7 +46,7 @@ int RunDaily(const Args& args) {
   bool json = JsonFlag(args);
   CalendarDate date;
   if (!ParseCalendarDate(args[0], date)) throw UsageError("not a date YYYY-MM-DD: '" + args[0] + "'");
-  auto world = MakeWorld();
+  auto world = MakeContentWorld();
   if (!world) return 1;
   return Print(world->BuildDailyHole(date), json);
 }

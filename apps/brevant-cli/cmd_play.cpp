@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -15,9 +16,12 @@
 #include "flow/lm.h"
 #include "generation/generation_world.h"
 #include "generation/hole_report.h"
+#include "hole_arguments.h"
 #include "persistence/gm.h"
 #include "platform/app_paths.h"
 #include "platform/headless/headless_driver.h"
+#include "platform/local/data_folder_lock.h"
+#include "platform/log_file.h"
 #include "platform/math/mathf.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -35,13 +39,15 @@ constexpr int kMaxIdleFrames = 60 * 60;
 
 const char* const kHelp =
     "commands:\n"
-    "  drop SLOT [X Z]                 drop the shape of palette slot SLOT on drop spot X Z (from the\n"
-    "                                  start tile); without X Z on the first spot offered\n"
+    "  drop SLOT [X Z [contact K]]     drop the shape of palette slot SLOT on drop spot X Z (from the\n"
+    "                                  start tile); without X Z on the first spot offered; with\n"
+    "                                  contact K, contact point K of its bottom on it (0, the\n"
+    "                                  rearmost, unless told)\n"
     "  roll left|right|forward|back    roll the current shape\n"
     "  undo                            take back the last move\n"
     "  reset                           undo every shape (the long press)\n"
     "  show                            the map, laid tiles, the current shape and its rolls\n"
-    "  state                           the game as one line of JSON\n"
+    "  state                           the game as one line of JSON (cells from the start tile)\n"
     "  help, quit\n";
 
 std::optional<ShapeMoveDirection> ParseRoll(const std::string& word) {
@@ -59,9 +65,12 @@ std::string Lower(std::string_view s) {
   return out;
 }
 
+// A whole number that fits an int; anything else (4294967297 included) is no number at all.
 std::optional<int> ParseWhole(const std::string& text) {
   try {
-    return static_cast<int>(ParseInteger(text, "number"));
+    const long long n = ParseInteger(text, "number");
+    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(n);
   } catch (const UsageError&) {
     return std::nullopt;
   }
@@ -111,6 +120,9 @@ class TerminalGame {
     if (cmd == "help") std::printf("%s", kHelp);
     else if (cmd == "drop") Drop(words);
     else if (cmd == "roll") Roll(words);
+    // A solved hole is over, as on screen, where the finish clears the moves: undo and reset
+    // would take tiles off a board whose win stands.
+    else if ((cmd == "undo" || cmd == "reset") && words.size() == 1 && Solved()) Error("the hole is solved");
     else if (cmd == "undo" && words.size() == 1) Undo(false);
     else if (cmd == "reset" && words.size() == 1) Undo(true);
     else if (cmd == "show" && words.size() == 1) Show();
@@ -153,7 +165,10 @@ class TerminalGame {
   }
 
   void Drop(const std::vector<std::string>& w) {
-    if (w.size() != 2 && w.size() != 4) return Error("usage: drop SLOT [X Z]");
+    const bool withContact = w.size() == 6 && w[4] == "contact";
+    if (w.size() != 2 && w.size() != 4 && !withContact) return Error("usage: drop SLOT [X Z [contact K]]");
+    std::optional<int> contact = withContact ? ParseWhole(w[5]) : std::optional<int>(0);
+    if (!contact || *contact < 0) return Error("the contact point K must be a whole number from 0");
     std::optional<int> slot = ParseWhole(w[1]);
     if (!slot || *slot < 0 || static_cast<size_t>(*slot) >= lm_.levelShapesInPlay.size())
       return Error("no palette slot '" + w[1] + "' (slots 0.." + std::to_string(lm_.levelShapesInPlay.size() - 1) + ")");
@@ -165,7 +180,7 @@ class TerminalGame {
     std::vector<Vector3> spots = OfferedDropSpots(lm_);
     if (spots.empty()) return Error("no drop spot is offered");
     Vector3 spot = spots.front();
-    if (w.size() == 4) {
+    if (w.size() >= 4) {
       std::optional<int> x = ParseWhole(w[2]), z = ParseWhole(w[3]);
       if (!x || !z) return Error("X and Z must be whole numbers");
       Vector3 want = Start() + Vector3{static_cast<float>(*x), 0, static_cast<float>(*z)};
@@ -177,8 +192,9 @@ class TerminalGame {
       }
       spot = *it;
     }
-    if (!DropOnSpot(lm_, s, spot))
-      return Error("the " + std::string(ToString(s.shapeType)) + " does not fit on " + CellText(spot));
+    if (!DropOnSpot(lm_, s, spot, *contact))
+      return Error("the " + std::string(ToString(s.shapeType)) + " does not fit on " + CellText(spot) +
+                   (withContact ? " with contact point " + w[5] : std::string()));
     Settle();
     std::printf("dropped slot %d (%s) on %s\n", *slot, std::string(ToString(s.shapeType)).c_str(), CellText(spot).c_str());
     ReportWin();
@@ -242,6 +258,8 @@ class TerminalGame {
     int slot = CurrentSlot();
     j["currentShape"] = slot >= 0 ? nlohmann::json(slot) : nlohmann::json(nullptr);
     j["solved"] = Solved();
+    auto [endX, endZ] = FromStart(hole_.endPosition->position());
+    j["end"] = {endX, endZ};
     j["laid"] = nlohmann::json::array();
     for (auto [x, z] : Laid()) j["laid"].push_back({x, z});
     j["validRolls"] = ValidRolls();
@@ -281,40 +299,40 @@ class TerminalGame {
 };
 
 int Run(const Args& args) {
-  std::optional<int> hole;
-  std::optional<CalendarDate> daily;
+  HoleChoice choice;
   std::optional<std::string> dataDir;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if ((a == "--hole" || a == "--daily" || a == "--data-dir") && i + 1 >= args.size())
-      throw UsageError(a + " needs a value");
-    if (a == "--hole") {
-      long long n = ParseInteger(args[++i], "hole number");
-      if (n < 1 || n > 1000000) throw UsageError("the hole number must be at least 1, got " + args[i]);
-      hole = static_cast<int>(n);
-    } else if (a == "--daily") {
-      CalendarDate d;
-      if (!ParseCalendarDate(args[++i], d)) throw UsageError("not a date YYYY-MM-DD: '" + args[i] + "'");
-      daily = d;
-    } else if (a == "--data-dir") {
+    if (TakeHoleChoice(args, i, choice, 1)) continue;
+    if (a == "--data-dir") {
+      if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
       dataDir = args[++i];
+      if (dataDir->empty()) throw UsageError("--data-dir needs a folder name");
     } else {
       throw UsageError("unknown argument '" + a + "'");
     }
   }
-  if (hole.has_value() == daily.has_value()) throw UsageError("expected one of --hole N or --daily YYYY-MM-DD");
+  RequireOneHole(choice);
+  const std::optional<int>& hole = choice.hole;
+  const std::optional<CalendarDate>& daily = choice.daily;
+  // One game per data folder, or two would save over each other's moves (and logs).
+  DataFolderLock::Attempt lock;
+  if (dataDir) {
+    lock = DataFolderLock::Acquire(*dataDir);
+    if (lock.outcome == DataFolderLock::Outcome::InUse) {
+      std::fprintf(stderr, "brevant-cli play: %s\n", lock.message.c_str());
+      return 1;
+    }
+    if (lock.outcome == DataFolderLock::Outcome::Unavailable)
+      std::fprintf(stderr, "brevant-cli play: %s; playing on\n", lock.message.c_str());
+  }
+  // The game's log lines are not for the player: they go to the data folder.
+  LogToFile(dataDir ? std::filesystem::path(*dataDir) : AppPaths::DataDir());
 
-  std::string error;
-  auto world = GenerationWorld::Create(AppPaths::ContentDir(), error);
-  if (!world) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
-  Hole* h = hole ? world->BuildCampaignHole(*hole) : world->BuildDailyHole(*daily);
-  if (!h) {
-    std::fprintf(stderr, "the hole could not be built\n");
-    return 1;
-  }
+  auto world = MakeContentWorld();
+  if (!world) return 1;
+  Hole* h = BuildChosenHole(*world, choice);
+  if (!h) return 1;
 
   // With a data folder the game is saved there as it is played, and the moves saved on this
   // same campaign hole are played again first; anything else starts the hole untouched.
@@ -324,6 +342,7 @@ int Run(const Args& args) {
   if (dataDir) {
     gm = std::make_unique<GM>(GmOptions{*dataDir, nullptr, {}});
     gm->LoadGame();
+    if (const auto& refused = gm->SavingRefused()) std::fprintf(stderr, "brevant-cli play: %s\n", refused->c_str());
     save = &gm->saveData;
     if (hole && save->hole != *hole) {
       save->hole = *hole;

@@ -20,24 +20,33 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-// The stored text of a save file, or a one-line reason it has none.
+// The stored text of a save file, read as the loader reads it, or a one-line reason it has none.
 struct StoredText {
   std::optional<std::string> text;
   std::string problem;
+  bool shortEntry = false;
 };
 
 StoredText ReadStoredText(const std::string& file) {
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return {std::nullopt, file + ": no such file"};
-  if (std::filesystem::is_directory(file, ec)) return {std::nullopt, file + ": is a folder"};
-  const std::optional<Bytes> bytes = ReadWholeFile(file);
-  if (!bytes) return {std::nullopt, file + ": cannot be read"};
-  UnzipResult r = UncompressBytes(*bytes);
-  if (r.status != UnzipStatus::Ok) return {std::nullopt, file + ": " + Describe(r.status)};
-  return {std::move(r.text), {}};
+  std::error_code missing;
+  StoredSave stored = ReadStoredSave(file);
+  switch (stored.kind) {
+    case StoredSave::Kind::Nothing:
+      return {std::nullopt, std::filesystem::exists(file, missing) ? "the file is empty" : "no such file"};
+    case StoredSave::Kind::Unusable:
+      return {std::nullopt, "cannot be read: " + stored.problem + "; loading would play on without saving over it"};
+    case StoredSave::Kind::Unreadable:
+      return {std::nullopt, "unreadable: " + stored.problem + "; loading would keep it aside and start a new record"};
+    case StoredSave::Kind::Text:
+      break;
+  }
+  return {std::move(stored.text), {}, stored.shortEntry};
 }
 
 int WriteRecord(const SaveData& data, const std::string& file) {
+  // Only ever a plain file or a new name: a device, folder or link at `file` stays as it is.
+  std::string problem;
+  if (!IsPlainFileOrAbsent(file, &problem)) return Fail(file + ": " + problem + "; refusing to replace it");
   const Bytes bytes = CompressString(WriteSaveJson(data));
   if (bytes.empty()) return Fail("could not build the archive");
   if (!WriteFileAtomically(file, bytes)) return Fail(file + ": cannot be written");
@@ -52,7 +61,7 @@ int New(const Args& args) {
 int Decode(const Args& args) {
   if (args.size() != 2) throw UsageError("'decode' takes one FILE");
   const StoredText stored = ReadStoredText(args[1]);
-  if (!stored.text) return Fail(stored.problem);
+  if (!stored.text) return Fail(args[1] + ": " + stored.problem);
   std::fwrite(stored.text->data(), 1, stored.text->size(), stdout);
   return 0;
 }
@@ -69,19 +78,22 @@ int Encode(const Args& args) {
 int Check(const Args& args) {
   if (args.size() != 2) throw UsageError("'check' takes one FILE");
   const StoredText stored = ReadStoredText(args[1]);
-  if (!stored.text) return Fail("unreadable: " + stored.problem + "; loading would start a new record");
+  if (!stored.text) return Fail(args[1] + ": " + stored.problem);
   LocalReadResult read = ReadLocalRecord(*stored.text);
   SaveData data;
   switch (read.verdict) {
     case LocalReadVerdict::NoData:
     case LocalReadVerdict::Unreadable:
-      return Fail("unreadable: " + args[1] + ": the stored text is not a save record (" + read.error +
-                  "); loading would start a new record");
+      return Fail(args[1] + ": unreadable: the stored text is not a save record (" + read.error +
+                  "); loading would keep it aside and start a new record");
     case LocalReadVerdict::StompedOld:
       std::printf("stomped as old: the record is version 18 or lower; loading starts a new record\n");
       break;
     case LocalReadVerdict::Read:
-      std::printf("read: version %d, hole %d\n", read.record->version, read.record->hole);
+      std::printf("read: version %d, hole %d%s\n", read.record->version, read.record->hole,
+                  stored.shortEntry ? " (the archive's entry is shorter than it claims, but what arrived passes "
+                                      "its checksum and is used)"
+                                    : "");
       data = std::move(*read.record);
       break;
   }

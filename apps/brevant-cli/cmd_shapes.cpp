@@ -59,6 +59,10 @@ nlohmann::json ShapeJson(const ShapeDefinition& def, const Shape& shape) {
   j["sides"] = sides;
   j["unfoldSequences"] = nlohmann::json::array();
   for (const ShapeUnfoldSequence& s : def.unfoldSequences) j["unfoldSequences"].push_back(SequenceJson(s));
+  if (!def.genericSequences.empty()) {
+    j["genericSequences"] = nlohmann::json::array();
+    for (const ShapeUnfoldSequence& s : def.genericSequences) j["genericSequences"].push_back(SequenceJson(s));
+  }
   return j;
 }
 
@@ -93,8 +97,8 @@ int Run(const Args& args) {
     return 0;
   }
   if (mode == "--check") {
-    // The generic sequences are followed by every kind (daily holes, late campaign holes), so
-    // each is checked on every kind as well.
+    // Every kind follows generic sequences too (daily holes, late campaign holes): its own
+    // generic list when it has one, else the shared list; each is checked on the kind.
     MakeOpenGround(scene);
     int passed = 0, failed = 0;
     auto check = [&](size_t i, const char* which, size_t k, const ShapeUnfoldSequence& q) {
@@ -114,8 +118,8 @@ int Run(const Args& args) {
         ++failed;
       }
       for (size_t k = 0; k < def.unfoldSequences.size(); ++k) check(i, "sequence", k, def.unfoldSequences[k]);
-      for (size_t k = 0; k < generation->unfoldSequences.size(); ++k)
-        check(i, "generic sequence", k, generation->unfoldSequences[k]);
+      const auto& generic = def.genericSequences.empty() ? generation->unfoldSequences : def.genericSequences;
+      for (size_t k = 0; k < generic.size(); ++k) check(i, "generic sequence", k, generic[k]);
     }
     std::printf("%d passed, %d failed\n", passed, failed);
     return failed == 0 ? 0 : 1;

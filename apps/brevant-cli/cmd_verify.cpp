@@ -9,41 +9,13 @@
 #include "generation/build_comparison.h"
 #include "generation/generation_world.h"
 #include "generation/solution_check.h"
+#include "hole_arguments.h"
 #include "platform/app_paths.h"
 #include "platform/log.h"
 #include "puzzle/hole.h"
 
 namespace brevant::cli {
 namespace {
-
-constexpr long long kMaxHole = 1000000;
-
-struct HoleRange {
-  int first = 0, last = -1;
-};
-
-HoleRange ParseRange(const std::string& text) {
-  auto dash = text.find('-');
-  if (dash == std::string::npos || dash == 0) throw UsageError("a hole range is A-B, got '" + text + "'");
-  long long first = ParseInteger(text.substr(0, dash), "range start");
-  long long last = ParseInteger(text.substr(dash + 1), "range end");
-  if (first < 1 || last < first || last > kMaxHole)
-    throw UsageError("a hole range is A-B with 1 <= A <= B <= " + std::to_string(kMaxHole) + ", got '" + text + "'");
-  return {static_cast<int>(first), static_cast<int>(last)};
-}
-
-struct DateRange {
-  CalendarDate from, to;
-};
-
-DateRange ParseDates(const std::string& text) {
-  auto dots = text.find("..");
-  DateRange r;
-  if (dots == std::string::npos || !ParseCalendarDate(text.substr(0, dots), r.from) ||
-      !ParseCalendarDate(text.substr(dots + 2), r.to) || CompareDates(r.from, r.to) > 0)
-    throw UsageError("a date range is YYYY-MM-DD..YYYY-MM-DD in order, got '" + text + "'");
-  return r;
-}
 
 struct Tally {
   int passed = 0, failed = 0;
@@ -93,13 +65,13 @@ int Run(const Args& args) {
     if ((a == "--holes" || a == "--chain" || a == "--dailies") && i + 1 >= args.size())
       throw UsageError(a + " needs a value");
     if (a == "--holes") {
-      holes = ParseRange(args[++i]);
+      holes = ParseHoleRange(args[++i]);
       haveHoles = true;
     } else if (a == "--chain") {
-      holes = ParseRange(args[++i]);
+      holes = ParseHoleRange(args[++i]);
       chain = true;
     } else if (a == "--dailies") {
-      dailies = ParseDates(args[++i]);
+      dailies = ParseDateRange(args[++i]);
       haveDailies = true;
     } else {
       throw UsageError("unknown argument '" + a + "'");
@@ -108,12 +80,8 @@ int Run(const Args& args) {
   if (chain && (haveHoles || haveDailies)) throw UsageError("--chain stands alone");
   if (!chain && !haveHoles && !haveDailies) throw UsageError("expected --holes A-B, --dailies FROM..TO or --chain A-B");
 
-  std::string error;
-  auto world = GenerationWorld::Create(AppPaths::ContentDir(), error);
-  if (!world) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
+  auto world = MakeContentWorld();
+  if (!world) return 1;
   if (chain) return RunChain(*world, holes);
 
   Tally tally;

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 
 #include "command.h"
@@ -34,6 +35,16 @@ long long ParseInteger(const std::string& text, const std::string& what) {
   return v;
 }
 
+// A tool whose output was lost (a full disk, a closed pipe) has failed, whatever it computed.
+static int CheckOutput(int status) {
+  if (status != 0) return status;
+  errno = 0;
+  if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return status;
+  std::fprintf(stderr, "brevant-cli: cannot write the output%s%s\n", errno != 0 ? ": " : "",
+               errno != 0 ? std::strerror(errno) : "");
+  return 1;
+}
+
 static void PrintUsage(std::FILE* out) {
   std::fprintf(out, "usage: brevant-cli COMMAND [ARGS]\n       brevant-cli --help | --version\n\ncommands:\n");
   for (const Command& c : Commands()) {
@@ -55,11 +66,11 @@ int main(int argc, char** argv) {
   std::string name = argv[1];
   if (name == "--help" || name == "-h" || name == "help") {
     PrintUsage(stdout);
-    return 0;
+    return CheckOutput(0);
   }
   if (name == "--version") {
     std::printf("brevant-cli %s\n", BREVANT_VERSION);
-    return 0;
+    return CheckOutput(0);
   }
   auto it = std::find_if(Commands().begin(), Commands().end(),
                          [&](const Command& c) { return c.name == name; });
@@ -70,7 +81,7 @@ int main(int argc, char** argv) {
   }
   Args args(argv + 2, argv + argc);
   try {
-    return it->run(args);
+    return CheckOutput(it->run(args));
   } catch (const UsageError& e) {
     std::fprintf(stderr, "brevant-cli %s: %s\n", it->name.c_str(), e.what());
     std::fprintf(stderr, "usage: brevant-cli %s %s\n", it->name.c_str(), it->usage.c_str());

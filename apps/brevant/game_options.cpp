@@ -19,7 +19,7 @@ std::optional<int> PositiveInt(const std::string& s) {
 
 const char* GameUsage() {
   return "usage: brevant [--data-dir DIR] [--cloud-dir DIR] [--hole N] [--language CODE] [--frames N] "
-         "[--screenshot FILE] [--script FILE] [--fullscreen] [--help]";
+         "[--screenshot FILE] [--script FILE] [--theme N] [--fullscreen] [--mute] [--help]";
 }
 
 ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
@@ -28,7 +28,7 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     bool takesValue = a == "--data-dir" || a == "--cloud-dir" || a == "--hole" || a == "--frames" ||
-                      a == "--screenshot" || a == "--script" || a == "--language";
+                      a == "--screenshot" || a == "--script" || a == "--theme" || a == "--language";
     if (takesValue && i + 1 >= args.size()) {
       r.error = a + " needs a value";
       return r;
@@ -37,6 +37,8 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
       o.help = true;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
+    } else if (a == "--mute") {
+      o.mute = true;
     } else if (a == "--data-dir" || a == "--cloud-dir" || a == "--screenshot" || a == "--script") {
       const std::string& v = args[++i];
       if (v.empty()) {
@@ -53,6 +55,14 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
         return r;
       }
       o.language = v;
+    } else if (a == "--theme") {
+      const std::string& v = args[++i];
+      auto n = v == "0" ? std::optional<int>(0) : PositiveInt(v);
+      if (!n) {
+        r.error = a + " needs a theme number of at least 0, not '" + v + "'";
+        return r;
+      }
+      o.theme = *n;
     } else if (a == "--hole" || a == "--frames") {
       const std::string& v = args[++i];
       auto n = PositiveInt(v);

@@ -15,9 +15,11 @@ struct GameOptions {
   std::optional<int> hole;
   std::optional<std::filesystem::path> script;  // a scripted player (developer and test option)
   std::optional<std::string> language;  // a language code ("JA"), chosen as the settings would
+  std::optional<int> theme;  // the colour theme to show, by index (developer option)
   int frames = 0;  // 0: run until the window closes
   std::optional<std::filesystem::path> screenshot;
   bool fullscreen = false;
+  bool mute = false;  // start with every sound silenced (M brings it back)
   bool help = false;
 };
 

@@ -2,6 +2,8 @@
 // frame loop.
 #include <algorithm>
 #include <cstdio>
+#include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,11 +16,15 @@
 #include "platform/desktop/desktop_window.h"
 #include "platform/desktop/frame_renderer.h"
 #include "platform/desktop/game_loop.h"
+#include "platform/desktop/sdl_audio_device.h"
 #include "platform/input/input_state.h"
+#include "platform/local/data_folder_lock.h"
 #include "platform/local/local_game_services.h"
 #include "platform/log.h"
+#include "platform/log_file.h"
 #include "platform/scene/scene.h"
 #include "platform/localization/localization_store.h"
+#include "presentation/color_palette.h"
 #include "puzzle/cm.h"
 #include "ui/ui_report.h"
 
@@ -29,6 +35,15 @@ constexpr const char* kUiFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 int Run(const brevant::GameOptions& options) {
   using namespace brevant;
   if (options.dataDir) AppPaths::SetDataDir(*options.dataDir);
+  // One game per data folder: a second one would save over the first one's progress (and
+  // start a new log over its log).
+  DataFolderLock::Attempt dataLock = DataFolderLock::Acquire(AppPaths::DataDir());
+  if (dataLock.outcome == DataFolderLock::Outcome::InUse) {
+    std::fprintf(stderr, "brevant: %s\n", dataLock.message.c_str());
+    return 1;
+  }
+  LogToFile(AppPaths::DataDir());
+  if (dataLock.outcome == DataFolderLock::Outcome::Unavailable) Log::Warning(dataLock.message);
   std::optional<PlayScript> script;
   if (options.script) {
     std::string scriptError;
@@ -64,6 +79,10 @@ int Run(const brevant::GameOptions& options) {
     std::fprintf(stderr, "brevant: %s\n", worldError.c_str());
     return 1;
   }
+  // A save file the game must not replace is the one log line the player is told about.
+  if (const auto& refused = world->gm().SavingRefused()) std::fprintf(stderr, "brevant: %s\n", refused->c_str());
+  StartDesktopAudio(world->scene(), options.mute);
+  if (options.theme && ColorPalette::inst) ColorPalette::inst->SetTheme(*options.theme);
   if (options.language) {
     // Chosen as the settings would choose it: shown now and kept for the next start.
     world->lm().SwitchLanguage(*LanguageFromName(*options.language));
@@ -97,7 +116,10 @@ int Run(const brevant::GameOptions& options) {
       return file;
     };
   }
-  return RunGameLoop(*window, *renderer, world->scene(), loop) ? 0 : 1;
+  if (RunGameLoop(*window, *renderer, world->scene(), loop)) return 0;
+  std::fprintf(stderr, "brevant: a screenshot could not be written; the log in %s says why\n",
+               AppPaths::DataDir().c_str());
+  return 1;
 }
 
 }  // namespace
@@ -121,14 +143,22 @@ int main(int argc, char** argv) {
         "  --frames N         quit after N frames\n"
         "  --screenshot FILE  write a PNG of the window before quitting\n"
         "  --script FILE      play the gestures of a script (see src/flow/play_script.h)\n"
+        "  --theme N          show colour theme N (0 is the first; brevant-cli themes lists them)\n"
         "  --fullscreen       fill the screen\n"
+        "  --mute             start with every sound silenced\n"
         "  --help             show this help\n"
         "\nkeys: arrows or WASD roll the shape; 1-5 pick a shape, Tab moves it, Enter or Space drops it,\n"
         "Esc puts it back; Z, Backspace or U undo (hold to reset the hole); H hint; Tab with no shape\n"
-        "picked moves to the buttons; L next language; F1 or ? shows the keys; N next hole once\n"
-        "solved; close the window to quit\n");
+        "picked moves to the buttons; L next language; M sound off and on; F1 or ? shows the keys;\n"
+        "N next hole once solved; close the window to quit\n");
     return 0;
   }
   brevant::Log::SetEchoLevel(brevant::LogLevel::Warning);
-  return Run(parsed.options);
+  // A fault that ends play still unwinds the game, whose save writer finishes the last save.
+  try {
+    return Run(parsed.options);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "brevant: %s\n", e.what());
+    return 1;
+  }
 }

@@ -6,6 +6,7 @@
 #include "platform/input/input_state.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "presentation/music_manager.h"
 #include "puzzle/cm.h"
 #include "puzzle/hole.h"
 #include "ui/ui_score.h"
@@ -43,6 +44,7 @@ Routine DeveloperKeys::MoveToNextHole() {
   }
   lm.state = GameState::Playing;
   if (UIScore::inst) UIScore::inst->UpdateScore(false);
+  if (MusicManager::inst) MusicManager::inst->SwitchTheme();
   if (lm.gm) lm.gm->SaveGame(true, false);
   movingOn_ = false;
 }

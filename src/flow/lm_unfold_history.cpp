@@ -1,6 +1,7 @@
 // Replaying saved moves onto a freshly built hole: reading the saved list (refusing one that this
 // hole's palette cannot have played), the replay routine and its speed curve.
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -22,6 +23,22 @@ constexpr float kSlowestReplayRoll = 0.33f;
 bool IsRoll(ShapeMoveDirection d) {
   return d == ShapeMoveDirection::Left || d == ShapeMoveDirection::Right || d == ShapeMoveDirection::Forward ||
          d == ShapeMoveDirection::Back;
+}
+
+// How far from the start tile a drop may lie: a hole is a few dozen tiles across.
+constexpr float kFarthestDrop = 1000;
+// The tallest a dropped shape stands: its centre is half its height above the ground.
+constexpr float kHighestDrop = 16;
+
+// Where a drop can put a shape, relative to the start tile: its centre over a tile or between two
+// (a half-tile step along x and z), near the hole, resting on the ground.
+bool IsDropPlace(Vector3 p) {
+  auto onHalfTiles = [](float v) {
+    const float twice = 2 * v;
+    return std::abs(twice - std::round(twice)) < 1e-3f;
+  };
+  return std::abs(p.x) <= kFarthestDrop && std::abs(p.z) <= kFarthestDrop && onHalfTiles(p.x) && onHalfTiles(p.z) &&
+         p.y >= 0 && p.y <= kHighestDrop;
 }
 
 std::nullopt_t Refuse(const std::string& why) {
@@ -54,6 +71,10 @@ std::optional<std::map<int, MoveHistory>> LM::LoadSavedMoves() const {
                     std::to_string(levelShapesInPlay.size()));
     ShapeMoveDirection d = m->_direction();
     if (d == ShapeMoveDirection::None) {
+      if (!IsDropPlace(m->_pivot))
+        return Refuse(where + " places shape " + std::to_string(m->_shapeIndex) + " at (" +
+                      std::to_string(m->_pivot.x) + ", " + std::to_string(m->_pivot.y) + ", " +
+                      std::to_string(m->_pivot.z) + "), where no drop puts a shape");
       if (!placed.insert(m->_shapeIndex).second)
         return Refuse(where + " places shape " + std::to_string(m->_shapeIndex) + " a second time");
       lastPlaced = m->_shapeIndex;

@@ -2,6 +2,7 @@
 #include "flow/play_world.h"
 
 #include "flow/developer_keys.h"
+#include "flow/game_audio.h"
 #include "flow/hole_banner.h"
 #include "flow/lm.h"
 #include "generation/generation_content.h"
@@ -20,7 +21,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "presentation/color_palette.h"
-#include "presentation/sm.h"
+#include "presentation/theme_scene.h"
 #include "puzzle/cm.h"
 #include "puzzle/ground_piece.h"
 #include "puzzle/hint_tile.h"
@@ -273,7 +274,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
 
   scene.CreateObject("ColorPalette")->AddComponent<ColorPalette>();
   const Palette& theme = ColorPalette::Current();
-  scene.CreateObject("SM")->AddComponent<SM>();
+  AddGameAudio(scene, *w->gm_, options.contentDir);
   BuildGameUi(scene, theme);
   scene.CreateObject("Panel_Tutorial")->AddComponent<Panel_Tutorial>();
   scene.CreateObject("GM")->AddComponent<GameManagerTicker>()->gm = w->gm_.get();
@@ -318,6 +319,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
     return view;
   };
   w->gm_->LoadGame();
+  SetUpThemes(scene, lm, *w->gm_, options.contentDir);
   return w;
 }
 

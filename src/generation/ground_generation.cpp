@@ -174,22 +174,27 @@ Routine LMGeneration::GenerateGround(Hole& parent, std::vector<Vector3> bonusBri
     b->transform().SetParent(&holeTransform, true);
   };
 
-  // Rows the outline skips are closed with a run of bridges from the row below.
+  // Rows the outline skips are closed with a run of bridges from the row below. A run ends at
+  // land that is already there (often the previous hole's, beyond its end marker); that land
+  // lies below the next row as much as a bridge would, so the next row's run may start from it.
   const std::vector<int> missing = zReqs;
   for (int zr : missing) {
     auto s = std::find_if(sources.begin(), sources.end(), [zr](Vector3 p) { return RoundToInt(p.z) + 1 == zr; });
     if (s == sources.end()) {
-      Log::Error("LM::GenerateGround - generation error: no land below missing row " + std::to_string(zr) +
-                 " of hole " + std::to_string(parent.hole) + "; the row is skipped");
+      Log::Error("LM::GenerateGround - generation error: no outline tile, bridge or land met by a bridge run lies in "
+                 "the row below missing row " + std::to_string(zr) + " of hole " + std::to_string(parent.hole) +
+                 "; the row is skipped");
       continue;
     }
     Vector3 c = *s + Vector3{0, 0, 1};
-    for (int n = 0; n < 5 && CheckPointForGroundClearObstacles(c, parent); ++n) {
+    int placed = 0;
+    for (; placed < 5 && CheckPointForGroundClearObstacles(c, parent); ++placed) {
       bridge(c);
       sources.push_back(c);
       c.z += 1;
       if (yieldOutsideBoot()) co_await NextFrame();
     }
+    if (placed < 5) sources.push_back(c);
   }
 
   // Each shape's start footprint gets a bridge where it has no land.

@@ -67,6 +67,8 @@ class LMGeneration : public GenerationTemplates, public DifficultyCurves {
                             SeedRandom& seed);
   Shape* GetEasyShape(SeedRandom& seed);
   static int GetCountInPalette(ShapeType t, const std::vector<Shape*>& pallette);
+  // The first template of `levelShapes` of kind t; null when there is none.
+  Shape* FindLevelShape(ShapeType t) const;
 
   // --- Building a hole (lm_generate_hole.cpp) ---
   // The build routine: outline, hints, end marker, obstacles, land and finishing.

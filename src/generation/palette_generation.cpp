@@ -53,8 +53,7 @@ Shape* LMGeneration::GetShapeForPalette(int forHole, bool useRestrictions,
     return c;
   }
   if (forHole > 15) return GetEasyShape(seed);
-  for (Shape* s : levelShapes)
-    if (s->shapeType == ShapeType::Cube) return s;
+  if (Shape* cube = FindLevelShape(ShapeType::Cube)) return cube;
   Log::Error("LM::GetShapeForPalette - there is no Cube template to fall back on");
   return levelShapes.front();
 }
@@ -71,6 +70,12 @@ Shape* LMGeneration::GetEasyShape(SeedRandom& seed) {
 int LMGeneration::GetCountInPalette(ShapeType t, const std::vector<Shape*>& pallette) {
   return static_cast<int>(
       std::count_if(pallette.begin(), pallette.end(), [t](const Shape* s) { return s && s->shapeType == t; }));
+}
+
+Shape* LMGeneration::FindLevelShape(ShapeType t) const {
+  for (Shape* s : levelShapes)
+    if (s->shapeType == t) return s;
+  return nullptr;
 }
 
 }  // namespace brevant

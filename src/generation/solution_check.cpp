@@ -20,12 +20,6 @@ std::string CellText(Vector3 p) {
   return "(" + std::to_string(RoundToInt(p.x)) + ", " + std::to_string(RoundToInt(p.z)) + ")";
 }
 
-Shape* TemplateOf(const LM& lm, int type) {
-  for (Shape* s : lm.levelShapes)
-    if (static_cast<int>(s->shapeType) == type) return s;
-  return nullptr;
-}
-
 // Rolls `s` one step and waits for the roll to end.
 bool Roll(HeadlessDriver& driver, Shape& s, ShapeMoveDirection d) {
   if (!s.Unfold(d, 0)) return false;
@@ -42,7 +36,7 @@ class Replay {
     lm_.currentHole = &hole_;
     lm_.currentGameType = hole_.holeType;
     for (size_t slot = 0; slot < hole_.palletteUsed.size(); ++slot) {
-      Shape* t = TemplateOf(lm_, hole_.palletteUsed[slot]);
+      Shape* t = lm_.FindLevelShape(static_cast<ShapeType>(hole_.palletteUsed[slot]));
       if (!t) return Fail("no template for palette slot " + std::to_string(slot));
       GameObject* copy = lm_.scene().Instantiate(t->gameObject(), {0, -100, 0}, Quaternion::Identity());
       Shape* live = copy->GetComponent<Shape>();
@@ -82,7 +76,7 @@ class Replay {
       lm_.SetCurrentShape(&s);
       if (s.CheckWin()) return Pass();
 
-      const Shape* t = TemplateOf(lm_, static_cast<int>(s.shapeType));
+      const Shape* t = lm_.FindLevelShape(s.shapeType);
       const auto& list = lm_.GetSequenceList(*t, hole_);
       size_t seq = static_cast<size_t>(hole_.parUnfoldSequence[i]);
       if (seq >= list.size()) return Fail(who + " names sequence " + std::to_string(seq));

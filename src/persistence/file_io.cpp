@@ -30,21 +30,17 @@ void FileIO::Initialise() {
   clouddata["HoleData.Data"] = "";
 }
 
-bool FileIO::SaveGameData(const std::string& fname, const std::string& textdata, bool includeLocalSave, bool,
+void FileIO::SaveGameData(const std::string& fname, std::string textdata, bool includeLocalSave, bool,
                           bool bypassRateLimits, double unscaledTime, SystemTime now) {
-  const Bytes bytes = CompressString(textdata, now);
-  if (bytes.empty()) {
-    Log::Error("FileIO::SaveGameData - could not build the archive; nothing written");
-    return false;
-  }
   if (services_ != nullptr && services_->IsAuthenticated()) {
     if (bypassRateLimits || unscaledTime > lastGoogleCloudSave + GOOGLE_PLAY_SAVE_GAME_LIMIT) {
       Log::Info("Saving google play");
       lastGoogleCloudSave = unscaledTime;
+      // With a local save, the bytes are those the writer has archived by the time the open answers.
+      if (!includeLocalSave) cachedGooglePlaySaveBytes = CompressString(textdata, now);
       services_->SavedGame().OpenWithAutomaticConflictResolution(
           fname, DataSource::ReadCacheOrNetwork, ConflictResolutionStrategy::UseLongestPlaytime,
           Guarded(self_, &FileIO::OnOpenedForSave));
-      cachedGooglePlaySaveBytes = bytes;
     } else {
       char line[96];
       std::snprintf(line, sizeof line, "Skipping google play, last save was only %gs ago!",
@@ -52,12 +48,32 @@ bool FileIO::SaveGameData(const std::string& fname, const std::string& textdata,
       Log::Info(line);
     }
   }
-  if (!includeLocalSave) return true;
-  return WriteFileAtomically(SaveFilePath(dataFolder_, fname), bytes);
+  if (!includeLocalSave) return;
+  if (!writer_) writer_ = std::make_unique<SaveWriter>(SaveFilePath(dataFolder_, fname));
+  writer_->Submit(std::move(textdata), now);
 }
+
+void FileIO::WaitForLocalSaves() {
+  if (writer_) writer_->Wait();
+}
+
+void FileIO::DiscardLocalSaves() {
+  if (writer_) writer_->Discard();
+}
+
+SaveWriter::Counts FileIO::LocalSaveCounts() const { return writer_ ? writer_->counts() : SaveWriter::Counts{}; }
 
 void FileIO::OnOpenedForSave(SavedGameRequestStatus status, const SavedGameMetadata& game) {
   if (status != SavedGameRequestStatus::Success || services_ == nullptr) return;
+  if (writer_) {
+    // Usually long done: the open answers frames after the save was handed over.
+    writer_->Wait();
+    cachedGooglePlaySaveBytes = writer_->LatestArchive();
+  }
+  if (cachedGooglePlaySaveBytes.empty()) {
+    Log::Error("FileIO - no archive of the save was built; nothing is committed to the cloud");
+    return;
+  }
   SavedGameMetadataUpdate update;
   update.description = kCloudDescription;
   // Whatever is cached now is committed: a save that started meanwhile wins.

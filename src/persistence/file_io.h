@@ -9,6 +9,7 @@
 #include <string>
 
 #include "persistence/save_archive.h"
+#include "persistence/save_writer.h"
 #include "platform/game_services.h"
 
 namespace brevant {
@@ -26,12 +27,18 @@ class FileIO {
   void Initialise();
   void ClearCloudData() { Initialise(); }
 
-  // Archives `textdata`; when the player is signed in, starts a cloud save unless one began less
-  // than 30 s of unscaled time ago (and `bypassRateLimits` is off); then, if `includeLocalSave`,
-  // replaces the local file. Returns false when the local file could not be written (logged;
-  // the old file is left whole). `includeCloudSave` does not change what is written.
-  bool SaveGameData(const std::string& fname, const std::string& textdata, bool includeLocalSave,
-                    bool includeCloudSave, bool bypassRateLimits, double unscaledTime, SystemTime now);
+  // When the player is signed in, starts a cloud save unless one began less than 30 s of
+  // unscaled time ago (and `bypassRateLimits` is off); then, if `includeLocalSave`, hands the text
+  // to the writer thread, which archives it and replaces the local file `fname` (a failure there
+  // is logged and leaves the old file whole). `includeCloudSave` does not change what is written.
+  void SaveGameData(const std::string& fname, std::string textdata, bool includeLocalSave, bool includeCloudSave,
+                    bool bypassRateLimits, double unscaledTime, SystemTime now);
+  // Returns once the local saves handed over are on disk (or have failed).
+  void WaitForLocalSaves();
+  // Forgets a local save that has not begun and waits for the one being written.
+  void DiscardLocalSaves();
+  // The writer's tallies, for tests and benchmarks.
+  SaveWriter::Counts LocalSaveCounts() const;
 
   // Starts fetching the cloud saved game's text; `callback` gets it on a later frame. Refused
   // while another fetch is pending or when the player is not signed in.
@@ -52,6 +59,8 @@ class FileIO {
 
   std::filesystem::path dataFolder_;
   GameServices* services_;
+  // Made with the first local save; the file it writes is named then.
+  std::unique_ptr<SaveWriter> writer_;
   // Answers that arrive after this object is gone (the game manager was replaced) are dropped.
   std::shared_ptr<FileIO*> self_ = std::make_shared<FileIO*>(this);
 };

@@ -56,9 +56,13 @@ class GM {
   std::function<LevelSaveView()> levelState;
   GmHooks hooks;
 
-  // Writes the record now: locally at once, to the cloud at most every 30 s unless bypassed.
-  // While saving is blocked the request is remembered and written when the block clears.
+  // Saves the record now: its text is made at once and written locally by the writer thread
+  // (a newer save takes the place of one still waiting), and to the cloud at most every 30 s
+  // unless bypassed. While saving is blocked the request is remembered and made when the block
+  // clears. The GM waits for the writer when it goes, so quitting keeps the last save.
   void SaveGame(bool includeCloud, bool bypassRateLimits);
+  // Returns once every save made so far is on disk (or has failed, which is logged).
+  void WaitForSaves();
   void SetBlockSave(bool block);
   bool IsSaveBlocked() const { return blockSave_; }
 
@@ -85,10 +89,15 @@ class GM {
   FileIO& fileIO() { return fileIO_; }
   // What the last LoadGame found in the local file.
   LocalReadVerdict LastLoadVerdict() const { return lastVerdict_; }
+  // Why nothing is saved in this run, when something at the save file's place can be neither
+  // read nor safely replaced (a folder, an unopenable file); saves then do nothing at all.
+  const std::optional<std::string>& SavingRefused() const { return savingRefused_; }
 
  private:
   void FinishLoad(LocalReadResult read);
   void CaptureHoles();
+  // Logs `why` as the one line that tells the player, and turns saving off for this run.
+  void RefuseSaving(std::string why);
 
   std::filesystem::path dataFolder_;
   GameServices* services_;
@@ -99,7 +108,9 @@ class GM {
   bool savePending_ = false;
   bool pendingIncludeCloud_ = false;
   bool pendingBypass_ = false;
+  std::size_t lastTextBytes_ = 0;  // the length of the last save's text, to make room for the next
   LocalReadVerdict lastVerdict_ = LocalReadVerdict::NoData;
+  std::optional<std::string> savingRefused_;
 };
 
 }  // namespace brevant

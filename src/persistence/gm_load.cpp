@@ -9,12 +9,26 @@ namespace brevant {
 
 void GM::LoadGame() {
   const std::filesystem::path path = SaveFilePath(dataFolder_, kSaveFileName);
-  const std::optional<Bytes> bytes = ReadWholeFile(path);
-  const std::string text = bytes ? UncompressString(*bytes) : std::string();
-  LocalReadResult read = ReadLocalRecord(text);
-  // The next save replaces the file, so keep what could not be read for a later look.
-  if (bytes && !bytes->empty() && (text.empty() || read.verdict == LocalReadVerdict::Unreadable))
-    KeepUnreadableCopy(path, *bytes);
+  if (dataFolder_.empty()) {
+    RefuseSaving("GM::LoadGame - no data folder is set; the game goes on without saving");
+    FinishLoad({});
+    return;
+  }
+  const StoredSave stored = ReadStoredSave(path);
+  if (stored.kind == StoredSave::Kind::Unusable) {
+    // Whatever is there may be the player's progress: it is neither replaced nor moved.
+    RefuseSaving("The save file " + path.string() + " cannot be read (" + stored.problem +
+                 "); the game goes on without saving over it");
+    FinishLoad({});
+    return;
+  }
+  LocalReadResult read = ReadLocalRecord(stored.text);
+  // The next save replaces the file, so what could not be read is kept for a later look first;
+  // if it cannot be kept, it is not saved over either.
+  const bool unreadable = stored.kind == StoredSave::Kind::Unreadable || read.verdict == LocalReadVerdict::Unreadable;
+  if (unreadable && !SetAsideUnreadable(path))
+    RefuseSaving("The save file " + path.string() +
+                 " could not be read and cannot be kept aside; the game goes on without saving over it");
   FinishLoad(std::move(read));
 }
 

@@ -7,6 +7,8 @@ namespace brevant {
 
 void GM::ResetAllGameData() {
   cachedHints = saveData.hints;
+  // A save still to be written would bring the file back after it is deleted.
+  fileIO_.DiscardLocalSaves();
   std::error_code ec;
   for (const char* name : {kSaveFileName, kLegacyHoleFileName}) {
     std::filesystem::remove(SaveFilePath(dataFolder_, name), ec);

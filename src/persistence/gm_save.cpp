@@ -49,7 +49,14 @@ void GM::CaptureHoles() {
   else saveData.dailyHoleData = loadedDaily.value_or(LeanHoleData{});
 }
 
+void GM::RefuseSaving(std::string why) {
+  Log::Error(why);
+  savingRefused_ = std::move(why);
+}
+
 void GM::SaveGame(bool includeCloud, bool bypassRateLimits) {
+  // Not to the cloud either: a fresh record there could later win over the player's real one.
+  if (savingRefused_) return;
   if (blockSave_) {
     savePending_ = true;
     pendingIncludeCloud_ = pendingIncludeCloud_ || includeCloud;
@@ -59,10 +66,14 @@ void GM::SaveGame(bool includeCloud, bool bypassRateLimits) {
   const SystemTime now = Now();
   saveData.timestamp = PackLocalTime(now);
   CaptureHoles();
-  const std::string text = WriteSaveJson(saveData);
-  if (!fileIO_.SaveGameData(kSaveFileName, text, true, false, bypassRateLimits, unscaledTime_, now))
-    Log::Error("GM::SaveGame - the save file was not written; play goes on and the next save tries again");
+  // The text is made here, from the record as it is now; archiving and writing it is the writer
+  // thread's work.
+  std::string text = WriteSaveJson(saveData, lastTextBytes_ + lastTextBytes_ / 8);
+  lastTextBytes_ = text.size();
+  fileIO_.SaveGameData(kSaveFileName, std::move(text), true, false, bypassRateLimits, unscaledTime_, now);
 }
+
+void GM::WaitForSaves() { fileIO_.WaitForLocalSaves(); }
 
 void GM::AddUndo(int num) {
   saveData.undoes += num;

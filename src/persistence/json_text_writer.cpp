@@ -1,8 +1,11 @@
 // The save format's JSON text writer: spacing, string escapes and number forms.
 #include "persistence/json_text_writer.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace brevant {
 namespace {
@@ -49,12 +52,30 @@ char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
 
 }  // namespace
 
-std::string FormatFloat(float value) { return FormatGeneral(static_cast<double>(value), 7); }
-std::string FormatDouble(double value) { return FormatGeneral(value, 15); }
+// JSON has no infinity and no NaN: a reader would refuse the whole text. Infinities are written
+// as the largest finite value of their width, NaN as 0.
+std::string FormatFloat(float value) {
+  if (std::isnan(value)) value = 0;
+  if (std::isinf(value)) value = std::copysign(std::numeric_limits<float>::max(), value);
+  return FormatGeneral(static_cast<double>(value), 7);
+}
+
+std::string FormatDouble(double value) {
+  // The largest double that stays finite after rounding to 15 digits.
+  constexpr double kLargestWritten = 1.79769313486231e308;
+  if (std::isnan(value)) value = 0;
+  value = std::clamp(value, -kLargestWritten, kLargestWritten);
+  return FormatGeneral(value, 15);
+}
 
 void AppendQuotedString(std::string& out, std::string_view s) {
   out += '"';
   for (std::size_t i = 0; i < s.size();) {
+    // A run of characters written as themselves goes in at once (most of a save's text).
+    const std::size_t start = i;
+    while (i < s.size() && s[i] >= 32 && s[i] <= 126 && s[i] != '"' && s[i] != '\\') ++i;
+    out.append(s, start, i - start);
+    if (i == s.size()) break;
     unsigned char c = static_cast<unsigned char>(s[i]);
     if (c < 0x80) {
       ++i;

@@ -31,6 +31,10 @@ class JsonTextWriter {
   void Double(double value);
   void String(std::string_view value);
 
+  // Makes room for `bytes` of text at once (the size of the last save, say), so a long text is
+  // not copied as it grows.
+  void Reserve(std::size_t bytes) { out_.reserve(bytes); }
+
   const std::string& Text() const { return out_; }
   std::string Take() { return std::move(out_); }
 

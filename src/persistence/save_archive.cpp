@@ -119,6 +119,10 @@ UnzipResult UncompressBytes(const Bytes& bytes) {
   std::string text(static_cast<std::size_t>(st.size), '\0');
   const zip_int64_t got = text.empty() ? 0 : zip_fread(file.get(), text.data(), text.size());
   if (got < 0) return result;
+  // One more read reaches the end of the entry, where libzip checks its CRC-32; data that goes on
+  // past the stated size is damage too.
+  char probe[1];
+  if (zip_fread(file.get(), probe, sizeof probe) != 0) return result;
   text.resize(static_cast<std::size_t>(got));
   for (char& c : text)
     if (static_cast<unsigned char>(c) > 127) c = '?';
@@ -129,6 +133,12 @@ UnzipResult UncompressBytes(const Bytes& bytes) {
 
 std::string UncompressString(const Bytes& bytes) {
   UnzipResult r = UncompressBytes(bytes);
+  LogUnzipResult(r);
+  if (!HoldsText(r.status)) return {};
+  return std::move(r.text);
+}
+
+void LogUnzipResult(const UnzipResult& r) {
   switch (r.status) {
     case UnzipStatus::Ok:
     case UnzipStatus::Empty:
@@ -146,7 +156,6 @@ std::string UncompressString(const Bytes& bytes) {
       Log::Error("*** Adventure data did not unzip!");
       break;
   }
-  return std::move(r.text);
 }
 
 const char* Describe(UnzipStatus status) {

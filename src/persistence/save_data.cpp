@@ -8,16 +8,14 @@
 namespace brevant {
 
 bool& IntBoolDictionary::operator[](int key) {
-  for (Entry& e : entries_)
-    if (e.first == key) return e.second;
-  entries_.emplace_back(key, false);
-  return entries_.back().second;
+  const auto [it, added] = index_.try_emplace(key, entries_.size());
+  if (added) entries_.emplace_back(key, false);
+  return entries_[it->second].second;
 }
 
 const bool* IntBoolDictionary::Find(int key) const {
-  for (const Entry& e : entries_)
-    if (e.first == key) return &e.second;
-  return nullptr;
+  const auto it = index_.find(key);
+  return it == index_.end() ? nullptr : &entries_[it->second].second;
 }
 
 SerializedVector2::SerializedVector2(Vector2 v) : x(RoundHalfEven(v.x)), y(RoundHalfEven(v.y)) {}

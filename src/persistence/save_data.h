@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -14,7 +15,8 @@
 
 namespace brevant {
 
-// A dictionary from int to bool that keeps insertion order (the order it is written in).
+// A dictionary from int to bool that keeps insertion order (the order it is written in), with an
+// index so that filling it from a file of many keys takes linear time.
 class IntBoolDictionary {
  public:
   using Entry = std::pair<int, bool>;
@@ -22,16 +24,20 @@ class IntBoolDictionary {
   bool& operator[](int key);
   const bool* Find(int key) const;
   bool Contains(int key) const { return Find(key) != nullptr; }
-  void Clear() { entries_.clear(); }
+  void Clear() {
+    entries_.clear();
+    index_.clear();
+  }
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
   std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
   std::vector<Entry>::const_iterator end() const { return entries_.end(); }
 
-  friend bool operator==(const IntBoolDictionary&, const IntBoolDictionary&) = default;
+  friend bool operator==(const IntBoolDictionary& a, const IntBoolDictionary& b) { return a.entries_ == b.entries_; }
 
  private:
   std::vector<Entry> entries_;
+  std::unordered_map<int, std::size_t> index_;  // key -> position in entries_
 };
 
 // A 2D position rounded to whole numbers (halves to even) when it is made.

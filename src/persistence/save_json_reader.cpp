@@ -1,12 +1,15 @@
 // Maps a parsed JSON tree onto a SaveData made with the defaults, field by field.
 #include "persistence/save_json_reader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 
 #include "persistence/json_value_reader.h"
+#include "persistence/save_data_ranges.h"
+#include "persistence/save_json_writer.h"
 
 namespace brevant {
 namespace {
@@ -80,10 +83,17 @@ class RecordReader {
 SaveReadResult ReadSaveJson(std::string_view text) {
   SaveReadResult result;
   try {
-    const Json tree = Json::parse(text.begin(), text.end());
+    const Json tree = ParseLimitedJson(text, {kSaveJsonMaxDepth, kSaveJsonMaxValues});
     SaveData data;
     RecordReader().Object(tree, data, "SaveData");
     data.OnDeserialized();
+    ClampToSaneRanges(data);
+    // The record is saved again as it stands: one whose text would be refused on the next start
+    // is refused now, while the file it came from is still whole.
+    const std::string again = WriteSaveJson(data);
+    if (again.size() > kMaxRecordTextBytes ||
+        static_cast<std::size_t>(std::count(again.begin(), again.end(), '\n')) >= kMaxRecordLines)
+      throw JsonReadError("the record is too large to be saved again (" + std::to_string(again.size()) + " bytes)");
     result.record = std::move(data);
   } catch (const std::exception& e) {
     result.error = e.what();

@@ -1,6 +1,9 @@
 // The save record's JSON writer: each stored field in order, through the general text writer.
 #include "persistence/save_json_writer.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <type_traits>
 
 namespace brevant {
@@ -24,7 +27,11 @@ class RecordWriter {
   void Value(std::int64_t v) { w_.Int(v); }
   void Value(bool v) { w_.Bool(v); }
   void Value(float v) { w_.Float(v); }
-  void Value(WideFloatField<const double> v) { w_.Float(static_cast<float>(v.value)); }
+  void Value(WideFloatField<const double> v) {
+    // Narrowed within a float's range (a cast from beyond it is undefined).
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    w_.Float(static_cast<float>(std::isnan(v.value) ? 0.0 : std::clamp(v.value, -kLargest, kLargest)));
+  }
   void Value(const std::string& v) { w_.String(v); }
   void Value(const IntBoolDictionary& dict) {
     w_.BeginObject();
@@ -61,6 +68,11 @@ std::string WriteSaveJson(const SaveData& data, bool pretty, bool typeHints) {
   return w.Take();
 }
 
-std::string WriteSaveJson(const SaveData& data) { return WriteSaveJson(data, true, true); }
+std::string WriteSaveJson(const SaveData& data, std::size_t expectedBytes) {
+  JsonTextWriter w(true, true);
+  w.Reserve(expectedBytes);
+  RecordWriter(w).Object(data);
+  return w.Take();
+}
 
 }  // namespace brevant

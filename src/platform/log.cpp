@@ -12,6 +12,7 @@ struct LogState {
   std::vector<LogEntry> entries;
   LogLevel echoLevel = LogLevel::Warning;
   bool echo = true;
+  Log::Sink sink;
 };
 
 LogState& State() {
@@ -21,7 +22,9 @@ LogState& State() {
 
 constexpr size_t kMaxEntries = 10000;
 
-const char* LevelName(LogLevel level) {
+}  // namespace
+
+const char* Log::LevelName(LogLevel level) {
   switch (level) {
     case LogLevel::Info: return "info";
     case LogLevel::Warning: return "warning";
@@ -30,13 +33,12 @@ const char* LevelName(LogLevel level) {
   return "?";
 }
 
-}  // namespace
-
 void Log::Write(LogLevel level, std::string_view message) {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
   if (s.entries.size() >= kMaxEntries) s.entries.erase(s.entries.begin(), s.entries.begin() + kMaxEntries / 10);
   s.entries.push_back({level, std::string(message)});
+  if (s.sink) s.sink(level, message);
   if (s.echo && level >= s.echoLevel) {
     std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
   }
@@ -74,6 +76,11 @@ void Log::SetEchoLevel(LogLevel level) {
 void Log::SetEcho(bool on) {
   std::lock_guard lock(State().mutex);
   State().echo = on;
+}
+
+void Log::SetSink(Sink sink) {
+  std::lock_guard lock(State().mutex);
+  State().sink = std::move(sink);
 }
 
 }  // namespace brevant

@@ -32,6 +32,12 @@ class Log {
   // Lines at or above this level go to stderr; tests and tools raise it to stay quiet.
   static void SetEchoLevel(LogLevel level);
   static void SetEcho(bool on);
+
+  // Every line, whatever the echo, is also handed to the sink when one is set (a log file);
+  // an empty function removes it. The sink is called with the log locked: it must not log.
+  using Sink = std::function<void(LogLevel, std::string_view)>;
+  static void SetSink(Sink sink);
+  static const char* LevelName(LogLevel level);
 };
 
 }  // namespace brevant

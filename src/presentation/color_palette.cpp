@@ -4,9 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "flow/lm.h"
 #include "persistence/gm.h"
 #include "platform/log.h"
 #include "platform/scene/routine.h"
+#include "platform/scene/scene.h"
 #include "presentation/palette_image.h"
 #include "presentation/sm.h"
 
@@ -16,8 +18,8 @@ namespace {
 const Palette kBuiltIn;
 
 Routine WaitForSaveThenInitialise(ColorPalette* p) {
-  co_await WaitUntil([p] { return p->gm && p->gm->isLoaded; });
-  p->Initialise();
+  co_await WaitUntil([p] { return p->initialised || (p->gm && p->gm->isLoaded); });
+  if (!p->initialised) p->Initialise();
 }
 
 void PlayUnlockSound() {
@@ -32,6 +34,14 @@ Event ColorPalette::onChangedPallete;
 void ColorPalette::Awake() { inst = this; }
 
 void ColorPalette::Start() { StartRoutine(WaitForSaveThenInitialise(this)); }
+
+void ColorPalette::Update() {
+  if (!initialised || ChangesAtOnce()) return;
+  FadeAmbient(scene().time().unscaledDeltaTime);
+  scene().renderSettings().ambientLight = ambientColor;
+}
+
+bool ColorPalette::ChangesAtOnce() { return !LM::inst || LM::inst->state == GameState::Logo; }
 
 void ColorPalette::OnDestroy() {
   if (inst == this) inst = nullptr;
@@ -54,6 +64,7 @@ void ColorPalette::Initialise() {
   }
   initialised = true;
   Log::Info("Color Palettes Initialised");
+  scene().renderSettings().ambientLight = current().colAmbient;
 }
 
 void ColorPalette::SelectTheme(int id) {

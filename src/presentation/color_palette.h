@@ -38,6 +38,8 @@ class ColorPalette : public ComponentOf<ColorPalette> {
 
   void Awake() override;
   void Start() override;
+  // Glides the scene's ambient light towards the active theme's while a level is active.
+  void Update() override;
   void OnDestroy() override;
 
   // Reads every palette image, selects the saved theme and raises the change event.
@@ -56,8 +58,12 @@ class ColorPalette : public ComponentOf<ColorPalette> {
   int ThemeCount() const { return static_cast<int>(palettes.size()); }
   // The theme that unlocks on reaching `hole` (the first listed), or -1.
   int ThemeUnlockedAt(int hole) const;
-  // One step of the ambient light towards the active theme's (factor 4 × frame time).
+  // One step of `ambientColor` towards the active theme's colAmbient (factor 4 × frame time).
   void FadeAmbient(float unscaledDeltaTime);
+
+  // Whether a theme change recolours at once (nothing is running yet: no level manager, or it
+  // is still loading) rather than fading over half a second.
+  static bool ChangesAtOnce();
 
   // The active theme; theme 0 for an index out of range; the built-in theme before any loaded.
   const Palette& current() const;

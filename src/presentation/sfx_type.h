@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace brevant {
 
@@ -17,5 +19,10 @@ enum class SFXType : std::int32_t {
   TUTORIAL_2 = 35, TUTORIAL_3 = 36, TUTORIAL_4 = 37, TUTORIAL_5 = 38, TUTORIAL_6 = 39,
   TUTORIAL_RECURRING = 40, TUTORIAL_FINAL = 41, SHARE = 42, PULSE = 43, ARROW_PULSE = 44,
 };
+inline constexpr int kSFXTypeCount = 45;
+
+// The member's name as written in the code and in content files ("PIECE_GRABBED").
+std::string_view ToString(SFXType t);
+std::optional<SFXType> ParseSFXType(std::string_view name);
 
 }  // namespace brevant

@@ -26,6 +26,10 @@ void CM::Awake() {
   }
 }
 
+void CM::OnEnable() { ColorPalette::onChangedPallete.Add(this, [this] { SetColours(); }); }
+
+void CM::OnDisable() { ColorPalette::onChangedPallete.Remove(this); }
+
 void CM::OnDestroy() {
   if (inst == this) inst = nullptr;
 }
@@ -56,6 +60,13 @@ void CM::SetColours() {
   if (!camMeshRenderer || !camMeshRenderer->material()) return;
   const Palette& p = ColorPalette::Current();
   Material& m = *camMeshRenderer->material();
+  // While the game is still loading there is nothing to fade from.
+  if (ColorPalette::ChangesAtOnce()) {
+    Tween::Cancel(m);
+    m.SetColor("_Color", p.colGradientTop);
+    m.SetColor("_FogColor", p.colGradientBottom);
+    return;
+  }
   Tween::MaterialColor(m, "_Color", p.colGradientTop, 0.5f);
   Tween::MaterialColor(m, "_FogColor", p.colGradientBottom, 0.5f);
 }

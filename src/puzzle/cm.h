@@ -35,6 +35,9 @@ class CM : public ComponentOf<CM> {
   bool setup = false;
 
   void Awake() override;
+  // Follows the theme while enabled.
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
   void Update() override;
   void RemapReferences(const CloneMap& map) override;

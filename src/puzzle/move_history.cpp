@@ -52,7 +52,8 @@ std::string MoveHistory::Serialise() const {
 
 std::optional<MoveHistory> MoveHistory::Deserialise(std::string_view text) {
   try {
-    const Json tree = Json::parse(text.begin(), text.end());
+    // A move is an object of two small vectors: anything deeper or longer is not a move.
+    const Json tree = ParseLimitedJson(text, {4, 64});
     if (!tree.is_object()) throw JsonReadError("a move must be an object");
     MoveHistory m;
     for (const auto& [key, value] : tree.items()) {

@@ -1,6 +1,9 @@
 // Dropping a palette shape on an offered spot, as a released drag does.
 #include "puzzle/palette_drop.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "flow/lm.h"
 #include "platform/physics/box_collider.h"
 #include "platform/scene/transform.h"
@@ -8,6 +11,66 @@
 #include "puzzle/shape.h"
 
 namespace brevant {
+namespace {
+
+// Holds a shape at full size, upright and without a parent, as a dragged shape is, and puts it
+// back as it was unless the placement is kept.
+class UprightForDrop {
+ public:
+  explicit UprightForDrop(Shape& s)
+      : t_(s.transform()), parent_(t_.parent()), position_(t_.localPosition()), scale_(t_.localScale()),
+        rotation_(t_.localRotation()) {
+    t_.SetParent(nullptr, true);
+    t_.SetLocalScale(Vector3::One());
+    t_.SetRotation(Quaternion::Identity());
+  }
+  ~UprightForDrop() {
+    if (kept_) return;
+    t_.SetParent(parent_, false);
+    t_.SetLocalPosition(position_);
+    t_.SetLocalScale(scale_);
+    t_.SetLocalRotation(rotation_);
+  }
+  UprightForDrop(const UprightForDrop&) = delete;
+  UprightForDrop& operator=(const UprightForDrop&) = delete;
+  void Keep() { kept_ = true; }
+
+ private:
+  Transform& t_;
+  Transform* parent_;
+  Vector3 position_, scale_;
+  Quaternion rotation_;
+  bool kept_ = false;
+};
+
+size_t ContactCount(Shape& s) {
+  const Side* down = s.GetSideFromFace(GetOpposite(s.RecalculateUp()));
+  return down ? down->placement.size() : 0;
+}
+
+// The drag's test with the finger over contact point `contact` standing on `spot`: where the
+// shape's origin goes, or nothing when it does not fit. The shape must be upright.
+std::optional<Vector3> PlaceWithContact(Shape& s, Vector3 spot, int contact) {
+  const size_t contacts = ContactCount(s);
+  if (contact < 0 || (contacts > 0 && static_cast<size_t>(contact) >= contacts)) return std::nullopt;
+  Vector3 finger = spot + s.GetPlacementOffset(contact);
+  Vector3 offset{0, 0, 0};
+  if (!s.CheckPlacement(spot, {finger.x, 0, finger.z}, offset)) return std::nullopt;
+  float half = s._collider ? s._collider->bounds().extents.y : 0.5f;
+  return spot + offset + Vector3{0, half, 0};
+}
+
+}  // namespace
+
+std::vector<Vector3> OfferedDropSpots(const Hole& hole, const Shape* current) {
+  std::vector<Vector3> spots;
+  if (!current) {
+    if (hole.startPosition) spots.push_back(hole.startPosition->position());
+    return spots;
+  }
+  for (const Transform* t : current->lastDetatched) spots.push_back(t->position());
+  return spots;
+}
 
 std::vector<Vector3> OfferedDropSpots(const LM& lm) {
   std::vector<Vector3> spots;
@@ -18,27 +81,22 @@ std::vector<Vector3> OfferedDropSpots(const LM& lm) {
   return spots;
 }
 
-bool DropOnSpot(LM& lm, Shape& s, Vector3 spot) {
-  Transform& t = s.transform();
-  Transform* parent = t.parent();
-  Vector3 keepLocalPosition = t.localPosition();
-  Vector3 keepLocalScale = t.localScale();
-  Quaternion keepLocalRotation = t.localRotation();
-  // Judged at full size and upright, as the dragged shape is.
-  t.SetParent(nullptr, true);
-  t.SetLocalScale(Vector3::One());
-  t.SetRotation(Quaternion::Identity());
-  Vector3 finger = spot + s.GetPlacementOffset(0);
-  Vector3 offset{0, 0, 0};
-  if (!s.CheckPlacement(spot, {finger.x, 0, finger.z}, offset)) {
-    t.SetParent(parent, false);
-    t.SetLocalPosition(keepLocalPosition);
-    t.SetLocalScale(keepLocalScale);
-    t.SetLocalRotation(keepLocalRotation);
-    return false;
-  }
-  float half = s._collider ? s._collider->bounds().extents.y : 0.5f;
-  t.SetPosition(spot + offset + Vector3{0, half, 0});
+std::vector<DropPlacement> DropPlacements(Shape& s, Vector3 spot) {
+  UprightForDrop upright(s);
+  std::vector<DropPlacement> out;
+  // A shape whose bottom has no contact point stands on the spot itself.
+  const size_t contacts = std::max<size_t>(ContactCount(s), 1);
+  for (size_t c = 0; c < contacts; ++c)
+    if (auto at = PlaceWithContact(s, spot, static_cast<int>(c))) out.push_back({static_cast<int>(c), *at});
+  return out;
+}
+
+bool DropOnSpot(LM& lm, Shape& s, Vector3 spot, int contact) {
+  UprightForDrop upright(s);
+  std::optional<Vector3> at = PlaceWithContact(s, spot, contact);
+  if (!at) return false;
+  upright.Keep();
+  s.transform().SetPosition(*at);
   lm.SetCurrentShape(&s);
   return true;
 }

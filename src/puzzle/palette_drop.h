@@ -8,13 +8,29 @@
 
 namespace brevant {
 
+class Hole;
 class LM;
 class Shape;
 
 // The start tile before the hole's first move, then the tiles the current shape laid last.
 std::vector<Vector3> OfferedDropSpots(const LM& lm);
-// Puts `s` where a drag released over `spot` puts it and makes it the current shape; false, with
-// nothing changed, when the shape does not fit there.
-bool DropOnSpot(LM& lm, Shape& s, Vector3 spot);
+// The same rule for a hole played without the level manager's move record: the start tile while
+// nothing has been dropped (`current` none), then the tiles `current` laid last.
+std::vector<Vector3> OfferedDropSpots(const Hole& hole, const Shape* current);
+
+// One way a drag released over a spot can put a shape down: the finger picks which contact point
+// of the shape's bottom sits on the spot.
+struct DropPlacement {
+  int contact = 0;   // index into the bottom side's contact points
+  Vector3 position;  // where the shape's origin stands
+};
+// Every placement a drag can give `s` over `spot`, in contact order; a contact whose other
+// contact points would not all stand on free ground is left out. Judged at full size and upright,
+// as the dragged shape is; `s` is left as it was.
+std::vector<DropPlacement> DropPlacements(Shape& s, Vector3 spot);
+
+// Puts `s` where a drag released over `spot` with the finger on contact point `contact` puts it
+// and makes it the current shape; false, with nothing changed, when the shape does not fit there.
+bool DropOnSpot(LM& lm, Shape& s, Vector3 spot, int contact = 0);
 
 }  // namespace brevant

@@ -34,6 +34,7 @@ class Shape : public ComponentOf<Shape> {
   int minimumHole = 0;
   int maxPerPallette = 5;
   std::vector<ShapeUnfoldSequence> unfoldSequences;
+  std::vector<ShapeUnfoldSequence> genericSequences;
 
   // --- Runtime fields ---
   Slot* _slot = nullptr;
@@ -51,7 +52,9 @@ class Shape : public ComponentOf<Shape> {
   Transform* focus = nullptr;
 
   // --- Engine callbacks ---
+  // Follows the theme while enabled.
   void OnEnable() override;
+  void OnDisable() override;
   // A destroyed shape leaves the level manager's references to it, as the engine's destroyed
   // objects read as none.
   void OnDestroy() override;
@@ -66,7 +69,9 @@ class Shape : public ComponentOf<Shape> {
   // The bottom edge of the bounding box on the side of d, at ground level.
   Vector3 RollPivot(ShapeMoveDirection d) const;
   void CleanTransform();
-  void SimulateUnfold(ShapeMoveDirection f);
+  // One instant roll without animation or bookkeeping. `snapAsCommitted` snaps the shape before
+  // the side is laid, as a committed roll of play does (searches of play use it).
+  void SimulateUnfold(ShapeMoveDirection f, bool snapAsCommitted = false);
   void CleanupShape();
   void SetColours();
   static FaceType GetOpposite(FaceType f) { return brevant::GetOpposite(f); }
@@ -98,14 +103,22 @@ class Shape : public ComponentOf<Shape> {
   void SetDestinationRenderers(bool show);
   void FlashInvalidDirection();
   void FlashUndoDirection();
-  // The placement proper: lays the footprint, records it and runs the validity pass.
-  void PlaceOnBoard();
+  // The placement proper: lays the footprint, records it and runs the validity pass. Simulated
+  // (tools searching a hole's play), the footprint is laid as an instant roll lays a side: no
+  // move is recorded, no scene-wide list changes and no marker is shown.
+  void PlaceOnBoard(bool simulate = false);
 
   // --- Undo (shape_undo.cpp) ---
   // Reverses one roll: the landed side back on the shape, then the backward roll.
   void UndoRotateTime(float time, ShapeMoveDirection dir, FaceType f);
   Routine UndoInSeconds(ShapeMoveDirection f, float time);
-  void ReAttatchSide(FaceType f);
+  // Shows side f again where it lost faces and gives it back to the shape; simulated, as the undo
+  // of a simulated roll or drop (see Side::Attach).
+  void ReAttatchSide(FaceType f, bool simulate = false);
+  // The instant undo of SimulateUnfold(dir), whose roll laid side `f`: the side goes back on the
+  // shape and the shape rolls back over the edge it came over at once, then the validity pass
+  // runs without markers. `lastDetatched` is left for the caller, which knows what came before.
+  void SimulateUndoUnfold(ShapeMoveDirection dir, FaceType f);
 
   // --- Board checks (shape_board_checks.cpp) ---
   Vector3 GetPlacementOffset(int index) const;

@@ -17,6 +17,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "puzzle/face_look.h"
 #include "puzzle/shape.h"
 
 namespace brevant {
@@ -72,6 +73,24 @@ Vector3 ToVector(const std::array<int, 3>& a) {
   return {static_cast<float>(a[0]), static_cast<float>(a[1]), static_cast<float>(a[2])};
 }
 
+// Reads the list of sequences under `key` (absent: none); false after logging an unknown direction.
+bool ParseSequences(const nlohmann::json& j, const char* key, const std::string& name,
+                    std::vector<ShapeUnfoldSequence>& out) {
+  for (const auto& seq : j.value(key, nlohmann::json::array())) {
+    ShapeUnfoldSequence s;
+    for (const auto& dir : seq) {
+      ShapeMoveDirection md;
+      if (!dir.is_string() || !ParseDirection(dir.get<std::string>(), md)) {
+        Log::Error("Shapes - " + name + " has a sequence with an unknown direction");
+        return false;
+      }
+      s.directions.push_back(md);
+    }
+    out.push_back(std::move(s));
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<std::vector<ShapeDefinition>> ParseShapeDefinitions(const std::string& jsonText) {
@@ -108,17 +127,13 @@ std::optional<std::vector<ShapeDefinition>> ParseShapeDefinitions(const std::str
       Log::Error("Shapes - " + name + " has no cubes");
       return std::nullopt;
     }
-    for (const auto& seq : j.value("unfoldSequences", nlohmann::json::array())) {
-      ShapeUnfoldSequence s;
-      for (const auto& dir : seq) {
-        ShapeMoveDirection md;
-        if (!dir.is_string() || !ParseDirection(dir.get<std::string>(), md)) {
-          Log::Error("Shapes - " + name + " has a sequence with an unknown direction");
-          return std::nullopt;
-        }
-        s.directions.push_back(md);
-      }
-      d.unfoldSequences.push_back(std::move(s));
+    if (!ParseSequences(j, "unfoldSequences", name, d.unfoldSequences) ||
+        !ParseSequences(j, "genericSequences", name, d.genericSequences))
+      return std::nullopt;
+    // A kind's own generic list stands in for the shared one, index for index.
+    if (!d.genericSequences.empty() && d.genericSequences.size() < 4) {
+      Log::Error("Shapes - " + name + " has fewer than four generic sequences");
+      return std::nullopt;
     }
     out.push_back(std::move(d));
   }
@@ -153,6 +168,7 @@ Shape* BuildShapeTemplate(Scene& scene, const ShapeDefinition& def, const ShapeM
   shape->minimumHole = def.minimumHole;
   shape->maxPerPallette = def.maxPerPallette;
   shape->unfoldSequences = def.unfoldSequences;
+  shape->genericSequences = def.genericSequences;
   shape->externalMaterial = materials.external;
   shape->internalMaterial = materials.internal;
 
@@ -197,10 +213,11 @@ Shape* BuildShapeTemplate(Scene& scene, const ShapeDefinition& def, const ShapeM
       GameObject* face = scene.CreateObject("Face " + sideName + " " + index, &root->transform());
       face->transform().SetLocalPosition(at);
       face->transform().SetLocalEulerAngles(fd.euler);
-      face->transform().SetLocalScale(Vector3::One() * 0.95f);
+      face->transform().SetLocalScale(Vector3::One() * FaceLook::kAttachedScale);
       auto* r = face->AddComponent<Renderer>();
       r->mesh = quad;
       r->sharedMaterial = materials.external;
+      r->meshScaleRule = &FaceLook::MeshScale;  // still covers a tile once the face is laid
       // A laid face blocks its cell; while attached the collider is off.
       auto* blocker = face->AddComponent<BoxCollider>();
       blocker->size = {1, 1, 0.02f};

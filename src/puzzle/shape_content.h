@@ -24,6 +24,7 @@ struct ShapeDefinition {
   int minimumHole = 0;
   int maxPerPallette = 5;
   std::vector<ShapeUnfoldSequence> unfoldSequences;
+  std::vector<ShapeUnfoldSequence> genericSequences;
 };
 
 // Reads the kinds from a JSON file ({"shapes": [...]}) in file order. Logs and returns nothing

@@ -28,12 +28,13 @@ void Shape::SetInPlay() {
   }
 }
 
-void Shape::PlaceOnBoard() {
+void Shape::PlaceOnBoard(bool simulate) {
   currentUp = RecalculateUp();
   FaceType down = GetOpposite(currentUp);
-  DetachFace(down, false);
-  if (LM* lm = LM::inst) lm->AddMove(this, ShapeMoveDirection::None, down, Vector3::Zero(), Vector3::Zero());
-  CalculateValidMoves_Height(false, true);
+  DetachFace(down, simulate);
+  if (LM* lm = LM::inst; lm && !simulate)
+    lm->AddMove(this, ShapeMoveDirection::None, down, Vector3::Zero(), Vector3::Zero());
+  CalculateValidMoves_Height(false, !simulate);
 }
 
 void Shape::SetLayer(int newLayer, Transform* t) {

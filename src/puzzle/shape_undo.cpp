@@ -10,7 +10,7 @@
 
 namespace brevant {
 
-void Shape::ReAttatchSide(FaceType f) {
+void Shape::ReAttatchSide(FaceType f, bool simulate) {
   Side* s = GetSideFromFace(f);
   if (!s) {
     Log::Error("Shape::ReAttatchSide - " + gameObject().name + " has no side " + std::string(ToString(f)));
@@ -22,7 +22,7 @@ void Shape::ReAttatchSide(FaceType f) {
     return !face->gameObject().activeSelf() && !IsPlaceholderName(face->gameObject().name);
   });
   if (anyHidden) s->ShowFaces(true);
-  s->Attach(&transform());
+  s->Attach(&transform(), simulate);
 }
 
 void Shape::UndoRotateTime(float time, ShapeMoveDirection dir, FaceType f) {
@@ -30,6 +30,15 @@ void Shape::UndoRotateTime(float time, ShapeMoveDirection dir, FaceType f) {
   SetDestinationRenderers(false);
   lastRenderers.clear();
   StartRoutine(UndoInSeconds(GetReverseDirection(dir), time));
+}
+
+void Shape::SimulateUndoUnfold(ShapeMoveDirection dir, FaceType f) {
+  ReAttatchSide(f, true);
+  ShapeMoveDirection back = GetReverseDirection(dir);
+  transform().RotateAround(RollPivot(back), GetRotateAmount(back) / 90.0f, 90.0f);
+  CleanTransform();
+  currentUp = RecalculateUp();
+  CalculateValidMoves_Height(false, false);
 }
 
 Routine Shape::UndoInSeconds(ShapeMoveDirection f, float time) {

@@ -101,9 +101,9 @@ std::vector<Transform*> Side::Detach(bool simulate) {
   return landed;
 }
 
-void Side::Attach(Transform* t) {
+void Side::Attach(Transform* t, bool simulate) {
   attached = true;
-  LM* lm = LM::inst;
+  LM* lm = simulate ? nullptr : LM::inst;
   for (size_t i = 0; i < detachFaces.size(); ++i) {
     Transform* f = detachFaces[i];
     // Only laid faces left the shape; a face that vanished is still in place on it.
@@ -113,6 +113,7 @@ void Side::Attach(Transform* t) {
       f->SetParent(t, true);
       SetFaceBlocks(f, false);
     }
+    if (simulate) continue;
     Tween::Cancel(f->gameObject());
     Tween::Scale(f->gameObject(), Vector3::One() * 0.95f, 0.5f);
     if (!lm) continue;

@@ -28,8 +28,9 @@ struct Side {
   void ShowFaces(bool show);
   // Lays the grounded faces (y below 0.1) at y = 0.01, hides the rest; returns the laid faces.
   std::vector<Transform*> Detach(bool simulate);
-  // Gives the side back to the shape rooted at `t` (the undo of Detach).
-  void Attach(Transform* t);
+  // Gives the side back to the shape rooted at `t` (the undo of Detach). Simulated (the undo of a
+  // simulated Detach), no face is animated and no scene-wide list changes.
+  void Attach(Transform* t, bool simulate = false);
   // The outward direction of the side, read from its first reverse face (zero when it has none).
   Vector3 Outward() const;
   // True when face i lies in the side's outermost plane: only those faces reach the ground when

@@ -7,15 +7,19 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "platform/tween/tween_engine.h"
 #include "presentation/color_palette.h"
 #include "puzzle/shape.h"
 
 namespace brevant {
 
 void Shape::OnEnable() {
+  ColorPalette::onChangedPallete.Add(this, [this] { SetColours(); });
   SetColours();
   for (Side& s : sides) s.LoadRenderers();
 }
+
+void Shape::OnDisable() { ColorPalette::onChangedPallete.Remove(this); }
 
 void Shape::OnDestroy() {
   LM* lm = LM::inst;
@@ -95,9 +99,12 @@ void Shape::CleanTransform() {
   t.SetLocalEulerAngles({RoundHalfEven(e.x), RoundHalfEven(e.y), RoundHalfEven(e.z)});
 }
 
-void Shape::SimulateUnfold(ShapeMoveDirection f) {
+void Shape::SimulateUnfold(ShapeMoveDirection f, bool snapAsCommitted) {
   Vector3 p = RollPivot(f);
   transform().RotateAround(p, GetRotateAmount(f) / 90.0f, 90.0f);
+  // A shape dropped on a laid face stands that face's height above the ground, and a roll about
+  // its ground-level edge turns the height into a sideways shift that snapping takes away.
+  if (snapAsCommitted) CleanTransform();
   currentUp = RecalculateUp();
   DetachFace(GetOpposite(currentUp), true);
   CalculateValidMoves_Height(false, false);
@@ -120,11 +127,14 @@ void Shape::CleanupShape() {
 }
 
 void Shape::SetColours() {
-  // The level flow's states come with the flow work; until then the manager is always in its
-  // first state, where colours are set at once.
   const Palette& p = ColorPalette::Current();
-  if (internalMaterial) internalMaterial->SetColor("_Color", p.colPieceInner);
-  if (externalMaterial) externalMaterial->SetColor("_Color", p.colPieceOuter);
+  const bool atOnce = ColorPalette::ChangesAtOnce();
+  for (auto [material, colour] : {std::pair{internalMaterial.get(), p.colPieceInner},
+                                  std::pair{externalMaterial.get(), p.colPieceOuter}}) {
+    if (!material) continue;
+    if (atOnce) material->SetColor("_Color", colour);
+    else Tween::MaterialColor(*material, "_Color", colour, 0.5f);
+  }
 }
 
 }  // namespace brevant

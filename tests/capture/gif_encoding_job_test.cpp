@@ -27,7 +27,8 @@ void WaitForFrames(const GifEncodingJob& job, int frames) {
 
 bool NoTemporaryFiles(const std::filesystem::path& folder) {
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    if (entry.path().extension() == ".tmp") return false;
+    // The writer's temporary files are named "<file>.tmp-XXXXXX".
+    if (entry.path().filename().string().find(".tmp") != std::string::npos) return false;
   }
   return true;
 }

@@ -1,6 +1,10 @@
 // brevant-cli's command line: help, version, and how it refuses bad input.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+
 #include "support/run_process.h"
 
 namespace brevant {
@@ -35,6 +39,11 @@ TEST(Cli, BadInputGivesOneErrorLineTheUsageAndStatusTwo) {
       {"verify", "--holes", "5-3"},       // a range that runs backwards
       {"verify", "--holes", "2-4294967299"},  // an end that would wrap round to a small number
       {"daily", "2027-13-01"},            // no such month
+      {"solve"},                          // no hole
+      {"solve", "--hole", "5", "--daily", "2027-01-01"},  // two holes
+      {"solve", "--hole", "5", "--max-positions", "0"},    // a bound that searches nothing
+      {"stats", "--dailies", "2027-01-01..2027-01-02"},   // no campaign range
+      {"stats", "--holes", "1-3"},        // the tutorial hole has no palette
   };
   for (const auto& args : cases) {
     auto r = RunCli(args);
@@ -45,6 +54,33 @@ TEST(Cli, BadInputGivesOneErrorLineTheUsageAndStatusTwo) {
     EXPECT_NE(r.err.find("usage: brevant-cli"), std::string::npos) << shown;
     EXPECT_EQ(r.err.find("brevant-cli"), 0u) << "the first line names the program: " << shown;
   }
+}
+
+TEST(Cli, AToolWhoseOutputCannotBeWrittenFailsWithOneLine) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--help"},           {"--version"},        {"hole", "5"},       {"hole", "5", "--json"},
+      {"daily", "2027-03-04"}, {"random", "1", "0", "10", "5"}, {"shapes"}, {"verify", "--holes", "2-3"},
+      {"save", "decode", "SAVE"}, {"save", "check", "SAVE"},  {"play", "--hole", "1"},
+  };
+  const std::string save = ::testing::TempDir() + "brevant-cli-full-" + std::to_string(::getpid()) + ".sav";
+  ASSERT_EQ(RunCli({"save", "new", save}).status, 0);
+  for (std::vector<std::string> args : cases) {
+    std::string shown;
+    for (std::string& a : args) {
+      if (a == "SAVE") a = save;
+      shown += a + " ";
+    }
+    // The same command with its output kept works; sent to a full disk it fails.
+    args.insert(args.begin(), BREVANT_CLI_PATH);
+    const std::string input = "state\nshow\nquit\n";
+    EXPECT_EQ(testing::RunProcess(args, input).status, 0) << shown;
+    auto r = testing::RunProcessToFile(args, input, "/dev/full");
+    EXPECT_EQ(r.status, 1) << shown;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << shown << r.err;
+    EXPECT_EQ(r.err.rfind("brevant-cli: cannot write the output", 0), 0u)
+        << shown << r.err;
+  }
+  std::remove(save.c_str());
 }
 
 TEST(Cli, RandomPrintsTheDrawsOfAFreshStream) {

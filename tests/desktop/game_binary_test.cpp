@@ -7,11 +7,13 @@
 #include <sstream>
 
 #include "presentation/color_palette.h"
+#include "platform/local/data_folder_lock.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
-#include "png_image.h"
 #include "support/run_process.h"
+#include "screenshot_image.h"
+#include "support/shipped_themes.h"
 #include "xvfb_support.h"
 
 namespace brevant {
@@ -21,18 +23,10 @@ using testing::RunProcess;
 
 constexpr int kWidth = 540, kHeight = 960;
 
-using Image = testing::PngImage;
+using testing::Image;
+using testing::Near;
 using testing::ReadPng;
-
-bool Near(Color a, Color b, float tolerance = 4 / 255.0f) {
-  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-         std::abs(a.b - b.b) <= tolerance;
-}
-
-std::string Show(Color c) {
-  return "(" + std::to_string(ToByte(c.r)) + ", " + std::to_string(ToByte(c.g)) + ", " +
-         std::to_string(ToByte(c.b)) + ")";
-}
+using testing::Show;
 
 class GameBinaryTest : public ::testing::Test {
  protected:
@@ -86,8 +80,8 @@ TEST_F(GameBinaryTest, OpensAWindowOnHoleTwoWithItsStartTileWhereTheCameraPutsIt
   ScreenReport report = ReadReport(png + ".txt");
   auto [sx, sy] = report.start;
   ASSERT_TRUE(sx > 0 && sx < kWidth && sy > 0 && sy < kHeight) << sx << "," << sy;
-  // The start marker is drawn unlit in the theme's start colour.
-  EXPECT_TRUE(Near(img.At(sx, sy), Palette{}.colStart, 6 / 255.0f)) << Show(img.At(sx, sy));
+  // The start marker is drawn unlit in the first theme's start colour.
+  EXPECT_TRUE(Near(img.At(sx, sy), testing::ShippedTheme(0).colStart, 6 / 255.0f)) << Show(img.At(sx, sy));
   EXPECT_TRUE(report.laid.empty());
   // Around the land the sky gradient shows: deep blue near the top, warm near the bottom.
   auto anyIn = [&](int y0, int y1, auto pred) {
@@ -130,7 +124,7 @@ TEST_F(GameBinaryTest, AScriptedDragAndSwipePlayTheFirstShapeAndTheTilesAppear) 
 
 TEST_F(GameBinaryTest, WithoutADisplayItSaysSoInOneLineAndExitsOne) {
   auto r = RunProcess({"/usr/bin/env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
-                       BREVANT_GAME_PATH, "--frames", "5"});
+                       BREVANT_GAME_PATH, "--frames", "5", "--data-dir", (dir / "data").string()});
   EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(r.out.empty()) << r.out;
   EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
@@ -139,17 +133,46 @@ TEST_F(GameBinaryTest, WithoutADisplayItSaysSoInOneLineAndExitsOne) {
 }
 
 TEST_F(GameBinaryTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+  // The player is told on the terminal; the reason is in the log file of the data folder.
   std::string png = (dir / "missing-folder" / "out.png").string();
-  auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--frames", "2", "--screenshot", png}), "",
-                      testing::X11Env());
+  auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--frames", "2", "--screenshot", png, "--data-dir",
+                                          (dir / "data").string()}),
+                      "", testing::X11Env());
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("Screenshot: cannot write"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("brevant: a screenshot could not be written"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
+  std::ifstream log(dir / "data" / "brevant.log");
+  std::stringstream text;
+  text << log.rdbuf();
+  EXPECT_NE(text.str().find("[error] Screenshot: cannot write"), std::string::npos) << text.str();
+}
+
+TEST_F(GameBinaryTest, ASaveFileThatIsAFolderIsReportedInOneLineAndPlayGoesOnWithoutSaving) {
+  std::filesystem::create_directories(dir / "data" / "SaveGame.Data");
+  auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--frames", "5", "--data-dir", (dir / "data").string()}),
+                      "", testing::X11Env());
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_NE(r.err.find("cannot be read (a folder); the game goes on without saving over it"), std::string::npos)
+      << r.err;
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "data" / "SaveGame.Data"));
+}
+
+TEST_F(GameBinaryTest, ASecondGameOnADataFolderInUseSaysSoInOneLineAndExits) {
+  const auto held = DataFolderLock::Acquire(dir / "data");  // as a game running there holds it
+  ASSERT_EQ(held.outcome, DataFolderLock::Outcome::Taken) << held.message;
+  auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--frames", "2", "--data-dir", (dir / "data").string()}),
+                      "", testing::X11Env());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(r.out.empty()) << r.out;
+  EXPECT_EQ(r.err, "brevant: another game is already using the data folder " + (dir / "data").string() + "\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "data" / "SaveGame.Data"));
 }
 
 TEST_F(GameBinaryTest, BadFlagsGiveOneErrorLineTheUsageAndStatusTwo) {
   const std::vector<std::vector<std::string>> cases = {
       {"--frobnicate"}, {"--hole"}, {"--hole", "0"}, {"--hole", "-3"}, {"--hole", "2x"},
-      {"--frames", "ten"}, {"--screenshot"}, {"--data-dir", ""}, {"extra"},
+      {"--frames", "ten"}, {"--screenshot"}, {"--data-dir", ""}, {"extra"}, {"--theme", "-1"},
   };
   for (const auto& args : cases) {
     std::vector<std::string> argv{BREVANT_GAME_PATH};

@@ -18,7 +18,7 @@
 #include "platform/prefs/preferences.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
-#include "png_image.h"
+#include "screenshot_image.h"
 #include "puzzle/hole.h"
 #include "puzzle/shape.h"
 #include "support/run_process.h"
@@ -93,7 +93,7 @@ TEST_F(HudWindowTest, TheHudInEnglishJapaneseAndArabic) {
     EXPECT_EQ(texts["HeadingText"].text, "5");
     EXPECT_EQ(texts["HintButtonLabelText"].text, table.at("HINT"));
     EXPECT_EQ(texts["HintTipLabel"].text, table.at("TIP_HINT"));
-    testing::PngImage img = testing::ReadPng(png);
+    testing::Image img = testing::ReadPng(png);
     ASSERT_EQ(img.width, 540);
     for (const auto& [name, t] : texts) {
       SCOPED_TRACE(name + ": " + t.text);

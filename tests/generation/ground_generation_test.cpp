@@ -60,16 +60,20 @@ TEST_F(GroundGeneration, SweepsCountExactlyTheirStepsPastTheOutline) {
   for (Vector3 p : path) EXPECT_EQ(TilesAt(h, p), 1);
 }
 
-TEST_F(GroundGeneration, AMissingRowWithNoLandBelowIsSkippedAndLogged) {
-  // Rows 1 and 2 are skipped by the outline; the cell above the start already holds land of
-  // another hole, so row 1 gets no bridge and row 2 has nothing to start from.
+TEST_F(GroundGeneration, AMissingRowAboveLandThatStoppedABridgeRunIsBridgedFromThatLand) {
+  // Rows 1 and 2 are skipped by the outline (on rows 0 and 3); the cell above the start already
+  // holds land of another hole, so row 1 gets no bridge. That land lies below row 2, which is
+  // bridged from it up to the outline; before, row 2 was skipped as having no land below.
   Hole& other = MakeHole(4, GameType::Campaign, {}, {}, {}, {});
   Tile(other, {10, 0, 1});
   Hole& h = MakeHole(5, GameType::Campaign, {10, 0, 0}, {0, 0, 0}, {0, 0, 3}, {{10, 0, 0}, {10, 0, 3}});
   SeedRandom seed(5);
   lm->RunAtOnce(lm->GenerateGround(h, {}, seed, nullptr));
-  for (const Transform* b : h.bridgePieces) EXPECT_GT(b->position().x, 5) << "a bridge near the world origin";
-  EXPECT_TRUE(Log::Contains("generation error", LogLevel::Error));
+  std::vector<Vector3> bridges;
+  for (const Transform* b : h.bridgePieces) bridges.push_back(Flatten(b->position()));
+  EXPECT_EQ(bridges, (std::vector<Vector3>{{10, 0, 2}}));
+  EXPECT_EQ(TilesAt(other, {10, 0, 1}), 1) << "the other hole's land stays";
+  EXPECT_FALSE(Log::Contains("generation error", LogLevel::Error));
 }
 
 TEST_F(GroundGeneration, ABridgeRunStopsAtLandAndClearsMarkersOfAnyBuild) {

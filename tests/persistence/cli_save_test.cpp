@@ -1,12 +1,16 @@
 // brevant-cli save: new, decode, encode and check, and one-line failures for bad files.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
+#include "persistence/gm.h"
 #include "persistence/local_save_file.h"
 #include "persistence/save_json_writer.h"
 #include "save_text_fixtures.h"
 #include "test_support.h"
+#include "zip_fields.h"
 
 namespace brevant {
 namespace {
@@ -61,25 +65,30 @@ TEST(CliSave, CheckSaysWhatLoadingWouldDo) {
   }
 }
 
-TEST(CliSave, BadFilesGiveOneLineAndExitOne) {
+TEST(CliSave, BadFilesGiveOneLineWithTheirReasonAndExitOne) {
   test::TempFolder folder;
-  std::ofstream(folder / "empty.sav");
-  std::ofstream(folder / "text.sav") << "hello";
-  ASSERT_EQ(Cli("new " + Q(folder / "good.sav")).status, 0);
-  Bytes damaged = ReadWholeFile(folder / "good.sav").value();
-  damaged[damaged.size() / 3] ^= 0x55;
-  ASSERT_TRUE(WriteFileAtomically(folder / "damaged.sav", damaged));
-  ASSERT_TRUE(WriteFileAtomically(folder / "notjson.sav", CompressString("{\"hints\":")));
+  // Neutral names, so that a reason is never found in the file's name.
+  std::ofstream(folder / "a.sav");
+  std::ofstream(folder / "b.sav") << "hello";
+  const Bytes good = CompressString(WriteSaveJson(SaveData{}));
+  const Bytes wrongCrc = test::ClaimCrc(good, test::Field(good, test::kLocalCrc) ^ 1u);
+  ASSERT_TRUE(WriteFileAtomically(folder / "c.sav", wrongCrc));
+  ASSERT_TRUE(WriteFileAtomically(folder / "d.sav", CompressString("{\"hints\":")));
+  std::filesystem::create_directory(folder / "e.sav");
+  std::filesystem::create_symlink(folder / "d.sav", folder / "f.sav");
+  const std::vector<const char*> both = {"decode", "check"};
   const struct {
     const char* file;
-    const char* commands[2];
+    std::vector<const char*> commands;  // decode prints any text an archive holds
     const char* says;
   } cases[] = {
-      {"missing.sav", {"decode", "check"}, "no such file"},
-      {"empty.sav", {"decode", "check"}, "empty"},
-      {"text.sav", {"decode", "check"}, "not a ZIP archive"},
-      {"damaged.sav", {"decode", "check"}, "damaged"},
-      {"notjson.sav", {"check", "check"}, "not a save record"},
+      {"missing.sav", both, "no such file"},
+      {"a.sav", both, "the file is empty"},
+      {"b.sav", both, "unreadable: the file is not a ZIP archive"},
+      {"c.sav", both, "unreadable: the archive's entry is damaged"},
+      {"d.sav", {"check"}, "unreadable: the stored text is not a save record"},
+      {"e.sav", both, "cannot be read: a folder; loading would play on without saving over it"},
+      {"f.sav", both, "cannot be read: a link"},
   };
   for (const auto& c : cases) {
     for (const char* command : c.commands) {
@@ -89,8 +98,54 @@ TEST(CliSave, BadFilesGiveOneLineAndExitOne) {
       EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
     }
   }
-  EXPECT_EQ(Cli("encode " + Q(folder / "text.sav") + " " + Q(folder / "x.sav"), true).status, 1);
+  EXPECT_EQ(Cli("encode " + Q(folder / "b.sav") + " " + Q(folder / "x.sav"), true).status, 1);
   EXPECT_EQ(Cli("decode", true).status, 2);
+}
+
+TEST(CliSave, AnEntryShorterThanItClaimsGetsTheLoadersVerdict) {
+  test::TempFolder folder;
+  SaveData d;
+  d.version = 19;
+  d.holeReset = 2;
+  d.hole = 8;
+  const std::string text = WriteSaveJson(d);
+  // The stated size is 100 bytes more than the text; the text and its CRC-32 are whole.
+  const Bytes shortEntry = test::ClaimSize(CompressString(text), static_cast<std::uint32_t>(text.size() + 100));
+  ASSERT_TRUE(WriteFileAtomically(folder / "a.sav", shortEntry));
+  const test::CommandResult check = Cli("check " + Q(folder / "a.sav"));
+  EXPECT_EQ(check.status, 0);
+  EXPECT_EQ(check.output.rfind("read: version 19, hole 8 (the archive's entry is shorter than it claims", 0), 0u)
+      << check.output;
+  EXPECT_EQ(Cli("decode " + Q(folder / "a.sav")).output, text);
+  ASSERT_TRUE(WriteFileAtomically(SaveFilePath(folder.path(), kSaveFileName), shortEntry));
+  GM gm({folder.path(), nullptr, {}});
+  gm.LoadGame();
+  EXPECT_EQ(gm.LastLoadVerdict(), LocalReadVerdict::Read);
+  EXPECT_EQ(gm.saveData.hole, 8);
+}
+
+TEST(CliSave, WritesOnlyAPlainFileOrANewName) {
+  test::TempFolder folder;
+  ASSERT_TRUE(WriteFileAtomically(folder / "target", Bytes{'k', 'e', 'p', 't'}));
+  std::filesystem::create_symlink(folder / "target", folder / "link");
+  ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0644), 0);
+  std::filesystem::create_directory(folder / "folder");
+  std::ofstream(folder / "in.json") << R"({"hole": 3})";
+  for (const char* name : {"link", "pipe", "folder", "/dev/null"}) {
+    const std::filesystem::path at = name[0] == '/' ? std::filesystem::path(name) : folder / name;
+    const auto kind = std::filesystem::symlink_status(at).type();
+    for (const std::string& args : {"new " + Q(at), "encode " + Q(folder / "in.json") + " " + Q(at)}) {
+      const test::CommandResult r = Cli(args, true);
+      EXPECT_EQ(r.status, 1) << args;
+      EXPECT_NE(r.output.find("refusing to replace it"), std::string::npos) << r.output;
+      EXPECT_EQ(std::filesystem::symlink_status(at).type(), kind) << args;
+    }
+  }
+  EXPECT_EQ(ReadWholeFile(folder / "target"), (Bytes{'k', 'e', 'p', 't'}));
+  // A plain file and a new name are written.
+  EXPECT_EQ(Cli("new " + Q(folder / "target")).status, 0);
+  EXPECT_EQ(Cli("encode " + Q(folder / "in.json") + " " + Q(folder / "new.sav")).status, 0);
+  EXPECT_NE(Cli("decode " + Q(folder / "new.sav")).output.find("\"hole\": 3,"), std::string::npos);
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ TEST_F(GmLoad, UnreadableFileSurvivesTheNextSave) {
   gm.LoadGame();
   EXPECT_TRUE(Log::Contains("could not be read", LogLevel::Warning));
   gm.SaveGame(false, false);
+  gm.WaitForSaves();
   EXPECT_EQ(ReadWholeFile(folder / "SaveGame.Data.unreadable"), junk);
   EXPECT_TRUE(ReadSaveJson(UncompressString(ReadWholeFile(folder / "SaveGame.Data").value())).record.has_value());
 }

@@ -2,6 +2,10 @@
 // commit and load through the scriptable services.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "persistence/gm.h"
 #include "persistence/local_save_file.h"
 #include "persistence/save_json_reader.h"
@@ -15,8 +19,10 @@
 namespace brevant {
 namespace {
 
-std::optional<SaveData> ReadBack(const std::filesystem::path& folder) {
-  const auto bytes = ReadWholeFile(folder / "SaveGame.Data");
+// The record on disk once `gm`'s writer has written every save made so far.
+std::optional<SaveData> ReadBack(GM& gm) {
+  gm.WaitForSaves();
+  const auto bytes = ReadWholeFile(gm.SaveDataPath() / "SaveGame.Data");
   if (!bytes) return std::nullopt;
   return ReadSaveJson(UncompressString(*bytes)).record;
 }
@@ -53,7 +59,7 @@ TEST_F(GmSave, WritesHolesFromTheLevelAndTheTimestamp) {
   };
   gm.saveData.holesComplete[1] = true;  // stale: replaced by the level's holes
   gm.SaveGame(false, false);
-  const auto back = ReadBack(folder.path());
+  const auto back = ReadBack(gm);
   ASSERT_TRUE(back);
   EXPECT_EQ(back->timestamp, PackDate(LocalTime(now)));
   EXPECT_LT(back->timestamp, 0);
@@ -73,10 +79,10 @@ TEST_F(GmSave, ASaveInTheRepeatedHourIsStampedWithItsOwnInstant) {
   GM gm = Make();
   now = std::chrono::sys_days{std::chrono::year{2024} / 11 / 3} + std::chrono::hours(5) + std::chrono::minutes(50);
   gm.SaveGame(false, false);
-  const std::int64_t daylight = ReadBack(folder.path())->timestamp;  // 01:50 EDT
+  const std::int64_t daylight = ReadBack(gm)->timestamp;  // 01:50 EDT
   now += std::chrono::minutes(20);
   gm.SaveGame(false, false);
-  const std::int64_t standard = ReadBack(folder.path())->timestamp;  // 01:10 EST, 20 minutes later
+  const std::int64_t standard = ReadBack(gm)->timestamp;  // 01:10 EST, 20 minutes later
   EXPECT_EQ(PackedUtcTicks(standard) - PackedUtcTicks(daylight), 20 * 60 * kTicksPerSecond);
   // The cloud merge sees the later save as the later one.
   SaveData earlier, later;
@@ -100,15 +106,15 @@ TEST_F(GmSave, KeepsTheLoadedDailyRecordUntilTheDailyHoleIsRebuilt) {
   solved.shrinkPositions = {SerializedVector2({3, 4})};
   gm.saveData.dailyHoleData = solved;  // as loaded
   gm.SaveGame(true, false);
-  EXPECT_EQ(ReadBack(folder.path())->dailyHoleData, solved);
+  EXPECT_EQ(ReadBack(gm)->dailyHoleData, solved);
   dailyBuilt = true;
   gm.SaveGame(true, false);
-  EXPECT_EQ(ReadBack(folder.path())->dailyHoleData->hole, 90);
+  EXPECT_EQ(ReadBack(gm)->dailyHoleData->hole, 90);
 
   GM fresh = Make();
   fresh.levelState = [] { return LevelSaveView{}; };
   fresh.SaveGame(false, false);  // never loaded a daily: an empty record, not null
-  EXPECT_EQ(ReadBack(folder.path())->dailyHoleData, LeanHoleData{});
+  EXPECT_EQ(ReadBack(fresh)->dailyHoleData, LeanHoleData{});
 }
 
 TEST_F(GmSave, ASaveAskedForWhileBlockedIsWrittenWhenTheBlockClears) {
@@ -120,28 +126,91 @@ TEST_F(GmSave, ASaveAskedForWhileBlockedIsWrittenWhenTheBlockClears) {
   EXPECT_FALSE(std::filesystem::exists(folder / "SaveGame.Data"));
   EXPECT_EQ(fake.opens, 0);
   gm.SetBlockSave(false);
-  EXPECT_EQ(ReadBack(folder.path())->campaignMoves, std::vector<std::string>{"move"});
+  EXPECT_EQ(ReadBack(gm)->campaignMoves, std::vector<std::string>{"move"});
   EXPECT_EQ(fake.opens, 1);  // the bypass asked for while blocked is kept
   gm.SetBlockSave(true);
   gm.SetBlockSave(false);
   EXPECT_EQ(fake.opens, 1);  // nothing pending: nothing written
 }
 
+// Files of this process may not grow past `bytes` while in scope (a full disk, for root too).
+class ScopedFileSizeLimit {
+ public:
+  explicit ScopedFileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~ScopedFileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*oldHandler_)(int) = nullptr;
+};
+
 TEST_F(GmSave, AFailingWriteIsLoggedAndPlayGoesOn) {
-  GM good = Make();
-  good.saveData.hints = 3;
-  good.SaveGame(false, false);
-  // The temporary file's place is taken by a folder, so the write cannot happen.
-  std::filesystem::create_directory(folder / "SaveGame.Data.tmp");
   GM gm = Make();
-  gm.saveData.hints = 9;
-  gm.AddUndo(1);
+  gm.saveData.hints = 3;
+  gm.SaveGame(false, false);
+  ASSERT_EQ(ReadBack(gm)->hints, 3);
+  {
+    ScopedFileSizeLimit full(64);  // far less than an archive
+    gm.saveData.hints = 9;
+    gm.AddUndo(1);
+    gm.WaitForSaves();
+  }
   EXPECT_TRUE(Log::Contains("the save file was not written", LogLevel::Error));
   EXPECT_EQ(gm.saveData.undoes, 11);
-  EXPECT_EQ(ReadBack(folder.path())->hints, 3);  // the old file is whole
-  std::filesystem::remove(folder / "SaveGame.Data.tmp");
+  EXPECT_EQ(ReadBack(gm)->hints, 3);  // the old file is whole
+  EXPECT_EQ(gm.fileIO().LocalSaveCounts().failed, 1);
   gm.AddHints(1);
-  EXPECT_EQ(ReadBack(folder.path())->hints, 10);
+  EXPECT_EQ(ReadBack(gm)->hints, 10);
+  // Nothing of the failed write is left behind.
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) ++files;
+  EXPECT_EQ(files, 1);
+}
+
+TEST_F(GmSave, TheWriterWritesTheNewestSaveAndQuittingWaitsForIt) {
+  constexpr int kSaves = 200;
+  {
+    GM gm = Make();
+    gm.saveData.version = 19;  // as after a load
+    for (int i = 1; i <= kSaves; ++i) {
+      gm.saveData.hole = i;
+      gm.SaveGame(false, false);
+    }
+    gm.WaitForSaves();
+    const SaveWriter::Counts counts = gm.fileIO().LocalSaveCounts();
+    // Each save was written or gave its place to a newer one before it began; none failed.
+    EXPECT_EQ(counts.written + counts.replaced, kSaves);
+    EXPECT_GE(counts.written, 1);
+    EXPECT_EQ(counts.failed, 0);
+    EXPECT_EQ(ReadBack(gm)->hole, kSaves);
+    gm.saveData.hole = 999;
+    gm.SaveGame(false, false);
+    // The GM goes straight after the save: it waits for the writer on its way out.
+  }
+  GM next = Make();
+  next.LoadGame();
+  EXPECT_EQ(next.saveData.hole, 999);
+}
+
+TEST_F(GmSave, AResetForgetsASaveStillToBeWritten) {
+  GM gm = Make();
+  for (int i = 0; i < 50; ++i) {
+    gm.saveData.hole = i;
+    gm.SaveGame(false, false);
+  }
+  gm.ResetAllGameData();
+  // Nothing the writer had in hand brings the file back after the reset deleted it.
+  gm.WaitForSaves();
+  EXPECT_FALSE(std::filesystem::exists(folder / "SaveGame.Data"));
 }
 
 TEST_F(GmSave, CloudSavesAreSpacedThirtySecondsUnlessBypassed) {
@@ -163,10 +232,12 @@ TEST_F(GmSave, CloudSavesAreSpacedThirtySecondsUnlessBypassed) {
     Run(gm, s.at - gm.UnscaledTime());
     gm.SaveGame(true, s.bypass);
     EXPECT_EQ(fake.opens, s.opens) << s.at;
+    gm.WaitForSaves();
     EXPECT_TRUE(std::filesystem::exists(folder / "SaveGame.Data"));
   }
   EXPECT_TRUE(Log::Contains("Skipping google play, last save was only 9s ago!"));
   Run(gm, 3);
+  gm.WaitForSaves();
   EXPECT_EQ(fake.commits, 3);
   EXPECT_EQ(fake.descriptions["SaveGame.Data"], "Brevant Save Data");
   EXPECT_TRUE(Log::Contains("Save data committed to Google Play: Success"));
@@ -244,6 +315,7 @@ TEST_F(GmSave, SignedOutMeansLocalOnly) {
   Run(gm, 3);
   EXPECT_EQ(fake.opens, 0);
   EXPECT_TRUE(Log::Contains("Cannot load from google play, not authenticated"));
+  gm.WaitForSaves();
   EXPECT_TRUE(std::filesystem::exists(folder / "SaveGame.Data"));
   EXPECT_FALSE(gm.googleLoaded);
 }

@@ -9,6 +9,7 @@
 #include "platform/local/atomic_file.h"
 #include "platform/log.h"
 #include "test_support.h"
+#include "zip_fields.h"
 
 namespace brevant {
 namespace {
@@ -76,31 +77,25 @@ TEST(SaveArchive, PythonZipfileAndUnzipReadIt) {
 TEST(SaveArchive, ReadsAnArchiveMadeByPython) {
   test::TempFolder folder;
   const std::string text = SampleText();
-  std::ofstream(folder / "text.json", std::ios::binary) << text;
-  const test::CommandResult py = test::RunCommand(
-      "python3 -c \"import sys, zipfile; z = zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED); "
-      "z.write(sys.argv[2], 'anything'); z.close()\" '" +
-      (folder / "made.zip").string() + "' '" + (folder / "text.json").string() + "' 2>&1");
-  ASSERT_EQ(py.status, 0) << py.output;
-  EXPECT_EQ(UncompressString(ReadWholeFile(folder / "made.zip").value()), text);
+  const Bytes made = test::PythonArchive(folder, text, "ZIP_DEFLATED", "anything");
+  ASSERT_FALSE(made.empty());
+  EXPECT_EQ(UncompressString(made), text);
 }
 
-// Sets the uncompressed size of the first entry, in its local header and central directory.
-Bytes ClaimSize(Bytes bytes, std::uint32_t size) {
-  auto put = [&](std::size_t at) {
-    for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(size >> (8 * i));
-  };
-  put(22);
-  for (std::size_t i = 0; i + 4 < bytes.size(); ++i)
-    if (bytes[i] == 0x50 && bytes[i + 1] == 0x4b && bytes[i + 2] == 0x01 && bytes[i + 3] == 0x02) put(i + 24);
-  return bytes;
-}
-
-TEST(SaveArchive, UnreadableInputGivesTheEmptyTextAndSaysWhy) {
-  const Bytes good = CompressString(SampleText(), kSavedAt);
-  Bytes flipped = good;
-  flipped[good.size() / 3] ^= 0x5A;  // inside the deflated data
-  Bytes truncated(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
+TEST(SaveArchive, EachKindOfDamageGivesItsOwnStatus) {
+  test::TempFolder folder;
+  const std::string text = SampleText();
+  const Bytes good = CompressString(text, kSavedAt);
+  const std::uint32_t size = test::Field(good, test::kLocalSize), crc = test::Field(good, test::kLocalCrc);
+  ASSERT_EQ(size, text.size());
+  // Stored, not deflated, so that a byte of its text can be changed and the archive still opens
+  // and reads: only the CRC-32 tells.
+  Bytes alteredText = test::PythonArchive(folder, text, "ZIP_STORED");
+  ASSERT_EQ(UncompressBytes(alteredText).status, UnzipStatus::Ok);
+  // Inside the stored text, past the local header's name and extra field: it still reads.
+  const std::size_t dataStart = 30u + (alteredText[26] | alteredText[27] << 8) + (alteredText[28] | alteredText[29] << 8);
+  alteredText[dataStart + 20] ^= 0x01;
+  const Bytes headerOnly(good.begin(), good.begin() + 30);
   const Bytes notZip = {'{', '"', 'a', '"', ':', '1', '}'};
   const Bytes emptyArchive = {0x50, 0x4b, 0x05, 0x06, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
@@ -108,21 +103,29 @@ TEST(SaveArchive, UnreadableInputGivesTheEmptyTextAndSaysWhy) {
     const char* name;
     Bytes bytes;
     UnzipStatus status;
+    std::string text;  // what UncompressString gives
   } cases[] = {
-      {"empty", {}, UnzipStatus::Empty},
-      {"not an archive", notZip, UnzipStatus::NotArchive},
-      {"truncated", truncated, UnzipStatus::NotArchive},
-      {"no entry", emptyArchive, UnzipStatus::NoEntry},
-      {"damaged data", flipped, UnzipStatus::Damaged},
-      {"claims 4 GB", ClaimSize(good, 0xFFFFFFF0u), UnzipStatus::TooLarge},
-      {"claims 65 MB", ClaimSize(good, 65u << 20), UnzipStatus::TooLarge},
+      {"whole", good, UnzipStatus::Ok, text},
+      {"empty", {}, UnzipStatus::Empty, ""},
+      {"not an archive", notZip, UnzipStatus::NotArchive, ""},
+      {"cut after the local header", headerOnly, UnzipStatus::NotArchive, ""},
+      {"no entry", emptyArchive, UnzipStatus::NoEntry, ""},
+      {"a CRC-32 that does not match", test::ClaimCrc(good, crc ^ 1u), UnzipStatus::Damaged, ""},
+      {"text changed under its CRC-32", alteredText, UnzipStatus::Damaged, ""},
+      {"more text than the header states", test::ClaimSize(good, size - 100), UnzipStatus::Damaged, ""},
+      {"less text than the header states", test::ClaimSize(good, size + 100), UnzipStatus::ShortRead, text},
+      {"claims 4 GB", test::ClaimSize(good, 0xFFFFFFF0u), UnzipStatus::TooLarge, ""},
+      {"claims 17 MB", test::ClaimSize(good, 17u << 20), UnzipStatus::TooLarge, ""},
   };
   for (const auto& c : cases) {
     Log::Clear();
     const UnzipResult r = UncompressBytes(c.bytes);
     EXPECT_EQ(r.status, c.status) << c.name;
-    EXPECT_EQ(UncompressString(c.bytes), "") << c.name;
-    EXPECT_EQ(Log::Contains("*** Adventure data did not unzip!"), c.status != UnzipStatus::Empty) << c.name;
+    EXPECT_EQ(UncompressString(c.bytes), c.text) << c.name;
+    const bool failed = !HoldsText(c.status) && c.status != UnzipStatus::Empty;
+    EXPECT_EQ(Log::Contains("*** Adventure data did not unzip!"), failed) << c.name;
+    EXPECT_EQ(Log::Contains("Invalid read: " + std::to_string(text.size())), c.status == UnzipStatus::ShortRead)
+        << c.name;
   }
 }
 

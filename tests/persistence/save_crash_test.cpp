@@ -27,7 +27,10 @@ namespace {
     gm.saveData.hole = i;
     gm.saveData.campaignMoves.assign(static_cast<std::size_t>(200 + i % 300), std::string(60, 'm'));
     gm.SaveGame(false, false);
-    if (i == 1 && ::write(ready, "x", 1) != 1) ::_exit(3);
+    if (i == 1) {
+      gm.WaitForSaves();
+      if (::write(ready, "x", 1) != 1) ::_exit(3);
+    }
   }
 }
 

@@ -70,21 +70,22 @@ TEST(SaveJsonReader, DropsUnknownKeysAndDefaultsMissingOnes) {
 }
 
 TEST(SaveJsonReader, NumberForms) {
+  // selectedTheme and secondsPlayed: an int and a stored float whose ranges hold every value here.
   const struct {
     const char* json;
-    int hints;
-    float musicVol;
+    int selectedTheme;
+    float secondsPlayed;
   } cases[] = {
-      {R"({"hints": 7, "musicVol": 1E-05})", 7, 1e-05f},
-      {R"({"hints": 5E0, "musicVol": 1e-05})", 5, 1e-05f},
-      {R"({"hints": 2.5, "musicVol": 1.234568E+07})", 2, 12345680.0f},
-      {R"({"hints": -3, "musicVol": 0})", -3, 0.0f},
-      {R"({"hints": 3.5E0, "musicVol": 2})", 4, 2.0f},
+      {R"({"selectedTheme": 7, "secondsPlayed": 1E-05})", 7, 1e-05f},
+      {R"({"selectedTheme": 5E0, "secondsPlayed": 1e-05})", 5, 1e-05f},
+      {R"({"selectedTheme": 2.5, "secondsPlayed": 1.234568E+07})", 2, 12345680.0f},
+      {R"({"selectedTheme": -3, "secondsPlayed": 0})", -3, 0.0f},
+      {R"({"selectedTheme": 3.5E0, "secondsPlayed": 2})", 4, 2.0f},
   };
   for (const auto& c : cases) {
     const SaveData d = Read(c.json);
-    EXPECT_EQ(d.hints, c.hints) << c.json;
-    EXPECT_EQ(d.musicVol, c.musicVol) << c.json;
+    EXPECT_EQ(d.selectedTheme, c.selectedTheme) << c.json;
+    EXPECT_EQ(static_cast<float>(d.secondsPlayed), c.secondsPlayed) << c.json;
   }
   EXPECT_EQ(Read(R"({"timestamp": -8585000000000000000})").timestamp, -8585000000000000000);
 }
@@ -114,6 +115,53 @@ TEST(SaveJsonReader, RefusesTextThatIsNotARecord) {
     EXPECT_FALSE(r.record.has_value()) << text;
     EXPECT_FALSE(r.error.empty()) << text;
   }
+}
+
+TEST(SaveJsonReader, NestingAndSizeAreBoundedWhileParsing) {
+  auto nested = [](int depth) { return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']'); };
+  auto values = [](std::size_t n) {
+    std::string list = "[0";
+    for (std::size_t i = 1; i < n; ++i) list += ",0";
+    return list + "]";
+  };
+  const struct {
+    const char* name;
+    std::string text;
+    bool read;
+    const char* why;
+  } cases[] = {
+      {"an unknown key nested to the limit", "{\"x\": " + nested(kSaveJsonMaxDepth - 1) + "}", true, ""},
+      {"one level deeper", "{\"x\": " + nested(kSaveJsonMaxDepth) + "}", false, "nested deeper than 16"},
+      {"a million levels", std::string(1'000'000, '['), false, "nested deeper than 16"},
+      // The record and its list count as two values.
+      {"values to the limit", "{\"x\": " + values(kSaveJsonMaxValues - 2) + "}", true, ""},
+      {"one value more", "{\"x\": " + values(kSaveJsonMaxValues - 1) + "}", false, "more than 250000 values"},
+      {"moves whose text would pass the record's size", "{\"campaignMoves\": [\"" +
+       std::string(kMaxRecordTextBytes, 'm') + "\"]}", false, "too large to be saved again"},
+  };
+  for (const auto& c : cases) {
+    const SaveReadResult r = ReadSaveJson(c.text);
+    EXPECT_EQ(r.record.has_value(), c.read) << c.name << ": " << r.error;
+    EXPECT_NE(r.error.find(c.why), std::string::npos) << c.name << ": " << r.error;
+  }
+  // A move is held to a move's shape as well.
+  EXPECT_FALSE(MoveHistory::Deserialise("{\"_pivot\": " + nested(100) + "}").has_value());
+}
+
+TEST(SaveJsonReader, DictionariesKeepTheFilesOrderAndTheLastValueOfAKey) {
+  const SaveData d = Read(R"({"holesComplete": {"9": true, "-4": false, "9": false, "7": true}})");
+  std::vector<std::pair<int, bool>> entries(d.holesComplete.begin(), d.holesComplete.end());
+  EXPECT_EQ(entries, (std::vector<std::pair<int, bool>>{{9, false}, {-4, false}, {7, true}}));
+  EXPECT_EQ(d.holesComplete.Find(12), nullptr);
+  // Many keys: every one is found, in order.
+  std::string many = "{\"bonusesAwarded\": {";
+  for (int k = 0; k < 100'000; ++k) many += (k ? ",\"" : "\"") + std::to_string(k * 7) + "\": " + (k % 3 ? "true" : "false");
+  const SaveData big = Read(many + "}}");
+  ASSERT_EQ(big.bonusesAwarded.size(), 100'000u);
+  EXPECT_EQ(big.bonusesAwarded.begin()[99'999].first, 99'999 * 7);
+  EXPECT_TRUE(*big.bonusesAwarded.Find(7));
+  EXPECT_FALSE(*big.bonusesAwarded.Find(0));
+  EXPECT_EQ(big.bonusesAwarded.Find(8), nullptr);
 }
 
 TEST(SaveJsonReader, AfterReadHookRebuildsDates) {

@@ -117,8 +117,11 @@ TEST(SaveJsonWriter, SecondsPlayedKeepsCountingAndIsStoredAsFloat) {
   const double frame = 1.0 / 60.0;
   for (int i = 0; i < 150 * 3600 * 60; ++i) d.secondsPlayed += frame;
   EXPECT_NEAR(d.secondsPlayed, 540000.0, 0.01);
-  const float stalled = 524288.0f;
-  EXPECT_EQ(stalled + static_cast<float>(frame), stalled);
+  // Past 2^19 s one frame still counts (it would vanish in a float).
+  SaveData past;
+  past.secondsPlayed = 524288.0;
+  past.secondsPlayed += frame;
+  EXPECT_GT(past.secondsPlayed, 524288.0);
   EXPECT_NE(WriteSaveJson(d).find("\"secondsPlayed\": 540000,"), std::string::npos);
 }
 

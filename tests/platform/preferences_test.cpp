@@ -3,20 +3,15 @@
 
 #include <fstream>
 
+#include "persistence/test_support.h"
 #include "platform/prefs/preferences.h"
 
 namespace brevant {
 namespace {
 
-std::filesystem::path TempFile(const std::string& name) {
-  auto dir = std::filesystem::temp_directory_path() / ("brevant-prefs-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  return dir / name;
-}
-
 TEST(Preferences, ValuesSurviveSaveAndReload) {
-  auto file = TempFile("p.json");
-  std::filesystem::remove(file);
+  test::TempFolder folder;
+  auto file = folder / "p.json";
   {
     Preferences p(file);
     p.SetInt("signedIntoGooglePlay", 1);
@@ -35,7 +30,8 @@ TEST(Preferences, ValuesSurviveSaveAndReload) {
 }
 
 TEST(Preferences, DamagedFileStartsEmpty) {
-  auto file = TempFile("bad.json");
+  test::TempFolder folder;
+  auto file = folder / "bad.json";
   std::ofstream(file) << "{not json";
   Preferences p(file);
   EXPECT_FALSE(p.HasKey("x"));

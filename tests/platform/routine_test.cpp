@@ -44,6 +44,14 @@ class Recorder : public ComponentOf<Recorder> {
     co_await WaitUntil([this] { return flag; });
     Mark("until");
   }
+  // Counts fixed steps as a physics-step fade does, noting the frame of each.
+  std::vector<std::int64_t> fixedStepFrames;
+  Routine FixedSteps() {
+    for (;;) {
+      co_await WaitForFixedUpdate();
+      fixedStepFrames.push_back(scene().time().frameCount);
+    }
+  }
   Routine Forever() {
     for (;;) {
       Mark("tick");
@@ -107,6 +115,30 @@ TEST_F(RoutineFixture, StopsWithItsOwnerAndOnDeactivation) {
   Destroy(&rec->gameObject());
   driver.Advance(1);  // the routine still steps in the frame of the destroy, then dies
   EXPECT_EQ(scene.routines().RunningCount(), 0u);
+}
+
+TEST_F(RoutineFixture, FixedStepWaitsResumeOncePerStepOfScaledTime) {
+  // Steps of 0.02 s: a 0.1 s frame completes five of them, a 1/60 s frame none or one.
+  struct Case {
+    float frame;
+    float timeScale;
+    int frames;
+    size_t steps;
+  };
+  for (Case c : {Case{0.1f, 1, 3, 15}, Case{1 / 60.0f, 1, 60, 50}, Case{0.02f, 1, 7, 7},
+                 Case{0.1f, 0.5f, 4, 10}, Case{0.1f, 0, 5, 0}}) {
+    Scene s;
+    HeadlessDriver d{s, c.frame};
+    s.time().timeScale = c.timeScale;
+    auto* r = s.CreateObject("r")->AddComponent<Recorder>();
+    r->StartRoutine(r->FixedSteps());
+    d.Advance(c.frames);
+    EXPECT_EQ(r->fixedStepFrames.size(), c.steps) << c.frame << " x" << c.timeScale;
+  }
+  // Several steps in one frame resume the routine once each, within that frame.
+  rec->StartRoutine(rec->FixedSteps());
+  driver.Advance(2);
+  EXPECT_EQ(rec->fixedStepFrames, (std::vector<std::int64_t>{1, 1, 1, 1, 1, 2, 2, 2, 2, 2}));
 }
 
 TEST_F(RoutineFixture, StopRoutineEndsOnlyThatRoutine) {

@@ -82,7 +82,9 @@ TEST(SequenceCheck, PassesEveryAuthoredSequence) {
   ASSERT_TRUE(defs);
   for (const ShapeDefinition& d : *defs) {
     Shape* t = BuildShapeTemplate(b.scene, d, b.materials);
-    for (const ShapeUnfoldSequence& q : d.unfoldSequences) {
+    std::vector<ShapeUnfoldSequence> authored = d.unfoldSequences;
+    authored.insert(authored.end(), d.genericSequences.begin(), d.genericSequences.end());
+    for (const ShapeUnfoldSequence& q : authored) {
       SequenceCheck c = CheckSequence(b.scene, *t, q);
       EXPECT_TRUE(c.passed) << ToString(d.shapeType) << ": " << c.problem;
       // The next shape starts ahead of this one, so consecutive shapes do not cross.

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -65,9 +66,24 @@ inline ProcessResult RunProcess(const std::vector<std::string>& argv, const std:
   return r;
 }
 
+// As RunProcess, with standard output going to the file `stdoutPath` (say, /dev/full).
+inline ProcessResult RunProcessToFile(const std::vector<std::string>& argv, const std::string& input,
+                                      const std::string& stdoutPath) {
+  std::vector<std::string> shell = {"/bin/sh", "-c", "exec \"$0\" \"$@\" > \"$STDOUT_PATH\""};
+  shell.insert(shell.end(), argv.begin(), argv.end());
+  return RunProcess(shell, input, {"STDOUT_PATH=" + stdoutPath});
+}
+
+// The tool runs with a data folder of its own (the default one, under XDG_DATA_HOME), so what it
+// keeps there (the log of `play`) never lands in the machine's real one.
 inline ProcessResult RunCli(std::vector<std::string> args, const std::string& input = "") {
   args.insert(args.begin(), BREVANT_CLI_PATH);
-  return RunProcess(args, input);
+  char home[] = "/tmp/brevant-test-xdgXXXXXX";
+  if (!mkdtemp(home)) return {};
+  ProcessResult r = RunProcess(args, input, {std::string("XDG_DATA_HOME=") + home});
+  std::error_code ec;
+  std::filesystem::remove_all(home, ec);
+  return r;
 }
 
 }  // namespace brevant::testing

@@ -98,6 +98,38 @@ TEST(TerminalPlay, ADataFolderKeepsTheMovesForTheNextSession) {
   EXPECT_NE(other.out.find("\"moveCount\":0"), std::string::npos) << other.out;
 }
 
+TEST(TerminalPlay, ASolvedHoleStaysSolvedLiveAndResumed) {
+  TempFolder folder;
+  const std::string dir = folder.path().string();
+  const std::string win = "drop 0\nroll forward\nroll right\nroll forward\nroll right\nroll forward\n";
+  auto live = RunCli({"play", "--hole", "1", "--data-dir", dir}, win + "state\nundo\nreset\nroll left\nstate\n");
+  ASSERT_EQ(live.status, 0) << live.err;
+  const auto before = nlohmann::json::parse(LastLine(live.out.substr(0, live.out.find("error:")), "{"));
+  const auto after = nlohmann::json::parse(LastLine(live.out, "{"));
+  EXPECT_EQ(before["solved"], true);
+  EXPECT_NE(std::find(before["laid"].begin(), before["laid"].end(), before["end"]), before["laid"].end())
+      << "the end tile is laid";
+  EXPECT_EQ(after, before);  // undo, reset and the roll were all refused
+  std::istringstream in(live.out);
+  int refused = 0;
+  for (std::string line; std::getline(in, line);) refused += line == "error: the hole is solved";
+  EXPECT_EQ(refused, 3) << live.out;
+  auto resumed = RunCli({"play", "--hole", "1", "--data-dir", dir}, "state\n");
+  ASSERT_EQ(resumed.status, 0) << resumed.err;
+  EXPECT_EQ(nlohmann::json::parse(LastLine(resumed.out, "{")), after) << resumed.out;
+}
+
+TEST(TerminalPlay, NumbersPastAnIntAndAnEmptyDataFolderAreRefused) {
+  auto r = RunCli({"play", "--hole", "1"}, "drop 4294967297\ndrop 0 4294967296 0\nstate\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("error: no palette slot '4294967297'"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("error: X and Z must be whole numbers"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"moveCount\":0"), std::string::npos) << r.out;
+  auto empty = RunCli({"play", "--hole", "1", "--data-dir", ""}, "drop 0\n");
+  EXPECT_EQ(empty.status, 2);
+  EXPECT_NE(empty.err.find("--data-dir needs a folder name"), std::string::npos) << empty.err;
+}
+
 TEST(TerminalPlay, NeedsExactlyOneHole) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"play"}, {"play", "--hole", "1", "--daily", "2024-05-01"}, {"play", "--hole", "0"},

@@ -159,6 +159,12 @@ TEST(Replay, ASavedListNoGameCanHaveMadeIsRefusedAndTheHoleStartsUntouched) {
       {"a shape placed twice", {place0, roll0, place0}, "a second time"},
       {"a direction that does not exist", {place0, Move(0, static_cast<D>(9), FaceType::Forward)}, "no direction 9"},
       {"text that is not a move", {place0, "{\"_shapeIndex\":"}, "is not a move"},
+      {"a placement far off the hole", {Move(0, D::None, FaceType::Bottom, {3e38f, 0.5f, 0})}, "where no drop puts"},
+      {"a placement between tiles", {Move(0, D::None, FaceType::Bottom, {0.3f, 0.5f, 0})}, "where no drop puts"},
+      {"a placement in the air", {Move(0, D::None, FaceType::Bottom, {0, 3e38f, 0})}, "where no drop puts"},
+      {"a placement under the ground", {Move(0, D::None, FaceType::Bottom, {0, -1, 0})}, "where no drop puts"},
+      {"the second shape placed between tiles",
+       {place0, roll0, Move(1, D::None, FaceType::Bottom, {0, 0.5f, 1.25f})}, "where no drop puts"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -89,7 +89,9 @@ struct UndoBoard : Board {
   std::vector<std::string>& SavedMoves() { return gm.saveData.campaignMoves; }
 
   // The moves as the save file on disk holds them.
-  std::vector<std::string> MovesInSaveFile() const {
+  // The moves in the save file once the writer has written every save made so far.
+  std::vector<std::string> MovesInSaveFile() {
+    gm.WaitForSaves();
     std::ifstream in(folder.path() / kSaveFileName, std::ios::binary);
     Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     SaveReadResult r = ReadSaveJson(UncompressString(bytes));

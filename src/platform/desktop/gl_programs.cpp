@@ -6,46 +6,46 @@
 namespace brevant {
 namespace {
 
+// Lit: one directional light plus the scene's ambient, scaled so a face looking straight up
+// shows the material's own colour and the sides come out in distinct shades. Faces are flat, so
+// the light is worked out per vertex, for both sides of a face.
 constexpr const char* kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uClipFromObject;
 uniform mat3 uNormalToWorld;
-out vec3 vNormal;
+uniform vec3 uLightDir;
+uniform vec3 uAmbient;
+uniform vec3 uDiffuse;
+out vec3 vLightFront;
+out vec3 vLightBack;
 out vec2 vUv;
 void main() {
   gl_Position = uClipFromObject * vec4(aPosition, 1.0);
-  vNormal = uNormalToWorld * aNormal;
+  vec3 n = normalize(uNormalToWorld * aNormal);
+  vLightFront = min(uAmbient + uDiffuse * max(dot(n, uLightDir), 0.0), vec3(1.0));
+  vLightBack = min(uAmbient + uDiffuse * max(dot(-n, uLightDir), 0.0), vec3(1.0));
   vUv = aUv;
 }
 )";
 
-// Lit: one directional light plus ambient, scaled so a face looking straight up shows the
-// material's own colour and the sides come out in distinct shades.
 constexpr const char* kMeshFragment = R"(#version 300 es
 precision mediump float;
-in vec3 vNormal;
+in vec3 vLightFront;
+in vec3 vLightBack;
 in vec2 vUv;
 uniform vec4 uColor;
 uniform vec4 uColor2;
 uniform int uShading;
-uniform vec3 uLightDir;
-uniform float uAmbient;
-uniform float uDiffuse;
 out vec4 fragColor;
 void main() {
   if (uShading == 2) {
     fragColor = mix(uColor2, uColor, clamp(vUv.y, 0.0, 1.0));
     return;
   }
-  float light = 1.0;
-  if (uShading == 0) {
-    // A two-sided face seen from behind is lit as the side the viewer sees.
-    vec3 n = gl_FrontFacing ? normalize(vNormal) : -normalize(vNormal);
-    float facing = max(dot(n, uLightDir), 0.0);
-    light = min(uAmbient + uDiffuse * facing, 1.0);
-  }
+  // A two-sided face seen from behind is lit as the side the viewer sees.
+  vec3 light = uShading == 0 ? (gl_FrontFacing ? vLightFront : vLightBack) : vec3(1.0);
   fragColor = vec4(uColor.rgb * light, uColor.a);
 }
 )";

@@ -14,10 +14,10 @@
 namespace brevant {
 namespace {
 
-// The light comes from above and from the board's -x, -z side, so the three faces the board
-// camera sees (top, -x, -z) are full colour, 85 % and 70 %; faces turned away get the ambient.
+// The light comes from above and from the board's -x, -z side, so with a grey ambient of 0.5 the
+// three faces the board camera sees (top, -x, -z) are full colour, 85 % and 70 %; faces turned
+// away get the scene's ambient light.
 constexpr Vector3 kLightTowards{-0.7f, 1.0f, -0.4f};
-constexpr float kAmbient = 0.5f;
 
 MeshShading ShadingOf(const Material& m) {
   if (m.shader == "Gradient") return MeshShading::VerticalGradient;
@@ -82,9 +82,10 @@ void FrameRenderer::Impl::DrawCamera(const Scene& scene, const Camera& camera, i
   glUseProgram(p.program.get());
   Vector3 light = kLightTowards.Normalized();
   glUniform3f(p.lightDir, light.x, light.y, light.z);
-  glUniform1f(p.ambient, kAmbient);
-  // Scaled so a face looking straight up is lit fully.
-  glUniform1f(p.diffuse, (1 - kAmbient) / light.y);
+  const Color ambient = scene.renderSettings().ambientLight;
+  glUniform3f(p.ambient, ambient.r, ambient.g, ambient.b);
+  // Scaled so a face looking straight up is lit fully, whatever the ambient.
+  glUniform3f(p.diffuse, (1 - ambient.r) / light.y, (1 - ambient.g) / light.y, (1 - ambient.b) / light.y);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
@@ -93,7 +94,7 @@ void FrameRenderer::Impl::DrawCamera(const Scene& scene, const Camera& camera, i
   auto draw = [&](const DrawItem& item) {
     const Renderer& r = *item.renderer;
     const Material& m = *r.sharedMaterial;
-    Matrix4x4 model = r.transform().localToWorldMatrix();
+    Matrix4x4 model = r.MeshToWorld();
     Matrix4x4 mvp = clip * model;
     Matrix4x4 inv = model.Inverse();
     // Normals go to world space with the inverse transpose, so scaled boxes keep true normals.

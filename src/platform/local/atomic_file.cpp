@@ -1,20 +1,25 @@
-// Whole-file reads and crash-safe replacement of a file (POSIX calls for the flushes).
+// Bounded whole-file reads and crash-safe replacement of a file (POSIX calls for the checks,
+// the unique temporary name and the flushes).
 #include "platform/local/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
+#include <system_error>
 
 #include "platform/log.h"
 
 namespace brevant {
 namespace {
+
+constexpr const char* kTemporaryMark = ".tmp-";
+constexpr std::size_t kTemporaryRandomChars = 6;  // the XXXXXX of mkostemp
 
 class FileDescriptor {
  public:
@@ -53,25 +58,108 @@ void Fail(const std::filesystem::path& path, const char* step) {
   Log::Error("Could not write " + path.string() + " (" + step + "): " + std::strerror(errno));
 }
 
+// What a non-plain file is, for messages.
+const char* KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISLNK(mode)) return "a link";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISFIFO(mode)) return "a pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a plain file";
+}
+
+FileRead Problem(FileReadStatus status, std::string problem) {
+  FileRead r;
+  r.status = status;
+  r.problem = std::move(problem);
+  return r;
+}
+
+FileRead ReadFile(const std::filesystem::path& path, std::uint64_t maxBytes, bool followLinks) {
+  struct stat st{};
+  if ((followLinks ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st)) != 0)
+    return errno == ENOENT ? Problem(FileReadStatus::Missing, {}) : Problem(FileReadStatus::Unopenable, std::strerror(errno));
+  if (!S_ISREG(st.st_mode)) return Problem(FileReadStatus::NotPlain, KindOf(st.st_mode));
+  if (static_cast<std::uint64_t>(st.st_size) > maxBytes) return Problem(FileReadStatus::TooLarge, {});
+  // Non-blocking, so that a pipe swapped in since the check cannot hang the open.
+  const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (followLinks ? 0 : O_NOFOLLOW);
+  FileDescriptor fd(::open(path.c_str(), flags));
+  if (fd.get() < 0) {
+    if (errno == ENOENT) return Problem(FileReadStatus::Missing, {});
+    if (errno == ELOOP) return Problem(FileReadStatus::NotPlain, "a link");
+    return Problem(FileReadStatus::Unopenable, std::strerror(errno));
+  }
+  if (::fstat(fd.get(), &st) != 0) return Problem(FileReadStatus::Unopenable, std::strerror(errno));
+  if (!S_ISREG(st.st_mode)) return Problem(FileReadStatus::NotPlain, KindOf(st.st_mode));
+  FileRead r;
+  r.status = FileReadStatus::Read;
+  // The size may change while reading: read to the end, but never past the bound.
+  r.bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
+  std::size_t got = 0;
+  while (true) {
+    if (got == r.bytes.size()) {
+      if (got > maxBytes) return Problem(FileReadStatus::TooLarge, {});
+      r.bytes.resize(std::min<std::uint64_t>(maxBytes + 1, got * 2 + 4096));
+    }
+    const ssize_t n = ::read(fd.get(), r.bytes.data() + got, r.bytes.size() - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return Problem(FileReadStatus::Unopenable, std::strerror(errno));
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  if (got > maxBytes) return Problem(FileReadStatus::TooLarge, {});
+  r.bytes.resize(got);
+  return r;
+}
+
+bool IsTemporaryName(const std::string& name) {
+  const std::size_t mark = name.rfind(kTemporaryMark);
+  return mark != std::string::npos && mark > 0 &&
+         name.size() == mark + std::strlen(kTemporaryMark) + kTemporaryRandomChars;
+}
+
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
+FileRead ReadPlainFile(const std::filesystem::path& path, std::uint64_t maxBytes) {
+  return ReadFile(path, maxBytes, false);
+}
+
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path, std::uint64_t maxBytes) {
+  FileRead r = ReadFile(path, maxBytes, true);
+  if (r.status != FileReadStatus::Read) return std::nullopt;
+  return std::move(r.bytes);
+}
+
+bool IsPlainFileOrAbsent(const std::filesystem::path& path, std::string* problem) {
+  struct stat st{};
+  if (::lstat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT) return true;
+    if (problem) *problem = std::strerror(errno);
+    return false;
+  }
+  if (S_ISREG(st.st_mode)) return true;
+  if (problem) *problem = std::string("it is ") + KindOf(st.st_mode) + ", not a plain file";
+  return false;
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-  const std::filesystem::path temporary = path.string() + ".tmp";
+  std::string problem;
+  if (!IsPlainFileOrAbsent(path, &problem)) {
+    Log::Error("Could not write " + path.string() + ": " + problem);
+    return false;
+  }
+  struct stat old{};
+  const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  std::string temporary = path.string() + kTemporaryMark + std::string(kTemporaryRandomChars, 'X');
   {
-    FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.get() < 0) {
       Fail(temporary, "open");
       return false;
     }
-    if (!WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 || !fd.Close()) {
+    if (::fchmod(fd.get(), mode) != 0 || !WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 || !fd.Close()) {
       Fail(temporary, "write");
       ::unlink(temporary.c_str());
       return false;
@@ -87,6 +175,26 @@ bool WriteFileAtomically(const std::filesystem::path& path, const std::vector<st
   FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() >= 0) ::fsync(dir.get());
   return true;
+}
+
+MoveAsideResult MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return MoveAsideResult::Moved;
+  if (errno == EEXIST) return MoveAsideResult::Exists;
+  if (errno != EINVAL && errno != ENOSYS) return MoveAsideResult::Failed;
+  // A file system without the no-replace rename: a hard link refuses a taken name the same way.
+  if (::link(from.c_str(), to.c_str()) != 0) return errno == EEXIST ? MoveAsideResult::Exists : MoveAsideResult::Failed;
+  ::unlink(from.c_str());
+  return MoveAsideResult::Moved;
+}
+
+void RemoveStaleTemporaries(const std::filesystem::path& folder) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    std::error_code entryError;
+    if (!IsTemporaryName(entry.path().filename().string()) || !entry.is_regular_file(entryError)) continue;
+    if (std::filesystem::remove(entry.path(), entryError))
+      Log::Info("Removed " + entry.path().string() + ", left by a write that did not finish");
+  }
 }
 
 }  // namespace brevant

@@ -5,9 +5,17 @@
 
 namespace brevant {
 
+Matrix4x4 Renderer::MeshToWorld() const {
+  const Matrix4x4& object = transform().localToWorldMatrix();
+  if (!meshScaleRule) return object;
+  float k = meshScaleRule(transform().localScale().x);
+  if (k == 1) return object;
+  return object * Matrix4x4::TRS(Vector3::Zero(), Quaternion::Identity(), {k, k, 1});
+}
+
 Bounds Renderer::bounds() const {
   Bounds local = mesh ? mesh->LocalBounds() : Bounds({0, 0, 0}, {0, 0, 0});
-  return TransformBounds(transform().localToWorldMatrix(), local);
+  return TransformBounds(MeshToWorld(), local);
 }
 
 float Renderer::GetAlpha() const { return sharedMaterial ? sharedMaterial->color().a : 1.0f; }

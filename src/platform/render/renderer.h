@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/math/geometry.h"
+#include "platform/math/matrix.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/scene/component.h"
@@ -17,8 +18,13 @@ class Renderer : public ComponentOf<Renderer>, public AlphaTarget, public ColorT
   MeshRef mesh;
   MaterialRef sharedMaterial;
   int sortingOrder = 0;
+  // When set, the mesh is scaled across its x and y by meshScaleRule(the object's local scale)
+  // before the object's transform: a look that keeps its size while the rules scale its object.
+  float (*meshScaleRule)(float localScale) = nullptr;
 
   Material* material() const { return sharedMaterial.get(); }
+  // Mesh space to world space: the object's transform after the mesh scale rule.
+  Matrix4x4 MeshToWorld() const;
   // World-space box around the mesh.
   Bounds bounds() const;
 

@@ -13,6 +13,8 @@ struct FrameTime {
   double time = 0;               // scaled seconds since the scene started
   double unscaledTime = 0;
   std::int64_t frameCount = 0;
+  double fixedTime = 0;            // scaled seconds covered by the fixed steps taken so far
+  std::int64_t fixedStepCount = 0;
 
   void Advance(float unscaledDt) {
     unscaledDeltaTime = unscaledDt;
@@ -20,6 +22,14 @@ struct FrameTime {
     time += static_cast<double>(deltaTime);
     unscaledTime += static_cast<double>(unscaledDt);
     ++frameCount;
+  }
+  // The fixed steps this frame's scaled time has completed; each is then taken with TakeFixedStep.
+  bool FixedStepDue() const {
+    return fixedDeltaTime > 0 && fixedTime + static_cast<double>(fixedDeltaTime) <= time + 1e-9;
+  }
+  void TakeFixedStep() {
+    fixedTime += static_cast<double>(fixedDeltaTime);
+    ++fixedStepCount;
   }
 };
 

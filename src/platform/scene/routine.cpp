@@ -46,6 +46,7 @@ void Suspend(Routine::Handle h, WakeCondition condition) {
   RoutineState* root = h.promise().root;
   if (!root) return;
   condition.afterFrame = root->clock->frameCount;
+  condition.afterFixedStep = root->clock->fixedStepCount;
   root->wake = std::move(condition);
   root->leaf = h;
 }

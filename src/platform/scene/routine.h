@@ -74,9 +74,10 @@ class [[nodiscard]] Routine {
 
 // What a suspended routine waits for.
 struct WakeCondition {
-  enum class Kind { NextFrame, ScaledTime, UnscaledTime, Predicate };
+  enum class Kind { NextFrame, ScaledTime, UnscaledTime, Predicate, FixedStep };
   Kind kind = Kind::NextFrame;
   std::int64_t afterFrame = 0;  // never resumes in the frame it suspended in
+  std::int64_t afterFixedStep = 0;  // a fixed-step wait resumes at the next fixed step after this
   double until = 0;
   std::function<bool()> predicate;
 };
@@ -91,7 +92,7 @@ double UnscaledNow(Routine::Handle h);
 struct NextFrameAwaiter {
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const {
-    routine_detail::Suspend(h, {WakeCondition::Kind::NextFrame, 0, 0, {}});
+    routine_detail::Suspend(h, {WakeCondition::Kind::NextFrame, 0, 0, 0, {}});
   }
   void await_resume() const noexcept {}
 };
@@ -104,7 +105,7 @@ struct TimeAwaiter {
     double now = unscaled ? routine_detail::UnscaledNow(h) : routine_detail::ScaledNow(h);
     routine_detail::Suspend(h, {unscaled ? WakeCondition::Kind::UnscaledTime
                                          : WakeCondition::Kind::ScaledTime,
-                                0, now + seconds, {}});
+                                0, 0, now + seconds, {}});
   }
   void await_resume() const noexcept {}
 };
@@ -113,7 +114,15 @@ struct PredicateAwaiter {
   std::function<bool()> predicate;
   bool await_ready() const { return false; }
   void await_suspend(Routine::Handle h) {
-    routine_detail::Suspend(h, {WakeCondition::Kind::Predicate, 0, 0, std::move(predicate)});
+    routine_detail::Suspend(h, {WakeCondition::Kind::Predicate, 0, 0, 0, std::move(predicate)});
+  }
+  void await_resume() const noexcept {}
+};
+
+struct FixedStepAwaiter {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const {
+    routine_detail::Suspend(h, {WakeCondition::Kind::FixedStep, 0, 0, 0, {}});
   }
   void await_resume() const noexcept {}
 };
@@ -126,5 +135,8 @@ inline TimeAwaiter Wait(double seconds) { return {seconds, false}; }
 inline TimeAwaiter WaitUnscaled(double seconds) { return {seconds, true}; }
 // Resumes in the first later frame in which `predicate` holds; it is checked once per frame.
 inline PredicateAwaiter WaitUntil(std::function<bool()> predicate) { return {std::move(predicate)}; }
+// Resumes at the next fixed physics step: steps come every fixedDeltaTime of scaled time, none or
+// several in one frame, so code that adds fixedDeltaTime per step keeps game time exactly.
+inline FixedStepAwaiter WaitForFixedUpdate() { return {}; }
 
 }  // namespace brevant

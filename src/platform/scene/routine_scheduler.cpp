@@ -42,21 +42,30 @@ bool RoutineScheduler::Due(const RoutineState& s) const {
     case WakeCondition::Kind::ScaledTime: return clock_->time >= s.wake.until;
     case WakeCondition::Kind::UnscaledTime: return clock_->unscaledTime >= s.wake.until;
     case WakeCondition::Kind::Predicate: return !s.wake.predicate || s.wake.predicate();
+    case WakeCondition::Kind::FixedStep: return false;  // resumed by the fixed-step pass
   }
   return true;
 }
 
-void RoutineScheduler::ResumeDue() {
-  // Routines started during this pass have run their first step already; they wait a frame.
+bool RoutineScheduler::FixedStepDue(const RoutineState& s) const {
+  if (s.done || s.stopRequested || s.running) return false;
+  return s.wake.kind == WakeCondition::Kind::FixedStep && clock_->fixedStepCount > s.wake.afterFixedStep;
+}
+
+void RoutineScheduler::ResumeWhere(bool (RoutineScheduler::*due)(const RoutineState&) const) {
+  // Routines started during this pass have run their first step already; they wait their turn.
   ++passDepth_;
   size_t count = routines_.size();
   for (size_t i = 0; i < count; ++i) {
     RoutineState* s = routines_[i].get();
-    if (Due(*s)) Resume(*s);
+    if ((this->*due)(*s)) Resume(*s);
   }
   --passDepth_;
   Collect();
 }
+
+void RoutineScheduler::ResumeDue() { ResumeWhere(&RoutineScheduler::Due); }
+void RoutineScheduler::ResumeFixedStep() { ResumeWhere(&RoutineScheduler::FixedStepDue); }
 
 void RoutineScheduler::Collect() {
   if (passDepth_ > 0) return;

@@ -38,9 +38,13 @@ class RoutineScheduler {
   size_t RunningCount() const;
   // Resumes every routine whose wait is over, in the order they were started.
   void ResumeDue();
+  // Resumes the routines waiting for a fixed step, once the clock has taken that step.
+  void ResumeFixedStep();
 
  private:
   bool Due(const RoutineState& s) const;
+  void ResumeWhere(bool (RoutineScheduler::*due)(const RoutineState&) const);
+  bool FixedStepDue(const RoutineState& s) const;
   void Resume(RoutineState& s);
   void Collect();
 

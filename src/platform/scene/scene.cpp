@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/audio/audio_system.h"
 #include "platform/physics/physics.h"
 #include "platform/tween/tween_engine.h"
 
@@ -20,7 +21,9 @@ struct CurrentScope {
 }  // namespace
 
 Scene::Scene()
-    : tweens_(std::make_unique<TweenEngine>(time_)), physics_(std::make_unique<Physics>()) {
+    : tweens_(std::make_unique<TweenEngine>(time_)),
+      physics_(std::make_unique<Physics>()),
+      audio_(std::make_unique<AudioSystem>()) {
   previous_ = g_current;
   g_current = this;
 }
@@ -239,6 +242,11 @@ void Scene::FlushDestroys() {
 void Scene::Step(float unscaledDeltaTime) {
   CurrentScope scope(this);
   time_.Advance(unscaledDeltaTime);
+  // The fixed steps this frame completes come first, as physics steps do.
+  while (time_.FixedStepDue()) {
+    time_.TakeFixedStep();
+    routines_.ResumeFixedStep();
+  }
   size_t count = components_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
@@ -255,6 +263,7 @@ void Scene::Step(float unscaledDeltaTime) {
   routines_.ResumeDue();
   tweens_->Advance();
   FlushDestroys();
+  audio_->Advance(static_cast<double>(unscaledDeltaTime));
 }
 
 void Scene::SetPaused(bool paused) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/render/render_settings.h"
 #include "platform/scene/frame_time.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/routine_scheduler.h"
@@ -17,6 +18,7 @@ namespace brevant {
 
 class TweenEngine;
 class Physics;
+class AudioSystem;
 
 class Scene {
  public:
@@ -43,7 +45,8 @@ class Scene {
   // Removes at once; for tools and tear-down, not for play.
   void DestroyImmediate(GameObject* object);
 
-  // One frame: starts, updates in creation order, routines, tweens, then destroys.
+  // One frame: the fixed steps it completes, starts, updates in creation order, routines,
+  // tweens, destroys, then the sound moves on by the frame's unscaled time.
   void Step(float unscaledDeltaTime);
   // Calls OnApplicationPause on every active component.
   void SetPaused(bool paused);
@@ -52,7 +55,10 @@ class Scene {
   const FrameTime& time() const { return time_; }
   RoutineScheduler& routines() { return routines_; }
   TweenEngine& tweens() { return *tweens_; }
+  RenderSettings& renderSettings() { return renderSettings_; }
+  const RenderSettings& renderSettings() const { return renderSettings_; }
   Physics& physics() { return *physics_; }
+  AudioSystem& audio() { return *audio_; }
 
   // Every live object, in creation order.
   std::vector<GameObject*> Objects() const;
@@ -88,9 +94,11 @@ class Scene {
                             const std::pair<Vector3, Quaternion>* placement);
 
   FrameTime time_;
+  RenderSettings renderSettings_;
   RoutineScheduler routines_{time_};
   std::unique_ptr<TweenEngine> tweens_;
   std::unique_ptr<Physics> physics_;
+  std::unique_ptr<AudioSystem> audio_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order; null where removed
   std::vector<GameObject*> pendingObjects_;

@@ -1,7 +1,8 @@
-// Screenshots as any image viewer reads them: a PNG decoded with ImageMagick into RGBA rows.
+// Screenshots as a player's image viewer reads them (ImageMagick), and colour checks on them.
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <sstream>
 #include <string>
 
@@ -10,7 +11,7 @@
 
 namespace brevant::testing {
 
-struct PngImage {
+struct Image {
   int width = 0, height = 0;
   std::string rgba;  // rows from the top down
   Color At(int x, int yFromTop) const {
@@ -20,12 +21,23 @@ struct PngImage {
   }
 };
 
-inline PngImage ReadPng(const std::string& file) {
-  PngImage img;
+// Decodes a PNG with ImageMagick, as any image viewer would read it.
+inline Image ReadPng(const std::string& file) {
+  Image img;
   auto size = RunProcess({"/usr/bin/identify", "-format", "%w %h", file});
   std::istringstream(size.out) >> img.width >> img.height;
   img.rgba = RunProcess({"/usr/bin/convert", file, "-depth", "8", "rgba:-"}).out;
   return img;
+}
+
+inline bool Near(Color a, Color b, float tolerance = 4 / 255.0f) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+         std::abs(a.b - b.b) <= tolerance;
+}
+
+inline std::string Show(Color c) {
+  return "(" + std::to_string(ToByte(c.r)) + ", " + std::to_string(ToByte(c.g)) + ", " +
+         std::to_string(ToByte(c.b)) + ")";
 }
 
 }  // namespace brevant::testing

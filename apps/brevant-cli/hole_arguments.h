@@ -1,0 +1,50 @@
+// The hole arguments the tools take: one campaign hole or daily ("--hole N", "--daily D"), hole
+// ranges "A-B" and date ranges "FROM..TO"; and building the chosen hole.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "command.h"
+#include "generation/calendar_date.h"
+
+namespace brevant {
+class GenerationWorld;
+class Hole;
+}  // namespace brevant
+
+namespace brevant::cli {
+
+constexpr long long kMaxHole = 1000000;
+
+struct HoleRange {
+  int first = 0, last = -1;
+};
+// "A-B" with 1 <= A <= B <= kMaxHole; throws UsageError otherwise.
+HoleRange ParseHoleRange(const std::string& text);
+
+struct DateRange {
+  CalendarDate from, to;
+};
+// "YYYY-MM-DD..YYYY-MM-DD" in order; throws UsageError otherwise.
+DateRange ParseDateRange(const std::string& text);
+
+// One hole: a campaign hole or the daily of a date.
+struct HoleChoice {
+  std::optional<int> hole;
+  std::optional<CalendarDate> daily;
+};
+// Reads "--hole N" (N from `firstHole` to kMaxHole) or "--daily YYYY-MM-DD" at args[i], moving i
+// onto the value; false when args[i] is neither. Throws UsageError for a bad value.
+bool TakeHoleChoice(const Args& args, size_t& i, HoleChoice& choice, int firstHole);
+// Throws UsageError unless exactly one of the two was given.
+void RequireOneHole(const HoleChoice& choice);
+
+// The generation world of the shipped content; null, with the reason on stderr, when it cannot
+// be read.
+std::unique_ptr<GenerationWorld> MakeContentWorld();
+// The chosen hole built as the game builds it; null, with a line on stderr, when it cannot be.
+Hole* BuildChosenHole(GenerationWorld& world, const HoleChoice& choice);
+
+}  // namespace brevant::cli

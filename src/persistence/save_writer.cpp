@@ -1,0 +1,77 @@
+// The save writer thread: one pending slot, newest wins, crash-safe replacement of the file.
+#include "persistence/save_writer.h"
+
+#include <utility>
+
+#include "platform/local/atomic_file.h"
+#include "platform/log.h"
+
+namespace brevant {
+
+SaveWriter::SaveWriter(std::filesystem::path file) : file_(std::move(file)), thread_([this] { Run(); }) {}
+
+SaveWriter::~SaveWriter() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_one();
+  thread_.join();
+}
+
+void SaveWriter::Submit(std::string text, SystemTime savedAt) {
+  {
+    std::lock_guard lock(mutex_);
+    if (pending_) ++counts_.replaced;
+    pending_ = Job{std::move(text), savedAt};
+  }
+  wake_.notify_one();
+}
+
+void SaveWriter::Wait() {
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [this] { return !pending_ && !busy_; });
+}
+
+void SaveWriter::Discard() {
+  std::unique_lock lock(mutex_);
+  pending_.reset();
+  idle_.wait(lock, [this] { return !busy_; });
+}
+
+Bytes SaveWriter::LatestArchive() const {
+  std::lock_guard lock(mutex_);
+  return latest_;
+}
+
+SaveWriter::Counts SaveWriter::counts() const {
+  std::lock_guard lock(mutex_);
+  return counts_;
+}
+
+void SaveWriter::Run() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    wake_.wait(lock, [this] { return pending_ || stopping_; });
+    // A save still waiting is written before stopping.
+    if (!pending_) break;
+    Job job = std::move(*pending_);
+    pending_.reset();
+    busy_ = true;
+    lock.unlock();
+    Bytes bytes = CompressString(job.text, job.savedAt);
+    const bool built = !bytes.empty();
+    if (!built) Log::Error("SaveWriter - could not build the archive; the save file was not written");
+    const bool written = built && WriteFileAtomically(file_, bytes);
+    if (built && !written)
+      Log::Error("SaveWriter - the save file was not written; play goes on and the next save tries again");
+    lock.lock();
+    if (built) latest_ = std::move(bytes);
+    ++(written ? counts_.written : counts_.failed);
+    busy_ = false;
+    if (!pending_) idle_.notify_all();
+  }
+  idle_.notify_all();
+}
+
+}  // namespace brevant

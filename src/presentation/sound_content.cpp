@@ -1,0 +1,263 @@
+// Reading the sound recipes of content/sounds/ and rendering them into the sound bank.
+//
+// A note is one line: "INSTRUMENT PITCH AT DB [HOLD]", e.g. "marimba C5 0.12 -9" (a pitch is a
+// note name or hertz; AT and HOLD in seconds; DB the note's level). A sound is an object with
+// "notes" (lines), and/or a "run": notes spaced "every" seconds, each sounding the "layers"
+// lines with "{note}" (or "{note+12}", "{note-5}") standing for the run's note; "length" cuts
+// or pads the clip to that many seconds and "fadeOut" is how long its end takes to fade.
+#include "presentation/sound_bank.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "presentation/synth/note_names.h"
+#include "presentation/synth/synthesiser.h"
+
+namespace brevant {
+namespace {
+
+using nlohmann::json;
+
+struct ContentError {
+  std::string message;
+};
+
+double Number(const json& j, const char* key, double fallback) {
+  if (!j.contains(key)) return fallback;
+  if (!j.at(key).is_number()) throw ContentError{std::string("'") + key + "' must be a number"};
+  return j.at(key).get<double>();
+}
+
+Instrument ParseInstrument(const json& j) {
+  if (!j.is_object()) throw ContentError{"an instrument is an object"};
+  Instrument in;
+  if (j.contains("partials")) {
+    for (const json& p : j.at("partials")) {
+      if (!p.is_array() || p.size() != 3) throw ContentError{"a partial is [ratio, gain, decay]"};
+      in.partials.push_back({p[0].get<double>(), p[1].get<double>(), p[2].get<double>()});
+    }
+  }
+  if (j.contains("harmonics")) {
+    // A harmonic series: gain falls as 1/n^rolloff, ring time as 1/n^decayRolloff.
+    const json& h = j.at("harmonics");
+    int count = static_cast<int>(Number(h, "count", 8));
+    double rolloff = Number(h, "rolloff", 1), decay = Number(h, "decay", 1), decayRolloff = Number(h, "decayRolloff", 0.5);
+    double stretch = Number(h, "stretch", 0);  // inharmonicity of a stiff string
+    for (int n = 1; n <= count; ++n) {
+      double dn = n;
+      in.partials.push_back({dn * std::sqrt(1 + stretch * dn * dn), 1 / std::pow(dn, rolloff), decay / std::pow(dn, decayRolloff)});
+    }
+  }
+  if (j.contains("noise")) {
+    const json& n = j.at("noise");
+    in.noise = {Number(n, "gain", 0.1), Number(n, "hz", 2000), Number(n, "q", 1), Number(n, "decay", 0.02),
+                Number(n, "sweepTo", 0), Number(n, "attack", 0.001)};
+  }
+  in.attack = Number(j, "attack", in.attack);
+  in.release = Number(j, "release", in.release);
+  in.detuneCents = Number(j, "detuneCents", 0);
+  in.glideSemitones = Number(j, "glideSemitones", 0);
+  in.glideTime = Number(j, "glideTime", 0);
+  in.tremoloHz = Number(j, "tremoloHz", 0);
+  in.tremoloDepth = Number(j, "tremoloDepth", 0);
+  if (in.partials.empty() && in.noise.gain <= 0) throw ContentError{"an instrument needs partials or noise"};
+  return in;
+}
+
+double ParseDecimal(const std::string& text, const std::string& line) {
+  char* end = nullptr;
+  double v = std::strtod(text.c_str(), &end);
+  if (text.empty() || end != text.c_str() + text.size()) throw ContentError{"bad number '" + text + "' in '" + line + "'"};
+  return v;
+}
+
+// "{note}", "{note+7}", "{note-12}" as the run's MIDI note moved by that many semitones.
+std::string Substitute(const std::string& pitch, int runNote) {
+  if (pitch.rfind("{note", 0) != 0) return pitch;
+  if (pitch.back() != '}') throw ContentError{"bad pitch '" + pitch + "'"};
+  std::string offset = pitch.substr(5, pitch.size() - 6);
+  int shift = offset.empty() ? 0 : static_cast<int>(ParseDecimal(offset, pitch));
+  return std::to_string(NoteFrequency(runNote + shift));
+}
+
+NoteEvent ParseNoteLine(const std::string& line, double timeOffset, double dbOffset, int runNote) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  if (words.size() < 4 || words.size() > 5) throw ContentError{"a note is 'INSTRUMENT PITCH AT DB [HOLD]': '" + line + "'"};
+  NoteEvent n;
+  n.instrument = words[0];
+  auto hz = ParsePitch(Substitute(words[1], runNote));
+  if (!hz) throw ContentError{"bad pitch '" + words[1] + "' in '" + line + "'"};
+  n.hz = *hz;
+  n.at = timeOffset + ParseDecimal(words[2], line);
+  n.gain = std::pow(10.0, (ParseDecimal(words[3], line) + dbOffset) / 20.0);
+  if (words.size() == 5) n.hold = ParseDecimal(words[4], line);
+  return n;
+}
+
+SoundRecipe ParseSound(const std::string& name, const json& j) {
+  if (!j.is_object()) throw ContentError{"a sound is an object"};
+  SoundRecipe r;
+  r.name = name;
+  if (j.contains("notes"))
+    for (const json& line : j.at("notes")) r.notes.push_back(ParseNoteLine(line.get<std::string>(), 0, 0, 60));
+  if (j.contains("run")) {
+    const json& run = j.at("run");
+    double every = Number(run, "every", 0.1), start = Number(run, "start", 0), dbStep = Number(run, "dbStep", 0);
+    const json& notes = run.at("notes");
+    for (size_t i = 0; i < notes.size(); ++i) {
+      auto midi = NoteNumber(notes[i].get<std::string>());
+      if (!midi) throw ContentError{"bad run note " + notes[i].dump()};
+      double di = static_cast<double>(i);
+      for (const json& layer : run.at("layers"))
+        r.notes.push_back(ParseNoteLine(layer.get<std::string>(), start + every * di, dbStep * di, *midi));
+    }
+  }
+  if (r.notes.empty()) throw ContentError{"a sound needs notes"};
+  r.length = Number(j, "length", 0);
+  r.fadeOut = Number(j, "fadeOut", r.fadeOut);
+  return r;
+}
+
+json ReadJson(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw ContentError{"cannot read " + file.string()};
+  std::stringstream text;
+  text << in.rdbuf();
+  json doc = json::parse(text.str(), nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) throw ContentError{file.string() + " is not a JSON object"};
+  return doc;
+}
+
+bool Commentary(const std::string& key) { return !key.empty() && key[0] == '_'; }
+
+// Collects the bank's recipes, handing out each clip at once and rendering them all together
+// at the end, on several threads: each clip is rendered by one thread into its own memory.
+class BankBuilder {
+ public:
+  BankBuilder(const InstrumentSet& instruments, int rate, SoundBank& bank)
+      : instruments_(instruments), rate_(rate), bank_(bank) {}
+
+  AudioClipRef Clip(const std::string& name, const json& j) {
+    SoundRecipe recipe = ParseSound(name, j);
+    for (const NoteEvent& n : recipe.notes)
+      if (!instruments_.contains(n.instrument)) throw ContentError{name + ": no instrument named '" + n.instrument + "'"};
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = name;
+    clip->frequency = rate_;
+    jobs_.push_back(clip);
+    bank_.recipes.push_back(std::move(recipe));
+    return clip;
+  }
+
+  void RenderAll() {
+    // The costliest first, so no thread is left with a long one at the end.
+    std::vector<size_t> order(jobs_.size());
+    std::vector<double> cost(jobs_.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+      order[i] = i;
+      cost[i] = RenderCost(bank_.recipes[i], instruments_);
+    }
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return cost[a] > cost[b]; });
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+      for (size_t k; (k = next++) < order.size();) {
+        std::string error;  // every instrument was checked when the recipe was read
+        RenderRecipe(bank_.recipes[order[k]], instruments_, rate_, jobs_[order[k]]->samples, error);
+      }
+    };
+    unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+  }
+
+ private:
+  const InstrumentSet& instruments_;
+  int rate_;
+  SoundBank& bank_;
+  std::vector<std::shared_ptr<AudioClip>> jobs_;
+};
+
+void ReadEffects(const json& doc, BankBuilder& build, SoundBank& bank) {
+  for (const auto& [key, value] : doc.at("effects").items()) {
+    if (Commentary(key)) continue;
+    auto type = ParseSFXType(key);
+    if (!type) throw ContentError{"no sound effect named " + key};
+    bank.clips.push_back({*type, build.Clip(key, value), value.value("loops", false)});
+  }
+  const json& unfold = doc.at("unfold");
+  const json& notes = unfold.at("notes");
+  for (size_t level = 0; level < notes.size(); ++level) {
+    json sound = unfold.at("sound");
+    sound["run"]["notes"] = json::array({notes[level]});
+    float pitch = unfold.contains("pitches") ? unfold.at("pitches").at(level).get<float>() : 1.0f;
+    bank.unfoldClips.push_back({static_cast<int>(level), build.Clip("unfold " + std::to_string(level), sound), pitch});
+  }
+  bank.harpClip = build.Clip("harp", doc.at("harp"));
+  int i = 0;
+  for (const json& e : doc.at("embellishments")) bank.embelishClips.push_back(build.Clip("embellishment " + std::to_string(i++), e));
+}
+
+void ReadMusic(const json& doc, BankBuilder& build, SoundBank& bank) {
+  for (const json& g : doc.at("groups")) {
+    MusicGroupContent group;
+    group.name = g.at("name").get<std::string>();
+    group.onTransitionStopNewSemitones = g.value("stopNewCopiesOnTransition", true);
+    group.fadeOutTime = static_cast<float>(Number(g, "fadeOutTime", 3));
+    group.fadeInAfter = static_cast<float>(Number(g, "fadeInAfter", 1));
+    group.fadeInTime = static_cast<float>(Number(g, "fadeInTime", 3));
+    for (const json& p : g.at("players")) {
+      MusicPlayerContent player;
+      player.name = group.name + " " + p.at("name").get<std::string>();
+      player.clip = build.Clip(player.name, p.at("sound"));
+      player.timeBetweenPlays = static_cast<float>(Number(p, "every", 1));
+      if (!(player.timeBetweenPlays > 0.05f)) throw ContentError{player.name + ": 'every' must be above 0.05 s"};
+      player.semitones = p.at("semitones").get<std::vector<int>>();
+      if (player.semitones.empty()) throw ContentError{player.name + ": 'semitones' must not be empty"};
+      player.pan = static_cast<float>(Number(p, "pan", 0));
+      group.players.push_back(std::move(player));
+    }
+    bank.music.push_back(std::move(group));
+  }
+}
+
+}  // namespace
+
+std::optional<SoundBank> LoadSoundBank(const std::filesystem::path& folder, std::string& error, int sampleRate) {
+  std::filesystem::path current = folder / "instruments.json";
+  try {
+    InstrumentSet instruments;
+    const json instrumentDoc = ReadJson(current);
+    for (const auto& [name, value] : instrumentDoc.items()) {
+      if (Commentary(name)) continue;
+      try {
+        instruments[name] = ParseInstrument(value);
+      } catch (const ContentError& e) {
+        throw ContentError{name + ": " + e.message};
+      }
+    }
+    SoundBank bank;
+    BankBuilder build(instruments, sampleRate, bank);
+    current = folder / "effects.json";
+    ReadEffects(ReadJson(current), build, bank);
+    current = folder / "music.json";
+    ReadMusic(ReadJson(current), build, bank);
+    build.RenderAll();
+    return bank;
+  } catch (const ContentError& e) {
+    error = current.filename().string() + ": " + e.message;
+  } catch (const json::exception& e) {
+    error = current.filename().string() + ": " + e.what();
+  }
+  return std::nullopt;
+}
+
+}  // namespace brevant

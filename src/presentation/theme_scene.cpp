@@ -1,0 +1,65 @@
+// Wiring a play scene's themed pieces to the theme components.
+#include "presentation/theme_scene.h"
+
+#include "flow/lm.h"
+#include "persistence/gm.h"
+#include "platform/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/graphic.h"
+#include "presentation/color_palette.h"
+#include "presentation/gradient_background.h"
+#include "presentation/theme_content.h"
+#include "presentation/ui_color_palette_switcher.h"
+#include "puzzle/cm.h"
+#include "puzzle/ground_piece.h"
+
+namespace brevant {
+namespace {
+
+template <class T>
+T* Named(Scene& scene, const char* name) {
+  GameObject* o = scene.Find(name);
+  return o ? o->GetComponent<T>() : nullptr;
+}
+
+void WireSwitcher(Scene& scene, LM& lm) {
+  auto* switcher = scene.CreateObject("UIColorPaletteSwitcher")->AddComponent<UIColorPaletteSwitcher>();
+  if (GroundPiece* g = lm.groundPiece ? lm.groundPiece->GetComponent<GroundPiece>() : nullptr) {
+    switcher->landMaterials = {g->groundMaterial};
+    switcher->landMaterialComplete = g->groundMaterialComplete;
+  }
+  if (lm.detachMaterial) switcher->themedMaterials.push_back({lm.detachMaterial, "_Color", &Palette::colPieceOuter});
+  if (Renderer* band = Named<Renderer>(scene, "PaletteBand"); band && band->sharedMaterial)
+    switcher->themedMaterials.push_back({band->sharedMaterial, "_Color", &Palette::colUIBack_Corners, 0.35f});
+  if (Image* band = Named<Image>(scene, "BannerBand"))
+    switcher->themedImages.push_back({band, &Palette::colUIBack_Corners, 0.6f});
+}
+
+}  // namespace
+
+void SetUpThemes(Scene& scene, LM& lm, GM& gm, const std::filesystem::path& contentDir) {
+  ColorPalette* palette = ColorPalette::inst;
+  if (!palette) palette = scene.CreateObject("ColorPalette")->AddComponent<ColorPalette>();
+  palette->gm = &gm;
+  LoadThemeContent(contentDir / "themes", *palette);
+  WireSwitcher(scene, lm);
+  if (lm.camera) {
+    auto* sky = lm.camera->gameObject().AddComponent<GradientBackground>();
+    sky->_camera = lm.camera;
+    // The board camera's backdrop and the sky plane would each fill the whole screen, one hidden
+    // behind the other. The plane alone is drawn, in the backdrop's material, so the camera's
+    // fade of its backdrop still recolours the sky: one full-screen fill a frame, not two.
+    if (CM* cm = CM::inst; cm && cm->camMeshRenderer) {
+      sky->gradientMaterial = cm->camMeshRenderer->sharedMaterial;
+      cm->camMeshRenderer->SetEnabled(false);
+    }
+  } else {
+    Log::Error("Themes - the scene has no board camera for the sky gradient");
+  }
+  if (gm.isLoaded) palette->Initialise();
+}
+
+}  // namespace brevant

@@ -1,0 +1,75 @@
+// A program run in the background while a test writes lines to its standard input and reads the
+// lines it answers with, for tests of interactive tools.
+#pragma once
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace brevant::testing {
+
+class InteractiveProcess {
+ public:
+  explicit InteractiveProcess(const std::vector<std::string>& argv) {
+    int in[2], out[2];
+    if (::pipe(in) != 0 || ::pipe(out) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::dup2(in[0], 0);
+      ::dup2(out[1], 1);
+      ::close(in[1]);
+      ::close(out[0]);
+      std::vector<char*> args;
+      for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+      args.push_back(nullptr);
+      ::execv(args[0], args.data());
+      ::_exit(127);
+    }
+    ::close(in[0]);
+    ::close(out[1]);
+    in_ = in[1];
+    out_ = out[0];
+  }
+  ~InteractiveProcess() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      Finish();
+    }
+  }
+  InteractiveProcess(const InteractiveProcess&) = delete;
+  InteractiveProcess& operator=(const InteractiveProcess&) = delete;
+
+  bool Send(const std::string& line) {
+    const std::string sent = line + "\n";
+    return ::write(in_, sent.data(), sent.size()) == static_cast<ssize_t>(sent.size());
+  }
+  // The next line of output, without its line feed; empty once the output ends or after 60 s.
+  std::string ReadLine() {
+    std::string line;
+    char c = 0;
+    pollfd ready{out_, POLLIN, 0};
+    while (::poll(&ready, 1, 60'000) == 1 && ::read(out_, &c, 1) == 1 && c != '\n') line += c;
+    return line;
+  }
+  // Sends one line and returns the first line of the answer.
+  std::string Ask(const std::string& line) { return Send(line) ? ReadLine() : std::string(); }
+  // Closes its input (it quits at the end of input) and returns its exit status.
+  int Finish() {
+    if (in_ >= 0) ::close(std::exchange(in_, -1));
+    int status = 0;
+    ::waitpid(std::exchange(pid_, -1), &status, 0);
+    if (out_ >= 0) ::close(std::exchange(out_, -1));
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int in_ = -1, out_ = -1;
+};
+
+}  // namespace brevant::testing
