@@ -48,6 +48,16 @@ Canvas* RectTransform::canvas() const {
   return nullptr;
 }
 
+void RectTransform::SetScreenPosition(Vector2 screen) {
+  Canvas* c = canvas();
+  float s = c ? c->scaleFactor() : 1;
+  Vector2 target = screen / s;
+  // Where the pivot is now, in canvas units; the difference moves the anchored position.
+  Rect now = CanvasRect();
+  Vector2 pivotNow{now.x + now.width * pivot.x, now.y + now.height * pivot.y};
+  anchoredPosition += target - pivotNow;
+}
+
 Rect RectTransform::ScreenRect() const {
   Rect r = CanvasRect();
   Canvas* c = canvas();

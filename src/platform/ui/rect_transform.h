@@ -31,6 +31,8 @@ class RectTransform : public ComponentOf<RectTransform> {
   Canvas* canvas() const;
   // The rectangle in screen pixels (origin bottom left).
   Rect ScreenRect() const;
+  // Moves the rectangle so its pivot sits on a screen point (pixels, origin bottom left).
+  void SetScreenPosition(Vector2 screen);
 
   // Places a rectangle of this layout inside `parent` (both in the same units).
   Rect Resolve(const Rect& parent) const;
