@@ -26,8 +26,8 @@ bool WriteUiReport(const std::filesystem::path& file, const Scene& scene) {
     WalkUiTree(canvas->gameObject(), [&](const GameObject& o, const RectTransform* rect, const UiNodeContext& ctx) {
       const Text* t = o.GetComponent<Text>();
       if (!rect || !t || !t->enabled() || t->text.empty() || ctx.alpha * t->color.a * t->tint.a < 0.05f) return;
-      Rect screen = rect->ScreenRect();
-      float scale = rect->canvas() ? rect->canvas()->scaleFactor() : 1;
+      const Rect& screen = ctx.screenRect;
+      float scale = ctx.scale;
       TextStyle style = StyleOf(*t, std::round(static_cast<float>(t->fontSize) * scale));
       ShapedText shaped = ShapeText(t->text, style, screen);
       std::string shown;

@@ -23,7 +23,7 @@ struct GlyphSlot {
 
 class GlyphAtlas {
  public:
-  explicit GlyphAtlas(int side = 2048);
+  explicit GlyphAtlas(int side = 1024);
   ~GlyphAtlas();
   GlyphAtlas(const GlyphAtlas&) = delete;
   GlyphAtlas& operator=(const GlyphAtlas&) = delete;

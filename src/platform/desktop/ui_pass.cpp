@@ -82,12 +82,11 @@ void FrameRenderer::Impl::AddClippedQuad(Rect r, Vector2 uv0, Vector2 uv1, Color
   quads->AddRect(r.x, r.y, r.width, r.height, uv0, uv1, color);
 }
 
-void FrameRenderer::Impl::DrawUiNode(const GameObject& object, const RectTransform& rect, const UiNodeContext& ctx,
+void FrameRenderer::Impl::DrawUiNode(const GameObject& object, const RectTransform&, const UiNodeContext& ctx,
                                      UiDrawState& draw) {
   if (ctx.alpha <= 0) return;
-  Canvas* canvas = rect.canvas();
-  float scale = canvas ? canvas->scaleFactor() : 1;
-  Rect screen = rect.ScreenRect();
+  float scale = ctx.scale;
+  const Rect& screen = ctx.screenRect;
   for (const Image* image : object.GetComponents<Image>()) {
     if (!image->enabled()) continue;
     Color color = image->color * image->tint;

@@ -24,7 +24,7 @@ void RaycastUI(const Scene& scene, Vector2 p, std::vector<RaycastResult>& hits) 
         if (c->destroyed() || !c->enabled()) continue;
         if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->raycastTarget) target = true;
       }
-      if (!target || !rect->ScreenRect().Contains(p.x, p.y)) return;
+      if (!target || !ctx.screenRect.Contains(p.x, p.y)) return;
       hits.push_back({const_cast<GameObject*>(&o), p, canvas->sortingOrder, order});
     });
   }

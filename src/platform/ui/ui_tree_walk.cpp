@@ -19,37 +19,50 @@ bool IsRootCanvas(const Canvas& c) {
   return true;
 }
 
-void Walk(const GameObject& object, UiNodeContext context,
+void Walk(const GameObject& object, UiNodeContext context, Rect parentCanvasRect,
           const std::function<void(const GameObject&, const RectTransform*, const UiNodeContext&)>& visit) {
   if (!object.activeSelf() || object.destroyed()) return;
-  for (const CanvasGroup* g : object.GetComponents<CanvasGroup>()) {
-    if (!g->enabled()) continue;
-    if (g->ignoreParentGroups) {
-      context.alpha = 1;
-      context.interactable = context.blocksRaycasts = true;
+  const RectTransform* rect = nullptr;
+  bool masked = false;
+  // One pass over the components: groups, the rectangle and a mask.
+  for (const auto& c : object.components()) {
+    if (c->destroyed()) continue;
+    if (auto* g = dynamic_cast<const CanvasGroup*>(c.get())) {
+      if (!g->enabled()) continue;
+      if (g->ignoreParentGroups) {
+        context.alpha = 1;
+        context.interactable = context.blocksRaycasts = true;
+      }
+      context.alpha *= g->alpha;
+      context.interactable = context.interactable && g->interactable;
+      context.blocksRaycasts = context.blocksRaycasts && g->blocksRaycasts;
+    } else if (auto* r = dynamic_cast<const RectTransform*>(c.get())) {
+      rect = r;
+    } else if (auto* m = dynamic_cast<const RectMask2D*>(c.get())) {
+      masked = m->enabled();
     }
-    context.alpha *= g->alpha;
-    context.interactable = context.interactable && g->interactable;
-    context.blocksRaycasts = context.blocksRaycasts && g->blocksRaycasts;
   }
-  const RectTransform* rect = object.GetComponent<RectTransform>();
-  if (rect) {
-    const RectMask2D* mask = object.GetComponent<RectMask2D>();
-    if (mask && mask->enabled()) {
-      context.clip = context.clip.Intersect(rect->ScreenRect());
-      context.clipped = true;
-    }
+  Rect canvasRect = parentCanvasRect;
+  // A canvas covers its whole canvas whatever its own layout says, as RectTransform::CanvasRect has it.
+  if (const Canvas* own = object.GetComponent<Canvas>()) canvasRect = own->rect();
+  else if (rect) canvasRect = rect->ScaledAboutPivot(rect->Resolve(parentCanvasRect));
+  context.screenRect = {canvasRect.x * context.scale, canvasRect.y * context.scale, canvasRect.width * context.scale,
+                        canvasRect.height * context.scale};
+  if (rect && masked) {
+    context.clip = context.clip.Intersect(context.screenRect);
+    context.clipped = true;
   }
   visit(object, rect, context);
-  for (const Transform* child : object.transform().children()) Walk(child->gameObject(), context, visit);
+  for (const Transform* child : object.transform().children())
+    Walk(child->gameObject(), context, canvasRect, visit);
 }
 
 }  // namespace
 
 std::vector<const Canvas*> RootCanvases(const Scene& scene) {
   std::vector<const Canvas*> roots;
-  for (const Canvas* c : scene.FindComponents<Canvas>())
-    if (c->isActiveAndEnabled() && IsRootCanvas(*c)) roots.push_back(c);
+  for (const Canvas* c : Canvas::enabledCanvases())
+    if (&c->scene() == &scene && c->isActiveAndEnabled() && IsRootCanvas(*c)) roots.push_back(c);
   std::stable_sort(roots.begin(), roots.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return roots;
@@ -58,7 +71,10 @@ std::vector<const Canvas*> RootCanvases(const Scene& scene) {
 void WalkUiTree(const GameObject& root,
                 const std::function<void(const GameObject&, const RectTransform*, const UiNodeContext&)>& visit) {
   if (!root.activeInHierarchy()) return;
-  Walk(root, UiNodeContext{}, visit);
+  const Canvas* canvas = root.GetComponent<Canvas>();
+  UiNodeContext context;
+  context.scale = canvas ? canvas->scaleFactor() : 1;
+  Walk(root, context, canvas ? canvas->rect() : Rect{}, visit);
 }
 
 }  // namespace brevant
