@@ -6,6 +6,9 @@
 
 namespace brevant {
 
+class GameObject;
+struct Palette;
+
 class Panel_KeyHelp : public ComponentOf<Panel_KeyHelp, UIContainer_Fade> {
  public:
   static Panel_KeyHelp* inst;
@@ -19,8 +22,6 @@ class Panel_KeyHelp : public ComponentOf<Panel_KeyHelp, UIContainer_Fade> {
 };
 
 // Builds the card (inactive until opened) under `canvas`.
-class GameObject;
-struct Palette;
 Panel_KeyHelp* BuildKeyHelp(GameObject& canvas, const Palette& theme);
 
 }  // namespace brevant
