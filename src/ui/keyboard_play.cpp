@@ -224,7 +224,9 @@ void KeyboardPlay::Update() {
   LM* lm = Lm();
   if (lm && holding()) lm->MoveDraggedShapeToSpot(scene().time().deltaTime);
 
-  if ((in.GetKeyDown(KeyCode::F1) || in.GetKeyDown(KeyCode::Question)) && Panel_KeyHelp::inst) {
+  // Nothing opens over a finger's gesture: the board would lose the gesture's release.
+  bool pointerGesture = lm && lm->isDragging;
+  if ((in.GetKeyDown(KeyCode::F1) || in.GetKeyDown(KeyCode::Question)) && Panel_KeyHelp::inst && !pointerGesture) {
     Panel_KeyHelp::inst->Toggle();
     return;
   }
@@ -242,7 +244,7 @@ void KeyboardPlay::Update() {
   if (in.GetKeyDown(KeyCode::Tab)) {
     if (holding()) {
       NextPlacement(in.GetKey(KeyCode::Shift) ? -1 : 1);
-    } else if (UIScore::inst && UIScore::inst->FirstOfferedKey()) {
+    } else if (UIScore::inst && UIScore::inst->FirstOfferedKey() && !pointerGesture) {
       UIScore::inst->FocusOnThis();
     }
   }

@@ -131,7 +131,8 @@ void UIKeyModule_Flasher::OnEnable() {
 
 void UIKeyModule_Flasher::OnDisable() {
   std::erase(FlasherList(), this);
-  if (targetImage && defaultSprite) targetImage->texture = defaultSprite;
+  // Going with its object, it leaves the image alone: that may live on an object already gone.
+  if (targetImage && defaultSprite && !gameObject().destroyed()) targetImage->texture = defaultSprite;
 }
 
 void UIKeyModule_Flasher::Flash() {

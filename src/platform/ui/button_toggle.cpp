@@ -30,6 +30,12 @@ void ToggleGroup::NotifyToggleOn(Toggle* t) {
     if (other != t && other->isOn()) other->SetIsOn(false);
 }
 
+void ToggleGroup::OnDestroy() {
+  for (Toggle* t : toggles_)
+    if (t->group == this) t->group = nullptr;
+  toggles_.clear();
+}
+
 bool ToggleGroup::AnyTogglesOn() const {
   return std::any_of(toggles_.begin(), toggles_.end(), [](const Toggle* t) { return t->isOn(); });
 }

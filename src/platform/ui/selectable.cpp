@@ -40,7 +40,8 @@ void Selectable::OnEnable() {
 void Selectable::OnDisable() {
   std::erase(Registry(), this);
   isPointerInside_ = isPointerDown_ = hasSelection_ = false;
-  DoStateTransition(SelectionState::Normal, true);
+  // Going with its object, it leaves the graphic alone: that may live on an object already gone.
+  if (!gameObject().destroyed()) DoStateTransition(SelectionState::Normal, true);
 }
 
 void Selectable::RemapReferences(const CloneMap& map) {

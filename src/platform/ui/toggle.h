@@ -21,6 +21,8 @@ class ToggleGroup : public ComponentOf<ToggleGroup> {
   void NotifyToggleOn(Toggle* t);
   bool AnyTogglesOn() const;
   const std::vector<Toggle*>& toggles() const { return toggles_; }
+  // A group that goes first leaves its toggles without it, not holding a dangling group.
+  void OnDestroy() override;
   void RemapReferences(const CloneMap& map) override { map.RemapAll(toggles_); }
 
  private:
