@@ -160,7 +160,7 @@ GameUi BuildGameUi(Scene& scene, const Palette& theme) {
   hud->_offsetRect = stripRect;
 
   GameObject* heading = Child(scene, "Heading", strip);
-  Place(heading, {0.5f, 1}, {0, 0}, {kStripWidth - 60, 72});
+  Place(heading, {0.5f, 1}, {0, 0}, {kStripWidth - 100, 72});  // clear of the mode icon
   hud->level = Label(scene, "HeadingText", heading, 40, TextAnchor::MiddleCenter);
   GameObject* icon = Child(scene, "ModeIcon", strip);
   Place(icon, {0, 1}, {0, -14}, {44, 44});
