@@ -217,6 +217,10 @@ bool HalvorInputModule::UseMouse(bool pressedOrReleased, PointerEventData& data)
 }
 
 void HalvorInputModule::ProcessMouseEvents() {
+  // On the keys with the pointer at rest there is nothing to hit-test.
+  const PointerState& p = input().pointer();
+  bool activity = p.down || p.up || p.delta.SqrMagnitude() > 0 || p.scrollDelta.SqrMagnitude() > 1e-12f;
+  if (currentInputSource != InputSource::Mouse && !activity) return;
   PointerFrame f = ReadPointer();
   PointerEventData& data = *f.data;
   if (!UseMouse(f.pressed || f.released, data)) return;

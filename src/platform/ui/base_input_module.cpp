@@ -47,7 +47,8 @@ BaseInputModule::PointerFrame BaseInputModule::ReadPointer() {
   const PointerState& p = input().pointer();
   bool fresh = pointers_.empty();
   PointerEventData& data = pointers_[-1];
-  data.delta = fresh || p.down ? Vector2{} : p.position - data.position;
+  // The first read takes the input's own movement this frame: there is no earlier position.
+  data.delta = p.down ? Vector2{} : fresh ? p.delta : p.position - data.position;
   data.position = p.position;
   data.scrollDelta = p.scrollDelta;
   data.button = PointerButton::Left;
