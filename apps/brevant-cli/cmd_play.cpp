@@ -145,6 +145,8 @@ class TerminalGame {
     return std::to_string(x) + " " + std::to_string(z);
   }
   bool Solved() const { return lm_.winLevelCalls > 0; }
+  // A win clears the hole's moves: a solved hole reports the moves that solved it.
+  int Moves() const { return Solved() ? lm_.solvedInMoves : lm_.moveCount; }
 
   bool Idle() const {
     return !lm_.undoing && !lm_.clearingPuzzle && !lm_.rebuildingLevel &&
@@ -160,7 +162,7 @@ class TerminalGame {
   void ReportWin() {
     if (Solved() && !reportedWin_) {
       reportedWin_ = true;
-      std::printf("solved hole %d in %d moves\n", hole_.hole, lm_.moveCount);
+      std::printf("solved hole %d in %d moves\n", hole_.hole, Moves());
     }
   }
 
@@ -254,7 +256,7 @@ class TerminalGame {
   nlohmann::json State() const {
     nlohmann::json j;
     j["hole"] = hole_.hole;
-    j["moveCount"] = lm_.moveCount;
+    j["moveCount"] = Moves();
     int slot = CurrentSlot();
     j["currentShape"] = slot >= 0 ? nlohmann::json(slot) : nlohmann::json(nullptr);
     j["solved"] = Solved();

@@ -18,8 +18,9 @@ std::optional<int> PositiveInt(const std::string& s) {
 }  // namespace
 
 const char* GameUsage() {
-  return "usage: brevant [--data-dir DIR] [--cloud-dir DIR] [--hole N] [--language CODE] [--frames N] "
-         "[--screenshot FILE] [--script FILE] [--theme N] [--fullscreen] [--mute] [--help]";
+  return "usage: brevant [--data-dir DIR] [--cloud-dir DIR] [--hole N] [--no-splash] [--language CODE] "
+         "[--frames N] [--screenshot FILE] [--script FILE] [--theme N] [--quit-when-interactive] [--fullscreen] "
+         "[--mute] [--help]";
 }
 
 ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
@@ -37,6 +38,10 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
       o.help = true;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
+    } else if (a == "--no-splash") {
+      o.noSplash = true;
+    } else if (a == "--quit-when-interactive") {
+      o.quitWhenInteractive = true;
     } else if (a == "--mute") {
       o.mute = true;
     } else if (a == "--data-dir" || a == "--cloud-dir" || a == "--screenshot" || a == "--script") {

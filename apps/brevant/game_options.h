@@ -11,8 +11,12 @@ namespace brevant {
 struct GameOptions {
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> cloudDir;  // the local stand-in of the cloud saved game
-  // The campaign hole to start on, untouched; without it the saved hole (at least 2) resumes.
+  // The campaign hole to start on, untouched, with no splash or tap (a developer option); without
+  // it the game boots: splash, tap to begin, the saved hole resumed or the tutorial on a fresh save.
   std::optional<int> hole;
+  bool noSplash = false;
+  // Quit after the first frame drawn in which the game takes a tap (for start-up timing).
+  bool quitWhenInteractive = false;
   std::optional<std::filesystem::path> script;  // a scripted player (developer and test option)
   std::optional<std::string> language;  // a language code ("JA"), chosen as the settings would
   std::optional<int> theme;  // the colour theme to show, by index (developer option)

@@ -20,11 +20,11 @@
 #include "platform/input/input_state.h"
 #include "platform/local/data_folder_lock.h"
 #include "platform/local/local_game_services.h"
+#include "platform/localization/localization_store.h"
 #include "platform/log.h"
 #include "platform/log_file.h"
+#include "platform/prefs/preferences.h"
 #include "platform/scene/scene.h"
-#include "platform/localization/localization_store.h"
-#include "presentation/color_palette.h"
 #include "puzzle/cm.h"
 #include "ui/ui_report.h"
 
@@ -73,36 +73,47 @@ int Run(const brevant::GameOptions& options) {
   worldOptions.contentDir = AppPaths::ContentDir();
   worldOptions.dataDir = AppPaths::DataDir();
   worldOptions.cloudDir = options.cloudDir ? *options.cloudDir : DefaultCloudFolder(worldOptions.dataDir);
+  worldOptions.preferences = &Preferences::Default();
+  worldOptions.skipSplash = options.noSplash;
   std::string worldError;
   auto world = PlayWorld::Create(worldOptions, worldError);
   if (!world) {
     std::fprintf(stderr, "brevant: %s\n", worldError.c_str());
     return 1;
   }
-  // A save file the game must not replace is the one log line the player is told about.
-  if (const auto& refused = world->gm().SavingRefused()) std::fprintf(stderr, "brevant: %s\n", refused->c_str());
   StartDesktopAudio(world->scene(), options.mute);
-  if (options.theme && ColorPalette::inst) ColorPalette::inst->SetTheme(*options.theme);
-  if (options.language) {
-    // Chosen as the settings would choose it: shown now and kept for the next start.
-    world->lm().SwitchLanguage(*LanguageFromName(*options.language));
-    if (LocalizationStore::Instance().current() != *options.language)
-      std::fprintf(stderr, "brevant: no texts in %s; staying in %s\n", options.language->c_str(),
-                   LocalizationStore::Instance().current().c_str());
-  }
-  int hole = options.hole ? *options.hole : std::max(world->gm().saveData.hole, 2);
-  if (!world->StartCampaignHole(hole, !options.hole)) {
-    std::fprintf(stderr, "brevant: could not build campaign hole %d\n", hole);
-    return 1;
-  }
+  if (options.hole) world->StartOnHole(*options.hole, false);
+  if (options.theme) world->lm().developerTheme = *options.theme;
 
   LoopOptions loop;
   loop.maxFrames = options.frames;
   loop.screenshot = options.screenshot;
   loop.onResize = [&world] { world->cm().InvalidateFrames(); };
+  loop.quitAfterFrame = [&] {
+    if (script && script->quitRequested()) return true;
+    if (!options.quitWhenInteractive) return false;
+    const GameState s = world->lm().state;
+    return s == GameState::Prepare || (s == GameState::Playing && !world->lm().rebuildingLevel);
+  };
+  // A save file the game must not replace is the one log line the player is told about, once the
+  // game manager's start-up has read it.
+  bool refusalTold = false;
+  loop.beforeStep = [&] {
+    if (!refusalTold && world->gm().isLoaded) {
+      refusalTold = true;
+      if (const auto& refused = world->gm().SavingRefused()) std::fprintf(stderr, "brevant: %s\n", refused->c_str());
+      // A language asked for on the command line is chosen as the settings would choose it, over
+      // the one the save was just read with, and kept for the next start.
+      if (options.language) {
+        world->lm().SwitchLanguage(*LanguageFromName(*options.language));
+        if (LocalizationStore::Instance().current() != *options.language)
+          std::fprintf(stderr, "brevant: no texts in %s; staying in %s\n", options.language->c_str(),
+                       LocalizationStore::Instance().current().c_str());
+      }
+    }
+    if (script) script->Feed(GameInput(), world->lm());
+  };
   if (script) {
-    loop.beforeStep = [&] { script->Feed(GameInput(), world->lm()); };
-    loop.quitRequest = [&] { return script->quitRequested(); };
     loop.captureRequest = [&] {
       auto file = script->TakeScreenshotRequest();
       if (file) {
@@ -136,10 +147,12 @@ int main(int argc, char** argv) {
     std::printf(
         "  --data-dir DIR     keep the player's data in DIR (default: $XDG_DATA_HOME/brevant)\n"
         "  --cloud-dir DIR    the folder standing in for the cloud saved game (default: DATA/cloud)\n"
-        "  --hole N           start campaign hole N afresh (at least 1); without it the saved\n"
-        "                     hole resumes with its moves\n"
+        "  --hole N           start campaign hole N afresh (at least 1), with no splash or tap;\n"
+        "                     without it the game boots and resumes the saved hole with its moves\n"
+        "  --no-splash        boot without the splash\n"
         "  --language CODE    play in this language (EN FR DE IT ES PT ZH_TW ZH_CN JA KO RU AR);\n"
         "                     without it the last one chosen, or the system's (LANG)\n"
+        "  --quit-when-interactive  quit after the first frame that takes a tap (start-up timing)\n"
         "  --frames N         quit after N frames\n"
         "  --screenshot FILE  write a PNG of the window before quitting\n"
         "  --script FILE      play the gestures of a script (see src/flow/play_script.h)\n"
@@ -150,7 +163,8 @@ int main(int argc, char** argv) {
         "\nkeys: arrows or WASD roll the shape; 1-5 pick a shape, Tab moves it, Enter or Space drops it,\n"
         "Esc puts it back; Z, Backspace or U undo (hold to reset the hole); H hint; Tab with no shape\n"
         "picked moves to the buttons; L next language; M sound off and on; F1 or ? shows the keys;\n"
-        "N next hole once solved; close the window to quit\n");
+        "N (or a tap) next hole once solved; Escape quits from play when nothing is open, and so does\n"
+        "closing the window\n");
     return 0;
   }
   brevant::Log::SetEchoLevel(brevant::LogLevel::Warning);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "flow/lm.h"
-#include "platform/scene/game_object.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "puzzle/hole.h"
 
@@ -13,19 +13,21 @@ namespace brevant {
 void HoleBanner::Update() {
   LM* lm = LM::inst;
   if (!text || !lm || !lm->currentHole) return;
+  const bool beforePlay =
+      lm->state == GameState::Logo || lm->state == GameState::Prepare || lm->state == GameState::Intro;
   int n = lm->currentHole->hole;
   switch (lm->state) {
     case GameState::Over:
-      text->text = "Solved! Press N for hole " + std::to_string(n + 1);
+      text->text = lm->winInProcess ? "Solved!" : "Solved! Tap or press N for hole " + std::to_string(n + 1);
       break;
     case GameState::Setup:
       text->text = "Building the next hole...";
       break;
     default:
-      text->text.clear();
+      text->text.clear();  // the HUD names the hole in play
       break;
   }
-  if (band) band->SetActive(!text->text.empty());
+  if (group) group->alpha = beforePlay || text->text.empty() ? 0 : 1;
 }
 
 }  // namespace brevant

@@ -6,17 +6,18 @@
 
 namespace brevant {
 
+class CanvasGroup;
 class Text;
 
 class HoleBanner : public ComponentOf<HoleBanner> {
  public:
   Text* text = nullptr;
-  GameObject* band = nullptr;  // the strip behind the line, shown with it
+  CanvasGroup* group = nullptr;  // the banner and its band: shown only while there is a line to say
 
   void Update() override;
   void RemapReferences(const CloneMap& map) override {
     map.Remap(text);
-    map.Remap(band);
+    map.Remap(group);
   }
 };
 

@@ -1,4 +1,4 @@
-// The level manager's lifetime: one instance per scene.
+// The level manager's lifetime: one instance per scene; the play world's boots the level flow.
 #include "flow/lm.h"
 
 #include "platform/render/particles.h"
@@ -16,12 +16,9 @@ void LM::OnDestroy() {
   if (inst == this) inst = nullptr;
 }
 
-void LM::Update() {
-  // The markers pulse only while a hole is on show; no panel system exists yet to pause them.
-  if (state == GameState::Intro || state == GameState::Setup || state == GameState::Playing ||
-      state == GameState::Over)
-    AnimatePossibleMoves(scene().time().deltaTime);
-  UpdateBoardInput(scene().time().unscaledDeltaTime);
+void LM::Start() {
+  if (paletteRoot) paletteRoot->SetLocalPosition({0, kPaletteStartY, 0});
+  if (runsLevelFlow) StartRoutine(Boot());
 }
 
 void LM::RemapReferences(const CloneMap& map) {
@@ -33,6 +30,7 @@ void LM::RemapReferences(const CloneMap& map) {
   map.RemapAll(possibleMoves);
   map.Remap(currentHole);
   RemapGeneration(map);
+  RemapFlow(map);
   map.Remap(worldFinger);
   map.Remap(worldFingerPos);
   map.Remap(draggingShape);

@@ -13,6 +13,7 @@
 #include "platform/render/material.h"
 #include "platform/scene/component.h"
 #include "flow/level_flow_state.h"
+#include "flow/lm_flow.h"
 #include "flow/lm_undo_state.h"
 #include "puzzle/board_input.h"
 #include "generation/lm_generation.h"
@@ -81,6 +82,7 @@ class LM : public ComponentOf<LM>,
            public LMGeneration,
            public UndoState,
            public LivePalette,
+           public LMFlow,
            public LMLocalization {
  public:
   static LM* inst;
@@ -91,12 +93,12 @@ class LM : public ComponentOf<LM>,
 
   // The palette is shown (slid in, or sliding in).
   bool showingPieces = false;
-  // Win handling; the completion sequence comes with its own work.
+  // How often a win was reported (a second report while the sequence runs is ignored).
   int winLevelCalls = 0;
 
   void Awake() override;
-  void Start() override;  // puts the palette below its hidden place (puzzle/lm_palette.cpp)
-  void Update() override;
+  void Start() override;   // the palette below its hidden place, then the boot (flow/lm.cpp)
+  void Update() override;  // the per-frame loop (flow/lm_update.cpp)
   void OnDestroy() override;
   void RemapReferences(const CloneMap& map) override;
 
@@ -164,7 +166,7 @@ class LM : public ComponentOf<LM>,
   // and, after the first switch, tells every label to refresh.
   void SwitchLanguage(LanguageCode newLanguage);
 
-  // --- Level-flow hooks the undo and replay use (flow/lm_flow_stand_ins.cpp) ---
+  // --- The bottom buttons and the full-screen fader (flow/lm_bottom_buttons.cpp) ---
   int cachedDisableState = -1;
   bool bottomButtonsHidden = false;
   bool fullScreenFadeShown = false;

@@ -14,6 +14,10 @@
 #include "puzzle/slot.h"
 #include "ui/keyboard_play.h"
 #include "platform/tween/tween_engine.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/rect_transform.h"
+#include "ui/panel_tutorial.h"
+#include "ui/ui_position.h"
 
 namespace brevant {
 namespace {
@@ -29,6 +33,17 @@ bool ToInt(const std::string& s, int& out) {
   } catch (...) {
     return false;
   }
+}
+
+// A number of seconds from 0 to an hour, such as 2 or 0.25.
+std::optional<double> ToSeconds(const std::string& s) {
+  try {
+    size_t used = 0;
+    const double v = std::stod(s, &used);
+    if (used == s.size() && v >= 0 && v <= 3600) return v;
+  } catch (...) {
+  }
+  return std::nullopt;
 }
 
 bool ParseDirection(const std::string& s, ShapeMoveDirection& d) {
@@ -103,8 +118,10 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string
     ShapeMoveDirection d{};
     if (c.verb == "wait") {
       if (c.args.size() != 1 || !ToInt(c.args[0], n) || n < 0) return bad("wait takes a frame count");
-    } else if (c.verb == "wait-idle") {
-      if (!c.args.empty()) return bad("wait-idle takes nothing");
+    } else if (c.verb == "wait-seconds") {
+      if (c.args.size() != 1 || !ToSeconds(c.args[0])) return bad("wait-seconds takes a number of seconds");
+    } else if (c.verb == "wait-idle" || c.verb == "tap" || c.verb == "quit") {
+      if (!c.args.empty()) return bad(c.verb + " takes nothing");
     } else if (c.verb == "drag-slot") {
       if (c.args.size() < 3 || c.args.size() > 4) return bad("drag-slot takes SLOT X Z [FRAMES]");
       for (const std::string& a : c.args)
@@ -127,8 +144,6 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string
         if (!ToInt(a, n)) return bad("tab-to takes whole numbers");
     } else if (c.verb == "screenshot") {
       if (c.args.size() != 1) return bad("screenshot takes a file name");
-    } else if (c.verb == "quit") {
-      if (!c.args.empty()) return bad("quit takes nothing");
     } else {
       return bad("unknown command '" + c.verb + "'");
     }
@@ -156,6 +171,12 @@ void PlayScript::Expand(const Command& c, LM& lm) {
     pending_.push_back({});
   } else if (c.verb == "quit") {
     quit_ = true;
+  } else if (c.verb == "wait-seconds") {
+    waitUntil_ = Time::time() + *ToSeconds(c.args[0]);
+  } else if (c.verb == "tap") {
+    const Vector2 middle{static_cast<float>(Camera::screenWidth()) / 2, static_cast<float>(Camera::screenHeight()) / 2};
+    pending_.push_back({InputEvent::PointerDown(middle)});
+    pending_.push_back({InputEvent::PointerUp(middle)});
   } else if (c.verb == "key" || c.verb == "hold") {
     KeyCode key{};
     ParseKey(c.args[0], key);
@@ -212,8 +233,12 @@ void PlayScript::Expand(const Command& c, LM& lm) {
 
 // True when nothing the player could be waiting for is still under way.
 static bool AtRest(const LM& lm) {
+  if (lm.state == GameState::Prepare) return true;  // waiting for the tap to begin
   if (lm.state != GameState::Playing && lm.state != GameState::Over) return false;
-  if (lm.rebuildingLevel || lm.undoing || lm.clearingPuzzle) return false;
+  // A solved hole is at rest once its completion sequence has ended.
+  if (lm.winInProcess) return false;
+  if (lm.rebuildingLevel || lm.undoing || lm.clearingPuzzle || lm.blockPlayerInput > 0 || lm.generationInProcess)
+    return false;
   if (lm.currentShape && (lm.currentShape->isMoving || lm.currentShape->isRolling)) return false;
   return !lm.paletteRoot || !Tween::IsTweening(lm.paletteRoot->gameObject());
 }
@@ -229,6 +254,10 @@ static bool AtPlacement(const LM& lm, int x, int z, int contact) {
 }
 
 void PlayScript::Feed(InputState& input, LM& lm) {
+  if (waitUntil_ >= 0) {
+    if (Time::time() < waitUntil_) return;
+    waitUntil_ = -1;
+  }
   if (idleFramesLeft_ > 0) {
     if (!AtRest(lm) && --idleFramesLeft_ > 0) return;
     idleFramesLeft_ = 0;
@@ -252,9 +281,10 @@ void PlayScript::Feed(InputState& input, LM& lm) {
       return;
     }
   }
-  while (pendingAt_ >= pending_.size() && next_ < commands_.size() && idleFramesLeft_ == 0 && !tabTarget_)
+  while (pendingAt_ >= pending_.size() && next_ < commands_.size() && idleFramesLeft_ == 0 && waitUntil_ < 0 &&
+         !tabTarget_)
     Expand(commands_[next_++], lm);
-  if (idleFramesLeft_ > 0 || tabTarget_) return;
+  if (idleFramesLeft_ > 0 || waitUntil_ >= 0 || tabTarget_) return;
   if (pendingAt_ >= pending_.size()) {
     pending_.clear();
     return;
@@ -277,6 +307,20 @@ bool PlayScript::WriteScreenReport(const std::filesystem::path& file, const LM& 
   };
   if (lm.currentHole && lm.currentHole->startPosition)
     line("start", Flatten(lm.currentHole->startPosition->position()));
+  if (const Panel_Tutorial* p = Panel_Tutorial::inst; p && p->root && p->root->activeInHierarchy()) {
+    const std::pair<const UIPosition*, const CanvasGroup*> prompts[] = {
+        {p->startPosition, p->startCanvasGroup},   {p->nextPosition, p->nextCanvasGroup},
+        {p->endPosition, p->endCanvasGroup},       {p->startPosition2, p->startCanvasGroup2},
+        {p->endPosition2, p->endCanvasGroup2},     {p->relaxPosition, p->relaxCanvasGroup}};
+    for (auto [marker, group] : prompts)
+      if (marker && group && marker->gameObject().activeInHierarchy() && group->alpha > 0.5f && marker->_rect) {
+        const Rect r = marker->_rect->ScreenRect();
+        out << "prompt " << static_cast<int>(r.x) << ' '
+            << static_cast<int>(static_cast<float>(Camera::screenHeight()) - 1 - r.y) << '\n';
+      }
+  }
+  // Last, so that readers of the "WHAT X Y" lines above stop at them.
+  out << "hole " << (lm.currentHole ? lm.currentHole->hole : 0) << "\nstate " << static_cast<int>(lm.state) << '\n';
   for (const Shape* s : lm.levelShapesOnBoard)
     for (const Side& side : s->sides)
       if (!side.attached)

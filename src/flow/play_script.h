@@ -19,8 +19,12 @@ class PlayScript {
  public:
   // Commands:
   //   wait N                     N frames with no input
-  //   wait-idle                  until nothing moves: no roll, undo, replay or palette slide
-  //                              (at most 1200 frames)
+  //   wait-seconds S             until S seconds of game time have passed (S may be 0.25)
+  //   wait-idle                  until nothing moves and the game waits for the player: the tap
+  //                              to begin, or play with no roll, undo, replay, palette slide,
+  //                              completion sequence, input block or hole build (at most 1200
+  //                              frames)
+  //   tap                        press and release at the middle of the window
   //   drag-slot S X Z [FRAMES]   press on palette slot S's shape, move to board cell (X, Z) of the
   //                              current hole (relative to its start tile), hold, release
   //   swipe DIR PIXELS [FRAMES]  swipe across the current shape along the screen image of the
@@ -41,13 +45,14 @@ class PlayScript {
   void Feed(InputState& input, LM& lm);
   // The screenshot asked for by the command just fed, if any.
   std::optional<std::filesystem::path> TakeScreenshotRequest();
-  // The script has asked the game to end.
-  bool quitRequested() const { return quit_; }
   bool done() const {
-    return next_ >= commands_.size() && pending_.empty() && idleFramesLeft_ == 0 && !tabTarget_;
+    return next_ >= commands_.size() && pending_.empty() && idleFramesLeft_ == 0 && waitUntil_ < 0 && !tabTarget_;
   }
-  // Beside a screenshot: where the start tile and every laid face appear in it, one
-  // "start|laid X Y" line each (pixels, rows counted from the top), for checks of the picture.
+  bool quitRequested() const { return quit_; }
+  // Beside a screenshot: where the start tile, every laid face and every tutorial prompt on show
+  // (the middle of its ring) appear in it, one "start|laid|prompt X Y" line each (pixels, rows
+  // counted from the top), then the hole and the level state ("hole N", "state S" with the
+  // state's number), for checks of the picture.
   static bool WriteScreenReport(const std::filesystem::path& file, const LM& lm);
 
   struct Command {
@@ -72,6 +77,7 @@ class PlayScript {
   };
   std::optional<TabTarget> tabTarget_;
   bool quit_ = false;
+  double waitUntil_ = -1;  // game time a wait-seconds waits for; negative when none
 };
 
 }  // namespace brevant

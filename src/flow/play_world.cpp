@@ -1,6 +1,8 @@
 // Building the play scene: templates dressed with their look, cameras, palette strip, services.
 #include "flow/play_world.h"
 
+#include "capture/recording_stand_ins.h"
+#include "flow/boot_screen.h"
 #include "flow/developer_keys.h"
 #include "flow/game_audio.h"
 #include "flow/hole_banner.h"
@@ -8,7 +10,12 @@
 #include "generation/generation_content.h"
 #include "generation/generation_world.h"
 #include "persistence/gm.h"
+#include "persistence/service_settings.h"
+#include "persistence/gm_host.h"
+#include "platform/headless/headless_driver.h"
+#include "platform/local/local_analytics.h"
 #include "platform/local/local_game_services.h"
+#include "platform/local/local_native_bridge.h"
 #include "platform/log.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
@@ -18,10 +25,12 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "presentation/color_palette.h"
 #include "presentation/theme_scene.h"
+#include "presentation/ui_color_palette_switcher.h"
 #include "puzzle/cm.h"
 #include "puzzle/ground_piece.h"
 #include "puzzle/hint_tile.h"
@@ -29,10 +38,14 @@
 #include "puzzle/shape.h"
 #include "puzzle/shape_content.h"
 #include "puzzle/slot.h"
+#include "ui/flow_panels.h"
+#include "ui/flow_texts.h"
 #include "ui/game_ui.h"
 #include "ui/keyboard_play.h"
 #include "ui/language_fonts.h"
 #include "ui/panel_tutorial.h"
+#include "ui/tutorial_prompts.h"
+#include "ui/ui_next_hole.h"
 #include "ui/ui_score.h"
 
 namespace brevant {
@@ -43,15 +56,6 @@ constexpr int kSlotCount = 5;
 const Vector3 kPaletteCentre{0, -300, 0};
 const Vector3 kCameraDirection{6, -7, 6};  // both cameras look along the board's diagonal
 constexpr float kCameraPullBack = 40;
-
-// Advances the save record's clock and delivers the game services' answers once a frame.
-class GameManagerTicker : public ComponentOf<GameManagerTicker> {
- public:
-  GM* gm = nullptr;
-  void Update() override {
-    if (gm) gm->Tick(scene().time().unscaledDeltaTime);
-  }
-};
 
 // A box mesh spanning x and z in [-half, half] and y in [bottom, 0]: a tile whose top is ground.
 MeshRef Slab(const std::string& name, float half, float bottom) {
@@ -88,6 +92,7 @@ void DressTemplates(Scene& scene, LM& lm, const Palette& theme) {
   // Land: an interior tile is a thin slab; one with an open edge shows a deeper side.
   auto land = MakeMaterial("Land", theme.colLand);
   auto landComplete = MakeMaterial("LandComplete", theme.colLandComplete);
+  lm.landMaterial = lm.landSideMaterial = land;
   MeshRef edge = Slab("LandEdge", 0.48f, -0.45f), plain = Slab("LandPlain", 0.48f, -0.12f);
   for (GameObject* t : {lm.groundPiece, lm.bridgePiece}) {
     auto* r = t->AddComponent<Renderer>();
@@ -232,8 +237,12 @@ void BuildBanner(Scene& scene, const Palette& theme) {
   canvasObject->layer = Layers::NameToLayer("UI");
   canvasObject->AddComponent<Canvas>();
   canvasObject->AddComponent<RectTransform>();
+  GameObject* banner = scene.CreateObject("Banner", &canvasObject->transform());
+  banner->AddComponent<RectTransform>()->Stretch();
+  auto* bannerGroup = banner->AddComponent<CanvasGroup>();
+  bannerGroup->alpha = 0;
   // A dark band across the top keeps the line readable over land and sky alike.
-  GameObject* band = scene.CreateObject("BannerBand", &canvasObject->transform());
+  GameObject* band = scene.CreateObject("BannerBand", &banner->transform());
   auto* bandRect = band->AddComponent<RectTransform>();
   bandRect->anchorMin = {0, 1};
   bandRect->anchorMax = {1, 1};
@@ -242,7 +251,7 @@ void BuildBanner(Scene& scene, const Palette& theme) {
   auto* bandImage = band->AddComponent<Image>();
   bandImage->color = theme.colUIBack_Corners.WithAlpha(0.6f);
   bandImage->raycastTarget = false;
-  GameObject* line = scene.CreateObject("HoleBanner", &canvasObject->transform());
+  GameObject* line = scene.CreateObject("HoleBanner", &banner->transform());
   auto* rect = line->AddComponent<RectTransform>();
   rect->anchorMin = {0, 1};
   rect->anchorMax = {1, 1};
@@ -254,9 +263,9 @@ void BuildBanner(Scene& scene, const Palette& theme) {
   text->alignment = TextAnchor::MiddleCenter;
   text->color = Color::White();
   text->raycastTarget = false;
-  auto* banner = line->AddComponent<HoleBanner>();
-  banner->text = text;
-  banner->band = band;
+  auto* holeBanner = line->AddComponent<HoleBanner>();
+  holeBanner->text = text;
+  holeBanner->group = bannerGroup;
 }
 
 }  // namespace
@@ -268,7 +277,19 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   if (!content) return nullptr;
   std::unique_ptr<PlayWorld> w(new PlayWorld());
   w->services_ = std::make_unique<LocalGameServices>(options.cloudDir);
-  w->gm_ = std::make_unique<GM>(GmOptions{options.dataDir, w->services_.get(), {}});
+  w->bridge_ = std::make_unique<LocalNativeBridge>();
+  w->analytics_ = std::make_unique<LocalAnalytics>(options.dataDir / "analytics.jsonl");
+  GmOptions gmOptions{options.dataDir, w->services_.get(), {}};
+  gmOptions.platform.preferences = options.preferences;
+  gmOptions.platform.bridge = w->bridge_.get();
+  gmOptions.platform.analytics = w->analytics_.get();
+  gmOptions.platform.localize = FlowText;
+  std::string settingsError;
+  if (auto settings = LoadServiceSettings(options.contentDir / "settings.json", settingsError))
+    gmOptions.platform.settings = std::move(*settings);
+  else
+    Log::Warning("PlayWorld - service settings not read, using the defaults: " + settingsError);
+  w->gm_ = std::make_unique<GM>(std::move(gmOptions));
   w->scene_ = std::make_unique<Scene>();
   Scene& scene = *w->scene_;
 
@@ -276,15 +297,30 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   const Palette& theme = ColorPalette::Current();
   AddGameAudio(scene, *w->gm_, options.contentDir);
   BuildGameUi(scene, theme);
-  scene.CreateObject("Panel_Tutorial")->AddComponent<Panel_Tutorial>();
-  scene.CreateObject("GM")->AddComponent<GameManagerTicker>()->gm = w->gm_.get();
+  auto* tutorial = scene.CreateObject("Panel_Tutorial")->AddComponent<Panel_Tutorial>();
+  // The game manager comes before the level manager, so its start-up runs first in every frame.
+  scene.CreateObject("GM")->AddComponent<GMHost>()->gm = w->gm_.get();
+  GameObject* screens = scene.CreateObject("Screens");
+  screens->AddComponent<UINextHole>();
+  screens->AddComponent<Panel_Intro>();
+  screens->AddComponent<Panel_Unlocking>();
+  screens->AddComponent<Panel_Daily_Complete>();
+  screens->AddComponent<Panel_Leaderboard>();
+  screens->AddComponent<Panel_Settings>();
+  screens->AddComponent<Panel_Themes>();
+  screens->AddComponent<ScreenshotCamera>();
 
   GameObject* manager = scene.CreateObject("LM");
   LM& lm = *manager->AddComponent<LM>();
   w->lm_ = &lm;
   lm.gm = w->gm_.get();
   lm.saveData = &w->gm_->saveData;
+  lm.runsLevelFlow = true;
+  lm.skipSplash = options.skipSplash;
   lm.worldPivot = &scene.CreateObject("WorldPivot")->transform();
+  GameObject* recorder = scene.CreateObject("GIFRecorder");
+  lm.recorder2 = recorder->AddComponent<BrevantGIFRecorder>();
+  lm.recorderCam = recorder->AddComponent<GIFCamera>();
   BuildMarkersAndPuffs(scene, lm, theme);
   ShapeMaterials materials{MakeMaterial("ShapeOuter", theme.colPieceOuter),
                            MakeMaterial("ShapeInner", theme.colPieceInner)};
@@ -296,6 +332,8 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   w->cm_ = BuildBoardCamera(scene, lm, theme);
   BuildPalette(scene, lm, theme);
   BuildBanner(scene, theme);
+  std::vector<ThemedImage> themed = BuildTutorialPrompts(scene, *tutorial, lm.camera, theme);
+  for (const ThemedImage& t : BuildBootScreen(scene, lm, theme)) themed.push_back(t);
   manager->AddComponent<DeveloperKeys>();
   manager->AddComponent<KeyboardPlay>();
   std::string fontError;
@@ -318,47 +356,26 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
         view.campaignHoles.push_back({h->hole, false, h->complete, h->holeBonusesAwarded, true, h->shrinkPositions});
     return view;
   };
-  w->gm_->LoadGame();
+  // The saved theme is chosen once the game manager's start-up has loaded the save.
   SetUpThemes(scene, lm, *w->gm_, options.contentDir);
+  if (UIColorPaletteSwitcher* switcher = UIColorPaletteSwitcher::inst)
+    switcher->themedImages.insert(switcher->themedImages.end(), themed.begin(), themed.end());
   return w;
 }
 
+void PlayWorld::StartOnHole(int n, bool resumeSaved) {
+  lm_->developerStartHole = n;
+  lm_->developerKeepsMoves = resumeSaved;
+}
+
 bool PlayWorld::StartCampaignHole(int n, bool resumeSaved) {
-  LM& lm = *lm_;
-  SaveData& save = gm_->saveData;
-  bool sameHole = save.hole == n;
-  save.hole = n;
-  if (!resumeSaved || !sameHole) {
-    save.campaignMoves.clear();
-    save.undoesUsedOnCurrentHole = 0;
-  }
-  lm.ClearPallette();
-  lm.DropAllHoles();
-  scene_->Step(0);  // let the dropped holes leave before building their replacements
-  gm_->SetBlockSave(true);
-  lm.RunAtOnce(lm.BuildLoadedWindow(n));
-  gm_->SetBlockSave(false);
-  Hole* hole = lm.FindCampaignHole(n);
-  if (!hole) {
-    Log::Error("PlayWorld - could not build campaign hole " + std::to_string(n));
-    return false;
-  }
-  lm.currentHole = hole;
-  lm.currentGameType = GameType::Campaign;
-  for (Hole* h : lm.currentHoles) {
-    h->ToggleStartEnd(h == hole);
-    h->SetStartEndColours();
-  }
-  lm.SetPallette(hole->palletteUsed);
-  Vector3 middle = (hole->startPosition->position() + hole->endPosition->position()) * 0.5f;
-  cm_->camMove->SetPosition(middle);
-  lm.idealCamTarget = middle;
-  cm_->SetHoleShift(n);
-  lm.state = GameState::Playing;
-  if (UIScore::inst) UIScore::inst->ShowUI(true);
-  lm.ReplaySavedMoves();
-  gm_->SaveGame(false, false);
-  return true;
+  StartOnHole(n, resumeSaved);
+  HeadlessDriver driver(*scene_);
+  const LM& lm = *lm_;
+  const bool ready = driver.RunUntil(
+      [&lm] { return lm.state == GameState::Playing && !lm.rebuildingLevel && lm.currentHole; }, 60 * 60);
+  if (!ready) Log::Error("PlayWorld - campaign hole " + std::to_string(n) + " did not become playable");
+  return ready;
 }
 
 }  // namespace brevant

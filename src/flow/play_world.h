@@ -1,6 +1,7 @@
 // The scene a player plays in, built in code from content/: the level manager with its templates,
 // the board camera rig, the palette strip with its camera and five slots, markers, puffs, the
-// save record and the stand-in services. Used by the desktop game.
+// boot and tutorial visuals, the screens' stand-ins, the game manager and this machine's
+// services. Stepping it runs the game from the splash on. Used by the desktop game and tests.
 #pragma once
 
 #include <filesystem>
@@ -14,12 +15,18 @@ namespace brevant {
 class CM;
 class GM;
 class LM;
+class NativeBridge;
+class Preferences;
 class Scene;
+class AnalyticsService;
 
 struct PlayWorldOptions {
   std::filesystem::path contentDir;
   std::filesystem::path dataDir;
   std::filesystem::path cloudDir;  // the local stand-in of the cloud saved game
+  // Holds the sign-in preferences; the game manager keeps "prefs.json" in dataDir when null.
+  Preferences* preferences = nullptr;
+  bool skipSplash = false;
 };
 
 class PlayWorld {
@@ -35,14 +42,19 @@ class PlayWorld {
   CM& cm() { return *cm_; }
   GM& gm() { return *gm_; }
 
-  // Builds the window of campaign hole n at once and makes n playable: its palette, markers and
-  // camera. With `resumeSaved` the moves saved on that hole are replayed onto it; otherwise the
-  // hole starts untouched and the saved moves are dropped.
+  // Before the first frame: boots straight into campaign hole n (no splash, no tap), afresh, or
+  // with the moves saved on it replayed when `resumeSaved`. Call it and step the scene; the hole
+  // is playable once the level manager is in Playing.
+  void StartOnHole(int n, bool resumeSaved);
+  // StartOnHole, then steps the scene (at most a minute of frames) until the hole is playable
+  // and any replay has ended; false when it does not get there.
   bool StartCampaignHole(int n, bool resumeSaved);
 
  private:
   PlayWorld() = default;
   std::unique_ptr<GameServices> services_;
+  std::unique_ptr<NativeBridge> bridge_;
+  std::unique_ptr<AnalyticsService> analytics_;
   std::unique_ptr<GM> gm_;
   std::unique_ptr<Scene> scene_;
   LM* lm_ = nullptr;

@@ -75,6 +75,10 @@ Routine LMGeneration::BuildNextHole(int hole) {
   LM& m = lm();
   m.currentHole = FindCampaignHole(hole);
   if (!m.currentHole) Log::Error("No hole found? This shouldn't happen!");
+  co_await ExtendHoleWindow(hole);
+}
+
+Routine LMGeneration::ExtendHoleWindow(int hole) {
   if (currentHoles.empty()) co_return;
   Hole* candidate = nullptr;
   for (Hole* h : currentHoles)

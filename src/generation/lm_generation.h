@@ -104,6 +104,8 @@ class LMGeneration : public GenerationTemplates, public DifficultyCurves {
   // Moving on to the next hole: `hole` is the new current number; builds one more hole at the
   // end (reusing the land of a hole more than 3 behind) and drops holes more than 2 behind.
   Routine BuildNextHole(int hole);
+  // The building half of BuildNextHole, for a flow that has made `hole` current itself.
+  Routine ExtendHoleWindow(int hole);
   Hole* FindCampaignHole(int number) const;
   // Destroys every campaign hole and the daily hole.
   void DropAllHoles();

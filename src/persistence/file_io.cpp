@@ -32,7 +32,7 @@ void FileIO::Initialise() {
 
 void FileIO::SaveGameData(const std::string& fname, std::string textdata, bool includeLocalSave, bool,
                           bool bypassRateLimits, double unscaledTime, SystemTime now) {
-  if (services_ != nullptr && services_->IsAuthenticated()) {
+  if (services_ != nullptr && services_->IsAuthenticated() && cloudWritesAllowed) {
     if (bypassRateLimits || unscaledTime > lastGoogleCloudSave + GOOGLE_PLAY_SAVE_GAME_LIMIT) {
       Log::Info("Saving google play");
       lastGoogleCloudSave = unscaledTime;

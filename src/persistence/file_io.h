@@ -47,6 +47,9 @@ class FileIO {
 
   const std::filesystem::path& DataFolder() const { return dataFolder_; }
 
+  // While false, saves write only the local file even when the player is signed in; the game
+  // manager's start-up closes it until the cloud copy has been read and merged.
+  bool cloudWritesAllowed = true;
   std::map<std::string, std::string> clouddata;
   double lastGoogleCloudSave = 0;
   Bytes cachedGooglePlaySaveBytes;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "persistence/file_io.h"
+#include "persistence/gm_lifecycle.h"
 #include "persistence/save_data.h"
 #include "persistence/save_load_rules.h"
 #include "platform/game_services.h"
@@ -28,17 +29,26 @@ struct GmHooks {
   std::function<void(const SaveData&)> applyQuality;
   std::function<void(float decibels)> setMusicVolume;
   std::function<void()> onReset;  // forget UI state, stop tweens, select theme 0, reload the scene
+  std::function<void()> loadFriendsScores;   // after sign-in, and on a resume after 5 minutes
+  std::function<void()> cancelNotifications;  // at start-up and on every pause and resume
+  std::function<void()> scheduleReminders;    // on pause, when the player accepted reminders
+  std::function<void()> refreshSignInButton;  // after the settings' sign-in toggle
 };
 
 struct GmOptions {
   std::filesystem::path dataFolder;
   GameServices* services = nullptr;  // optional; must outlive the GM
   std::function<SystemTime()> clock;  // local "now"; the system clock when empty
+  GmPlatform platform{};
 };
 
-class GM {
+class GM : public GMLifecycle {
  public:
+  // The game manager of the running game: the one made last and still alive.
+  static inline GM* inst = nullptr;
+
   explicit GM(GmOptions options);
+  ~GM();
   GM(const GM&) = delete;
   GM& operator=(const GM&) = delete;
 
@@ -71,6 +81,10 @@ class GM {
   // Finishes loading from the text of a save file.
   void LoadSaveData_Complete(const std::string& data);
   void MergeDataFromCloud();
+  // Lets saves reach the cloud once the cloud copy has been read and the record in use is not
+  // behind it; until then (and for the rest of the run when it is ahead) only the local file is
+  // written, so no start ever overwrites a newer cloud copy.
+  void OpenCloudWritesIfSafe();
   // After a successful sign-in: fetches the cloud text into OnCompletedGooglePlayLoad.
   void StartCloudLoad();
   void OnCompletedGooglePlayLoad(const std::string& s);
@@ -82,6 +96,7 @@ class GM {
   void ResetAllGameData();
 
   const std::filesystem::path& SaveDataPath() const { return dataFolder_; }
+  GameServices* services() const { return services_; }
   // The frame hook: advances unscaled time and delivers the game services' answers.
   void Tick(float unscaledDeltaTime);
   double UnscaledTime() const { return unscaledTime_; }

@@ -88,6 +88,8 @@ void GM::OnCompletedGooglePlayLoad(const std::string& s) {
   fileIO_.clouddata[kSaveFileName] = s;
   Log::Info("Completed google play load. Data length: " + std::to_string(s.size()));
   googleLoaded = true;
+  // An answer after loading (a slow cloud, a sign-in from the settings) decides the cloud saves.
+  if (isLoaded) OpenCloudWritesIfSafe();
 }
 
 }  // namespace brevant

@@ -15,6 +15,7 @@ void GM::ResetAllGameData() {
     if (ec) Log::Warning("GM::ResetAllGameData - could not delete " + std::string(name) + ": " + ec.message());
   }
   fileIO_.ClearCloudData();
+  resetThisRun = true;
   if (hooks.onReset) hooks.onReset();
 }
 

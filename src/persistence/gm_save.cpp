@@ -12,7 +12,14 @@ GM::GM(GmOptions options)
     : dataFolder_(std::move(options.dataFolder)),
       services_(options.services),
       clock_(std::move(options.clock)),
-      fileIO_(dataFolder_, services_) {}
+      fileIO_(dataFolder_, services_) {
+  platform = std::move(options.platform);
+  inst = this;
+}
+
+GM::~GM() {
+  if (inst == this) inst = nullptr;
+}
 
 SystemTime GM::Now() const { return clock_ ? clock_() : std::chrono::system_clock::now(); }
 

@@ -10,6 +10,7 @@
 namespace brevant {
 
 class Camera;
+class Hole;
 class Renderer;
 class Transform;
 
@@ -47,6 +48,10 @@ class CM : public ComponentOf<CM> {
   static Vector3 HoleShift(int hole);
   void SetColours();
   ScreenSpaceState IsPositionVisible(Vector3 worldPos);
+  // Puts the rig over the hole's aim point and the camera at the hole's shift and at a size that
+  // shows its start tile, end tile and hint area within the outer frame, at once: a hole opens
+  // framed instead of gliding in (puzzle/cm_frame_hole.cpp).
+  void FrameHoleNow(const Hole& hole);
   // Forgets the frames, so the next check measures the screen again (after a resize).
   void InvalidateFrames() { setup = false; oldOrth = -1; }
   Vector3 Flatten(Vector3 v) const;

@@ -10,10 +10,10 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/tween_engine.h"
+#include "platform/ui/event_system.h"
 #include "presentation/sm.h"
 #include "puzzle/hole.h"
 #include "puzzle/shape.h"
-#include "platform/ui/event_system.h"
 #include "ui/panel_tutorial.h"
 #include "ui/ui_container.h"
 #include "ui/ui_score.h"
@@ -60,9 +60,13 @@ void LM::UpdateBoardInput(float unscaledDeltaTime) {
   if (!UIContainer::containerStack().empty()) return;
   if (blockPlayerInput > 0) {
     blockPlayerInput -= unscaledDeltaTime;
-    return;
+    // A gesture begun before the block still ends when the finger lifts; a lost release would
+    // leave a shape half rolled or a dragged shape in the air until the next touch.
+    if (!(GameInput().pointer().up && (isDragging || draggingShape))) return;
   }
-  if (state != GameState::Playing || isSkipping) return;
+  // A hole being rebuilt (saved moves replayed) or cleared (reset) takes no gestures: one would
+  // interleave with the routine's own rolls.
+  if (state != GameState::Playing || isSkipping || rebuildingLevel || clearingPuzzle) return;
   // A press on a HUD button is the button's, not a gesture on the board.
   if (PointerBelongsToUi()) return;
   // A shape in the hand with no pointer gesture was picked with the keys, which move it.

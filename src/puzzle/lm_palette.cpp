@@ -17,10 +17,6 @@
 
 namespace brevant {
 
-void LM::Start() {
-  if (paletteRoot) paletteRoot->SetLocalPosition({0, kPaletteStartY, 0});
-}
-
 void LM::SetPallette(const std::vector<int>& pieces) {
   ClearPallette();
   for (size_t i = 0; i < pieces.size(); ++i) {

@@ -1,26 +1,50 @@
-// The tutorial's pointer prompts. Their badges come with the tutorial work; for now each prompt
-// the puzzle asks for keeps its shown state and target, and every request is recorded.
+// The tutorial's pointer prompts: badges over world points (the start and end tiles, the next
+// drop) that fade in after a short wait with a sound and fade out when followed, plus the "easy"
+// line after the first hole. Each prompt is a canvas group with a UIPosition on one object.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "presentation/sfx_type.h"
 
 namespace brevant {
 
+class CanvasGroup;
+class GameObject;
 class Transform;
+class UIPosition;
 
 class Panel_Tutorial : public ComponentOf<Panel_Tutorial> {
  public:
   static Panel_Tutorial* inst;
 
+  GameObject* root = nullptr;  // holds every prompt
+  UIPosition* startPosition = nullptr;
+  CanvasGroup* startCanvasGroup = nullptr;
+  UIPosition* nextPosition = nullptr;
+  CanvasGroup* nextCanvasGroup = nullptr;
+  UIPosition* endPosition = nullptr;
+  CanvasGroup* endCanvasGroup = nullptr;
+  UIPosition* startPosition2 = nullptr;
+  CanvasGroup* startCanvasGroup2 = nullptr;
+  UIPosition* endPosition2 = nullptr;
+  CanvasGroup* endCanvasGroup2 = nullptr;
+  UIPosition* relaxPosition = nullptr;
+  CanvasGroup* relaxCanvasGroup = nullptr;
+  CanvasGroup* easyCanvasGroup = nullptr;
+  float waitTime = 0.5f;  // before a prompt fades in
+
+  // Every request, in order, whether or not it changed anything.
   struct Request {
     std::string prompt;
     bool show;
     Transform* target;
   };
   std::vector<Request> requests;
+  // The hole-2 end prompt was last asked to show (and has not been hidden since).
   bool hole2EndShown = false;
   Transform* hole2EndTarget = nullptr;
 
@@ -28,11 +52,32 @@ class Panel_Tutorial : public ComponentOf<Panel_Tutorial> {
   void OnDestroy() override {
     if (inst == this) inst = nullptr;
   }
-  void ShowTutoral_Hole2_End(bool show, Transform* target) {
-    hole2EndShown = show;
-    hole2EndTarget = target;
-    requests.push_back({"Hole2_End", show, target});
-  }
+  void RemapReferences(const CloneMap& map) override;
+
+  // Hole 1: started only when the prompt's marker is not already in the asked state; hiding
+  // fades the prompt and leaves its marker active.
+  void ShowTutoral_Hole1_Start(bool show, Transform* target);
+  void ShowTutoral_Hole1_Next(bool show, Transform* target);
+  void ShowTutoral_Hole1_End(bool show, Transform* target);
+  void ShowTutoral_Hole1_End_Again(bool show, Transform* target);
+  // Hole 2 and 3: shown only from an inactive marker; any other request fades the prompt out.
+  void ShowTutoral_Hole2_Start(bool show, Transform* target);
+  void ShowTutoral_Hole2_End(bool show, Transform* target);
+  void ShowTutorial_Relax(bool show, Transform* target);
+  void ShowTutoral_Easy(bool show) { Run(easyCanvasGroup, ShowTutoral_Easy_Now(show)); }
+
+  Routine ShowTutoral_Hole1_Now(UIPosition* marker, CanvasGroup* group, bool show, Transform* target, SFXType sound);
+  Routine ShowTutoral_Later_Now(UIPosition* marker, CanvasGroup* group, bool show, Transform* target, SFXType sound);
+  Routine ShowTutoral_Easy_Now(bool show);
+
+  // The marker of a prompt is active (it has been shown and not taken down).
+  static bool MarkerActive(const UIPosition* marker);
+
+ private:
+  void Hole1(const char* name, UIPosition* marker, CanvasGroup* group, bool show, Transform* target, SFXType sound);
+  void Later(const char* name, UIPosition* marker, CanvasGroup* group, bool show, Transform* target, SFXType sound);
+  void Run(CanvasGroup* group, Routine routine);
+  std::map<const CanvasGroup*, RoutineId> running_;
 };
 
 }  // namespace brevant

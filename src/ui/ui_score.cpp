@@ -102,6 +102,7 @@ void UIScore::SyncKeys() {
 }
 
 void UIScore::ShowUI(bool state) {
+  uiShown = state;
   if (!_offsetRect) {
     if (state) UpdateScore(false);
     return;

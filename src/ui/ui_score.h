@@ -51,8 +51,9 @@ class UIScore : public ComponentOf<UIScore, UIContainer> {
 
   // What the last refresh decided each button should be (the fades head there).
   bool undoOffered = false, hintOffered = false, skipOffered = false;
-  // What the last toggle asked of each tip.
+  // What the last toggle asked of each tip, and whether the HUD was last slid in or out.
   bool undoTutorialShown = false, hintTutorialShown = false, resetTutorialShown = false;
+  bool uiShown = false;
 
   void ShowUI(bool state);
   void UpdateScore(bool lanChanged);

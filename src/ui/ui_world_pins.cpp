@@ -1,4 +1,4 @@
-// Pinning UI to the 3D scene and the flashers' pulse.
+// Floating texts over the 3D scene and the flashers' pulse.
 #include "ui/ui_world_pins.h"
 
 #include "platform/math/mathf.h"
@@ -20,29 +20,6 @@ Vector2 ScreenPoint(const Camera& camera, Vector3 world) {
 }  // namespace
 
 float FlashAlpha(double time) { return PingPong(static_cast<float>(2 * time), 1) + 0.3f; }
-
-void UIPosition::Update() {
-  if (!target) return;
-  Vector3 at = target->position();
-  // A lifted target (a shape in the hand) leaves the pin where it was on the ground.
-  if (at.y < kLiftedHeight) pos = {at.x, 0, at.z};
-  // The offset is added to the ground point each frame, never to itself, so a lift does not
-  // push the pin sideways.
-  p = {pos.x + _offsetWorld.x, _offsetWorld.y, pos.z};
-  if (_camera && _rect) _rect->SetScreenPosition(ScreenPoint(*_camera, p));
-  if (_text && _rect) _text->anchoredPosition = {-_rect->anchoredPosition.x, 0};
-  float a = FlashAlpha(scene().time().time);
-  for (Image* f : flashers)
-    if (f) f->color = Color::White().WithAlpha(a);
-}
-
-void UIPosition::RemapReferences(const CloneMap& map) {
-  map.Remap(target);
-  map.Remap(_camera);
-  map.Remap(_rect);
-  map.Remap(_text);
-  map.RemapAll(flashers);
-}
 
 void UITextPosition::ShowScore(Vector3 target, const std::string& score, int fontSize, float alpha, bool flash) {
   worldTarget = target;

@@ -1,9 +1,7 @@
-// UI drawn over the 3D scene: a widget pinned to an object on the ground, a floating text pinned
-// to a world point, and a pulsing image.
+// UI drawn over the 3D scene: a floating text pinned to a world point, and a pulsing image.
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "platform/math/vector.h"
 #include "platform/scene/component.h"
@@ -14,24 +12,6 @@ class Camera;
 class Image;
 class RectTransform;
 class Text;
-class Transform;
-
-// Keeps a rectangle over a 3D object's ground point, with its flashers pulsing.
-class UIPosition : public ComponentOf<UIPosition> {
- public:
-  static constexpr float kLiftedHeight = 0.6f;
-
-  Transform* target = nullptr;
-  Camera* _camera = nullptr;
-  RectTransform* _rect = nullptr;
-  RectTransform* _text = nullptr;  // kept level with the rectangle's own offset mirrored
-  Vector2 _offsetWorld;            // x along the ground, y as the pinned height
-  Vector3 p, pos;
-  std::vector<Image*> flashers;
-
-  void Update() override;
-  void RemapReferences(const CloneMap& map) override;
-};
 
 // A score or a short word that floats over a world point and shrinks as the camera zooms out.
 class UITextPosition : public ComponentOf<UITextPosition> {

@@ -40,10 +40,12 @@ class GameBinaryTest : public ::testing::Test {
   std::filesystem::path dir;
 };
 
-// Where the game says the start tile and the laid faces were in a screenshot it took.
+// Where the game says the start tile, the laid faces and the prompts on show were in a
+// screenshot it took, with the hole and the level state.
 struct ScreenReport {
+  int hole = 0, state = -1;
   std::pair<int, int> start{-1, -1};
-  std::vector<std::pair<int, int>> laid;
+  std::vector<std::pair<int, int>> laid, prompts;
 };
 
 ScreenReport ReadReport(const std::string& file) {
@@ -51,9 +53,14 @@ ScreenReport ReadReport(const std::string& file) {
   std::istringstream in(testing::ReadWhole(file));
   std::string what;
   int x = 0, y = 0;
-  while (in >> what >> x >> y) {
-    if (what == "start") r.start = {x, y};
-    if (what == "laid") r.laid.push_back({x, y});
+  while (in >> what >> x) {
+    if (what == "hole") r.hole = x;
+    else if (what == "state") r.state = x;
+    else if (in >> y) {
+      if (what == "start") r.start = {x, y};
+      if (what == "laid") r.laid.push_back({x, y});
+      if (what == "prompt") r.prompts.push_back({x, y});
+    }
   }
   return r;
 }
@@ -71,7 +78,7 @@ testing::ProcessResult RunScript(const std::filesystem::path& dir, const std::st
 
 TEST_F(GameBinaryTest, OpensAWindowOnHoleTwoWithItsStartTileWhereTheCameraPutsIt) {
   std::string png = (dir / "board.png").string();
-  auto r = RunScript(dir, "wait 60\nscreenshot " + png + "\n", 70);
+  auto r = RunScript(dir, "wait-idle\nscreenshot " + png + "\n", 900);
   ASSERT_EQ(r.status, 0) << r.err;
   Image img = ReadPng(png);
   ASSERT_EQ(img.width, kWidth);
@@ -120,6 +127,65 @@ TEST_F(GameBinaryTest, AScriptedDragAndSwipePlayTheFirstShapeAndTheTilesAppear) 
   }
   // The move reached the save file the game keeps.
   EXPECT_TRUE(std::filesystem::exists(dir / "data" / "SaveGame.Data"));
+}
+
+TEST_F(GameBinaryTest, AFreshPlayerSeesTheSplashTapsIsTaughtHoleOneAndGoesOnToHoleTwo) {
+  const std::string shot = (dir / "shot").string();
+  // Each gesture once the game is at rest, and a few frames more for the tutorial's checks.
+  std::string script = "wait-seconds 2\nscreenshot " + shot + "-splash.png\nwait-idle\nscreenshot " + shot +
+                       "-prepare.png\ntap\nwait-idle\nwait 80\nscreenshot " + shot + "-prompt.png\n";
+  for (const char* g : {"drag-slot 0 0 0", "swipe forward 180", "swipe right 180", "swipe forward 180",
+                        "swipe right 180", "swipe forward 180"})
+    script += std::string(g) + "\nwait-idle\nwait-seconds 0.15\nwait-idle\n";
+  script += "screenshot " + shot + "-solved.png\ntap\nwait-idle\nwait 60\nscreenshot " + shot + "-hole2.png\nquit\n";
+  std::ofstream(dir / "first-run.txt") << script;
+  auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--frames", "6000", "--script",
+                                          (dir / "first-run.txt").string(), "--data-dir", (dir / "data").string()}),
+                      "", testing::X11Env());
+  ASSERT_EQ(r.status, 0) << r.err;
+  const Palette theme = testing::ShippedTheme(0);  // a fresh save shows the first theme
+
+  // The splash: the headphones notice, white, on its dark cover.
+  Image splash = ReadPng(shot + "-splash.png");
+  ASSERT_EQ(splash.width, kWidth);
+  EXPECT_TRUE(Near(splash.At(10, 10), theme.colGradientTop)) << Show(splash.At(10, 10));
+  int white = 0;
+  for (int y = kHeight * 4 / 10; y < kHeight * 6 / 10; y += 2)
+    for (int x = kWidth / 4; x < kWidth * 3 / 4; x += 2) white += Near(splash.At(x, y), Color::White(), 0.1f);
+  EXPECT_GT(white, 100);
+  ScreenReport atSplash = ReadReport(shot + "-splash.png.txt");
+  EXPECT_EQ(atSplash.state, 0);
+
+  // Waiting for the tap: the cover is gone and the board of hole 1 shows around its start tile.
+  ScreenReport prepare = ReadReport(shot + "-prepare.png.txt");
+  EXPECT_EQ(prepare.state, 1);
+  EXPECT_EQ(prepare.hole, 1);
+  Image ready = ReadPng(shot + "-prepare.png");
+  EXPECT_TRUE(Near(ready.At(prepare.start.first, prepare.start.second), theme.colStart, 6 / 255.0f))
+      << Show(ready.At(prepare.start.first, prepare.start.second));
+
+  // After the tap the first prompt points at the start tile: its ring over it, its label above.
+  ScreenReport prompt = ReadReport(shot + "-prompt.png.txt");
+  EXPECT_EQ(prompt.state, 5);
+  ASSERT_EQ(prompt.prompts.size(), 1u);
+  auto [px, py] = prompt.prompts[0];
+  EXPECT_LE(std::abs(px - prompt.start.first) + std::abs(py - prompt.start.second), 3);
+  Image pointed = ReadPng(shot + "-prompt.png");
+  // The label's band (nearly opaque) over the cream land: its colour, give or take the blend.
+  int labelPixels = 0;
+  for (int y = py - 90; y < py - 55; ++y)
+    for (int x = px - 60; x < px + 60; ++x) labelPixels += Near(pointed.At(x, y), theme.colUIBack_Tutorials, 0.1f);
+  EXPECT_GT(labelPixels, 1500);
+
+  // Solved, then a tap: hole 2 is being played, its start tile on screen.
+  EXPECT_EQ(ReadReport(shot + "-solved.png.txt").state, 6);
+  ScreenReport two = ReadReport(shot + "-hole2.png.txt");
+  EXPECT_EQ(two.hole, 2);
+  EXPECT_EQ(two.state, 5);
+  auto [sx, sy] = two.start;
+  ASSERT_TRUE(sx > 0 && sx < kWidth && sy > 0 && sy < kHeight) << sx << "," << sy;
+  Image hole2 = ReadPng(shot + "-hole2.png");
+  EXPECT_TRUE(Near(hole2.At(sx, sy), theme.colStart, 6 / 255.0f)) << Show(hole2.At(sx, sy));
 }
 
 TEST_F(GameBinaryTest, WithoutADisplayItSaysSoInOneLineAndExitsOne) {

@@ -147,9 +147,12 @@ std::string SolutionByKeys(int holeNumber, const std::filesystem::path& dataDir)
     return std::to_string(at - leftToRight.begin() + 1);
   };
   std::ostringstream script;
-  script << "wait-idle\n";
+  // At rest, and then long enough for the tutorial's checks (ten a second) to have had their say:
+  // a stage of the tutorial that begins blocks the keys for a moment.
+  const std::string rest = "wait-idle\nwait-seconds 0.2\nwait-idle\n";
+  script << rest;
   auto rolls = [&](const std::vector<ShapeMoveDirection>& ds) {
-    for (ShapeMoveDirection d : ds) script << "key " << arrowFor.at(d) << "\nwait-idle\n";
+    for (ShapeMoveDirection d : ds) script << "key " << arrowFor.at(d) << "\n" << rest;
   };
   if (hole.parUnfoldSequence.empty()) {
     // The first hole is drawn by hand: its one shape rolls along the path to the end.
@@ -162,13 +165,13 @@ std::string SolutionByKeys(int holeNumber, const std::filesystem::path& dataDir)
                                    ShapeMoveDirection::Right})
         if (GetDirection(d) == step) ds.push_back(d);
     }
-    script << "key " << keyFor(lm.levelShapesInPlay.at(0)) << "\ntab-to 0 0\nkey Return\nwait-idle\n";
+    script << "key " << keyFor(lm.levelShapesInPlay.at(0)) << "\ntab-to 0 0\nkey Return\n" << rest;
     rolls(ds);
   } else {
     for (size_t i = 0; i < hole.parUnfoldSequence.size(); ++i) {
       Shape* s = lm.levelShapesInPlay.at(static_cast<size_t>(hole.hintSlotOrder.at(i)));
       Vector3 at = Flatten(hole.unfoldPlaces.at(i));
-      script << "key " << keyFor(s) << "\ntab-to " << at.x << ' ' << at.z << " 0\nkey Return\nwait-idle\n";
+      script << "key " << keyFor(s) << "\ntab-to " << at.x << ' ' << at.z << " 0\nkey Return\n" << rest;
       rolls(lm.GetSequenceList(*s, hole).at(static_cast<size_t>(hole.parUnfoldSequence[i])).directions);
     }
   }
@@ -190,7 +193,7 @@ TEST_F(HudWindowTest, HolesOneAndTwoAreSolvedWithTheKeyboardAlone) {
     ASSERT_EQ(r.status, 0) << r.err;
     auto texts = ReadUiReport(png + ".ui.txt");
     ASSERT_TRUE(texts.count("HoleBanner")) << keys;
-    EXPECT_EQ(texts["HoleBanner"].text, "Solved! Press N for hole " + std::to_string(hole + 1)) << keys;
+    EXPECT_EQ(texts["HoleBanner"].text, "Solved! Tap or press N for hole " + std::to_string(hole + 1)) << keys;
   }
 }
 

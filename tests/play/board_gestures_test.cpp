@@ -113,7 +113,7 @@ TEST(BoardGestures, ADropOnCampaignHoleTwoDismissesItsEndPrompt) {
   const struct {
     int hole;
     bool promptLeftShowing;
-  } cases[] = {{2, false}, {3, true}};
+  } cases[] = {{2, false}, {4, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.hole);
     GestureBoard b;

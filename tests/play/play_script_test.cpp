@@ -11,7 +11,7 @@ TEST(PlayScript, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
   auto script = PlayScript::Parse(
       "# a session\n\nwait 10\nwait-idle\ndrag-slot 0 1 2\ndrag-slot 1 0 0 25\n"
       "swipe forward 180\nswipe left 90 12  # a short one\nkey U\nkey Up\nkey 3\nkey ?\nhold Z 70\n"
-      "tab-to 1 2\ntab-to 0 1 1\nscreenshot /tmp/x.png\nquit\n",
+      "tab-to 1 2\ntab-to 0 1 1\nscreenshot /tmp/x.png\ntap\nwait-seconds 2\nwait-seconds 0.25\nquit\n",
       error);
   ASSERT_TRUE(script) << error;
   EXPECT_FALSE(script->done());
@@ -37,6 +37,9 @@ TEST(PlayScript, ABadLineIsNamedByNumber) {
       {"\n\nscreenshot", "line 3: screenshot takes a file name"},
       {"wait-idle 4", "line 1: wait-idle takes nothing"},
       {"quit now", "line 1: quit takes nothing"},
+      {"tap 3 4", "line 1: tap takes nothing"},
+      {"wait-seconds soon", "line 1: wait-seconds takes a number of seconds"},
+      {"wait-seconds -1", "line 1: wait-seconds takes a number of seconds"},
   };
   for (const auto& c : cases) {
     std::string error;

@@ -159,7 +159,8 @@ TEST(FinishedShape, AShapeWithNothingLeftFinishesWithoutPuffs) {
   EXPECT_EQ(b.sm->CountPlayed(SFXType::PIECE_FINISHED), 1);
   // The palette is empty and undo was never used: the HUD's undo prompt shows.
   EXPECT_TRUE(b.hud->undoTutorialShown);
-  EXPECT_TRUE(b.tutorial->requests.empty());
+  // Nothing is left to drop, so no prompt points at where the next shape would go.
+  for (const Panel_Tutorial::Request& r : b.tutorial->requests) EXPECT_NE(r.prompt, "Hole2_End");
   EXPECT_EQ(b.lm->moveCount, 6);
 }
 

@@ -143,8 +143,8 @@ TEST(Hud, ALanguageSwitchRefreshesEveryLabelWithoutRestartingTheHudAndSurvivesAR
   w.Close();
   w.Open();  // a new launch on the same data folder
   EXPECT_EQ(LocalizationStore::Instance().current(), "JA");
+  w.Start(3);  // the save is read as the game starts
   EXPECT_EQ(w.save().opt_launguage, 109);
-  w.Start(3);
   EXPECT_EQ(w.hud().level->text, heading);
   ASSERT_TRUE(Drop(w, 0));
   EXPECT_EQ(w.hud().undoes->text, undo);

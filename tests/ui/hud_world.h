@@ -11,6 +11,7 @@
 #include "persistence/gm.h"
 #include "persistence/test_support.h"
 #include "platform/app_paths.h"
+#include "platform/application.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/localization/localization_store.h"
 #include "platform/log.h"
@@ -35,12 +36,14 @@ struct HudWorld {
   ~HudWorld() {
     Close();
     GameInput() = InputState{};
+    Application::ForgetQuit();
   }
 
   // Starts the game as a launch does: preferences, tables and save read afresh.
   void Open() {
     Log::SetEcho(false);
     GameInput() = InputState{};
+    Application::ForgetQuit();
     Camera::SetScreenSize(540, 960);
     AppPaths::SetDataDir(data.path());
     Preferences::ResetDefault();

@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "platform/application.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/input/scripted_input.h"
 #include "platform/render/camera.h"
@@ -135,6 +136,7 @@ TEST(KeyboardHand, PickCycleDropAndPutBackOnTheRealBoard) {
   EXPECT_FALSE(keys->holding());
   w.driver->Advance(1);
   EXPECT_FALSE(HalvorInputModule::inst->BackReleasedUnclaimed());
+  EXPECT_FALSE(Application::QuitRequested());
   w.Settle();
   EXPECT_FALSE(order[0]->inPlay);
 
@@ -202,8 +204,9 @@ TEST(KeyboardFocus, TabReachesTheHudButtonsAndEscapeOrTabGoesBackToTheBoard) {
   w.Tap(KeyCode::Space);  // the undo button: the drop is taken back
   w.Settle();
   EXPECT_TRUE(w.lm().moves.empty());
-  w.Tap(KeyCode::Escape);
+  w.Tap(KeyCode::Escape);  // leaves the buttons, and only that
   EXPECT_TRUE(UIContainer::containerStack().empty());
+  EXPECT_FALSE(Application::QuitRequested());
   w.Tap(KeyCode::H);  // the hint key presses the hint button from the board too
   EXPECT_EQ(hints, 2);
   w.Tap(KeyCode::Tab);
@@ -229,6 +232,7 @@ TEST(KeyHelp, F1OrQuestionMarkOpensTheKeysOverTheBoardAndTheBackKeyClosesThemWit
     w.driver->Advance(2);
     EXPECT_FALSE(help->open());
     EXPECT_FALSE(HalvorInputModule::inst->BackReleasedUnclaimed());
+    EXPECT_FALSE(Application::QuitRequested());
     w.driver->AdvanceSeconds(0.5);
     EXPECT_FALSE(help->root->activeSelf());
   }
@@ -243,6 +247,7 @@ TEST(KeyHelp, F1OrQuestionMarkOpensTheKeysOverTheBoardAndTheBackKeyClosesThemWit
   w.driver->Advance(1);
   w.driver->Advance(1);
   EXPECT_TRUE(HalvorInputModule::inst->BackReleasedUnclaimed());
+  EXPECT_TRUE(Application::QuitRequested());
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
-// UI pinned to the 3D scene: a pin follows its object's ground point and holds still while the
-// object is lifted; a floating score fades to its alpha and shrinks as the camera zooms out.
+// UI over the 3D scene: a floating score fades to its alpha and shrinks as the camera zooms out.
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless_driver.h"
@@ -47,38 +46,6 @@ struct PinScene {
     return {s.x, s.y};
   }
 };
-
-TEST(UIPosition, FollowsTheGroundPointAndHoldsWhileTheTargetIsLifted) {
-  PinScene ps;
-  GameObject* shape = ps.scene.CreateObject("Shape");
-  shape->transform().SetPosition({2, 0.5f, 3});
-  auto* pin = ps.scene.CreateObject("Pin")->AddComponent<UIPosition>();
-  pin->target = &shape->transform();
-  pin->_camera = ps.camera;
-  pin->_rect = ps.Rect("Badge");
-  pin->_offsetWorld = {0.5f, 0.2f};
-  auto* flash = ps.Rect("Flash")->gameObject().AddComponent<Image>();
-  pin->flashers.push_back(flash);
-  ps.driver.Advance(1);
-  Vector2 expected = ps.Projected({2.5f, 0.2f, 3});
-  Vector2 at = ps.PivotOnScreen(*pin->_rect);
-  EXPECT_NEAR(at.x, expected.x, 0.5f);
-  EXPECT_NEAR(at.y, expected.y, 0.5f);
-  EXPECT_GE(flash->color.a, 0.3f);
-  // Lifted and carried: the pin stays on the last ground point, however long.
-  shape->transform().SetPosition({-4, 2, 1});
-  ps.driver.Advance(30);
-  at = ps.PivotOnScreen(*pin->_rect);
-  EXPECT_NEAR(at.x, expected.x, 0.5f);
-  EXPECT_NEAR(at.y, expected.y, 0.5f);
-  // Put down elsewhere, it follows.
-  shape->transform().SetPosition({-4, 0.5f, 1});
-  ps.driver.Advance(1);
-  expected = ps.Projected({-3.5f, 0.2f, 1});
-  at = ps.PivotOnScreen(*pin->_rect);
-  EXPECT_NEAR(at.x, expected.x, 0.5f);
-  EXPECT_NEAR(at.y, expected.y, 0.5f);
-}
 
 TEST(UITextPosition, AScoreFadesToItsAlphaAndShrinksWhenTheCameraZoomsOut) {
   PinScene ps;

@@ -110,6 +110,10 @@ bool DesktopWindow::minimised() const {
   return (SDL_GetWindowFlags(handles_->window.get()) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
+bool DesktopWindow::hasInputFocus() const {
+  return (SDL_GetWindowFlags(handles_->window.get()) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
 float DesktopWindow::DotsPerInch() const {
   int display = SDL_GetWindowDisplayIndex(handles_->window.get());
   float ddpi = 0;

@@ -45,6 +45,7 @@ class DesktopWindow {
   // The window in points, the unit of mouse positions.
   PixelSize WindowSize() const;
   bool minimised() const;
+  bool hasInputFocus() const;
   // The display's dots per inch in drawable pixels; 0 when the display does not say.
   float DotsPerInch() const;
   void SwapBuffers();

@@ -7,6 +7,7 @@
 
 #include "platform/desktop/desktop_window.h"
 #include "platform/desktop/event_pump.h"
+#include "platform/application.h"
 #include "platform/desktop/frame_renderer.h"
 #include "platform/input/input_state.h"
 #include "platform/log.h"
@@ -18,6 +19,8 @@ namespace {
 
 // The longest step a frame may take, so a stall (a dragged window, a debugger) is not one leap.
 constexpr float kMaxFrameSeconds = 0.1f;
+// The display (or the window system) paces frames up to this rate by itself.
+constexpr int kDisplayRate = 60;
 
 void NoteScreen(const DesktopWindow& window, PixelSize size) {
   // A minimised window keeps the last real size, so nothing divides by a zero height.
@@ -42,6 +45,7 @@ bool RunGameLoop(DesktopWindow& window, FrameRenderer& renderer, Scene& scene,
   NoteScreen(window, size);
   auto last = std::chrono::steady_clock::now();
   bool captured = !options.screenshot;
+  bool paused = false;
   for (int frame = 0; options.maxFrames <= 0 || frame < options.maxFrames; ++frame) {
     InputState& input = GameInput();
     input.BeginFrame();
@@ -52,6 +56,12 @@ bool RunGameLoop(DesktopWindow& window, FrameRenderer& renderer, Scene& scene,
       if (options.onResize) options.onResize();
     }
     if (events.quit) break;
+    if (events.focusChanged) {
+      // Minimised or in the background, the game is paused as an app sent to the background is.
+      const bool nowPaused = window.minimised() || !window.hasInputFocus();
+      if (nowPaused != paused) scene.SetPaused(nowPaused);
+      paused = nowPaused;
+    }
     if (options.beforeStep) options.beforeStep();
 
     auto now = std::chrono::steady_clock::now();
@@ -71,9 +81,15 @@ bool RunGameLoop(DesktopWindow& window, FrameRenderer& renderer, Scene& scene,
       }
     }
     bool lastFrame = options.maxFrames > 0 && frame + 1 == options.maxFrames;
-    if (lastFrame && options.screenshot) captured = Capture(renderer, size, *options.screenshot);
+    bool quitting = Application::QuitRequested() || (options.quitAfterFrame && options.quitAfterFrame());
+    if ((lastFrame || quitting) && options.screenshot) captured = Capture(renderer, size, *options.screenshot);
     window.SwapBuffers();
-    if (options.quitRequest && options.quitRequest()) break;
+    if (quitting) break;
+    if (Application::targetFrameRate > 0 && Application::targetFrameRate < kDisplayRate) {
+      // Battery saving asks for fewer frames than the display shows: wait out the rest of the frame.
+      const auto frameEnd = now + std::chrono::duration<double>(1.0 / Application::targetFrameRate);
+      std::this_thread::sleep_until(std::chrono::time_point_cast<std::chrono::steady_clock::duration>(frameEnd));
+    }
   }
   if (!captured) {
     // Closed before the last frame: draw once more for the picture.

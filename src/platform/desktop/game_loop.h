@@ -20,10 +20,12 @@ struct LoopOptions {
   std::function<std::optional<std::filesystem::path>()> captureRequest;
   // The drawable size changed (also when it shrank to nothing).
   std::function<void()> onResize;
-  // Asked after each frame: true ends the loop as closing the window does.
-  std::function<bool()> quitRequest;
+  // After a frame is drawn: true ends the loop there.
+  std::function<bool()> quitAfterFrame;
 };
 
+// The loop also ends when the game asks to quit (Application::Quit), passes the window's
+// minimise and focus loss to the scene as a pause, and paces frames to the target frame rate.
 // Returns false when a requested screenshot could not be written.
 bool RunGameLoop(DesktopWindow& window, FrameRenderer& renderer, Scene& scene,
                  const LoopOptions& options);

@@ -1,0 +1,100 @@
+// The level manager's per-frame loop: play time, the unlock banner, the tutorial updates, the
+// tap to begin, the possible-move pulse and the board input, and quitting on the back key.
+#include <algorithm>
+#include <cmath>
+
+#include "flow/lm.h"
+#include "persistence/gm.h"
+#include "persistence/save_data.h"
+#include "platform/input/input_state.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/graphic.h"
+#include "puzzle/hole.h"
+#include "ui/flow_panels.h"
+#include "ui/halvor_input_module.h"
+#include "ui/ui_next_hole.h"
+#include "ui/ui_score.h"
+
+namespace brevant {
+namespace {
+
+// The screens that take focus today: while one is open, play input and the tutorial rest.
+bool AScreenHasFocus() {
+  return (UINextHole::inst && UINextHole::inst->isOpen) ||
+         (Panel_Daily_Complete::inst && Panel_Daily_Complete::inst->isOpen);
+}
+
+// Rises from 0 to `length` and falls back over every 2 × length of t.
+float PingPong(double t, double length) {
+  const double m = std::fmod(t, 2.0 * length);
+  return static_cast<float>(length - std::abs(m - length));
+}
+
+// The back key quits only when its press changed nothing else: it closed no panel, put no shape
+// back and did not land while the UI held the input.
+bool BackQuits(const InputState& input) {
+  if (const HalvorInputModule* module = HalvorInputModule::inst) return module->BackReleasedUnclaimed();
+  return input.GetKeyUp(KeyCode::Escape);
+}
+
+}  // namespace
+
+void LM::Update() {
+  const InputState& input = GameInput();
+  const FrameTime& clock = scene().time();
+  const float dt = clock.deltaTime;
+  currentUnscaledTime = clock.unscaledTime;
+
+  if (state == GameState::Logo) {
+    if (headphones && headphones->alpha < 0.5f) ProcessDots();
+    return;
+  }
+  if (switchingModes) ProcessDots_Switching();
+  if (saveData) saveData->secondsPlayed += static_cast<double>(dt);
+  Panel_Unlocking* unlocking = Panel_Unlocking::inst;
+  if (unlocking && unlocking->isShowing() && input.pointer().up) unlocking->Close();
+  if (state == GameState::Ready) return;
+  if (unlocking && unlocking->isShowing()) unlocking->FlashIcon();
+
+  if (AScreenHasFocus()) {
+    if (state == GameState::Over && currentHole && currentHole->hole == 1 && !rebuildingLevel && UINextHole::inst)
+      UINextHole::inst->FlashPlayImage();
+    if (BackQuits(input) && gm) gm->QuitGame();
+    return;
+  }
+
+  if (state == GameState::Playing && currentHole && !rebuildingLevel) {
+    if (BackQuits(input)) {
+      if (gm) gm->QuitGame();
+      return;
+    }
+    const int n = currentHole->hole;
+    if (n >= 1 && n <= 3) {
+      TutorialUpdate();
+    } else if (n > 5 && saveData && saveData->showResetHint && !isSkipping) {
+      TutorialResetUpdate();
+    } else if (moveCountTutorialShow >= 0 && static_cast<int>(moves.size()) == moveCountTutorialShow + 3) {
+      if (UIScore::inst) UIScore::inst->ToggleResetTutorial(false);
+      moveCountTutorialShow = -1;
+    }
+  }
+
+  if (state == GameState::Prepare) {
+    if (tapBegin) {
+      if (firstFadeUp) {
+        tapBegin->color.a = std::min(0.8f, tapBegin->color.a + dt);
+        if (tapBegin->color.a >= 0.8f) firstFadeUp = false;
+      } else {
+        tapBegin->color.a = std::clamp(PingPong(clock.time, 1) + 0.3f, 0.3f, 0.8f);
+      }
+    }
+    if (input.pointer().up) StartRoutine(StartGame());
+    return;
+  }
+
+  AnimatePossibleMoves(dt);
+  UpdateBoardInput(clock.unscaledDeltaTime);
+}
+
+}  // namespace brevant
