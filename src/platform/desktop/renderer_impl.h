@@ -11,6 +11,7 @@
 #include "platform/desktop/gl_programs.h"
 #include "platform/desktop/mesh_cache.h"
 #include "platform/desktop/quad_batch.h"
+#include "platform/desktop/static_batches.h"
 #include "platform/math/geometry.h"
 #include "platform/render/render_texture.h"
 #include "platform/ui/texture2d.h"
@@ -54,6 +55,9 @@ struct FrameRenderer::Impl {
   TextLayoutCache texts;
   std::map<const RenderTexture*, RenderTarget> targets;
   std::map<const Texture2D*, UploadedTexture> textures;
+  FrameRenderer::Stats stats;
+  FrameRenderer::DrawOptions drawOptions;
+  StaticBatches batches;
 
   // Draws one camera into the bound framebuffer of the given size.
   void DrawCamera(const Scene& scene, const Camera& camera, int targetWidth, int targetHeight);

@@ -3,8 +3,8 @@
 
 #include <hb.h>
 
+#include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <mutex>
 
@@ -35,7 +35,7 @@ FontRef Font::Load(const std::filesystem::path& file, int faceIndex) {
   auto key = std::make_pair(file.string(), faceIndex);
   if (auto it = r.loaded.find(key); it != r.loaded.end()) return it->second;
 
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) {
     Log::Error("Font: cannot read " + file.string());
     return nullptr;
@@ -43,7 +43,14 @@ FontRef Font::Load(const std::filesystem::path& file, int faceIndex) {
   std::shared_ptr<Font> font(new Font());
   font->file_ = file;
   font->faceIndex_ = faceIndex;
-  font->bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // In one read: a font with the CJK characters is several megabytes.
+  const std::streamsize size = in.tellg();
+  font->bytes_.resize(static_cast<size_t>(std::max<std::streamsize>(size, 0)));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(font->bytes_.data()), size)) {
+    Log::Error("Font: cannot read " + file.string());
+    return nullptr;
+  }
   hb_blob_t* blob = hb_blob_create(reinterpret_cast<const char*>(font->bytes_.data()),
                                    static_cast<unsigned>(font->bytes_.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
   unsigned faces = hb_face_count(blob);
