@@ -1,5 +1,5 @@
-// Developer keys for the helps until the HUD's buttons exist: H asks for a hint, K presses skip,
-// and G takes up the offer that is open (the skip panel's break, or the hint offer's break).
+// Keys for the helps beside the keyboard play's H: K presses the HUD's skip button, and G takes up
+// the offer that is open (the skip panel's break, or the hint offer's break).
 #pragma once
 
 #include "platform/scene/component.h"

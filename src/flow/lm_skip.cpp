@@ -99,7 +99,7 @@ Routine LM::SkipLevelNow() {
     UIScore::inst->FadeOut_Undo();
   }
   Play(SFXType::SKIP);
-  if (HalvorInputModule::inst) HalvorInputModule::inst->blockInput = true;
+  UIInputHold inputHold(this);
   // The undos that clear the board are the skip's, not the player's.
   const int campaignUndoes = saveData->undoesUsedOnCurrentHole;
   const int dailyUndoes = saveData->dailyUndoesUsed;
@@ -170,7 +170,7 @@ Routine LM::SkipLevelNow() {
   }
   saveData->undoesUsedOnCurrentHole = campaignUndoes;
   saveData->dailyUndoesUsed = dailyUndoes;
-  if (HalvorInputModule::inst) HalvorInputModule::inst->blockInput = false;
+  inputHold.Release();
   isSkipping = false;
   DisableBottomButtons(false);
   if (won) {

@@ -42,6 +42,9 @@
 #include "puzzle/slot.h"
 #include "ui/flow_panels.h"
 #include "ui/flow_texts.h"
+#include "ui/game_ui.h"
+#include "ui/keyboard_play.h"
+#include "ui/language_fonts.h"
 #include "ui/panel_tutorial.h"
 #include "ui/tutorial_prompts.h"
 #include "ui/ui_next_hole.h"
@@ -249,7 +252,9 @@ void BuildBanner(Scene& scene, const Palette& theme) {
   bandRect->anchorMax = {1, 1};
   bandRect->pivot = {0.5f, 1};
   bandRect->sizeDelta = {0, 64};
-  band->AddComponent<Image>()->color = theme.colUIBack_Corners.WithAlpha(0.6f);
+  auto* bandImage = band->AddComponent<Image>();
+  bandImage->color = theme.colUIBack_Corners.WithAlpha(0.6f);
+  bandImage->raycastTarget = false;
   GameObject* line = scene.CreateObject("HoleBanner", &banner->transform());
   auto* rect = line->AddComponent<RectTransform>();
   rect->anchorMin = {0, 1};
@@ -261,6 +266,7 @@ void BuildBanner(Scene& scene, const Palette& theme) {
   text->fontSize = 30;
   text->alignment = TextAnchor::MiddleCenter;
   text->color = Color::White();
+  text->raycastTarget = false;
   auto* holeBanner = line->AddComponent<HoleBanner>();
   holeBanner->text = text;
   holeBanner->group = bannerGroup;
@@ -295,7 +301,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   scene.CreateObject("ColorPalette")->AddComponent<ColorPalette>();
   const Palette& theme = ColorPalette::Current();
   AddGameAudio(scene, *w->gm_, options.contentDir);
-  scene.CreateObject("UIScore")->AddComponent<UIScore>();
+  const GameUi ui = BuildGameUi(scene, theme);
   auto* tutorial = scene.CreateObject("Panel_Tutorial")->AddComponent<Panel_Tutorial>();
   // The game manager comes before the level manager, so its start-up runs first in every frame.
   scene.CreateObject("GM")->AddComponent<GMHost>()->gm = w->gm_.get();
@@ -334,7 +340,20 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   std::vector<ThemedImage> themed = BuildTutorialPrompts(scene, *tutorial, lm.camera, theme);
   for (const ThemedImage& t : BuildBootScreen(scene, lm, theme)) themed.push_back(t);
   manager->AddComponent<DeveloperKeys>();
-  BuildHelps(scene, lm, *w->gm_, *w->videos_, theme);
+  BuildHelps(scene, lm, *w->gm_, *ui.hud, *w->videos_, theme);
+  manager->AddComponent<KeyboardPlay>();
+  std::string fontError;
+  if (auto fonts = LoadLanguageFonts(options.contentDir / "fonts.json", fontError)) {
+    lm.defaultFont = fonts->defaultFont;
+    lm.overrideFonts = fonts->overrideFonts;
+  } else {
+    Log::Warning("PlayWorld - no language fonts: " + fontError);
+  }
+  // The saved language (or, with none chosen, the one the store started in) is applied as the
+  // save loads; it raises no change event.
+  w->gm_->hooks.applyLanguage = [lmp = &lm](SaveData& save) {
+    lmp->SwitchLanguage(static_cast<LanguageCode>(save.opt_launguage));
+  };
 
   w->gm_->levelState = [lmp = &lm] {
     LevelSaveView view;

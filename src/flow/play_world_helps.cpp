@@ -17,16 +17,20 @@
 #include "ui/panel_buy_undos.h"
 #include "ui/panel_notification.h"
 #include "ui/panel_skip_intro.h"
+#include "ui/ui_score.h"
 
 namespace brevant {
 
-void BuildHelps(Scene& scene, LM& lm, GM& gm, LocalRewardedVideo& videos, const Palette& theme) {
+void BuildHelps(Scene& scene, LM& lm, GM& gm, UIScore& hud, LocalRewardedVideo& videos, const Palette& theme) {
   GameObject* panels = scene.CreateObject("HelpPanels");
   if (!HalvorInputModule::inst) panels->AddComponent<HalvorInputModule>();
   if (!Panel_Notification::inst) panels->AddComponent<Panel_Notification>();
   panels->AddComponent<Panel_BuyUndos>();
   panels->AddComponent<Panel_Skip_Intro>();
   panels->AddComponent<HelpKeys>();
+
+  hud.onHint.Add([&lm] { lm.Hint(); });
+  hud.onSkip.Add([&lm] { lm.Skip(); });
 
   gm.SetRewardedVideo(&videos);
   gm.showAdNotice = [](const std::string& key) {

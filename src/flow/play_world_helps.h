@@ -9,8 +9,10 @@ class GM;
 class LM;
 class LocalRewardedVideo;
 class Scene;
+class UIScore;
 struct Palette;
 
-void BuildHelps(Scene& scene, LM& lm, GM& gm, LocalRewardedVideo& videos, const Palette& theme);
+// The HUD's hint and skip buttons are given their actions here.
+void BuildHelps(Scene& scene, LM& lm, GM& gm, UIScore& hud, LocalRewardedVideo& videos, const Palette& theme);
 
 }  // namespace brevant

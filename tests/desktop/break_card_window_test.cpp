@@ -1,4 +1,4 @@
-// The rewarded break on a real window under Xvfb: the skip key, the offer's key, the full-screen
+// The rewarded break on a real window under Xvfb: the hint and skip keys, the offer's key, the full-screen
 // card counting down over the board, and the skip it pays for played to a win and saved.
 #include <gtest/gtest.h>
 
@@ -49,8 +49,10 @@ TEST(BreakCardWindow, TheSkipsBreakCoversTheBoardCountsDownAndPaysForASkipThatWi
   const std::string script = (dir / "script.txt").string();
   // Waits are in game time, so a slow machine's longer frames change nothing: the card has faded
   // in long before its 5 s are up, and 15 s more see the break out and the skip to its win.
-  std::ofstream(script) << "wait-idle\nwait 20\nscreenshot " << board << "\nkey K\nwait 5\nkey G\nwait-seconds 0.5\nscreenshot "
-                        << card << "\nwait-seconds 15\nquit\n";
+  // Three hints spend the hole's help, and the skip button takes the hint button's place.
+  std::ofstream(script) << "wait-idle\nwait 20\nscreenshot " << board
+                        << "\nkey H\nwait 10\nkey H\nwait 10\nkey H\nwait-seconds 1\nkey K\nwait 5\nkey G\nwait-seconds 0.5\n"
+                        << "screenshot " << card << "\nwait-seconds 15\nquit\n";
   auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--hole", "8", "--frames", "6000",
                                           "--script", script, "--data-dir", (dir / "data").string()}),
                       "", testing::X11Env());

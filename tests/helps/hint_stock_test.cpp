@@ -20,8 +20,8 @@ TEST(HintStock, OnHolesOneToFourThreeHintsAreFreeAndTheFourthIsRefused) {
   struct Case {
     int hole;
     int hintsAfterThree;  // of the 5 a new save has
-    int counterFadeOuts;  // the free hints' counter fades once they are used up
-  } cases[] = {{4, 5, 1}, {5, 2, 0}};
+    bool skipOffered;     // from hole 5 the skip button takes the spent hint button's place
+  } cases[] = {{4, 5, false}, {5, 2, true}};
   for (const Case& c : cases) {
     Folder data, cloud;
     HelpsGame g(data.path(), cloud.path());
@@ -34,8 +34,8 @@ TEST(HintStock, OnHolesOneToFourThreeHintsAreFreeAndTheFourthIsRefused) {
       EXPECT_EQ(g.ShapesWithTilesShown(), press) << "hole " << c.hole;
     }
     EXPECT_EQ(g.save().hints, c.hintsAfterThree) << "hole " << c.hole;
-    EXPECT_EQ(UIScore::inst->hintCounterFadeOuts, c.counterFadeOuts) << "hole " << c.hole;
-    EXPECT_EQ(UIScore::inst->hintTextUpdates, 3 - c.counterFadeOuts * 3) << "hole " << c.hole << ": paid hints only";
+    EXPECT_FALSE(UIScore::inst->hintOffered) << "hole " << c.hole;
+    EXPECT_EQ(UIScore::inst->skipOffered, c.skipOffered) << "hole " << c.hole;
     EXPECT_TRUE(g.save().usedHint);
     Log::Clear();
     g.lm().Hint();

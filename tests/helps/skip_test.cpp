@@ -11,6 +11,7 @@
 #include "platform/local/atomic_file.h"
 #include "platform/log.h"
 #include "platform/physics/box_collider.h"
+#include "platform/ui/canvas_group.h"
 #include "puzzle/ground_piece.h"
 #include "ui/halvor_input_module.h"
 #include "ui/ui_score.h"
@@ -59,14 +60,14 @@ TEST(Skip, ThePaidSkipClearsTheBoardPlaysTheRecordedSolutionToAWinAndOnlyThenIsS
   // While the replay runs nothing is spent yet, and the player's input is held.
   EXPECT_FALSE(g.save().usedSkip);
   EXPECT_EQ(g.save().adCountSkip, 0);
-  EXPECT_TRUE(HalvorInputModule::inst->blockInput);
-  EXPECT_FALSE(UIScore::inst->skipButtonShown);
+  EXPECT_TRUE(HalvorInputModule::inst->blockInput());
+  EXPECT_FALSE(UIScore::inst->canvasSkip->gameObject().activeSelf());
   ASSERT_TRUE(g.UntilSkipEnds());
 
   EXPECT_EQ(g.lm().state, GameState::Over);
   EXPECT_TRUE(g.hole().complete);
   EXPECT_EQ(g.lm().GetNumberOfShapesInPallette(), 0);
-  EXPECT_FALSE(HalvorInputModule::inst->blockInput);
+  EXPECT_FALSE(HalvorInputModule::inst->blockInput());
   // The undos that cleared the board are not the player's.
   EXPECT_EQ(g.save().undoesUsedOnCurrentHole, 1);
   EXPECT_TRUE(g.save().usedSkip);
@@ -141,8 +142,8 @@ TEST(Skip, AReplayThatIsRefusedSpendsNothingAndLeavesTheHoleUntouched) {
     EXPECT_EQ(g.save().serialisedLastSkipTime, 0) << c.what;
     EXPECT_EQ(g.save().undoesUsedOnCurrentHole, 1) << c.what;
     EXPECT_TRUE(g.Events("Currency_In").empty()) << c.what;
-    EXPECT_FALSE(HalvorInputModule::inst->blockInput) << c.what;
-    EXPECT_TRUE(UIScore::inst->skipButtonShown) << c.what;
+    EXPECT_FALSE(HalvorInputModule::inst->blockInput()) << c.what;
+    EXPECT_TRUE(UIScore::inst->canvasSkip->gameObject().activeSelf()) << c.what;
     EXPECT_FALSE(g.OnDisk().usedSkip) << c.what;
 
     // The hole is as playable as before: mended, the same skip goes through.
