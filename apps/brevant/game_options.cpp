@@ -20,7 +20,7 @@ std::optional<int> PositiveInt(const std::string& s) {
 const char* GameUsage() {
   return "usage: brevant [--data-dir DIR] [--cloud-dir DIR] [--hole N] [--no-splash] [--language CODE] "
          "[--frames N] [--screenshot FILE] [--script FILE] [--theme N] [--quit-when-interactive] [--fullscreen] "
-         "[--mute] [--help]";
+         "[--mute] [--break-seconds N] [--no-rewarded-videos] [--help]";
 }
 
 ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
@@ -29,7 +29,8 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     bool takesValue = a == "--data-dir" || a == "--cloud-dir" || a == "--hole" || a == "--frames" ||
-                      a == "--screenshot" || a == "--script" || a == "--theme" || a == "--language";
+                      a == "--screenshot" || a == "--script" || a == "--theme" || a == "--language" ||
+                      a == "--break-seconds";
     if (takesValue && i + 1 >= args.size()) {
       r.error = a + " needs a value";
       return r;
@@ -42,6 +43,8 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
       o.noSplash = true;
     } else if (a == "--quit-when-interactive") {
       o.quitWhenInteractive = true;
+    } else if (a == "--no-rewarded-videos") {
+      o.noRewardedVideos = true;
     } else if (a == "--mute") {
       o.mute = true;
     } else if (a == "--data-dir" || a == "--cloud-dir" || a == "--screenshot" || a == "--script") {
@@ -68,7 +71,7 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
         return r;
       }
       o.theme = *n;
-    } else if (a == "--hole" || a == "--frames") {
+    } else if (a == "--hole" || a == "--frames" || a == "--break-seconds") {
       const std::string& v = args[++i];
       auto n = PositiveInt(v);
       if (!n) {
@@ -76,6 +79,7 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
         return r;
       }
       if (a == "--hole") o.hole = *n;
+      else if (a == "--break-seconds") o.breakSeconds = *n;
       else o.frames = *n;
     } else {
       r.error = "unknown option '" + a + "'";

@@ -25,6 +25,9 @@ struct GameOptions {
   bool fullscreen = false;
   bool mute = false;  // start with every sound silenced (M brings it back)
   bool help = false;
+  // The rewarded break card's seconds, or no rewarded breaks at all.
+  int breakSeconds = 5;
+  bool noRewardedVideos = false;
 };
 
 struct ParsedOptions {

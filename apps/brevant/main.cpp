@@ -75,6 +75,8 @@ int Run(const brevant::GameOptions& options) {
   worldOptions.cloudDir = options.cloudDir ? *options.cloudDir : DefaultCloudFolder(worldOptions.dataDir);
   worldOptions.preferences = &Preferences::Default();
   worldOptions.skipSplash = options.noSplash;
+  worldOptions.breakSeconds = static_cast<float>(options.breakSeconds);
+  worldOptions.rewardedVideos = !options.noRewardedVideos;
   std::string worldError;
   auto world = PlayWorld::Create(worldOptions, worldError);
   if (!world) {
@@ -159,10 +161,13 @@ int main(int argc, char** argv) {
         "  --theme N          show colour theme N (0 is the first; brevant-cli themes lists them)\n"
         "  --fullscreen       fill the screen\n"
         "  --mute             start with every sound silenced\n"
+        "  --break-seconds N  the rewarded break card counts down N seconds (default 5)\n"
+        "  --no-rewarded-videos  no rewarded break is ever available\n"
         "  --help             show this help\n"
         "\nkeys: arrows or WASD roll the shape; 1-5 pick a shape, Tab moves it, Enter or Space drops it,\n"
-        "Esc puts it back; Z, Backspace or U undo (hold to reset the hole); H hint; Tab with no shape\n"
-        "picked moves to the buttons; L next language; M sound off and on; F1 or ? shows the keys;\n"
+        "Esc puts it back; Z, Backspace or U undo (hold to reset the hole); H hint; K skip; G takes the\n"
+        "open skip or hint offer (a rewarded break; Escape closes it early, for no reward); Tab with no\n"
+        "shape picked moves to the buttons; L next language; M sound off and on; F1 or ? shows the keys;\n"
         "N (or a tap) next hole once solved; Escape quits from play when nothing is open, and so does\n"
         "closing the window\n");
     return 0;

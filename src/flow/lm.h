@@ -138,6 +138,18 @@ class LM : public ComponentOf<LM>,
   bool UsedUndo() const;
   void WinLevel();
 
+  // --- Hints and skip (flow/lm_hints.cpp, flow/lm_skip.cpp) ---
+  // The hint button: free help on holes 1-4, then one hint from the stock per shape shown.
+  void Hint();
+  // A rewarded break's hints: `amount` into the stock, counted and saved.
+  void GrantRewardedHints(int amount);
+  // The skip button: the skip panel, or the break at once once a skip's cooldown has passed.
+  void Skip();
+  // Starts the skip routine after its break; ignored while a skip runs or off play.
+  void SkipLevel();
+  // Clears the board and plays the recorded solution; the skip is spent only when it wins.
+  Routine SkipLevelNow();
+
   // --- The live palette (puzzle/lm_palette.cpp) ---
   void SetPallette(const std::vector<int>& pieces);
   void ClearPallette();

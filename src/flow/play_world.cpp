@@ -7,6 +7,7 @@
 #include "flow/game_audio.h"
 #include "flow/hole_banner.h"
 #include "flow/lm.h"
+#include "flow/play_world_helps.h"
 #include "generation/generation_content.h"
 #include "generation/generation_world.h"
 #include "persistence/gm.h"
@@ -16,6 +17,7 @@
 #include "platform/local/local_analytics.h"
 #include "platform/local/local_game_services.h"
 #include "platform/local/local_native_bridge.h"
+#include "platform/local/local_rewarded_video.h"
 #include "platform/log.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
@@ -281,6 +283,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   w->services_ = std::make_unique<LocalGameServices>(options.cloudDir);
   w->bridge_ = std::make_unique<LocalNativeBridge>();
   w->analytics_ = std::make_unique<LocalAnalytics>(options.dataDir / "analytics.jsonl");
+  w->videos_ = std::make_unique<LocalRewardedVideo>(options.breakSeconds, options.rewardedVideos);
   GmOptions gmOptions{options.dataDir, w->services_.get(), {}};
   gmOptions.platform.preferences = options.preferences;
   gmOptions.platform.bridge = w->bridge_.get();
@@ -298,7 +301,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   scene.CreateObject("ColorPalette")->AddComponent<ColorPalette>();
   const Palette& theme = ColorPalette::Current();
   AddGameAudio(scene, *w->gm_, options.contentDir);
-  BuildGameUi(scene, theme);
+  const GameUi ui = BuildGameUi(scene, theme);
   auto* tutorial = scene.CreateObject("Panel_Tutorial")->AddComponent<Panel_Tutorial>();
   // The game manager comes before the level manager, so its start-up runs first in every frame.
   scene.CreateObject("GM")->AddComponent<GMHost>()->gm = w->gm_.get();
@@ -337,6 +340,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   std::vector<ThemedImage> themed = BuildTutorialPrompts(scene, *tutorial, lm.camera, theme);
   for (const ThemedImage& t : BuildBootScreen(scene, lm, theme)) themed.push_back(t);
   manager->AddComponent<DeveloperKeys>();
+  BuildHelps(scene, lm, *w->gm_, *ui.hud, *w->videos_, theme);
   manager->AddComponent<KeyboardPlay>();
   std::string fontError;
   if (auto fonts = LoadLanguageFonts(options.contentDir / "fonts.json", fontError)) {

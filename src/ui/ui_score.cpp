@@ -304,6 +304,23 @@ void UIScore::FadeOut_Skip() {
   SyncKeys();
 }
 
+void UIScore::FadeOutHintCounter(float seconds) {
+  hintOffered = false;
+  if (canvasHint) {
+    Tween::CancelComponent(*canvasHint);
+    Tween::Alpha(*canvasHint, 0, seconds);
+    canvasHint->interactable = canvasHint->blocksRaycasts = false;
+  }
+  SyncKeys();
+}
+
+void UIScore::ShowSkipButton(bool show) {
+  if (canvasSkip) canvasSkip->gameObject().SetActive(show);
+  if (!show) skipOffered = false;
+  else UpdateText_Hints();
+  SyncKeys();
+}
+
 void UIScore::SetIcon() {
   bool daily = DailyPlay(LM::inst);
   if (iconCampaign) iconCampaign->SetActive(!daily);

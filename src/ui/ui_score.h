@@ -68,6 +68,10 @@ class UIScore : public ComponentOf<UIScore, UIContainer> {
   void TurnOffForSwitch();
   void FadeOut_Undo();
   void FadeOut_Skip();
+  // The hint button goes once the free hints of an early hole are spent.
+  void FadeOutHintCounter(float seconds);
+  // The skip button's object, hidden while a skip replays the hole and back if it fails.
+  void ShowSkipButton(bool show);
   void SetIcon();
   void FlashUndoText();
   void ToggleUndoTutorial(bool state);
