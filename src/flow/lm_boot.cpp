@@ -80,6 +80,7 @@ Routine LMFlow::Splash() {
     co_await NextFrame();
   }
   headphones_back->alpha = 0;
+  headphones_back->blocksRaycasts = false;  // gone, it no longer stands over the HUD's buttons
   headphones->alpha = 0;
   co_await Wait(1);
 }
@@ -89,7 +90,10 @@ Routine LMFlow::Boot() {
   Application::runInBackground = true;
   if (developerStartHole || skipSplash) {
     // No splash: the cover goes at once; the logo waits for the tap only when there is one.
-    if (headphones_back) headphones_back->alpha = 0;
+    if (headphones_back) {
+      headphones_back->alpha = 0;
+      headphones_back->blocksRaycasts = false;
+    }
     if (logo) logo->alpha = developerStartHole ? 0.0f : 1.0f;
   } else {
     co_await Splash();

@@ -12,6 +12,7 @@
 #include "platform/ui/graphic.h"
 #include "puzzle/hole.h"
 #include "ui/flow_panels.h"
+#include "ui/halvor_input_module.h"
 #include "ui/ui_next_hole.h"
 #include "ui/ui_score.h"
 
@@ -28,6 +29,13 @@ bool AScreenHasFocus() {
 float PingPong(double t, double length) {
   const double m = std::fmod(t, 2.0 * length);
   return static_cast<float>(length - std::abs(m - length));
+}
+
+// The back key quits only when its press changed nothing else: it closed no panel, put no shape
+// back and did not land while the UI held the input.
+bool BackQuits(const InputState& input) {
+  if (const HalvorInputModule* module = HalvorInputModule::inst) return module->BackReleasedUnclaimed();
+  return input.GetKeyUp(KeyCode::Escape);
 }
 
 }  // namespace
@@ -52,12 +60,12 @@ void LM::Update() {
   if (AScreenHasFocus()) {
     if (state == GameState::Over && currentHole && currentHole->hole == 1 && !rebuildingLevel && UINextHole::inst)
       UINextHole::inst->FlashPlayImage();
-    if (input.GetKeyUp(KeyCode::Escape) && gm) gm->QuitGame();
+    if (BackQuits(input) && gm) gm->QuitGame();
     return;
   }
 
   if (state == GameState::Playing && currentHole && !rebuildingLevel) {
-    if (input.GetKeyUp(KeyCode::Escape)) {
+    if (BackQuits(input)) {
       if (gm) gm->QuitGame();
       return;
     }

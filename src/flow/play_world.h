@@ -19,6 +19,7 @@ class NativeBridge;
 class Preferences;
 class Scene;
 class AnalyticsService;
+class LocalRewardedVideo;
 
 struct PlayWorldOptions {
   std::filesystem::path contentDir;
@@ -27,6 +28,9 @@ struct PlayWorldOptions {
   // Holds the sign-in preferences; the game manager keeps "prefs.json" in dataDir when null.
   Preferences* preferences = nullptr;
   bool skipSplash = false;
+  // This machine's rewarded videos: the break card's seconds, or none at all.
+  float breakSeconds = 5;
+  bool rewardedVideos = true;
 };
 
 class PlayWorld {
@@ -41,6 +45,7 @@ class PlayWorld {
   LM& lm() { return *lm_; }
   CM& cm() { return *cm_; }
   GM& gm() { return *gm_; }
+  LocalRewardedVideo& videos() { return *videos_; }
 
   // Before the first frame: boots straight into campaign hole n (no splash, no tap), afresh, or
   // with the moves saved on it replayed when `resumeSaved`. Call it and step the scene; the hole
@@ -55,6 +60,7 @@ class PlayWorld {
   std::unique_ptr<GameServices> services_;
   std::unique_ptr<NativeBridge> bridge_;
   std::unique_ptr<AnalyticsService> analytics_;
+  std::unique_ptr<LocalRewardedVideo> videos_;
   std::unique_ptr<GM> gm_;
   std::unique_ptr<Scene> scene_;
   LM* lm_ = nullptr;

@@ -2,6 +2,8 @@
 // or to the picture of the camera it is drawn into.
 #pragma once
 
+#include <vector>
+
 #include "platform/math/geometry.h"
 #include "platform/math/vector.h"
 #include "platform/scene/component.h"
@@ -30,6 +32,12 @@ class Canvas : public ComponentOf<Canvas> {
   float scaleFactor() const;
   // The canvas in its own units: origin at the bottom left, size = screen / scaleFactor.
   Rect rect() const;
+
+  // Every enabled canvas of every scene, in the order they were enabled: the UI passes find
+  // their canvases here rather than by a search of every component of the scene.
+  static const std::vector<const Canvas*>& enabledCanvases();
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace brevant
