@@ -5,34 +5,43 @@
 #include <map>
 
 #include "persistence/save_data.h"
+#include "platform/localization/localization_store.h"
 #include "ui/flow_texts.h"
+#include "ui/lm_localization.h"
 
 namespace brevant {
+namespace {
 
-std::string ShareString(const std::string& key) {
-  static const std::map<std::string, std::string> kTexts = {
-      {"SHARE_PROGRESS", "I solved hole {0} in Brevant!"},
-      {"SHARE_PROGRESS_DAILY", "I solved the daily hole of {0} in Brevant!"},
-      {"SHARE_PROGRESS_DAILY_STREAK", "I solved the daily hole of {0} in Brevant: {1} days in a row!"},
+// strftime patterns of each table's language; day first where the language has no entry.
+const char* ShortDatePattern(const std::string& language) {
+  static const std::map<std::string, const char*> kPatterns = {
+      {"DE", "%d.%m.%Y"}, {"RU", "%d.%m.%Y"},       {"JA", "%Y/%m/%d"},
+      {"ZH_CN", "%Y/%m/%d"}, {"ZH_TW", "%Y/%m/%d"}, {"KO", "%Y. %m. %d."},
   };
-  auto it = kTexts.find(key);
-  return it == kTexts.end() ? key : it->second;
+  auto it = kPatterns.find(language);
+  return it == kPatterns.end() ? "%d/%m/%Y" : it->second;
 }
 
-std::string ShortDate(SystemTime now) {
+}  // namespace
+
+std::string ShortDate(SystemTime now, const std::string& language) {
   const std::time_t t = std::chrono::system_clock::to_time_t(now);
   std::tm local{};
   localtime_r(&t, &local);
   char text[32];
-  return std::strftime(text, sizeof text, "%d/%m/%Y", &local) ? std::string(text) : std::string();
+  return std::strftime(text, sizeof text, ShortDatePattern(language), &local) ? std::string(text) : std::string();
 }
 
+std::string ShortDate(SystemTime now) { return ShortDate(now, LocalizationStore::Instance().current()); }
+
 std::string ShareText(GameType recorded, SaveData& save, SystemTime now) {
-  if (recorded == GameType::Campaign) return FormatIndexed(ShareString("SHARE_PROGRESS"), {std::to_string(save.hole)});
+  if (recorded == GameType::Campaign)
+    return FormatIndexed(LMLocalization::GetLocalizedStringRaw("SHARE_PROGRESS"), {std::to_string(save.hole)});
   const int streak = save.GetCurrentDailyStreak(now);
   if (streak > 1)
-    return FormatIndexed(ShareString("SHARE_PROGRESS_DAILY_STREAK"), {ShortDate(now), std::to_string(streak)});
-  return FormatIndexed(ShareString("SHARE_PROGRESS_DAILY"), {ShortDate(now)});
+    return FormatIndexed(LMLocalization::GetLocalizedStringRaw("SHARE_PROGRESS_DAILY_STREAK"),
+                         {ShortDate(now), std::to_string(streak)});
+  return FormatIndexed(LMLocalization::GetLocalizedStringRaw("SHARE_PROGRESS_DAILY"), {ShortDate(now)});
 }
 
 }  // namespace brevant

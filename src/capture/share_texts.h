@@ -1,5 +1,5 @@
-// The texts a share carries, by key, and the short date they show. English only until the
-// string tables of every language take their place.
+// The texts a share carries, from the string tables of the player's language, and the short date
+// they and the screenshot's heading show.
 #pragma once
 
 #include <string>
@@ -11,10 +11,10 @@ namespace brevant {
 
 struct SaveData;
 
-// The English text of a share key; the key itself for one it does not know.
-std::string ShareString(const std::string& key);
-// The date as the player's short date form writes it (day/month/year).
+// The date in the local time zone as the language writes it short ("24/12/2026", "24.12.2026",
+// "2026/12/24"); the current language's form without one.
 std::string ShortDate(SystemTime now);
+std::string ShortDate(SystemTime now, const std::string& language);
 // The text shared with a recording of `recorded`: the campaign hole, or today's daily with the
 // streak when it is longer than one day.
 std::string ShareText(GameType recorded, SaveData& save, SystemTime now);

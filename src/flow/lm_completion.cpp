@@ -22,6 +22,7 @@
 #include "puzzle/hole.h"
 #include "ui/flow_panels.h"
 #include "ui/flow_texts.h"
+#include "ui/lm_localization.h"
 #include "ui/panel_tutorial.h"
 #include "ui/ui_next_hole.h"
 #include "ui/ui_score.h"
@@ -88,8 +89,8 @@ Routine LMFlow::FlashPieces() {
   m.isFlashingPieces = true;
   const bool actualFlash = !m.placedItemsRenderers.empty() && hole->hole > 6;
   if (actualFlash) {
-    screenshotHeading = daily ? FormatIndexed(FlowText("SS_HEADING_DAILY"), {ShortDate(now)})
-                              : FormatIndexed(FlowText("SS_HEADING_CAMPAIGN"), {std::to_string(hole->hole)});
+    screenshotHeading = FormatIndexed(LMLocalization::GetLocalizedStringRaw(daily ? "SS_HEADING_DAILY" : "SS_HEADING_CAMPAIGN"),
+                                      {daily ? ShortDate(now) : std::to_string(hole->hole)});
     if (recorderCamera && m.camera) recorderCamera->orthographicSize = m.camera->orthographicSize;
     currentGifType = hole->holeType;
     Log::Info(std::string("Finished recording gif type: ") + (daily ? "Daily" : "Campaign"));

@@ -4,6 +4,8 @@
 // short. Recorded frames come from the null renderer: plain frames of the board camera's colour.
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <memory>
 #include <thread>
 
 #include "capture/brevant_gif_recorder.h"
@@ -12,7 +14,9 @@
 #include "flow/flow_game.h"
 #include "gif_test_support.h"
 #include "persistence/save_data.h"
+#include "platform/app_paths.h"
 #include "platform/local/atomic_file.h"
+#include "platform/localization/localization_store.h"
 #include "platform/local/fake_analytics.h"
 #include "platform/local/fake_native_bridge.h"
 #include "platform/scene/game_object.h"
@@ -213,20 +217,54 @@ TEST(SharePrompt, ProgressLightsTheBarAndOffersTheShareFromPointNineEight) {
 
 // The text goes with the kind of hole recorded: the hole of a campaign finish; today's date for a
 // daily, with the streak once it is longer than a day.
-TEST(ShareTexts, CampaignHoleDailyDateAndStreak) {
-  const SystemTime now = std::chrono::system_clock::now();
-  const std::string today = ShortDate(now);
-  ASSERT_EQ(today.size(), 10u);  // dd/mm/yyyy
-  SaveData save;
-  save.hole = 42;
-  EXPECT_EQ(ShareText(GameType::Campaign, save, now), "I solved hole 42 in Brevant!");
-  EXPECT_EQ(ShareText(GameType::Daily, save, now), "I solved the daily hole of " + today + " in Brevant!");
-  save.LogDailyCompleted(now);  // a streak of one day
-  EXPECT_EQ(ShareText(GameType::Daily, save, now), "I solved the daily hole of " + today + " in Brevant!");
-  save.lastDailiesCompleted.clear();
-  for (int daysAgo : {2, 1, 0}) save.LogDailyCompleted(now - std::chrono::hours(24 * daysAgo));
-  EXPECT_EQ(ShareText(GameType::Daily, save, now),
-            "I solved the daily hole of " + today + " in Brevant: 3 days in a row!");
+// Noon of 4 March 2026 in the local time zone: day and month tell apart in every date form.
+SystemTime FourthOfMarch() {
+  std::tm local{};
+  local.tm_year = 2026 - 1900;
+  local.tm_mon = 2;
+  local.tm_mday = 4;
+  local.tm_hour = 12;
+  local.tm_isdst = -1;
+  return std::chrono::system_clock::from_time_t(std::mktime(&local));
+}
+
+std::string Filled(std::string pattern, const std::vector<std::string>& args) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string slot = "{" + std::to_string(i) + "}";
+    pattern.replace(pattern.find(slot), slot.size(), args[i]);
+  }
+  return pattern;
+}
+
+TEST(ShareTexts, CampaignHoleDailyDateAndStreakInThePlayersLanguage) {
+  struct Case {
+    const char* language;
+    const char* date;
+  };
+  const Case cases[] = {{"EN", "04/03/2026"}, {"FR", "04/03/2026"}, {"DE", "04.03.2026"},
+                        {"RU", "04.03.2026"}, {"JA", "2026/03/04"}, {"ZH_TW", "2026/03/04"},
+                        {"KO", "2026. 03. 04."}, {"AR", "04/03/2026"}};
+  const SystemTime now = FourthOfMarch();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    auto store = std::make_unique<LocalizationStore>(LocalizationStore::Config{AppPaths::Content("text"), "EN", false});
+    ASSERT_TRUE(store->SwitchTo(c.language));
+    const auto table = *store->Table(c.language);
+    LocalizationStore::UseInstance(std::move(store));
+    EXPECT_EQ(ShortDate(now), c.date);
+
+    SaveData save;
+    save.hole = 42;
+    EXPECT_EQ(ShareText(GameType::Campaign, save, now), Filled(table.at("SHARE_PROGRESS"), {"42"}));
+    const std::string daily = Filled(table.at("SHARE_PROGRESS_DAILY"), {c.date});
+    EXPECT_EQ(ShareText(GameType::Daily, save, now), daily);
+    save.LogDailyCompleted(now);  // a streak of one day is no streak
+    EXPECT_EQ(ShareText(GameType::Daily, save, now), daily);
+    save.lastDailiesCompleted.clear();
+    for (int daysAgo : {2, 1, 0}) save.LogDailyCompleted(now - std::chrono::hours(24 * daysAgo));
+    EXPECT_EQ(ShareText(GameType::Daily, save, now), Filled(table.at("SHARE_PROGRESS_DAILY_STREAK"), {c.date, "3"}));
+  }
+  LocalizationStore::ResetInstance();
 }
 
 }  // namespace
