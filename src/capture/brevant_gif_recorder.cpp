@@ -1,10 +1,12 @@
 // The finish recorder's timing, ring and save hand-over.
 #include "capture/brevant_gif_recorder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
+#include "capture/gif_progress.h"
 #include "capture/panel_share_prompt.h"
 #include "platform/app_paths.h"
 #include "platform/log.h"
@@ -92,7 +94,9 @@ void BrevantGIFRecorder::SaveComplete(bool complete) {
 
 float BrevantGIFRecorder::SaveProgress() const {
   if (!encoding_) return 0;
-  return encoding_->Done() ? 1.0f : encoding_->Progress();
+  // The worker's file may be whole a frame before this side has finished the save and knows the
+  // file to share: until then the save is not ready, whatever the worker says.
+  return encoding_->Done() ? 1.0f : std::min(encoding_->Progress(), kGifWorkingProgressCap);
 }
 
 }  // namespace brevant
