@@ -3,15 +3,21 @@
 
 #include "capture/brevant_gif_recorder.h"
 #include "capture/capture_the_gif.h"
+#include "capture/clip_preview_stand_in.h"
 #include "capture/gif_camera.h"
 #include "capture/panel_share_prompt.h"
 #include "capture/screenshot_camera.h"
 #include "capture/share_keys.h"
+#include "capture/share_widgets.h"
+#include "capture/ui_preview_gif.h"
 #include "flow/lm.h"
 #include "persistence/gm.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "presentation/color_palette.h"
 
 namespace brevant {
 namespace {
@@ -34,6 +40,7 @@ Camera* BoardView(Scene& scene, const Camera& board, const char* name) {
 }  // namespace
 
 void BuildCapture(Scene& scene, LM& lm) {
+  const Palette& theme = ColorPalette::Current();
   scene.CreateObject("CaptureTheGIF")->AddComponent<CaptureTheGIF>();
   if (lm.camera) {
     Camera* recording = BoardView(scene, *lm.camera, "GIFCamera");
@@ -50,8 +57,17 @@ void BuildCapture(Scene& scene, LM& lm) {
     auto* screenshot = scene.CreateObject("ScreenshotCamera")->AddComponent<ScreenshotCamera>();
     screenshot->actualCamera = BoardView(scene, *lm.camera, "ScreenshotCameraNow");
     screenshot->actualCamera->gameObject().SetActive(false);
+    BuildScreenshotHeading(screenshot->gameObject(), *screenshot, theme);
   }
-  scene.CreateObject("Panel_SharePrompt")->AddComponent<Panel_SharePrompt>();
+  // Over the HUD (10) and the board's own panels.
+  GameObject* canvas = scene.CreateObject("ShareCanvas");
+  canvas->AddComponent<Canvas>()->sortingOrder = 30;
+  canvas->AddComponent<RectTransform>();
+  auto* prompt = canvas->AddComponent<Panel_SharePrompt>();
+  BuildSharePromptCard(*canvas, *prompt, theme);
+  auto* standIn = canvas->AddComponent<ClipPreviewStandIn>();
+  standIn->preview = BuildClipPreview(*canvas, theme);
+  standIn->preview->gameObject().SetActive(false);
   scene.CreateObject("ShareKeys")->AddComponent<ShareKeys>();
 }
 

@@ -1,5 +1,6 @@
 // The play scene's recording and sharing: the capture service, the recording camera and its
-// recorder, the screenshot camera, the share prompt and the developer share key.
+// recorder, the screenshot camera with its heading, the share prompt's card, the clip preview and
+// the developer share key.
 #pragma once
 
 namespace brevant {

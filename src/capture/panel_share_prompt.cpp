@@ -34,6 +34,7 @@ void Analytics(const std::string& event) {
 }  // namespace
 
 void Panel_SharePrompt::RemapReferences(const CloneMap& map) {
+  map.Remap(root);
   map.Remap(_rawImage);
   map.Remap(buttons);
   map.Remap(savingGIF);
@@ -53,6 +54,7 @@ void Panel_SharePrompt::ShowSharePrompt() {
   if (rawImageRect) rawImageRect->sizeDelta.x = f * 300;
   isOpen = true;
   ++opens;
+  if (root) root->SetActive(true);
   if (_rawImage) _rawImage->texture = ScreenshotCamera::inst ? ScreenshotCamera::inst->rt : nullptr;
   Play(SFXType::UI_UPSELL_OPEN);
   Analytics("Share_Show");
@@ -122,6 +124,7 @@ void Panel_SharePrompt::Close() {
   savingShown = buttonsShown = false;
   ShowState();
   isOpen = false;
+  if (root) root->SetActive(false);
 }
 
 void Panel_SharePrompt::OnClickedCancel() {

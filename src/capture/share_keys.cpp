@@ -1,26 +1,33 @@
-// The G key.
+// The G key, and the back key while the prompt is open.
 #include "capture/share_keys.h"
 
 #include "capture/panel_share_prompt.h"
+#include "capture/share_hook.h"
 #include "flow/lm.h"
 #include "platform/input/input_state.h"
-#include "puzzle/hole.h"
+#include "ui/halvor_input_module.h"
 
 namespace brevant {
 
 void ShareKeys::Update() {
   LM* lm = LM::inst;
   Panel_SharePrompt* prompt = Panel_SharePrompt::inst;
-  if (!lm || !prompt || !GameInput().GetKeyDown(KeyCode::G)) return;
-  // The screens offer sharing from hole 7 on, for a recording made in the mode on show.
-  const bool canShare = lm->state == GameState::Over && !lm->winInProcess && lm->currentHole &&
-                        lm->currentHole->hole >= 7 && lm->SaveGameTypeGifType();
-  if (!canShare) return;
+  if (!lm || !prompt) return;
+  if (prompt->isOpen && GameInput().GetKeyDown(KeyCode::Escape)) {
+    // The press that closes the prompt never also quits the game.
+    prompt->CancelInput();
+    if (HalvorInputModule::inst) HalvorInputModule::inst->ClaimBackPress();
+    return;
+  }
+  if (!GameInput().GetKeyDown(KeyCode::G) || !ShareOffered()) return;
   if (prompt->isOpen && prompt->buttonsShown) {
     prompt->OnClickedShare();
     return;
   }
-  (lm->currentGameType == GameType::Daily ? prompt->dailyShare : prompt->campaignShare).OnClicked_Share();
+  if (lm->currentGameType == GameType::Daily)
+    OnClicked_ShareDaily();
+  else
+    OnClicked_ShareCampaign();
 }
 
 }  // namespace brevant
