@@ -10,6 +10,7 @@
 
 #include "capture/brevant_gif_recorder.h"
 #include "capture/panel_share_prompt.h"
+#include "capture/screenshot_camera.h"
 #include "capture/share_texts.h"
 #include "flow/flow_game.h"
 #include "gif_test_support.h"
@@ -20,6 +21,7 @@
 #include "platform/local/fake_analytics.h"
 #include "platform/local/fake_native_bridge.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/png_texture.h"
 #include "presentation/sm.h"
@@ -78,9 +80,17 @@ TEST(ShareFlow, HoleSevensFinishIsRecordedEncodedAndHandedToTheShareSheet) {
   EXPECT_GE(static_cast<double>(ring), flash * 12 - 1) << faces << " faces";
   EXPECT_LE(static_cast<double>(ring), flash * 15 + 1) << faces << " faces";
   EXPECT_FALSE(f.recorder().recording);
+  // The screenshot was taken with the heading drawn into it, and the heading is off again.
+  const ScreenshotCamera& screenshot = *ScreenshotCamera::inst;
+  ASSERT_TRUE(screenshot.rt && screenshot.root && screenshot.textMessage);
+  EXPECT_EQ(screenshot.shots, 1);
+  EXPECT_EQ(screenshot.textMessage->text, "Hole 7");
+  EXPECT_EQ(screenshot.root->GetComponent<Canvas>()->worldCamera, screenshot.actualCamera);
+  EXPECT_FALSE(screenshot.root->activeSelf());
 
   f.prompt().campaignShare.OnClicked_Share();
   EXPECT_TRUE(f.prompt().isOpen);
+  EXPECT_TRUE(f.prompt().root->activeSelf());
   EXPECT_TRUE(f.lm().gifSaved);
   EXPECT_TRUE(f.lm().processingGifSave);
   EXPECT_FALSE(f.prompt().buttonsShown);
