@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -25,38 +24,19 @@
 #include "platform/log.h"
 #include "platform/render/camera.h"
 #include "puzzle/cm.h"
+#include "window_bench_support.h"
 
 namespace {
 
 using namespace brevant;
 using Clock = std::chrono::steady_clock;
+using bench::CpuSeconds;
+using bench::ParseInt;
+using bench::Percentile;
 
 struct Options {
   int hole = 7, frames = 300, encodings = 5;
 };
-
-bool ParseInt(const char* text, int& out) {
-  char* end = nullptr;
-  long v = std::strtol(text, &end, 10);
-  if (!end || *end || v < 1 || v > 100000) return false;
-  out = static_cast<int>(v);
-  return true;
-}
-
-double Percentile(std::vector<double> v, double p) {
-  std::sort(v.begin(), v.end());
-  size_t i = static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
-  return v[std::min(i, v.size() - 1)];
-}
-
-// The process's processor time, its GL threads and the encoding worker included: steadier than
-// the wall clock on a busy machine.
-double CpuSeconds() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  auto s = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
-  return s(u.ru_utime) + s(u.ru_stime);
-}
 
 void Print(const char* phase, const std::vector<double>& ms, double cpuSeconds) {
   if (ms.empty()) {
@@ -88,23 +68,9 @@ int main(int argc, char** argv) {
   }
   Log::SetEchoLevel(LogLevel::Warning);
   auto data = std::filesystem::temp_directory_path() / ("brevant-encoding-times-" + std::to_string(::getpid()));
-  std::optional<WindowError> windowError;
-  auto window = DesktopWindow::Open(WindowOptions{}, windowError);
-  if (!window) {
-    std::fprintf(stderr, "encoding_frame_times: %s\n", windowError ? windowError->message.c_str() : "no window");
-    return 1;
-  }
-  std::string error;
-  auto renderer = FrameRenderer::Create("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", error);
-  if (!renderer) {
-    std::fprintf(stderr, "encoding_frame_times: %s\n", error.c_str());
-    return 1;
-  }
-  auto world = PlayWorld::Create({AppPaths::ContentDir(), data, data / "cloud"}, error);
-  if (!world || !world->StartCampaignHole(o.hole, false)) {
-    std::fprintf(stderr, "encoding_frame_times: cannot build hole %d: %s\n", o.hole, error.c_str());
-    return 1;
-  }
+  auto game = bench::OpenHoleInWindow("encoding_frame_times", o.hole, data);
+  if (!game) return 1;
+  auto& [window, renderer, world] = *game;
   LM& lm = world->lm();
   BrevantGIFRecorder& recorder = *lm.recorder2;
 
