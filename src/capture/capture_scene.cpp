@@ -47,6 +47,9 @@ void BuildCapture(Scene& scene, LM& lm) {
     lm.recorderCamera = recording;
     lm.recorderCam = recording->gameObject().AddComponent<GIFCamera>();
     lm.recorderCam->_camera = recording;
+    const PictureHeading recordingHeading = BuildPictureHeading(recording->gameObject(), *recording, theme);
+    lm.recorderCam->_canvas = recordingHeading.root;
+    lm.recorderCam->heading = recordingHeading.text;
     lm.recorderCam->Show(false);
 
     GameObject* recorder = scene.CreateObject("GIFRecorder");
@@ -57,7 +60,9 @@ void BuildCapture(Scene& scene, LM& lm) {
     auto* screenshot = scene.CreateObject("ScreenshotCamera")->AddComponent<ScreenshotCamera>();
     screenshot->actualCamera = BoardView(scene, *lm.camera, "ScreenshotCameraNow");
     screenshot->actualCamera->gameObject().SetActive(false);
-    BuildScreenshotHeading(screenshot->gameObject(), *screenshot, theme);
+    const PictureHeading shotHeading = BuildPictureHeading(screenshot->gameObject(), *screenshot->actualCamera, theme);
+    screenshot->root = shotHeading.root;
+    screenshot->textMessage = shotHeading.text;
   }
   // Over the HUD (10) and the board's own panels.
   GameObject* canvas = scene.CreateObject("ShareCanvas");

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "capture/panel_share_prompt.h"
-#include "capture/screenshot_camera.h"
 #include "capture/ui_preview_gif.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
@@ -113,25 +112,24 @@ void BuildSharePromptCard(GameObject& canvas, Panel_SharePrompt& prompt, const P
   buttons->SetActive(false);
 }
 
-void BuildScreenshotHeading(GameObject& holder, ScreenshotCamera& screenshot, const Palette& theme) {
-  GameObject* root = holder.scene().CreateObject("ScreenshotHeading", &holder.transform());
+PictureHeading BuildPictureHeading(GameObject& holder, const Camera& camera, const Palette& theme) {
+  GameObject* root = holder.scene().CreateObject(holder.name + "Heading", &holder.transform());
   auto* canvas = root->AddComponent<Canvas>();
-  canvas->worldCamera = screenshot.actualCamera;
+  canvas->worldCamera = &camera;
   root->AddComponent<RectTransform>();
-  GameObject* band = Filling(*root, "ScreenshotHeadingBand");
+  GameObject* band = Filling(*root, "HeadingBand");
   auto* bandRect = band->GetComponent<RectTransform>();
   bandRect->anchorMin = {0, 1};
   bandRect->pivot = {0.5f, 1};
   bandRect->sizeDelta = {0, 110};
   band->AddComponent<Image>()->color = theme.colUIBack_Corners.WithAlpha(0.6f);
-  auto* text = Filling(*band, "ScreenshotHeadingText")->AddComponent<Text>();
+  auto* text = Filling(*band, "HeadingText")->AddComponent<Text>();
   text->fontSize = 44;
   text->alignment = TextAnchor::MiddleCenter;
   text->color = Color::White();
   text->raycastTarget = false;
-  screenshot.root = root;
-  screenshot.textMessage = text;
   root->SetActive(false);
+  return {root, text};
 }
 
 UIPreviewGIF* BuildClipPreview(GameObject& parent, const Palette& theme) {

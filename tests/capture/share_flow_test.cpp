@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "capture/brevant_gif_recorder.h"
+#include "capture/gif_camera.h"
 #include "capture/panel_share_prompt.h"
 #include "capture/screenshot_camera.h"
 #include "capture/share_texts.h"
@@ -87,6 +88,12 @@ TEST(ShareFlow, HoleSevensFinishIsRecordedEncodedAndHandedToTheShareSheet) {
   EXPECT_EQ(screenshot.textMessage->text, "Hole 7");
   EXPECT_EQ(screenshot.root->GetComponent<Canvas>()->worldCamera, screenshot.actualCamera);
   EXPECT_FALSE(screenshot.root->activeSelf());
+  // The recording carried the same heading over its frames; its overlay is off with the camera.
+  const GIFCamera& recordingCamera = *f.lm().recorderCam;
+  ASSERT_TRUE(recordingCamera.heading && recordingCamera._canvas);
+  EXPECT_EQ(recordingCamera.heading->text, "Hole 7");
+  EXPECT_EQ(recordingCamera._canvas->GetComponent<Canvas>()->worldCamera, recordingCamera._camera);
+  EXPECT_FALSE(recordingCamera._canvas->activeSelf());
 
   f.prompt().campaignShare.OnClicked_Share();
   EXPECT_TRUE(f.prompt().isOpen);

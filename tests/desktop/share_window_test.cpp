@@ -81,9 +81,9 @@ class ShareWindowTest : public ::testing::Test {
 TEST_F(ShareWindowTest, HoleSevensFinishLoopsInThePreviewAndIsSharedFromThePrompt) {
   std::string script = "wait-idle\n";
   for (const char* g : kHoleSevenSolution) script += std::string(g) + "\nwait-idle\nwait-seconds 0.15\nwait-idle\n";
-  script += "wait-idle\nwait-seconds 0.5\nscreenshot " + Shot("preview1").string() + "\nwait-seconds 0.2\nscreenshot " +
+  script += "wait-idle\nwait-seconds 0.5\nscreenshot " + Shot("preview1").string() + "\nwait-seconds 0.35\nscreenshot " +
             Shot("preview2").string() + "\nkey G\nwait 2\nscreenshot " + Shot("encoding").string() +
-            "\nwait-seconds 8\nscreenshot " + Shot("ready").string() + "\nkey Escape\nwait 5\nscreenshot " +
+            "\nwait-seconds 8\nscreenshot " + Shot("ready").string() + "\nkey Escape\nwait-seconds 0.3\nscreenshot " +
             Shot("closed").string() + "\nquit\n";
   const std::filesystem::path file = dir / "script.txt";
   std::ofstream(file) << script;
@@ -123,6 +123,7 @@ TEST_F(ShareWindowTest, HoleSevensFinishLoopsInThePreviewAndIsSharedFromThePromp
   PreviewMatch shown[3];
   for (PreviewMatch& m : shown) lines >> m.frame >> m.difference >> m.unrelated;
   for (const PreviewMatch& m : shown) {
+    SCOPED_TRACE("screenshot " + std::to_string(&m - shown + 1) + " of preview1, preview2, closed");
     EXPECT_GE(m.frame, 0);
     EXPECT_LT(m.difference, m.unrelated / 4) << "the preview does not show a frame of the recording";
   }
