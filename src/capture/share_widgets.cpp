@@ -134,9 +134,9 @@ PictureHeading BuildPictureHeading(GameObject& holder, const Camera& camera, con
 
 UIPreviewGIF* BuildClipPreview(GameObject& parent, const Palette& theme) {
   constexpr float kWidth = kPictureWidth / 2, kHeight = kPictureHeight / 2, kFrame = 5;
-  GameObject* frame = Box(parent, "ClipPreview", {0, 0}, {16, 16}, {kWidth + 2 * kFrame, kHeight + 2 * kFrame});
-  Back(*frame, {kWidth + 2 * kFrame, kHeight + 2 * kFrame}, 10, theme.colUIBack_Corners.WithAlpha(0.9f))->raycastTarget =
-      false;
+  const Vector2 frameSize{kWidth + 2 * kFrame, kHeight + 2 * kFrame};
+  GameObject* frame = Box(parent, "ClipPreview", {0, 0}, {16, 16}, frameSize);
+  Back(*frame, frameSize, 10, theme.colUIBack_Corners.WithAlpha(0.9f))->raycastTarget = false;
   GameObject* picture = Box(*frame, "ClipPreviewImage", {0.5f, 0.5f}, {0, 0}, {kWidth, kHeight});
   auto* preview = frame->AddComponent<UIPreviewGIF>();
   preview->preview = picture->AddComponent<RawImage>();

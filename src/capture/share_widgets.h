@@ -22,7 +22,7 @@ struct PictureHeading {
   Text* text = nullptr;
 };
 PictureHeading BuildPictureHeading(GameObject& holder, const Camera& camera, const Palette& theme);
-// A framed picture that loops the recorder's frames, the size of a quarter frame (150 x 267 canvas
+// A framed picture that loops the recorder's frames at half a frame's size (150 x 267 canvas
 // units), hung from the bottom-left corner of `parent`. The hole-complete screen places it.
 UIPreviewGIF* BuildClipPreview(GameObject& parent, const Palette& theme);
 

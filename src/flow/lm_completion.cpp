@@ -89,7 +89,8 @@ Routine LMFlow::FlashPieces() {
   m.isFlashingPieces = true;
   const bool actualFlash = !m.placedItemsRenderers.empty() && hole->hole > 6;
   if (actualFlash) {
-    screenshotHeading = FormatIndexed(LMLocalization::GetLocalizedStringRaw(daily ? "SS_HEADING_DAILY" : "SS_HEADING_CAMPAIGN"),
+    const char* heading = daily ? "SS_HEADING_DAILY" : "SS_HEADING_CAMPAIGN";
+    screenshotHeading = FormatIndexed(LMLocalization::GetLocalizedStringRaw(heading),
                                       {daily ? ShortDate(now) : std::to_string(hole->hole)});
     if (recorderCamera && m.camera) recorderCamera->orthographicSize = m.camera->orthographicSize;
     currentGifType = hole->holeType;
