@@ -12,15 +12,23 @@
 namespace brevant {
 namespace {
 
-// strftime patterns of each table's language; day first where the language has no entry.
-const char* ShortDatePattern(const std::string& language) {
-  static const std::map<std::string, const char*> kPatterns = {
-      {"DE", "%d.%m.%Y"}, {"RU", "%d.%m.%Y"},       {"JA", "%Y/%m/%d"},
-      {"ZH_CN", "%Y/%m/%d"}, {"ZH_TW", "%Y/%m/%d"}, {"KO", "%Y. %m. %d."},
+// How each table's language writes a short date: day first with "/" where it has no entry.
+struct DateForm {
+  bool yearFirst = false;
+  const char* separator = "/";
+  const char* end = "";
+};
+
+DateForm ShortDateForm(const std::string& language) {
+  static const std::map<std::string, DateForm> kForms = {
+      {"DE", {false, ".", ""}},    {"RU", {false, ".", ""}},    {"JA", {true, "/", ""}},
+      {"ZH_CN", {true, "/", ""}},  {"ZH_TW", {true, "/", ""}},  {"KO", {true, ". ", "."}},
   };
-  auto it = kPatterns.find(language);
-  return it == kPatterns.end() ? "%d/%m/%Y" : it->second;
+  auto it = kForms.find(language);
+  return it == kForms.end() ? DateForm{} : it->second;
 }
+
+std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 }  // namespace
 
@@ -28,8 +36,11 @@ std::string ShortDate(SystemTime now, const std::string& language) {
   const std::time_t t = std::chrono::system_clock::to_time_t(now);
   std::tm local{};
   localtime_r(&t, &local);
-  char text[32];
-  return std::strftime(text, sizeof text, ShortDatePattern(language), &local) ? std::string(text) : std::string();
+  const DateForm form = ShortDateForm(language);
+  const std::string year = std::to_string(local.tm_year + 1900), month = TwoDigits(local.tm_mon + 1),
+                    day = TwoDigits(local.tm_mday);
+  const std::string sep = form.separator;
+  return (form.yearFirst ? year + sep + month + sep + day : day + sep + month + sep + year) + form.end;
 }
 
 std::string ShortDate(SystemTime now) { return ShortDate(now, LocalizationStore::Instance().current()); }
