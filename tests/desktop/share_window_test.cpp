@@ -81,9 +81,11 @@ class ShareWindowTest : public ::testing::Test {
 TEST_F(ShareWindowTest, HoleSevensFinishLoopsInThePreviewAndIsSharedFromThePrompt) {
   std::string script = "wait-idle\n";
   for (const char* g : kHoleSevenSolution) script += std::string(g) + "\nwait-idle\nwait-seconds 0.15\nwait-idle\n";
+  // The encoding takes about half a second in a normal build and a few seconds under the
+  // sanitizers on a busy machine: the prompt is looked at again well after either.
   script += "wait-idle\nwait-seconds 0.5\nscreenshot " + Shot("preview1").string() + "\nwait-seconds 0.35\nscreenshot " +
             Shot("preview2").string() + "\nkey G\nwait 2\nscreenshot " + Shot("encoding").string() +
-            "\nwait-seconds 8\nscreenshot " + Shot("ready").string() + "\nkey Escape\nwait-seconds 0.3\nscreenshot " +
+            "\nwait-seconds 25\nscreenshot " + Shot("ready").string() + "\nkey Escape\nwait-seconds 0.3\nscreenshot " +
             Shot("closed").string() + "\nquit\n";
   const std::filesystem::path file = dir / "script.txt";
   std::ofstream(file) << script;
