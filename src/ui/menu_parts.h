@@ -1,0 +1,48 @@
+// The pieces the menu panels are built from in code: placed rectangles, labels (plain or looked up
+// in the string tables), rounded backs and pressable rows that are keys of a container.
+#pragma once
+
+#include <string>
+
+#include "platform/math/color.h"
+#include "platform/math/vector.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/texture2d.h"
+
+namespace brevant {
+
+class GameObject;
+class LocalizationLabel;
+class RectTransform;
+class UIContainer;
+class UIKey;
+
+namespace menu {
+
+// A child rectangle of `size` hung from `anchor` of its parent (pivot at the same point).
+GameObject* Box(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size);
+// A child rectangle filling its parent, inset on every side.
+GameObject* Fill(GameObject& parent, const std::string& name, float inset = 0);
+// A white text of one size in the object's rectangle; it takes no pointer.
+Text* TextIn(GameObject& o, int size, TextAnchor alignment);
+// The text shows table key `key` in the current language and follows every language switch.
+LocalizationLabel* Localized(GameObject& o, Text* text, const std::string& key);
+// A rounded back of the object's own size.
+Image* RoundedBack(GameObject& o, Vector2 size, float radius, Color colour);
+
+// A pressable row: a rounded back that lightens while selected, a label, and a key of
+// `container` (pointer and keyboard both submit it).
+struct Row {
+  GameObject* object = nullptr;
+  UIKey* key = nullptr;
+  Image* back = nullptr;
+  Text* label = nullptr;
+};
+Row MakeRow(GameObject& parent, const std::string& name, UIContainer& container, Vector2 anchor, Vector2 position,
+            Vector2 size, Color back, int fontSize = 24);
+
+// Links keys top to bottom for the up and down keys (nulls skipped).
+void ChainVertically(std::initializer_list<UIKey*> keys);
+
+}  // namespace menu
+}  // namespace brevant
