@@ -67,14 +67,20 @@ Row MakeRow(GameObject& parent, const std::string& name, UIContainer& container,
   auto* look = row.object->AddComponent<UIKeyModule_ChangeColour>();
   look->key = row.key;
   look->targetImage = row.back;
-  look->standardColour = back;
-  look->highlightedColor = Lerp(back, Color::White(), 0.4f).WithAlpha(std::max(back.a, 0.95f));
-  look->disabledColor = back.WithAlpha(back.a * 0.5f);
   row.key->modules.push_back(look);
+  SetRowColour(row, back);
   GameObject* label = Fill(*row.object, name + "Label", 8);
   row.label = TextIn(*label, fontSize, TextAnchor::MiddleCenter);
   row.label->wrap = false;
   return row;
+}
+
+void SetRowColour(Row& row, Color back) {
+  row.back->color = back;
+  auto* look = row.object->GetComponent<UIKeyModule_ChangeColour>();
+  look->standardColour = back;
+  look->highlightedColor = Lerp(back, Color::White(), 0.4f).WithAlpha(std::max(back.a, 0.95f));
+  look->disabledColor = back.WithAlpha(back.a * 0.5f);
 }
 
 void ChainVertically(std::initializer_list<UIKey*> keys) {

@@ -41,6 +41,9 @@ struct Row {
 Row MakeRow(GameObject& parent, const std::string& name, UIContainer& container, Vector2 anchor, Vector2 position,
             Vector2 size, Color back, int fontSize = 24);
 
+// A row's back in another colour, its selected and disabled looks following.
+void SetRowColour(Row& row, Color back);
+
 // Links keys top to bottom for the up and down keys (nulls skipped).
 void ChainVertically(std::initializer_list<UIKey*> keys);
 

@@ -43,7 +43,8 @@ using menu::MakeRow;
 using menu::Row;
 using menu::TextIn;
 
-constexpr float kCardWidth = 480, kRowWidth = 440, kHalfWidth = 214, kRowHeight = 52, kStep = 60;
+constexpr float kCardWidth = 480, kRowWidth = 440, kHalfWidth = 214,  // two to a row, 12 apart
+                kRowHeight = 52, kStep = 60;
 constexpr float kButtonSize = 72;
 const Vector2 kTop{0.5f, 1};
 const Vector2 kRowShown{16, 226}, kRowHidden{-300, 226};  // above the palette strip; out to the left
@@ -174,7 +175,7 @@ RoundButton MakeRoundButton(GameObject& row, const std::string& name, UIContaine
 }
 
 void BuildSettingsPages(Panel_Settings& panel, GameObject& card, GM& gm, const Palette& theme) {
-  const float left = -(kRowWidth - kHalfWidth) / 2 - 3, right = -left;
+  const float left = -(kRowWidth - kHalfWidth) / 2, right = -left;
   // The main page.
   SlideUI* main = MakePage(card, "SettingsMain", -kCardWidth - 40, true);
   panel.mainSettings = main;
@@ -218,7 +219,7 @@ void BuildSettingsPages(Panel_Settings& panel, GameObject& card, GM& gm, const P
   store.key->onSubmit.Add([&panel] { panel.OnClicked_StorePage(); });
   Row credits = KeyRow(page, "CreditsRow", panel, 0, y -= kStep, kRowWidth, theme, "CREDITS");
   Row reset = KeyRow(page, "ResetRow", panel, 0, y -= kStep, kRowWidth, theme, "RESET_GAME");
-  reset.back->color = theme.colError.WithAlpha(0.85f);
+  menu::SetRowColour(reset, theme.colError.WithAlpha(0.85f));
   reset.key->onSubmit.Add([&panel] { panel.OnClicked_ResetGame(); });
   Row close = KeyRow(page, "CloseRow", panel, 0, y -= kStep + 8, kRowWidth, theme, "BACK");
   close.key->onSubmit.Add([&panel] { panel.OnClickedSettings(); });
@@ -290,7 +291,7 @@ void BuildSettingsPages(Panel_Settings& panel, GameObject& card, GM& gm, const P
   at->lineSpacing = 1.2f;
   Localized(*ask, at, "RESET_ASK");
   Row yes = KeyRow(resetPage->gameObject(), "ResetYes", panel, 0, -310, kRowWidth, theme, "YES");
-  yes.back->color = theme.colError.WithAlpha(0.85f);
+  menu::SetRowColour(yes, theme.colError.WithAlpha(0.85f));
   yes.key->onSubmit.Add([&panel] { panel.Reset_Confirm(true); });
   Row no = KeyRow(resetPage->gameObject(), "ResetNo", panel, 0, -310 - kStep, kRowWidth, theme, "NO");
   no.key->onSubmit.Add([&panel] { panel.Reset_Confirm(false); });
@@ -359,7 +360,7 @@ Panel_Themes* BuildThemes(GameObject& canvas, GameObject& row, UIScore& hud, con
   });
   Title(*c.card, "ThemesTitle", "THEMES");
   const Texture2DRef disc = RingTexture(112, 0, 1), ring = RingTexture(112, 0.72f, 1), lock = PadlockTexture(64);
-  const float left = -(kRowWidth - kHalfWidth) / 2 - 3;
+  const float left = -(kRowWidth - kHalfWidth) / 2;
   for (int i = 0; i < count; ++i) {
     Row r = MakeRow(*c.card, "Theme " + std::to_string(i), *panel, kTop,
                     {i % 2 == 0 ? left : -left, -86 - static_cast<float>(i / 2) * 88}, {kHalfWidth, 76},
