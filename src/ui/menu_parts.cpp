@@ -76,11 +76,15 @@ Row MakeRow(GameObject& parent, const std::string& name, UIContainer& container,
 }
 
 void SetRowColour(Row& row, Color back) {
-  row.back->color = back;
-  auto* look = row.object->GetComponent<UIKeyModule_ChangeColour>();
-  look->standardColour = back;
-  look->highlightedColor = Lerp(back, Color::White(), 0.4f).WithAlpha(std::max(back.a, 0.95f));
-  look->disabledColor = back.WithAlpha(back.a * 0.5f);
+  SetLookColours(*row.object->GetComponent<UIKeyModule_ChangeColour>(), *row.back, back);
+}
+
+void SetLookColours(UIKeyModule_ChangeColour& look, Image& back, Color colour) {
+  look.standardColour = colour;
+  look.highlightedColor = Lerp(colour, Color::White(), 0.4f).WithAlpha(std::max(colour.a, 0.95f));
+  look.disabledColor = colour.WithAlpha(colour.a * 0.5f);
+  const UIKey* key = look.key;
+  back.color = key && key->disabled ? look.disabledColor : key && key->selected ? look.highlightedColor : colour;
 }
 
 void ChainVertically(std::initializer_list<UIKey*> keys) {

@@ -16,6 +16,7 @@ class LocalizationLabel;
 class RectTransform;
 class UIContainer;
 class UIKey;
+class UIKeyModule_ChangeColour;
 
 namespace menu {
 
@@ -43,6 +44,8 @@ Row MakeRow(GameObject& parent, const std::string& name, UIContainer& container,
 
 // A row's back in another colour, its selected and disabled looks following.
 void SetRowColour(Row& row, Color back);
+// The same for any key look and the back it colours; the back shows the key's present state.
+void SetLookColours(UIKeyModule_ChangeColour& look, Image& back, Color colour);
 
 // Links keys top to bottom for the up and down keys (nulls skipped).
 void ChainVertically(std::initializer_list<UIKey*> keys);

@@ -24,6 +24,7 @@
 #include "presentation/palette.h"
 #include "ui/drawn_icons.h"
 #include "ui/language_code.h"
+#include "ui/menu_colours.h"
 #include "ui/menu_parts.h"
 #include "ui/panel_leaderboard.h"
 #include "ui/panel_settings.h"
@@ -49,7 +50,13 @@ constexpr float kButtonSize = 72;
 const Vector2 kTop{0.5f, 1};
 const Vector2 kRowShown{16, 226}, kRowHidden{-300, 226};  // above the palette strip; out to the left
 
-Color RowColour(const Palette& t) { return t.colUIBack_Corners.WithAlpha(0.92f); }
+constexpr float kRowAlpha = 0.92f, kWarningAlpha = 0.85f;
+Color RowColour(const Palette& t) { return t.colUIBack_Corners.WithAlpha(kRowAlpha); }
+
+// A row that follows theme changes in the theme's `colour`.
+void Themed(MenuColours& colours, const Row& r, Color Palette::*colour, float alpha) {
+  colours.Set(r.back, colour, alpha, r.object->GetComponent<UIKeyModule_ChangeColour>());
+}
 
 // A full-screen layer: a dim backdrop that takes the pointer (a click on it runs `onBackdrop`)
 // and a card in the middle, both under a group the container fades.
@@ -59,7 +66,7 @@ struct Card {
   GameObject* card;
   Button* backdrop;
 };
-Card MakeCard(GameObject& canvas, const std::string& name, Vector2 size, const Palette& theme) {
+Card MakeCard(GameObject& canvas, const std::string& name, Vector2 size, const Palette& theme, MenuColours& colours) {
   Card c;
   c.root = Fill(canvas, name + "Root");
   c.group = c.root->AddComponent<CanvasGroup>();
@@ -68,7 +75,8 @@ Card MakeCard(GameObject& canvas, const std::string& name, Vector2 size, const P
   dim->AddComponent<Image>()->color = Color{0, 0, 0, 0.5f};
   c.backdrop = dim->AddComponent<Button>();
   c.card = Box(*c.root, name + "Card", {0.5f, 0.5f}, {0, 0}, size);
-  menu::RoundedBack(*c.card, size, 28, theme.colUIBack_Settings.WithAlpha(0.97f));
+  colours.Set(menu::RoundedBack(*c.card, size, 28, theme.colUIBack_Settings.WithAlpha(0.97f)), &Palette::colUIBack_Settings,
+              0.97f);
   c.card->AddComponent<RectMask2D>();  // pages slide in from beyond its edges
   return c;
 }
@@ -95,15 +103,16 @@ SlideUI* MakePage(GameObject& card, const std::string& name, float outX, bool op
 }
 
 Row KeyRow(GameObject& page, const std::string& name, UIContainer& panel, float x, float y, float width,
-           const Palette& theme, const char* key, int fontSize = 24) {
+           const Palette& theme, MenuColours& colours, const char* key, int fontSize = 24) {
   Row r = MakeRow(page, name, panel, kTop, {x, y}, {width, kRowHeight}, RowColour(theme), fontSize);
+  Themed(colours, r, &Palette::colUIBack_Corners, kRowAlpha);
   if (key) Localized(r.label->gameObject(), r.label, key);
   return r;
 }
 
 // A labelled volume slider whose track is a key: left and right move it, a press or drag sets it.
 Slider* VolumeSlider(GameObject& page, const std::string& name, Panel_Settings& panel, float y, const Palette& theme,
-                     Text** label, UIKey** key) {
+                     MenuColours& colours, Text** label, UIKey** key) {
   GameObject* labelBox = Box(page, name + "Text", kTop, {0, y}, {kRowWidth, 30});
   *label = TextIn(*labelBox, 22, TextAnchor::MiddleCenter);
   (*label)->wrap = false;
@@ -113,7 +122,8 @@ Slider* VolumeSlider(GameObject& page, const std::string& name, Panel_Settings& 
   slider->targetGraphic = back;
   GameObject* fillArea = Fill(*track, name + "FillArea", 6);
   GameObject* fill = Fill(*fillArea, name + "Fill");
-  fill->AddComponent<Image>()->color = theme.colPlacement.WithAlpha(0.95f);
+  colours.Set(fill->AddComponent<Image>(), &Palette::colPlacement, 0.95f);
+  fill->GetComponent<Image>()->color = theme.colPlacement.WithAlpha(0.95f);
   fill->GetComponent<Image>()->raycastTarget = false;
   slider->fillRect = fill->GetComponent<RectTransform>();
   GameObject* handleArea = Fill(*track, name + "HandleArea", 6);
@@ -132,6 +142,7 @@ Slider* VolumeSlider(GameObject& page, const std::string& name, Panel_Settings& 
   look->highlightedColor = Lerp(back->color, Color::White(), 0.4f);
   look->disabledColor = back->color;
   (*key)->modules.push_back(look);
+  colours.Set(back, &Palette::colUIBack_Corners, kRowAlpha, look);
   return slider;
 }
 
@@ -144,7 +155,7 @@ struct RoundButton {
   Image* icon;
 };
 RoundButton MakeRoundButton(GameObject& row, const std::string& name, UIContainer& hud, float x,
-                            const Texture2DRef& icon, const Palette& theme) {
+                            const Texture2DRef& icon, const Palette& theme, MenuColours& colours) {
   RoundButton b{};
   b.object = Box(row, name, {0, 0}, {x, 0}, {kButtonSize, kButtonSize});
   b.group = b.object->AddComponent<CanvasGroup>();
@@ -160,6 +171,7 @@ RoundButton MakeRoundButton(GameObject& row, const std::string& name, UIContaine
   look->highlightedColor = Lerp(back->color, Color::White(), 0.45f);
   look->disabledColor = back->color;
   b.key->modules.push_back(look);
+  colours.Set(back, &Palette::colUIBack_Corners, kRowAlpha, look);
   GameObject* closed = Fill(*b.object, name + "Icon", 14);
   b.visuals[0] = closed->AddComponent<CanvasGroup>();
   b.icon = closed->AddComponent<Image>();
@@ -174,26 +186,26 @@ RoundButton MakeRoundButton(GameObject& row, const std::string& name, UIContaine
   return b;
 }
 
-void BuildSettingsPages(Panel_Settings& panel, GameObject& card, GM& gm, const Palette& theme) {
+void BuildSettingsPages(Panel_Settings& panel, GameObject& card, GM& gm, const Palette& theme, MenuColours& colours) {
   const float left = -(kRowWidth - kHalfWidth) / 2, right = -left;
   // The main page.
   SlideUI* main = MakePage(card, "SettingsMain", -kCardWidth - 40, true);
   panel.mainSettings = main;
   GameObject& page = main->gameObject();
   Title(page, "SettingsTitle", "SETTINGS");
-  panel.musicSlider = VolumeSlider(page, "MusicSlider", panel, -76, theme, &panel.musicText, &panel.musicKey);
-  panel.sfxSlider = VolumeSlider(page, "EffectsSlider", panel, -152, theme, &panel.sfxText, &panel.sfxKey);
+  panel.musicSlider = VolumeSlider(page, "MusicSlider", panel, -76, theme, colours, &panel.musicText, &panel.musicKey);
+  panel.sfxSlider = VolumeSlider(page, "EffectsSlider", panel, -152, theme, colours, &panel.sfxText, &panel.sfxKey);
   panel.musicSlider->onValueChanged.Add([&panel](float v) { panel.OnSliderChanged_Music(v); });
   panel.sfxSlider->onValueChanged.Add([&panel](float v) { panel.OnSliderChanged_SFX(v); });
   float y = -236;
-  Row language = KeyRow(page, "LanguageRow", panel, 0, y, kRowWidth, theme, "LANGUAGE");
-  Row reminders = KeyRow(page, "RemindersRow", panel, 0, y -= kStep, kRowWidth, theme, nullptr);
+  Row language = KeyRow(page, "LanguageRow", panel, 0, y, kRowWidth, theme, colours, "LANGUAGE");
+  Row reminders = KeyRow(page, "RemindersRow", panel, 0, y -= kStep, kRowWidth, theme, colours, nullptr);
   panel.reminderHeadingLabel = reminders.label;
   reminders.key->onSubmit.Add([&panel] {
     if (panel.SetRemindersHeading()) panel.OnClicked_Reminders_No();
     else panel.OnClicked_Reminders_Yes();
   });
-  Row battery = KeyRow(page, "BatteryRow", panel, 0, y -= kStep, kRowWidth, theme, nullptr);
+  Row battery = KeyRow(page, "BatteryRow", panel, 0, y -= kStep, kRowWidth, theme, colours, nullptr);
   panel.batteryHeadingLabel = battery.label;
   battery.key->onSubmit.Add([&panel, &gm] {
     if (gm.saveData.opt_converveBattery) panel.OnClicked_Battery_No();
@@ -203,25 +215,26 @@ void BuildSettingsPages(Panel_Settings& panel, GameObject& card, GM& gm, const P
   panel.googlePlay_currentStateText = TextIn(*state, 18, TextAnchor::MiddleCenter);
   panel.googlePlay_currentStateText->color = Color::White().WithAlpha(0.8f);
   panel.googlePlay_currentStateText->wrap = false;
-  Row signIn = KeyRow(page, "SignInRow", panel, 0, y -= 28, kRowWidth, theme, nullptr);
+  Row signIn = KeyRow(page, "SignInRow", panel, 0, y -= 28, kRowWidth, theme, colours, nullptr);
   panel.googlePlay_buttonText = signIn.label;
   signIn.key->onSubmit.Add([&panel] { panel.OnClicked_GoogleSignInOut(); });
   // Achievements and leaderboards, shown while signed in.
   GameObject* options = Box(page, "AccountOptions", kTop, {0, y -= kStep}, {kRowWidth, kRowHeight});
   panel.googlePlay_options = options;
-  Row achievements = KeyRow(*options, "AchievementsRow", panel, left, 0, kHalfWidth, theme, "ACHIEVEMENTS", 19);
+  Row achievements = KeyRow(*options, "AchievementsRow", panel, left, 0, kHalfWidth, theme, colours, "ACHIEVEMENTS", 19);
   achievements.key->onSubmit.Add([&panel] { panel.OnClickedAchievements(); });
-  Row boards = KeyRow(*options, "LeaderboardsRow", panel, right, 0, kHalfWidth, theme, "LEADERBOARDS", 19);
+  Row boards = KeyRow(*options, "LeaderboardsRow", panel, right, 0, kHalfWidth, theme, colours, "LEADERBOARDS", 19);
   boards.key->onSubmit.Add([&panel] { panel.OnClickedLeaderboards(); });
-  Row support = KeyRow(page, "SupportRow", panel, left, y -= kStep, kHalfWidth, theme, "SUPPORT_MAIL", 17);
+  Row support = KeyRow(page, "SupportRow", panel, left, y -= kStep, kHalfWidth, theme, colours, "SUPPORT_MAIL", 17);
   support.key->onSubmit.Add([&panel] { panel.OnClicked_Support(); });
-  Row store = KeyRow(page, "StoreRow", panel, right, y, kHalfWidth, theme, "STORE_PAGE", 17);
+  Row store = KeyRow(page, "StoreRow", panel, right, y, kHalfWidth, theme, colours, "STORE_PAGE", 17);
   store.key->onSubmit.Add([&panel] { panel.OnClicked_StorePage(); });
-  Row credits = KeyRow(page, "CreditsRow", panel, 0, y -= kStep, kRowWidth, theme, "CREDITS");
-  Row reset = KeyRow(page, "ResetRow", panel, 0, y -= kStep, kRowWidth, theme, "RESET_GAME");
-  menu::SetRowColour(reset, theme.colError.WithAlpha(0.85f));
+  Row credits = KeyRow(page, "CreditsRow", panel, 0, y -= kStep, kRowWidth, theme, colours, "CREDITS");
+  Row reset = KeyRow(page, "ResetRow", panel, 0, y -= kStep, kRowWidth, theme, colours, "RESET_GAME");
+  menu::SetRowColour(reset, theme.colError.WithAlpha(kWarningAlpha));
+  Themed(colours, reset, &Palette::colError, kWarningAlpha);
   reset.key->onSubmit.Add([&panel] { panel.OnClicked_ResetGame(); });
-  Row close = KeyRow(page, "CloseRow", panel, 0, y -= kStep + 8, kRowWidth, theme, "BACK");
+  Row close = KeyRow(page, "CloseRow", panel, 0, y -= kStep + 8, kRowWidth, theme, colours, "BACK");
   close.key->onSubmit.Add([&panel] { panel.OnClickedSettings(); });
   menu::ChainVertically({panel.musicKey, panel.sfxKey, language.key, reminders.key, battery.key, signIn.key,
                          achievements.key, support.key, credits.key, reset.key, close.key});
@@ -248,14 +261,14 @@ void BuildSettingsPages(Panel_Settings& panel, GameObject& card, GM& gm, const P
     const LanguageCode code = Panel_Settings::kLanguages[i];
     const std::string codeName = LanguageName(code);
     Row r = KeyRow(languages->gameObject(), "Language " + codeName, panel, i % 2 == 0 ? left : right,
-                   -86 - static_cast<float>(i / 2) * kStep, kHalfWidth, theme, nullptr);
+                   -86 - static_cast<float>(i / 2) * kStep, kHalfWidth, theme, colours, nullptr);
     const auto* table = tables.Table(codeName);
     const auto name = table ? table->find("LANGUAGE_NAME") : decltype(table->end()){};
     r.label->text = table && name != table->end() ? name->second : codeName;
     r.key->onSubmit.Add([&panel, code] { panel.OnClicked_Language(code); });
     languageKeys.push_back(r.key);
   }
-  Row languageBack = KeyRow(languages->gameObject(), "LanguageBack", panel, 0, -86 - 6 * kStep - 8, kRowWidth, theme,
+  Row languageBack = KeyRow(languages->gameObject(), "LanguageBack", panel, 0, -86 - 6 * kStep - 8, kRowWidth, theme, colours,
                             "BACK");
   languageBack.key->onSubmit.Add([&panel] { panel.CloseCurrentSlider(); });
   for (size_t i = 0; i < languageKeys.size(); ++i) {
@@ -277,7 +290,7 @@ void BuildSettingsPages(Panel_Settings& panel, GameObject& card, GM& gm, const P
   Text* ct = TextIn(*creditsText, 22, TextAnchor::UpperCenter);
   ct->lineSpacing = 1.3f;
   Localized(*creditsText, ct, "CREDITS_TEXT");
-  Row creditsBack = KeyRow(creditsPage->gameObject(), "CreditsBack", panel, 0, -430, kRowWidth, theme, "BACK");
+  Row creditsBack = KeyRow(creditsPage->gameObject(), "CreditsBack", panel, 0, -430, kRowWidth, theme, colours, "BACK");
   creditsBack.key->onSubmit.Add([&panel] { panel.CloseCurrentSlider(); });
   creditsPage->defaultKey = creditsBack.key;
   credits.key->onSubmit.Add([&panel] { panel.OpenPage(panel.creditsPage); });
@@ -290,10 +303,11 @@ void BuildSettingsPages(Panel_Settings& panel, GameObject& card, GM& gm, const P
   Text* at = TextIn(*ask, 24, TextAnchor::MiddleCenter);
   at->lineSpacing = 1.2f;
   Localized(*ask, at, "RESET_ASK");
-  Row yes = KeyRow(resetPage->gameObject(), "ResetYes", panel, 0, -310, kRowWidth, theme, "YES");
-  menu::SetRowColour(yes, theme.colError.WithAlpha(0.85f));
+  Row yes = KeyRow(resetPage->gameObject(), "ResetYes", panel, 0, -310, kRowWidth, theme, colours, "YES");
+  menu::SetRowColour(yes, theme.colError.WithAlpha(kWarningAlpha));
+  Themed(colours, yes, &Palette::colError, kWarningAlpha);
   yes.key->onSubmit.Add([&panel] { panel.Reset_Confirm(true); });
-  Row no = KeyRow(resetPage->gameObject(), "ResetNo", panel, 0, -310 - kStep, kRowWidth, theme, "NO");
+  Row no = KeyRow(resetPage->gameObject(), "ResetNo", panel, 0, -310 - kStep, kRowWidth, theme, colours, "NO");
   no.key->onSubmit.Add([&panel] { panel.Reset_Confirm(false); });
   menu::ChainVertically({yes.key, no.key});
   resetPage->defaultKey = no.key;  // the safe answer is the one a stray Enter gives
@@ -301,8 +315,9 @@ void BuildSettingsPages(Panel_Settings& panel, GameObject& card, GM& gm, const P
   for (SlideUI* p : {languages, creditsPage, resetPage}) p->gameObject().SetActive(false);
 }
 
-Panel_Settings* BuildSettings(GameObject& canvas, GameObject& row, GM& gm, UIScore& hud, const Palette& theme) {
-  Card c = MakeCard(canvas, "Settings", {kCardWidth, 860}, theme);
+Panel_Settings* BuildSettings(GameObject& canvas, GameObject& row, GM& gm, UIScore& hud, const Palette& theme,
+                              MenuColours& colours) {
+  Card c = MakeCard(canvas, "Settings", {kCardWidth, 860}, theme, colours);
   GameObject* holder = Fill(canvas, "Panel_Settings");
   c.root->transform().SetParent(&holder->transform(), false);
   auto* panel = holder->AddComponent<Panel_Settings>();
@@ -312,9 +327,9 @@ Panel_Settings* BuildSettings(GameObject& canvas, GameObject& row, GM& gm, UISco
   c.backdrop->onClick.Add([panel] {
     if (panel->settingsOpen && UIContainer::currentContainer() == panel) panel->OnClickedSettings();
   });
-  BuildSettingsPages(*panel, *c.card, gm, theme);
+  BuildSettingsPages(*panel, *c.card, gm, theme, colours);
 
-  RoundButton gear = MakeRoundButton(row, "SettingsButton", hud, 0, GearTexture(96), theme);
+  RoundButton gear = MakeRoundButton(row, "SettingsButton", hud, 0, GearTexture(96), theme, colours);
   panel->settingButtonnCanvasGroup = gear.group;
   panel->settingsButtonKey = gear.key;
   panel->settingsButtonVisuals = gear.visuals;
@@ -322,6 +337,7 @@ Panel_Settings* BuildSettings(GameObject& canvas, GameObject& row, GM& gm, UISco
   // The mode button: hidden until the level flow gives it a switch to call.
   auto modeButton = [&](const char* name, const char* key, float x) {
     Row r = MakeRow(row, name, hud, {0, 0}, {x, 10}, {230, kRowHeight}, RowColour(theme), 20);
+    Themed(colours, r, &Palette::colUIBack_Corners, kRowAlpha);
     Localized(r.label->gameObject(), r.label, key);
     auto* g = r.object->AddComponent<CanvasGroup>();
     g->alpha = 0;
@@ -345,10 +361,11 @@ Panel_Settings* BuildSettings(GameObject& canvas, GameObject& row, GM& gm, UISco
   return panel;
 }
 
-Panel_Themes* BuildThemes(GameObject& canvas, GameObject& row, UIScore& hud, const Palette& theme) {
+Panel_Themes* BuildThemes(GameObject& canvas, GameObject& row, UIScore& hud, const Palette& theme,
+                          MenuColours& colours) {
   const int count = 10;  // buttons for the shipped themes; one without a theme shows locked and empty
   const float height = 100 + 5 * 88 + 20;
-  Card c = MakeCard(canvas, "Themes", {kCardWidth, height}, theme);
+  Card c = MakeCard(canvas, "Themes", {kCardWidth, height}, theme, colours);
   GameObject* holder = Fill(canvas, "Panel_Themes");
   c.root->transform().SetParent(&holder->transform(), false);
   auto* panel = holder->AddComponent<Panel_Themes>();
@@ -365,6 +382,7 @@ Panel_Themes* BuildThemes(GameObject& canvas, GameObject& row, UIScore& hud, con
     Row r = MakeRow(*c.card, "Theme " + std::to_string(i), *panel, kTop,
                     {i % 2 == 0 ? left : -left, -86 - static_cast<float>(i / 2) * 88}, {kHalfWidth, 76},
                     RowColour(theme));
+    Themed(colours, r, &Palette::colUIBack_Corners, kRowAlpha);
     auto* b = r.object->AddComponent<UIThemeButton>();
     b->key = r.key;
     GameObject* swatch = Box(*r.object, "Swatch", {0, 0.5f}, {12, 0}, {56, 56});
@@ -398,8 +416,9 @@ Panel_Themes* BuildThemes(GameObject& canvas, GameObject& row, UIScore& hud, con
   }
   panel->defaultKey = panel->themeButtons.front()->key;
 
-  RoundButton button = MakeRoundButton(row, "ThemesButton", hud, kButtonSize + 12, disc, theme);
+  RoundButton button = MakeRoundButton(row, "ThemesButton", hud, kButtonSize + 12, disc, theme, colours);
   button.icon->color = theme.colSwatch;
+  colours.Set(button.icon, &Palette::colSwatch, -1);
   panel->currentPaletteSwatch = button.icon;
   panel->themeButtonnCanvasGroup = button.group;
   panel->themeButtonKey = button.key;
@@ -409,7 +428,7 @@ Panel_Themes* BuildThemes(GameObject& canvas, GameObject& row, UIScore& hud, con
   return panel;
 }
 
-Panel_Leaderboard* BuildLeaderboard(GameObject& canvas, const Palette& theme) {
+Panel_Leaderboard* BuildLeaderboard(GameObject& canvas, const Palette& theme, MenuColours& colours) {
   constexpr float kWidth = 440, kViewHeight = 8 * 52;
   GameObject* holder = Fill(canvas, "Panel_Leaderboard");
   auto* panel = holder->AddComponent<Panel_Leaderboard>();
@@ -418,7 +437,8 @@ Panel_Leaderboard* BuildLeaderboard(GameObject& canvas, const Palette& theme) {
   panel->canvas = root->AddComponent<CanvasGroup>();
   panel->canvas->blocksRaycasts = true;
   GameObject* title = Box(*root, "LeaderboardTitle", kTop, {0, 0}, {kWidth, 44});
-  menu::RoundedBack(*title, {kWidth, 44}, 18, theme.colUIBack_Corners.WithAlpha(0.8f));
+  colours.Set(menu::RoundedBack(*title, {kWidth, 44}, 18, theme.colUIBack_Corners.WithAlpha(0.8f)),
+              &Palette::colUIBack_Corners, 0.8f);
   Text* tt = TextIn(*title, 24, TextAnchor::MiddleCenter);
   tt->wrap = false;
   Localized(*title, tt, "FRIENDS");
@@ -430,8 +450,17 @@ Panel_Leaderboard* BuildLeaderboard(GameObject& canvas, const Palette& theme) {
   scroll->content = content->GetComponent<RectTransform>();
   scroll->viewport = view->GetComponent<RectTransform>();
   panel->scoresRoot = scroll->content;
-  panel->colOn = theme.colUIBack_Settings.WithAlpha(0.85f);
-  panel->colOff = theme.colUIBack_Corners.WithAlpha(0.85f);
+  auto rowColours = [panel](const Palette& t) {
+    panel->colOn = t.colUIBack_Settings.WithAlpha(0.85f);
+    panel->colOff = t.colUIBack_Corners.WithAlpha(0.85f);
+    for (UILeaderboardScore* r : panel->scores) {
+      r->colOn = panel->colOn;
+      r->colOff = panel->colOff;
+      r->Recolour();
+    }
+  };
+  rowColours(theme);
+  colours.alsoOnChange.push_back(rowColours);
 
   // The first row, the template of the rest.
   GameObject* row = Box(*content, "LeaderboardRow", kTop, {0, 0}, {kWidth - 20, 48});
@@ -466,11 +495,12 @@ Menus BuildMenus(Scene& scene, GM& gm, UIScore& hud, const Palette& theme) {
   canvasObject->AddComponent<RectTransform>();
   // Wired while inactive: every panel wakes with its references in place.
   canvasObject->SetActive(false);
+  auto& colours = *canvasObject->AddComponent<MenuColours>();
   Menus m;
-  m.leaderboard = BuildLeaderboard(*canvasObject, theme);
+  m.leaderboard = BuildLeaderboard(*canvasObject, theme, colours);
   GameObject* row = Box(*canvasObject, "BottomRow", {0, 0}, kRowShown, {400, kButtonSize});
-  m.settings = BuildSettings(*canvasObject, *row, gm, hud, theme);
-  m.themes = BuildThemes(*canvasObject, *row, hud, theme);
+  m.settings = BuildSettings(*canvasObject, *row, gm, hud, theme, colours);
+  m.themes = BuildThemes(*canvasObject, *row, hud, theme, colours);
   for (auto* rowOf : {&m.settings->buttonRoot, &m.themes->buttonRoot}) *rowOf = row->GetComponent<RectTransform>();
   m.settings->buttonRootShown = m.themes->buttonRootShown = kRowShown;
   m.settings->buttonRootHidden = m.themes->buttonRootHidden = kRowHidden;

@@ -78,6 +78,10 @@ TEST(ThemePicker, OnlyUnlockedThemesCanBeChosenAndTheChoiceRecoloursTheSceneAndI
   const Palette& now = palette.palettes[static_cast<size_t>(chosen)];
   EXPECT_EQ(w.lm().possibleMoveColor, now.colPlacement) << "the scene takes the theme's colours";
   EXPECT_EQ(w.themes().currentPaletteSwatch->color, now.colSwatch);
+  // The menus follow too: a settings row and the bottom row's gear take the new theme's back colour.
+  EXPECT_EQ(w.Object("CreditsRow").GetComponent<Image>()->color, now.colUIBack_Corners.WithAlpha(0.92f));
+  EXPECT_EQ(w.Object("SettingsButton").GetComponent<Image>()->color, now.colUIBack_Corners.WithAlpha(0.92f));
+  EXPECT_NE(now.colUIBack_Corners, palette.palettes[static_cast<size_t>(before)].colUIBack_Corners);
   const std::string events = ReadAll(w.data.path() / "analytics.jsonl");
   EXPECT_NE(events.find("\"Switched_Theme\""), std::string::npos) << events;
   EXPECT_NE(events.find("\"Theme\":" + std::to_string(chosen)), std::string::npos) << events;
