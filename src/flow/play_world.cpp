@@ -361,6 +361,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
         view.campaignHoles.push_back({h->hole, false, h->complete, h->holeBonusesAwarded, true, h->shrinkPositions});
     return view;
   };
+  w->gm_->hooks.onReset = [wp = w.get()] { wp->resetRequested_ = true; };
   // The saved theme is chosen once the game manager's start-up has loaded the save.
   SetUpThemes(scene, lm, *w->gm_, options.contentDir);
   if (UIColorPaletteSwitcher* switcher = UIColorPaletteSwitcher::inst)
