@@ -48,7 +48,7 @@ constexpr float kCardWidth = 480, kRowWidth = 440, kHalfWidth = 214,  // two to 
                 kRowHeight = 52, kStep = 60;
 constexpr float kButtonSize = 72;
 const Vector2 kTop{0.5f, 1};
-const Vector2 kRowShown{16, 226}, kRowHidden{-300, 226};  // above the palette strip; out to the left
+const Vector2 kRowShown{16, 226}, kRowHidden{-480, 226};  // above the palette strip; out to the left
 
 constexpr float kRowAlpha = 0.92f, kWarningAlpha = 0.85f;
 Color RowColour(const Palette& t) { return t.colUIBack_Corners.WithAlpha(kRowAlpha); }
@@ -336,7 +336,7 @@ Panel_Settings* BuildSettings(GameObject& canvas, GameObject& row, GM& gm, UISco
   gear.key->onSubmit.Add([panel] { panel->OnClickedSettings(); });
   // The mode button: hidden until the level flow gives it a switch to call.
   auto modeButton = [&](const char* name, const char* key, float x) {
-    Row r = MakeRow(row, name, hud, {0, 0}, {x, 10}, {230, kRowHeight}, RowColour(theme), 20);
+    Row r = MakeRow(row, name, hud, {0, 0}, {x, 10}, {290, kRowHeight}, RowColour(theme), 18);
     Themed(colours, r, &Palette::colUIBack_Corners, kRowAlpha);
     Localized(r.label->gameObject(), r.label, key);
     auto* g = r.object->AddComponent<CanvasGroup>();
@@ -498,7 +498,7 @@ Menus BuildMenus(Scene& scene, GM& gm, UIScore& hud, const Palette& theme) {
   auto& colours = *canvasObject->AddComponent<MenuColours>();
   Menus m;
   m.leaderboard = BuildLeaderboard(*canvasObject, theme, colours);
-  GameObject* row = Box(*canvasObject, "BottomRow", {0, 0}, kRowShown, {400, kButtonSize});
+  GameObject* row = Box(*canvasObject, "BottomRow", {0, 0}, kRowShown, {460, kButtonSize});
   m.settings = BuildSettings(*canvasObject, *row, gm, hud, theme, colours);
   m.themes = BuildThemes(*canvasObject, *row, hud, theme, colours);
   for (auto* rowOf : {&m.settings->buttonRoot, &m.themes->buttonRoot}) *rowOf = row->GetComponent<RectTransform>();
