@@ -260,7 +260,7 @@ void BuildSettingsPages(Panel_Settings& panel, GameObject& card, GM& gm, const P
   for (size_t i = 0; i < Panel_Settings::kLanguages.size(); ++i) {
     const LanguageCode code = Panel_Settings::kLanguages[i];
     const std::string codeName = LanguageName(code);
-    Row r = KeyRow(languages->gameObject(), "Language " + codeName, panel, i % 2 == 0 ? left : right,
+    Row r = KeyRow(languages->gameObject(), "Language" + codeName, panel, i % 2 == 0 ? left : right,
                    -86 - static_cast<float>(i / 2) * kStep, kHalfWidth, theme, colours, nullptr);
     const auto* table = tables.Table(codeName);
     const auto name = table ? table->find("LANGUAGE_NAME") : decltype(table->end()){};
@@ -268,8 +268,8 @@ void BuildSettingsPages(Panel_Settings& panel, GameObject& card, GM& gm, const P
     r.key->onSubmit.Add([&panel, code] { panel.OnClicked_Language(code); });
     languageKeys.push_back(r.key);
   }
-  Row languageBack = KeyRow(languages->gameObject(), "LanguageBack", panel, 0, -86 - 6 * kStep - 8, kRowWidth, theme, colours,
-                            "BACK");
+  Row languageBack =
+      KeyRow(languages->gameObject(), "LanguageBack", panel, 0, -86 - 6 * kStep - 8, kRowWidth, theme, colours, "BACK");
   languageBack.key->onSubmit.Add([&panel] { panel.CloseCurrentSlider(); });
   for (size_t i = 0; i < languageKeys.size(); ++i) {
     UIKey* k = languageKeys[i];
@@ -379,7 +379,7 @@ Panel_Themes* BuildThemes(GameObject& canvas, GameObject& row, UIScore& hud, con
   const Texture2DRef disc = RingTexture(112, 0, 1), ring = RingTexture(112, 0.72f, 1), lock = PadlockTexture(64);
   const float left = -(kRowWidth - kHalfWidth) / 2;
   for (int i = 0; i < count; ++i) {
-    Row r = MakeRow(*c.card, "Theme " + std::to_string(i), *panel, kTop,
+    Row r = MakeRow(*c.card, "Theme" + std::to_string(i), *panel, kTop,
                     {i % 2 == 0 ? left : -left, -86 - static_cast<float>(i / 2) * 88}, {kHalfWidth, 76},
                     RowColour(theme));
     Themed(colours, r, &Palette::colUIBack_Corners, kRowAlpha);

@@ -96,9 +96,9 @@ TEST(SettingsPanel, ALanguageChosenOnItsPageRelabelsEveryOpenTextAndIsKeptAfterA
   w.Click("LanguageRow");
   ASSERT_EQ(SlideUI::current, w.settings().languagePage);
   // Each language is named in its own words, whatever the language on show.
-  EXPECT_EQ(w.Object("Language JA").GetComponentInChildren<Text>()->text, "日本語");
-  EXPECT_EQ(w.Object("Language AR").GetComponentInChildren<Text>()->text, "العربية");
-  w.Click("Language JA");
+  EXPECT_EQ(w.Object("LanguageJA").GetComponentInChildren<Text>()->text, "日本語");
+  EXPECT_EQ(w.Object("LanguageAR").GetComponentInChildren<Text>()->text, "العربية");
+  w.Click("LanguageJA");
   EXPECT_EQ(LocalizationStore::Instance().current(), "JA");
   EXPECT_EQ(SlideUI::current, w.settings().mainSettings) << "the choice goes back to the main page";
   const auto ja = *LocalizationStore::Instance().Table("JA");  // a copy: a restart reads the tables afresh

@@ -62,14 +62,14 @@ TEST(ThemePicker, OnlyUnlockedThemesCanBeChosenAndTheChoiceRecoloursTheSceneAndI
   }
 
   const int before = palette.currentIndex;
-  w.Click("Theme 3");
+  w.Click("Theme3");
   EXPECT_EQ(palette.currentIndex, before) << "a locked theme is not chosen";
   EXPECT_TRUE(w.themes().themesOpen);
   w.themes().SetTheme(4);  // nor from anywhere else
   EXPECT_EQ(palette.currentIndex, before);
 
   const int chosen = before == 2 ? 1 : 2;
-  w.Click("Theme " + std::to_string(chosen));
+  w.Click("Theme" + std::to_string(chosen));
   EXPECT_EQ(palette.currentIndex, chosen);
   EXPECT_EQ(w.save().selectedTheme, chosen);
   EXPECT_FALSE(w.themes().themesOpen) << "choosing closes the picker";

@@ -1,0 +1,177 @@
+// The menus in the real game's window under Xvfb, in English and Arabic: the settings and the
+// theme picker reached from the keyboard, and the friends' leaderboard with two friends' pictures
+// beside a hole solved with the keys. Every text inside its box with every letter drawn.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "platform/app_paths.h"
+#include "platform/localization/localization_store.h"
+#include "screenshot_image.h"
+#include "support/run_process.h"
+#include "window_play.h"
+#include "xvfb_support.h"
+
+namespace brevant {
+namespace {
+
+using testing::ReadUiReport;
+using testing::ReportedText;
+using testing::RunProcess;
+
+// The report's texts in screen order (the report keys texts by name; rows repeat their names).
+std::vector<ReportedText> ReportLines(const std::string& file) {
+  std::vector<ReportedText> lines;
+  std::istringstream in(testing::ReadWhole(file));
+  for (std::string line; std::getline(in, line);) {
+    size_t tab = line.find('\t');
+    std::istringstream words(line.substr(0, tab));
+    std::string kind;
+    ReportedText t;
+    words >> kind >> t.name;
+    for (int& v : t.box) words >> v;
+    for (int& v : t.ink) words >> v;
+    words >> t.overflows >> t.rtl >> t.missing;
+    t.text = tab == std::string::npos ? "" : line.substr(tab + 1);
+    lines.push_back(t);
+  }
+  return lines;
+}
+
+void ExpectAllFit(const std::vector<ReportedText>& lines) {
+  for (const ReportedText& t : lines) {
+    SCOPED_TRACE(t.name + ": " + t.text);
+    EXPECT_FALSE(t.overflows);
+    EXPECT_FALSE(t.missing);
+  }
+}
+
+class MenusWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("brevant-menus-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  testing::ProcessResult Run(const std::vector<std::string>& args, const std::string& script, int frames,
+                             const std::filesystem::path& data) {
+    std::string file = (dir / "script.txt").string();
+    std::ofstream(file) << script;
+    std::vector<std::string> argv{BREVANT_GAME_PATH, "--frames", std::to_string(frames), "--script", file,
+                                  "--data-dir", data.string()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<std::string> env = testing::X11Env();
+    env.push_back("LANG=C");
+    return RunProcess(testing::UnderXvfb(argv), "", env);
+  }
+  void Keep(const std::string& png, const std::string& name) {
+    if (const char* keep = std::getenv("BREVANT_KEEP_SCREENSHOTS"))
+      std::filesystem::copy_file(png, std::filesystem::path(keep) / name, std::filesystem::copy_options::overwrite_existing);
+  }
+  std::filesystem::path dir;
+};
+
+TEST_F(MenusWindowTest, TheSettingsAndTheThemePickerFromTheKeyboardInEnglishAndArabic) {
+  LocalizationStore tables({AppPaths::Content("text"), "EN", false});
+  for (const std::string language : {"EN", "AR"}) {
+    SCOPED_TRACE(language);
+    const auto& table = *tables.Table(language);
+    const std::string settings = (dir / ("settings-" + language + ".png")).string();
+    const std::string themes = (dir / ("themes-" + language + ".png")).string();
+    // Tab to the HUD's buttons, down to the gear, Enter; back out (to the HUD's first button), down
+    // and right to the themes button.
+    const std::string script = "wait-idle\nwait 30\nkey Tab\nwait 5\nkey Down\nwait 5\nkey Return\nwait 60\n"
+                               "screenshot " + settings + "\nkey Escape\nwait 60\nkey Down\nwait 5\nkey Right\nwait 5\nkey Return\n"
+                               "wait 60\nscreenshot " + themes + "\nquit\n";
+    auto r = Run({"--hole", "20", "--language", language}, script, 1500, dir / ("data-" + language));
+    ASSERT_EQ(r.status, 0) << r.err;
+    Keep(settings, "settings-" + language + ".png");
+    Keep(themes, "themes-" + language + ".png");
+
+    auto onSettings = ReadUiReport(settings + ".ui.txt");
+    ASSERT_TRUE(onSettings.count("SettingsTitle") && onSettings.count("ResetRowLabel") && onSettings.count("MusicSliderText"));
+    EXPECT_EQ(onSettings["SettingsTitle"].text, table.at("SETTINGS"));
+    EXPECT_EQ(onSettings["ResetRowLabel"].text, table.at("RESET_GAME"));
+    EXPECT_EQ(onSettings["SettingsTitle"].rtl, language == "AR");
+    ExpectAllFit(ReportLines(settings + ".ui.txt"));
+    // The card is drawn over a dimmed board, in the theme's colours: its middle is the card's back.
+    testing::Image shot = testing::ReadPng(settings);
+    ASSERT_EQ(shot.width, 540);
+
+    auto onThemes = ReadUiReport(themes + ".ui.txt");
+    ASSERT_TRUE(onThemes.count("ThemesTitle"));
+    EXPECT_EQ(onThemes["ThemesTitle"].text, table.at("THEMES"));
+    EXPECT_EQ(onThemes.count("SettingsTitle"), 0u) << "the settings card is closed";
+    // At hole 20 the first three themes are open and the fourth names the hole that opens it.
+    ASSERT_TRUE(onThemes.count("Theme3Label"));
+    EXPECT_NE(onThemes["Theme3Label"].text.find("30"), std::string::npos);
+    EXPECT_EQ(onThemes.count("Theme4Label"), 0u);
+    ExpectAllFit(ReportLines(themes + ".ui.txt"));
+  }
+}
+
+TEST_F(MenusWindowTest, TheFriendsLeaderboardBesideASolvedHoleShowsTwoFriendsPictures) {
+  const std::filesystem::path data = dir / "data", cloud = data / "cloud";
+  std::filesystem::create_directories(cloud / "pictures");
+  // Two pictures by another program's PNG writer: a flat orange and a flat blue.
+  const char* pictures = R"(
+import sys
+from PIL import Image
+Image.new('RGB', (96, 96), (230, 120, 40)).save(sys.argv[1] + '/ann.png')
+Image.new('RGB', (80, 80), (40, 110, 230)).save(sys.argv[1] + '/dan.png')
+open(sys.argv[1] + '/bob.png', 'w').write('not a picture\n')
+)";
+  ASSERT_EQ(RunProcess({"/usr/bin/python3", "-c", pictures, (cloud / "pictures").string()}).status, 0);
+  std::ofstream(cloud / "signed-in");
+  std::ofstream(cloud / "player.txt") << "me\tMe\n";
+  std::ofstream(cloud / "friends.txt") << "ann\tAnn\tann.png\nbob\tBob\tbob.png\ncat\tCat\ndan\tDan\tdan.png\n";
+  std::ofstream(cloud / "leaderboard-campaign.txt") << "ann\t4\nbob\t3\ncat\t1\ndan\t5\n";
+  const std::string keys = testing::SolutionByKeys(2, dir / "plan");
+  ASSERT_FALSE(keys.empty());
+  for (const std::string language : {"EN", "AR"}) {
+    SCOPED_TRACE(language);
+    const std::string png = (dir / ("leaderboard-" + language + ".png")).string();
+    std::filesystem::remove(data / "SaveGame.Data");
+    auto r = Run({"--hole", "2", "--language", language}, keys + "wait-seconds 2\nscreenshot " + png + "\nquit\n", 5000,
+                 data);
+    ASSERT_EQ(r.status, 0) << r.err;
+    Keep(png, "leaderboard-" + language + ".png");
+    const std::string log = testing::ReadWhole((data / "brevant.log").string());
+    EXPECT_NE(log.find("the picture bob.png of bob is skipped"), std::string::npos);
+
+    std::vector<std::string> names;
+    std::vector<ReportedText> nameLines;
+    for (const ReportedText& t : ReportLines(png + ".ui.txt"))
+      if (t.name == "Name") {
+        names.push_back(t.text);
+        nameLines.push_back(t);
+      }
+    ASSERT_EQ(names.size(), 5u);
+    // Best first: Dan 5, Ann 4, Bob 3; the player at the hole played, 2, over Cat's 1.
+    EXPECT_EQ(names[0], "Dan");
+    EXPECT_EQ(names[1], "Ann");
+    EXPECT_EQ(names[2], "Bob");
+    EXPECT_EQ(names[4], "Cat");
+    ExpectAllFit(ReportLines(png + ".ui.txt"));
+    // The picture sits left of the name: Dan's blue and Ann's orange are drawn there; Bob's damaged
+    // one gives way to the drawn placeholder, which is neither.
+    testing::Image shot = testing::ReadPng(png);
+    auto pictureAt = [&](const ReportedText& name) {
+      const int x = name.box[0] - 30, y = name.box[1] + name.box[3] / 2 - 14;  // inside the picture's top left
+      return shot.At(x, y);
+    };
+    EXPECT_TRUE(testing::Near(pictureAt(nameLines[0]), Color::FromBytes(40, 110, 230, 255), 12 / 255.0f))
+        << testing::Show(pictureAt(nameLines[0]));
+    EXPECT_TRUE(testing::Near(pictureAt(nameLines[1]), Color::FromBytes(230, 120, 40, 255), 12 / 255.0f))
+        << testing::Show(pictureAt(nameLines[1]));
+    EXPECT_FALSE(testing::Near(pictureAt(nameLines[2]), Color::FromBytes(230, 120, 40, 255), 40 / 255.0f));
+  }
+}
+
+}  // namespace
+}  // namespace brevant
