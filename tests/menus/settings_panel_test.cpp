@@ -7,6 +7,7 @@
 
 #include "menus_world.h"
 #include "persistence/local_save_file.h"
+#include "platform/local/local_native_bridge.h"
 #include "platform/audio/audio_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/slider.h"
@@ -148,6 +149,51 @@ TEST(SettingsPanel, RemindersAndBatterySavingFlipTheirSavedFieldsAndHeadings) {
   w.Click("BatteryRow");
   EXPECT_FALSE(w.save().opt_converveBattery);
   EXPECT_EQ(Application::targetFrameRate, 60);
+}
+
+TEST(SettingsPanel, SignOutAndInAgainTheServicesScreensAndTheLinksThroughTheBridge) {
+  MenusWorld w;
+  w.Start(5);
+  // The bridge's own argument vectors, caught instead of started.
+  std::vector<std::vector<std::string>> launched;
+  LocalNativeBridge bridge([&](const std::vector<std::string>& argv, std::string&) {
+    launched.push_back(argv);
+    return true;
+  });
+  w.world->gm().platform.bridge = &bridge;
+  const std::filesystem::path signedIn = w.data.path() / "cloud" / "signed-in";
+  ASSERT_TRUE(w.world->gm().IsSignedIn()) << "the first start signs in";
+  w.Click("SettingsButton");
+  EXPECT_EQ(w.settings().googlePlay_currentStateText->text, "Signed in");
+  EXPECT_EQ(w.settings().googlePlay_buttonText->text, "Sign out");
+  ASSERT_TRUE(w.settings().googlePlay_options->activeSelf());
+  w.Click("LeaderboardsRow");
+  EXPECT_TRUE(Log::Contains("LocalGameServices - leaderboards screen"));
+  w.Click("AchievementsRow");
+  EXPECT_TRUE(Log::Contains("LocalGameServices - achievements screen"));
+
+  w.Click("SignInRow");
+  EXPECT_FALSE(w.world->gm().IsSignedIn());
+  EXPECT_FALSE(std::filesystem::exists(signedIn));
+  EXPECT_EQ(w.settings().googlePlay_currentStateText->text, "Signed out");
+  EXPECT_EQ(w.settings().googlePlay_buttonText->text, "Sign in");
+  EXPECT_FALSE(w.settings().googlePlay_options->activeSelf()) << "the account's screens go with it";
+  // Signing in answers a frame or more later; the menu follows the answer.
+  w.Click("SignInRow");
+  ASSERT_TRUE(w.driver->RunUntil([&] { return w.world->gm().IsSignedIn(); }, 60));
+  w.driver->Advance(2);
+  EXPECT_TRUE(std::filesystem::exists(signedIn));
+  EXPECT_EQ(w.settings().googlePlay_currentStateText->text, "Signed in");
+  EXPECT_TRUE(w.settings().googlePlay_options->activeSelf());
+
+  const ServiceSettings& settings = w.world->gm().platform.settings;
+  w.Click("SupportRow");
+  w.Click("StoreRow");
+  ASSERT_EQ(launched.size(), 2u);
+  EXPECT_EQ(launched[0].front(), "xdg-open");
+  EXPECT_EQ(launched[0].size(), 2u) << "one address, no shell";
+  EXPECT_EQ(launched[0][1].rfind("mailto:" + settings.supportEmail, 0), 0u) << launched[0][1];
+  EXPECT_EQ(launched[1], (std::vector<std::string>{"xdg-open", settings.storePage}));
 }
 
 TEST(SettingsPanel, TheResetWipesTheSaveOnlyWhenConfirmedAndTheGameThenStartsAfresh) {
