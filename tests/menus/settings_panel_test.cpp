@@ -9,6 +9,7 @@
 #include "persistence/local_save_file.h"
 #include "platform/local/local_native_bridge.h"
 #include "platform/audio/audio_system.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/slider.h"
 #include "presentation/music_manager.h"
@@ -194,6 +195,31 @@ TEST(SettingsPanel, SignOutAndInAgainTheServicesScreensAndTheLinksThroughTheBrid
   EXPECT_EQ(launched[0].size(), 2u) << "one address, no shell";
   EXPECT_EQ(launched[0][1].rfind("mailto:" + settings.supportEmail, 0), 0u) << launched[0][1];
   EXPECT_EQ(launched[1], (std::vector<std::string>{"xdg-open", settings.storePage}));
+}
+
+TEST(SettingsPanel, TheModeButtonShowsOnlyWithASwitchBehindItAndStepsAsideWhileTheMenuIsOpen) {
+  MenusWorld w;
+  w.Start(5);
+  Panel_Settings& s = w.settings();
+  auto shown = [&](UIKey* key, CanvasGroup* g) { return !key->disabled && g->blocksRaycasts && g->alpha > 0.99f; };
+  EXPECT_FALSE(shown(s.button_Daily, s.canvas_Daily)) << "no daily mode to switch to yet";
+  int switches = 0;
+  s.switchToDaily = [&] { ++switches; };
+  s.ShowSettingsButton(true);
+  w.driver->AdvanceSeconds(0.6);
+  ASSERT_TRUE(shown(s.button_Daily, s.canvas_Daily));
+  EXPECT_FALSE(shown(s.button_Campaign, s.canvas_Campaign)) << "in the campaign only the daily is offered";
+  w.Click("SettingsButton");
+  EXPECT_FALSE(shown(s.button_Daily, s.canvas_Daily));
+  w.Key(KeyCode::Escape);
+  w.driver->AdvanceSeconds(0.6);
+  EXPECT_TRUE(shown(s.button_Daily, s.canvas_Daily));
+  w.Click("DailyButton");
+  EXPECT_EQ(switches, 1);
+  s.SetCampaignButtonState(CampaignButtonVisualState::Daily, false);
+  w.driver->AdvanceSeconds(0.6);
+  EXPECT_FALSE(shown(s.button_Daily, s.canvas_Daily));
+  EXPECT_FALSE(shown(s.button_Campaign, s.canvas_Campaign)) << "no campaign switch set";
 }
 
 TEST(SettingsPanel, TheResetWipesTheSaveOnlyWhenConfirmedAndTheGameThenStartsAfresh) {
