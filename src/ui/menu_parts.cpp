@@ -6,8 +6,10 @@
 
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/rounded_rect.h"
+#include "platform/ui/ui_tweens.h"
 #include "ui/localization_label.h"
 #include "ui/ui_container.h"
 #include "ui/ui_key.h"
@@ -85,6 +87,24 @@ void SetLookColours(UIKeyModule_ChangeColour& look, Image& back, Color colour) {
   look.disabledColor = colour.WithAlpha(colour.a * 0.5f);
   const UIKey* key = look.key;
   back.color = key && key->disabled ? look.disabledColor : key && key->selected ? look.highlightedColor : colour;
+}
+
+void SlideRow(RectTransform* row, bool show, Vector2 shown, Vector2 hidden) {
+  if (!row) return;
+  Tween::CancelComponent(*row);
+  Tween::AnchoredPosition(*row, show ? shown : hidden, 1).SetEase(Ease::OutQuad);
+}
+
+void FadeButton(CanvasGroup* group, bool shown) {
+  if (!group) return;
+  Tween::CancelComponent(*group);
+  Tween::Alpha(*group, shown ? 1.0f : 0.0f, 0.5f);
+  group->interactable = group->blocksRaycasts = shown;
+}
+
+void SwapIcons(const std::array<CanvasGroup*, 2>& looks, bool open) {
+  if (looks[0]) Tween::Alpha(*looks[0], open ? 0.0f : 1.0f, 0.5f);
+  if (looks[1]) Tween::Alpha(*looks[1], open ? 1.0f : 0.0f, 0.5f);
 }
 
 void ChainVertically(std::initializer_list<UIKey*> keys) {

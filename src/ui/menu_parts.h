@@ -2,6 +2,7 @@
 // in the string tables), rounded backs and pressable rows that are keys of a container.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/math/color.h"
@@ -11,6 +12,7 @@
 
 namespace brevant {
 
+class CanvasGroup;
 class GameObject;
 class LocalizationLabel;
 class RectTransform;
@@ -46,6 +48,14 @@ Row MakeRow(GameObject& parent, const std::string& name, UIContainer& container,
 void SetRowColour(Row& row, Color back);
 // The same for any key look and the back it colours; the back shows the key's present state.
 void SetLookColours(UIKeyModule_ChangeColour& look, Image& back, Color colour);
+
+// Slides a menu's bottom row to `shown` or `hidden` over a second, easing out.
+void SlideRow(RectTransform* row, bool show, Vector2 shown, Vector2 hidden);
+// Fades a button's group in or out over half a second; it takes the pointer only while shown.
+void FadeButton(CanvasGroup* group, bool shown);
+
+// A button's two looks, [0] while its card is closed and [1] while open, cross-fade to `open`.
+void SwapIcons(const std::array<CanvasGroup*, 2>& looks, bool open);
 
 // Links keys top to bottom for the up and down keys (nulls skipped).
 void ChainVertically(std::initializer_list<UIKey*> keys);

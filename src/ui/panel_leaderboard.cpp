@@ -13,6 +13,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_tweens.h"
 #include "presentation/color_palette.h"
+#include "puzzle/hole.h"
 #include "ui/lm_localization.h"
 
 namespace brevant {
@@ -148,6 +149,12 @@ void Panel_Leaderboard::Hide(bool hide) {
     Tween::Alpha(*canvas, hide ? 0.0f : 1.0f, 0.3f);
   }
   if (!hide && !isOpen) Open();
+}
+
+void Panel_Leaderboard::HideWhileMenuOpen(bool menuOpen) {
+  const LM* lm = LM::inst;
+  if (inst && lm && lm->currentGameType == GameType::Campaign && lm->currentHole && lm->currentHole->complete)
+    inst->Hide(menuOpen);
 }
 
 void Panel_Leaderboard::Toggle() {

@@ -70,6 +70,8 @@ class Panel_Leaderboard : public ComponentOf<Panel_Leaderboard> {
   void Toggle();
   // Fills the rows again from the game manager's friends' scores (when open).
   void Repopulate();
+  // A menu opened (or closed) over a solved campaign hole fades the leaderboard out (or back in).
+  static void HideWhileMenuOpen(bool menuOpen);
   // The rows a fill shows, in order: friends near the player's hole and the player's own row.
   static std::vector<LeaderboardFriendScore> RowsToShow(const std::vector<LeaderboardFriendScore>& friends,
                                                         const LeaderboardFriendScore* own, int hole);

@@ -16,7 +16,9 @@
 #include "presentation/sm.h"
 #include "puzzle/hole.h"
 #include "ui/lm_localization.h"
+#include "ui/menu_parts.h"
 #include "ui/panel_leaderboard.h"
+#include "ui/panel_themes.h"
 #include "ui/slide_ui.h"
 #include "ui/text_format.h"
 #include "ui/ui_key.h"
@@ -24,7 +26,6 @@
 namespace brevant {
 namespace {
 
-constexpr float kRowSlideSeconds = 1, kFadeSeconds = 0.5f;
 
 SaveData* Save() { return GM::inst ? &GM::inst->saveData : nullptr; }
 
@@ -34,13 +35,6 @@ void Play(SFXType t) {
 
 void SaveNow() {
   if (GM::inst) GM::inst->SaveGame(true, false);
-}
-
-void FadeGroup(CanvasGroup* g, bool shown) {
-  if (!g) return;
-  Tween::CancelComponent(*g);
-  Tween::Alpha(*g, shown ? 1.0f : 0.0f, kFadeSeconds);
-  g->interactable = g->blocksRaycasts = shown;
 }
 
 int Percent(float v) { return static_cast<int>(std::lround(v * 100)); }
@@ -66,14 +60,11 @@ void Panel_Settings::OnDisable() {
 
 void Panel_Settings::Show(bool show) {
   rowShown = show;
-  if (!buttonRoot) return;
-  Tween::CancelComponent(*buttonRoot);
-  Tween::AnchoredPosition(*buttonRoot, show ? buttonRootShown : buttonRootHidden, kRowSlideSeconds)
-      .SetEase(Ease::OutQuad);
+  menu::SlideRow(buttonRoot, show, buttonRootShown, buttonRootHidden);
 }
 
 void Panel_Settings::ShowSettingsButton(bool state) {
-  FadeGroup(settingButtonnCanvasGroup, state);
+  menu::FadeButton(settingButtonnCanvasGroup, state);
   if (settingsButtonKey) settingsButtonKey->SetDisabled(!state);
   ApplyCampaignButtonState(state ? currentCampaignButtonState : CampaignButtonVisualState::None);
 }
@@ -90,15 +81,8 @@ void Panel_Settings::ApplyCampaignButtonState(CampaignButtonVisualState state) {
 }
 
 void Panel_Settings::FadeModeButton(UIKey* key, CanvasGroup* group, bool shown) {
-  FadeGroup(group, shown);
+  menu::FadeButton(group, shown);
   if (key) key->SetDisabled(!shown);
-}
-
-void Panel_Settings::HideLeaderboardWhileOpen(bool open) {
-  const LM* lm = LM::inst;
-  if (Panel_Leaderboard::inst && lm && lm->currentGameType == GameType::Campaign && lm->currentHole &&
-      lm->currentHole->complete)
-    Panel_Leaderboard::inst->Hide(open);
 }
 
 void Panel_Settings::OnClickedSettings() {
@@ -106,21 +90,21 @@ void Panel_Settings::OnClickedSettings() {
     FocusOnThis();
     settingsOpen = true;
     RefreshTexts();
-    if (settingsButtonVisuals[0]) Tween::Alpha(*settingsButtonVisuals[0], 0, kFadeSeconds);
-    if (settingsButtonVisuals[1]) Tween::Alpha(*settingsButtonVisuals[1], 1, kFadeSeconds);
+    if (Panel_Themes::inst) Panel_Themes::inst->ShowThemesButton(false);
+    menu::SwapIcons(settingsButtonVisuals, true);
     Play(SFXType::UI_SETTINGS_OPEN);
     ApplyCampaignButtonState(CampaignButtonVisualState::None);
   } else {
     if (SlideUI::current && SlideUI::current != mainSettings) CloseCurrentSlider();
     blockFade = false;
-    if (settingsButtonVisuals[0]) Tween::Alpha(*settingsButtonVisuals[0], 1, kFadeSeconds);
-    if (settingsButtonVisuals[1]) Tween::Alpha(*settingsButtonVisuals[1], 0, kFadeSeconds);
+    menu::SwapIcons(settingsButtonVisuals, false);
     Play(SFXType::UI_SETTINGS_CLOSE);
     settingsOpen = false;
+    if (Panel_Themes::inst && LM::inst && LM::inst->CanShowPalette()) Panel_Themes::inst->ShowThemesButton(true);
     ApplyCampaignButtonState(currentCampaignButtonState);
     if (UIContainer::currentContainer() == this) UIContainer::ForceGoBack();
   }
-  HideLeaderboardWhileOpen(settingsOpen);
+  Panel_Leaderboard::HideWhileMenuOpen(settingsOpen);
 }
 
 void Panel_Settings::CancelInput() {
@@ -252,16 +236,11 @@ void Panel_Settings::OnClicked_Reminders_No() {
   CloseCurrentSlider();
 }
 
-void Panel_Settings::OnClicked_Battery_Yes() {
-  if (SaveData* s = Save()) s->opt_converveBattery = true;
-  SetBatteryHeading();
-  if (GM::inst) GM::inst->SetQuality();
-  SaveNow();
-  CloseCurrentSlider();
-}
+void Panel_Settings::OnClicked_Battery_Yes() { SetBattery(true); }
+void Panel_Settings::OnClicked_Battery_No() { SetBattery(false); }
 
-void Panel_Settings::OnClicked_Battery_No() {
-  if (SaveData* s = Save()) s->opt_converveBattery = false;
+void Panel_Settings::SetBattery(bool on) {
+  if (SaveData* s = Save()) s->opt_converveBattery = on;
   SetBatteryHeading();
   if (GM::inst) GM::inst->SetQuality();
   SaveNow();

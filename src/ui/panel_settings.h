@@ -117,7 +117,7 @@ class Panel_Settings : public ComponentOf<Panel_Settings, UIContainer_Fade> {
  private:
   void ApplyCampaignButtonState(CampaignButtonVisualState state);
   void FadeModeButton(UIKey* key, CanvasGroup* group, bool shown);
-  void HideLeaderboardWhileOpen(bool open);
+  void SetBattery(bool on);
 };
 
 }  // namespace brevant

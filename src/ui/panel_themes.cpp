@@ -16,13 +16,13 @@
 #include "ui/panel_leaderboard.h"
 #include "ui/panel_settings.h"
 #include "ui/lm_localization.h"
+#include "ui/menu_parts.h"
 #include "ui/text_format.h"
 #include "ui/ui_key.h"
 
 namespace brevant {
 namespace {
 
-constexpr float kFadeSeconds = 0.5f;
 const Color kEmptySwatch = Color::White().WithAlpha(0.2f);
 
 void Play(SFXType t, bool resetPitch = false) {
@@ -41,13 +41,6 @@ const Palette* PaletteOf(int id) {
   const ColorPalette* p = ColorPalette::inst;
   if (!p || id < 0 || id >= p->ThemeCount()) return nullptr;
   return &p->palettes[static_cast<size_t>(id)];
-}
-
-void HideLeaderboardWhileOpen(bool open) {
-  const LM* lm = LM::inst;
-  if (Panel_Leaderboard::inst && lm && lm->currentGameType == GameType::Campaign && lm->currentHole &&
-      lm->currentHole->complete)
-    Panel_Leaderboard::inst->Hide(open);
 }
 
 }  // namespace
@@ -115,17 +108,11 @@ void Panel_Themes::OnDisable() {
 
 void Panel_Themes::Show(bool show) {
   rowShown = show;
-  if (!buttonRoot) return;
-  Tween::CancelComponent(*buttonRoot);
-  Tween::AnchoredPosition(*buttonRoot, show ? buttonRootShown : buttonRootHidden, 1).SetEase(Ease::OutQuad);
+  menu::SlideRow(buttonRoot, show, buttonRootShown, buttonRootHidden);
 }
 
 void Panel_Themes::ShowThemesButton(bool state) {
-  if (themeButtonnCanvasGroup) {
-    Tween::CancelComponent(*themeButtonnCanvasGroup);
-    Tween::Alpha(*themeButtonnCanvasGroup, state ? 1.0f : 0.0f, kFadeSeconds);
-    themeButtonnCanvasGroup->interactable = themeButtonnCanvasGroup->blocksRaycasts = state;
-  }
+  menu::FadeButton(themeButtonnCanvasGroup, state);
   if (themeButtonKey) themeButtonKey->SetDisabled(!state);
 }
 
@@ -143,18 +130,16 @@ void Panel_Themes::OnClickedThemes() {
     if (Panel_Settings::inst) Panel_Settings::inst->ShowSettingsButton(false);
     Play(SFXType::UI_SETTINGS_OPEN);
     themesOpen = true;
-    if (themeButtonVisuals[0]) Tween::Alpha(*themeButtonVisuals[0], 0, kFadeSeconds);
-    if (themeButtonVisuals[1]) Tween::Alpha(*themeButtonVisuals[1], 1, kFadeSeconds);
+    menu::SwapIcons(themeButtonVisuals, true);
   } else {
     if (Panel_Settings::inst) Panel_Settings::inst->ShowSettingsButton(true);
     blockFade = false;
     Play(SFXType::UI_SETTINGS_CLOSE);
     themesOpen = false;
-    if (themeButtonVisuals[0]) Tween::Alpha(*themeButtonVisuals[0], 1, kFadeSeconds);
-    if (themeButtonVisuals[1]) Tween::Alpha(*themeButtonVisuals[1], 0, kFadeSeconds);
+    menu::SwapIcons(themeButtonVisuals, false);
     if (UIContainer::currentContainer() == this) UIContainer::ForceGoBack();
   }
-  HideLeaderboardWhileOpen(themesOpen);
+  Panel_Leaderboard::HideWhileMenuOpen(themesOpen);
 }
 
 void Panel_Themes::SetTheme(int id) {

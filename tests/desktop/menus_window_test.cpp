@@ -19,27 +19,9 @@ namespace brevant {
 namespace {
 
 using testing::ReadUiReport;
+using testing::ReadUiReportLines;
 using testing::ReportedText;
 using testing::RunProcess;
-
-// The report's texts in screen order (the report keys texts by name; rows repeat their names).
-std::vector<ReportedText> ReportLines(const std::string& file) {
-  std::vector<ReportedText> lines;
-  std::istringstream in(testing::ReadWhole(file));
-  for (std::string line; std::getline(in, line);) {
-    size_t tab = line.find('\t');
-    std::istringstream words(line.substr(0, tab));
-    std::string kind;
-    ReportedText t;
-    words >> kind >> t.name;
-    for (int& v : t.box) words >> v;
-    for (int& v : t.ink) words >> v;
-    words >> t.overflows >> t.rtl >> t.missing;
-    t.text = tab == std::string::npos ? "" : line.substr(tab + 1);
-    lines.push_back(t);
-  }
-  return lines;
-}
 
 void ExpectAllFit(const std::vector<ReportedText>& lines) {
   for (const ReportedText& t : lines) {
@@ -98,7 +80,7 @@ TEST_F(MenusWindowTest, TheSettingsAndTheThemePickerFromTheKeyboardInEnglishAndA
     EXPECT_EQ(onSettings["SettingsTitle"].text, table.at("SETTINGS"));
     EXPECT_EQ(onSettings["ResetRowLabel"].text, table.at("RESET_GAME"));
     EXPECT_EQ(onSettings["SettingsTitle"].rtl, language == "AR");
-    ExpectAllFit(ReportLines(settings + ".ui.txt"));
+    ExpectAllFit(ReadUiReportLines(settings + ".ui.txt"));
     // The card is drawn over a dimmed board, in the theme's colours: its middle is the card's back.
     testing::Image shot = testing::ReadPng(settings);
     ASSERT_EQ(shot.width, 540);
@@ -111,7 +93,7 @@ TEST_F(MenusWindowTest, TheSettingsAndTheThemePickerFromTheKeyboardInEnglishAndA
     ASSERT_TRUE(onThemes.count("Theme3Label"));
     EXPECT_NE(onThemes["Theme3Label"].text.find("30"), std::string::npos);
     EXPECT_EQ(onThemes.count("Theme4Label"), 0u);
-    ExpectAllFit(ReportLines(themes + ".ui.txt"));
+    ExpectAllFit(ReadUiReportLines(themes + ".ui.txt"));
   }
 }
 
@@ -146,7 +128,7 @@ open(sys.argv[1] + '/bob.png', 'w').write('not a picture\n')
 
     std::vector<std::string> names;
     std::vector<ReportedText> nameLines;
-    for (const ReportedText& t : ReportLines(png + ".ui.txt"))
+    for (const ReportedText& t : ReadUiReportLines(png + ".ui.txt"))
       if (t.name == "Name") {
         names.push_back(t.text);
         nameLines.push_back(t);
@@ -157,7 +139,7 @@ open(sys.argv[1] + '/bob.png', 'w').write('not a picture\n')
     EXPECT_EQ(names[1], "Ann");
     EXPECT_EQ(names[2], "Bob");
     EXPECT_EQ(names[4], "Cat");
-    ExpectAllFit(ReportLines(png + ".ui.txt"));
+    ExpectAllFit(ReadUiReportLines(png + ".ui.txt"));
     // The picture sits left of the name: Dan's blue and Ann's orange are drawn there; Bob's damaged
     // one gives way to the drawn placeholder, which is neither.
     testing::Image shot = testing::ReadPng(png);

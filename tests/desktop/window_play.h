@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "flow/lm.h"
 #include "flow/play_world.h"
@@ -33,8 +34,9 @@ struct ReportedText {
   std::string text;
 };
 
-inline std::map<std::string, ReportedText> ReadUiReport(const std::string& file) {
-  std::map<std::string, ReportedText> texts;
+// Every line, in the report's order (the texts top down as the UI tree walks them).
+inline std::vector<ReportedText> ReadUiReportLines(const std::string& file) {
+  std::vector<ReportedText> lines;
   std::istringstream in(ReadWhole(file));
   for (std::string line; std::getline(in, line);) {
     size_t tab = line.find('\t');
@@ -46,8 +48,15 @@ inline std::map<std::string, ReportedText> ReadUiReport(const std::string& file)
     for (int& v : t.ink) words >> v;
     words >> t.overflows >> t.rtl >> t.missing;
     t.text = tab == std::string::npos ? "" : line.substr(tab + 1);
-    texts[t.name] = t;
+    lines.push_back(t);
   }
+  return lines;
+}
+
+// The texts by object name (of texts sharing a name, the last).
+inline std::map<std::string, ReportedText> ReadUiReport(const std::string& file) {
+  std::map<std::string, ReportedText> texts;
+  for (ReportedText& t : ReadUiReportLines(file)) texts[t.name] = t;
   return texts;
 }
 
