@@ -10,6 +10,7 @@
 
 #include "platform/app_paths.h"
 #include "platform/localization/localization_store.h"
+#include "ui/language_code.h"
 #include "screenshot_image.h"
 #include "support/run_process.h"
 #include "window_play.h"
@@ -95,6 +96,45 @@ TEST_F(MenusWindowTest, TheSettingsAndTheThemePickerFromTheKeyboardInEnglishAndA
     EXPECT_EQ(onThemes.count("Theme4Label"), 0u);
     ExpectAllFit(ReadUiReportLines(themes + ".ui.txt"));
   }
+}
+
+TEST_F(MenusWindowTest, AScriptedPlayerChangesTheLanguageAndTheThemeFromTheMenusAndBothSurviveARestart) {
+  LocalizationStore tables({AppPaths::Content("text"), "EN", false});
+  const auto& ja = *tables.Table("JA");
+  const std::filesystem::path data = dir / "data";
+  const std::string before = (dir / "before.png").string(), after = (dir / "after.png").string(),
+                    again = (dir / "again.png").string();
+  // Settings; down past the two sliders to the language; Japanese is four rows down the page;
+  // close; down and right to the themes button; the second theme.
+  const std::string keys =
+      "wait-idle\nwait 30\nscreenshot " + before +
+      "\nkey Tab\nwait 5\nkey Down\nwait 5\nkey Return\nwait 40\nkey Down\nwait 5\nkey Down\nwait 5\n"
+      "key Return\nwait 40\nkey Down\nwait 5\nkey Down\nwait 5\nkey Down\nwait 5\nkey Down\nwait 5\n"
+      "key Return\nwait 40\nkey Escape\nwait 40\nkey Down\nwait 5\nkey Right\nwait 5\nkey Return\nwait 40\n"
+      "key Right\nwait 5\nkey Return\nwait 90\nscreenshot " + after + "\nquit\n";
+  auto r = Run({"--hole", "20"}, keys, 1500, data);
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto r2 = Run({"--hole", "20"}, "wait-idle\nwait 60\nscreenshot " + again + "\nquit\n", 1000, data);
+  ASSERT_EQ(r2.status, 0) << r2.err;
+  Keep(after, "changed.png");
+  Keep(again, "changed-restarted.png");
+
+  // The save holds both, as unzip reads it.
+  const std::string saved =
+      RunProcess({"/usr/bin/unzip", "-p", (data / "SaveGame.Data").string()}).out;
+  EXPECT_NE(saved.find("\"selectedTheme\": 1"), std::string::npos) << saved.substr(0, 400);
+  EXPECT_NE(saved.find("\"opt_launguage\": " + std::to_string(static_cast<int>(LanguageCode::JA))),
+            std::string::npos);
+  for (const std::string& png : {after, again}) {
+    SCOPED_TRACE(png);
+    auto texts = ReadUiReport(png + ".ui.txt");
+    ASSERT_TRUE(texts.count("HintButtonLabelText"));
+    EXPECT_EQ(texts["HintButtonLabelText"].text, ja.at("HINT"));
+  }
+  // The heading band over the board shows the theme: changed by the choice, the same after the restart.
+  testing::Image a = testing::ReadPng(before), b = testing::ReadPng(after), c = testing::ReadPng(again);
+  EXPECT_FALSE(testing::Near(a.At(4, 4), b.At(4, 4), 8 / 255.0f)) << testing::Show(a.At(4, 4));
+  EXPECT_TRUE(testing::Near(b.At(4, 4), c.At(4, 4), 4 / 255.0f)) << testing::Show(b.At(4, 4)) << testing::Show(c.At(4, 4));
 }
 
 TEST_F(MenusWindowTest, TheFriendsLeaderboardBesideASolvedHoleShowsTwoFriendsPictures) {
