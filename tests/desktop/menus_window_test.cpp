@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "flow/level_flow_state.h"
 #include "platform/app_paths.h"
 #include "platform/localization/localization_store.h"
 #include "ui/language_code.h"
@@ -135,6 +136,27 @@ TEST_F(MenusWindowTest, AScriptedPlayerChangesTheLanguageAndTheThemeFromTheMenus
   testing::Image a = testing::ReadPng(before), b = testing::ReadPng(after), c = testing::ReadPng(again);
   EXPECT_FALSE(testing::Near(a.At(4, 4), b.At(4, 4), 8 / 255.0f)) << testing::Show(a.At(4, 4));
   EXPECT_TRUE(testing::Near(b.At(4, 4), c.At(4, 4), 4 / 255.0f)) << testing::Show(b.At(4, 4)) << testing::Show(c.At(4, 4));
+}
+
+TEST_F(MenusWindowTest, TheResetAnsweredYesStartsTheGameAgainOnTheTutorialHole) {
+  const std::filesystem::path data = dir / "data";
+  const std::string png = (dir / "reset.png").string();
+  // Settings; down the main page to the reset (nine rows below the music); up from the safe no to
+  // the yes.
+  std::string keys = "wait-idle\nwait 30\nkey Tab\nwait 5\nkey Down\nwait 5\nkey Return\nwait 40\n";
+  for (int i = 0; i < 9; ++i) keys += "key Down\nwait 3\n";
+  keys += "key Return\nwait 40\nkey Up\nwait 5\nkey Return\nwait 120\nwait-idle\nwait 30\nscreenshot " + png +
+          "\nquit\n";
+  auto r = Run({"--hole", "9"}, keys, 3000, data);
+  ASSERT_EQ(r.status, 0) << r.err;
+  Keep(png, "reset.png");
+  // The new game waits for its first tap on hole 1, the tutorial.
+  const std::string screen = testing::ReadWhole(png + ".txt");
+  EXPECT_NE(screen.find("hole 1\n"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("state " + std::to_string(static_cast<int>(GameState::Prepare)) + "\n"), std::string::npos)
+      << screen;
+  const std::string saved = RunProcess({"/usr/bin/unzip", "-p", (data / "SaveGame.Data").string()}).out;
+  EXPECT_NE(saved.find("\"hole\": 1,"), std::string::npos) << saved.substr(0, 400);
 }
 
 TEST_F(MenusWindowTest, TheFriendsLeaderboardBesideASolvedHoleShowsTwoFriendsPictures) {
