@@ -26,7 +26,6 @@
 namespace brevant {
 namespace {
 
-
 SaveData* Save() { return GM::inst ? &GM::inst->saveData : nullptr; }
 
 void Play(SFXType t) {

@@ -2,6 +2,8 @@
 // choice of a theme.
 #include "ui/panel_themes.h"
 
+#include <optional>
+
 #include "flow/lm.h"
 #include "persistence/gm.h"
 #include "platform/scene/frame_time.h"
