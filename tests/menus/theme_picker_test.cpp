@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "menus_world.h"
+#include "platform/application.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "presentation/color_palette.h"
 
@@ -90,6 +92,26 @@ TEST(ThemePicker, OnlyUnlockedThemesCanBeChosenAndTheChoiceRecoloursTheSceneAndI
   w.Open();
   w.Start(20);
   EXPECT_EQ(ColorPalette::inst->currentIndex, chosen);
+}
+
+TEST(ThemePicker, TheBackKeyClosesThePickerOneStepBackToTheHudWithoutQuitting) {
+  MenusWorld w;
+  w.Start(12);
+  w.Key(KeyCode::Tab);  // the HUD's buttons, then down and right to the themes button
+  w.Key(KeyCode::Down);
+  w.Key(KeyCode::Right);
+  ASSERT_EQ(w.hud().CurrentKey(), w.themes().themeButtonKey);
+  w.Key(KeyCode::Return);
+  w.driver->AdvanceSeconds(0.5);
+  ASSERT_TRUE(w.themes().themesOpen);
+  EXPECT_EQ(UIContainer::containerStack().size(), 2u);
+  EXPECT_FALSE(w.settings().settingButtonnCanvasGroup->interactable) << "the gear steps aside while it is open";
+  w.Key(KeyCode::Escape);
+  w.driver->AdvanceSeconds(0.6);
+  EXPECT_FALSE(w.themes().themesOpen);
+  EXPECT_EQ(UIContainer::currentContainer(), &w.hud()) << "one step back, not past the HUD";
+  EXPECT_TRUE(w.settings().settingButtonnCanvasGroup->interactable);
+  EXPECT_FALSE(Application::QuitRequested());
 }
 
 TEST(ThemePicker, UnlockListsShorterThanTheButtonsOrThemesLeaveTheRestLocked) {
