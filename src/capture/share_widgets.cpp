@@ -15,67 +15,42 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/rounded_rect.h"
 #include "presentation/palette.h"
-#include "ui/localization_label.h"
+#include "ui/menu_parts.h"
 
 namespace brevant {
 namespace {
+
+using menu::Box;
+using menu::Fill;
+using menu::RoundedBack;
 
 // The recorder's frame, 300 x 534: the prompt shows the screenshot at that size.
 constexpr float kPictureWidth = 300, kPictureHeight = 534;
 constexpr float kCardWidth = 340, kCardHeight = kPictureHeight + 170;
 constexpr int kProgressCells = 10;
 
-GameObject* Box(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
-  GameObject* o = parent.scene().CreateObject(name, &parent.transform());
-  auto* r = o->AddComponent<RectTransform>();
-  r->anchorMin = r->anchorMax = r->pivot = anchor;
-  r->anchoredPosition = position;
-  r->sizeDelta = size;
-  return o;
-}
-
-GameObject* Filling(GameObject& parent, const std::string& name) {
-  GameObject* o = parent.scene().CreateObject(name, &parent.transform());
-  o->AddComponent<RectTransform>()->Stretch();
-  return o;
-}
-
-Image* Back(GameObject& o, Vector2 size, float radius, Color colour) {
-  auto* image = o.AddComponent<Image>();
-  image->texture = RoundedRectTexture(static_cast<int>(size.x), static_cast<int>(size.y), radius);
-  image->color = colour;
-  return image;
-}
-
 // A keyed text filling `o`, in the current language and refreshed when it changes.
 Text* Label(GameObject& o, const char* key, int size) {
-  auto* text = o.AddComponent<Text>();
-  text->fontSize = size;
-  text->alignment = TextAnchor::MiddleCenter;
-  text->color = Color::White();
-  text->raycastTarget = false;
-  auto* label = o.AddComponent<LocalizationLabel>();
-  label->targetLabel = text;
-  label->stringID = key;
-  label->defaultLabelSettings = {LanguageCode::EN, o.GetComponent<RectTransform>()->anchoredPosition.y, size, 1};
+  Text* text = menu::TextIn(o, size, TextAnchor::MiddleCenter);
+  menu::Localized(o, text, key);
   return text;
 }
 
 }  // namespace
 
 void BuildSharePromptCard(GameObject& canvas, Panel_SharePrompt& prompt, const Palette& theme) {
-  GameObject* root = Filling(canvas, "SharePromptRoot");
+  GameObject* root = Fill(canvas, "SharePromptRoot");
   root->SetActive(false);
   prompt.root = root;
 
   // A click beside the card closes the prompt; the card itself is not part of that.
-  GameObject* dim = Filling(*root, "ShareDim");
+  GameObject* dim = Fill(*root, "ShareDim");
   dim->AddComponent<Image>()->color = Color::Black().WithAlpha(0.55f);
   dim->AddComponent<Button>()->onClick.Add([&prompt] { prompt.OnClickedCancel(); });
 
   const Color back = theme.colUIBack_Corners;
   GameObject* card = Box(*root, "ShareBack", {0.5f, 0.5f}, {0, 0}, {kCardWidth, kCardHeight});
-  Back(*card, {kCardWidth, kCardHeight}, 24, back.WithAlpha(0.96f));
+  RoundedBack(*card, {kCardWidth, kCardHeight}, 24, back.WithAlpha(0.96f));
   prompt.backImageRect = card->GetComponent<RectTransform>();
 
   GameObject* picture = Box(*card, "ShareRawImage", {0.5f, 1}, {0, -20}, {kPictureWidth, kPictureHeight});
@@ -102,11 +77,11 @@ void BuildSharePromptCard(GameObject& canvas, Panel_SharePrompt& prompt, const P
 
   // Once the file is whole: the share button.
   GameObject* buttons = Box(*card, "ShareButtons", {0.5f, 0}, {0, 40}, {220, 76});
-  Image* face = Back(*buttons, {220, 76}, 26, theme.colPieceOuter);
+  Image* face = RoundedBack(*buttons, {220, 76}, 26, theme.colPieceOuter);
   auto* share = buttons->AddComponent<Button>();
   share->targetGraphic = face;
   share->onClick.Add([&prompt] { prompt.OnClickedShare(); });
-  Label(*Filling(*buttons, "ShareButtonText"), "SHARE", 30);
+  Label(*Fill(*buttons, "ShareButtonText"), "SHARE", 30);
   prompt.buttons = buttons;
   saving->SetActive(false);
   buttons->SetActive(false);
@@ -117,17 +92,13 @@ PictureHeading BuildPictureHeading(GameObject& holder, const Camera& camera, con
   auto* canvas = root->AddComponent<Canvas>();
   canvas->worldCamera = &camera;
   root->AddComponent<RectTransform>();
-  GameObject* band = Filling(*root, "HeadingBand");
+  GameObject* band = Fill(*root, "HeadingBand");
   auto* bandRect = band->GetComponent<RectTransform>();
   bandRect->anchorMin = {0, 1};
   bandRect->pivot = {0.5f, 1};
   bandRect->sizeDelta = {0, 110};
   band->AddComponent<Image>()->color = theme.colUIBack_Corners.WithAlpha(0.6f);
-  auto* text = Filling(*band, "HeadingText")->AddComponent<Text>();
-  text->fontSize = 44;
-  text->alignment = TextAnchor::MiddleCenter;
-  text->color = Color::White();
-  text->raycastTarget = false;
+  Text* text = menu::TextIn(*Fill(*band, "HeadingText"), 44, TextAnchor::MiddleCenter);
   root->SetActive(false);
   return {root, text};
 }
@@ -136,7 +107,7 @@ UIPreviewGIF* BuildClipPreview(GameObject& parent, const Palette& theme) {
   constexpr float kWidth = kPictureWidth / 2, kHeight = kPictureHeight / 2, kFrame = 5;
   const Vector2 frameSize{kWidth + 2 * kFrame, kHeight + 2 * kFrame};
   GameObject* frame = Box(parent, "ClipPreview", {0, 0}, {16, 16}, frameSize);
-  Back(*frame, frameSize, 10, theme.colUIBack_Corners.WithAlpha(0.9f))->raycastTarget = false;
+  RoundedBack(*frame, frameSize, 10, theme.colUIBack_Corners.WithAlpha(0.9f))->raycastTarget = false;
   GameObject* picture = Box(*frame, "ClipPreviewImage", {0.5f, 0.5f}, {0, 0}, {kWidth, kHeight});
   auto* preview = frame->AddComponent<UIPreviewGIF>();
   preview->preview = picture->AddComponent<RawImage>();
