@@ -1,4 +1,5 @@
-// One camera's pass: clear, opaque renderers, then see-through renderers and particles.
+// One camera's pass: clear, opaque renderers, the backdrop behind them, then see-through renderers and
+// particles.
 #include <algorithm>
 #include <cmath>
 
@@ -103,8 +104,9 @@ void FrameRenderer::Impl::DrawCamera(const Scene& scene, const Camera& camera, i
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
 
-  auto drawMesh = [&](const Matrix4x4& model, const Material& m, const MeshRef& mesh) {
-    Matrix4x4 mvp = clip * model;
+  auto drawMesh = [&](const Matrix4x4& model, const Material& m, const MeshRef& mesh,
+                      const Matrix4x4& clipFromWorld) {
+    Matrix4x4 mvp = clipFromWorld * model;
     Matrix4x4 inv = model.Inverse();
     // Normals go to world space with the inverse transpose, so scaled boxes keep true normals.
     float normal[9];
@@ -131,7 +133,7 @@ void FrameRenderer::Impl::DrawCamera(const Scene& scene, const Camera& camera, i
   };
   auto draw = [&](const DrawItem& item) {
     const Renderer& r = *item.renderer;
-    drawMesh(r.MeshToWorld(), *r.sharedMaterial, r.mesh);
+    drawMesh(r.MeshToWorld(), *r.sharedMaterial, r.mesh, clip);
   };
 
   glDisable(GL_BLEND);
@@ -139,10 +141,17 @@ void FrameRenderer::Impl::DrawCamera(const Scene& scene, const Camera& camera, i
     for (const StaticBatches::Batch* b : batches.Update(camera, statics)) {
       const Matrix4x4 model = b->parent ? b->parent->localToWorldMatrix() : Matrix4x4::Identity();
       if (drawOptions.cullOffscreen && OutsideView(clip, TransformBounds(model, b->localBounds))) continue;
-      drawMesh(model, *b->material, b->mesh);
+      drawMesh(model, *b->material, b->mesh, clip);
     }
   }
   for (const DrawItem& item : opaque) draw(item);
+  if (camera.backdrop) {
+    // The unit quad (facing the viewer) doubled to fill clip space, on the far plane: the depth
+    // test passes only where nothing opaque was drawn.
+    const Matrix4x4 fill = Matrix4x4::TRS({0, 0, 1}, Quaternion::Identity(), {2, 2, 1});
+    glDepthMask(GL_FALSE);
+    drawMesh(fill, *camera.backdrop, Mesh::Quad(), Matrix4x4::Identity());
+  }
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
