@@ -91,14 +91,16 @@ void FrameRenderer::Impl::DrawCamera(const Scene& scene, const Camera& camera, i
     return a.distance > b.distance;
   });
 
-  const MeshProgram& p = meshProgram;
-  glUseProgram(p.program.get());
   Vector3 light = kLightTowards.Normalized();
-  glUniform3f(p.lightDir, light.x, light.y, light.z);
   const Color ambient = scene.renderSettings().ambientLight;
-  glUniform3f(p.ambient, ambient.r, ambient.g, ambient.b);
-  // Scaled so a face looking straight up is lit fully, whatever the ambient.
-  glUniform3f(p.diffuse, (1 - ambient.r) / light.y, (1 - ambient.g) / light.y, (1 - ambient.b) / light.y);
+  for (const MeshProgram* program : {&twoSidedMeshProgram, &meshProgram}) {
+    glUseProgram(program->program.get());
+    glUniform3f(program->lightDir, light.x, light.y, light.z);
+    glUniform3f(program->ambient, ambient.r, ambient.g, ambient.b);
+    // Scaled so a face looking straight up is lit fully, whatever the ambient.
+    glUniform3f(program->diffuse, (1 - ambient.r) / light.y, (1 - ambient.g) / light.y, (1 - ambient.b) / light.y);
+  }
+  const MeshProgram* inUse = &meshProgram;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
@@ -115,8 +117,14 @@ void FrameRenderer::Impl::DrawCamera(const Scene& scene, const Camera& camera, i
     bool mirrored = Determinant3(model) < 0;  // a mirror turns the faces' winding around
     glFrontFace(kFrontFacesClockwise != mirrored ? GL_CW : GL_CCW);
     // "_DoubleSided" 1: thin faces that must show from both sides (laid tiles face the ground).
-    if (m.GetFloat("_DoubleSided") > 0.5f) glDisable(GL_CULL_FACE);
+    const bool twoSided = m.GetFloat("_DoubleSided") > 0.5f;
+    if (twoSided) glDisable(GL_CULL_FACE);
     else glEnable(GL_CULL_FACE);
+    const MeshProgram& p = twoSided ? twoSidedMeshProgram : meshProgram;
+    if (&p != inUse) {
+      glUseProgram(p.program.get());
+      inUse = &p;
+    }
     glUniformMatrix4fv(p.clipFromObject, 1, GL_FALSE, mvp.m.data());
     glUniformMatrix3fv(p.normalToWorld, 1, GL_FALSE, normal);
     Color main = MainColor(m);
