@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "audio_world.h"
@@ -57,12 +58,19 @@ TEST(DeferredSynthesis, ABankMadeLaterHasEverySampleOfOneMadeAtOnceWhoeverMakesI
   EXPECT_EQ(later->unmade.front(), later->clips.front().clip);
   EXPECT_EQ(later->unmade.back(), later->music.back().players.back().clip);
 
-  // Half the clips on demand here, half by the background worker, in its order.
+  // Half the clips on demand here, the rest by the background worker, which begins once the
+  // first frame is over.
   for (size_t i = 0; i < clips.size(); i += 2) EXPECT_GT(clips[i]->sampleCount(), 0);
   {
     Scene scene;
     scene.CreateObject("worker")->AddComponent<BackgroundSynthesis>()->Begin(later->unmade);
-    for (const AudioClipRef& c : clips) c->AwaitSamples();
+    scene.Step(1 / 60.0f);
+    EXPECT_FALSE(clips[1]->ready()) << "the worker began before the first frame was over";
+    scene.Step(1 / 60.0f);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!clips.back()->ready() && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    for (const AudioClipRef& c : clips) EXPECT_TRUE(c->ready()) << c->name << " was never made";
   }
   for (size_t i = 0; i < clips.size(); ++i) {
     ASSERT_TRUE(clips[i]->ready());
@@ -137,6 +145,8 @@ TEST(DeferredSynthesis, TheWorkerStopsWithItsSceneAndWhatItLeftIsMadeOnDemand) {
   {
     Scene scene;
     scene.CreateObject("worker")->AddComponent<BackgroundSynthesis>()->Begin(later->unmade);
+    scene.Step(1 / 60.0f);
+    scene.Step(1 / 60.0f);
   }  // gone at once: the worker finishes the clip in hand and stops
   size_t left = 0;
   for (const AudioClipRef& c : later->unmade) left += c->ready() ? 0 : 1;
