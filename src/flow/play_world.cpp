@@ -45,6 +45,7 @@
 #include "ui/game_ui.h"
 #include "ui/keyboard_play.h"
 #include "ui/language_fonts.h"
+#include "ui/menus_layout.h"
 #include "ui/panel_tutorial.h"
 #include "ui/tutorial_prompts.h"
 #include "ui/ui_next_hole.h"
@@ -310,9 +311,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   screens->AddComponent<Panel_Intro>();
   screens->AddComponent<Panel_Unlocking>();
   screens->AddComponent<Panel_Daily_Complete>();
-  screens->AddComponent<Panel_Leaderboard>();
-  screens->AddComponent<Panel_Settings>();
-  screens->AddComponent<Panel_Themes>();
+  BuildMenus(scene, *w->gm_, *ui.hud, theme);
   screens->AddComponent<ScreenshotCamera>();
 
   GameObject* manager = scene.CreateObject("LM");
@@ -362,6 +361,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
         view.campaignHoles.push_back({h->hole, false, h->complete, h->holeBonusesAwarded, true, h->shrinkPositions});
     return view;
   };
+  w->gm_->hooks.onReset = [wp = w.get()] { wp->resetRequested_ = true; };
   // The saved theme is chosen once the game manager's start-up has loaded the save.
   SetUpThemes(scene, lm, *w->gm_, options.contentDir);
   if (UIColorPaletteSwitcher* switcher = UIColorPaletteSwitcher::inst)
