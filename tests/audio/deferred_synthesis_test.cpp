@@ -16,19 +16,9 @@
 namespace brevant {
 namespace {
 
+using testing::AllClips;
 using testing::AudioWorld;
 using testing::ShippedBank;
-
-std::vector<AudioClipRef> AllClips(const SoundBank& bank) {
-  std::vector<AudioClipRef> all;
-  for (const SFXClip& c : bank.clips) all.push_back(c.clip);
-  for (const UnfoldClip& c : bank.unfoldClips) all.push_back(c.clip);
-  all.push_back(bank.harpClip);
-  all.insert(all.end(), bank.embelishClips.begin(), bank.embelishClips.end());
-  for (const MusicGroupContent& g : bank.music)
-    for (const MusicPlayerContent& p : g.players) all.push_back(p.clip);
-  return all;
-}
 
 std::optional<SoundBank> LaterBank() {
   std::string error;
