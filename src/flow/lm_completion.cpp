@@ -171,7 +171,7 @@ Routine LMFlow::FlashPieces() {
     if (Panel_Daily_Complete::inst) Panel_Daily_Complete::inst->Toggle(true);
   }
 
-  if (UINextHole::inst) UINextHole::inst->bonusAlpha = 0;
+  if (UINextHole::inst) UINextHole::inst->HideBonusLine();
   hole->ToggleHintPieces(false);
   const int spare = m.GetNumberOfShapesInPallette();
   if (spare < 1 || save.hole < 6) {

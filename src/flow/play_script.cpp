@@ -7,6 +7,7 @@
 #include "flow/lm.h"
 #include "platform/input/input_state.h"
 #include "platform/log.h"
+#include "ui/halvor_input_module.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "puzzle/hole.h"
@@ -240,6 +241,8 @@ static bool AtRest(const LM& lm) {
   if (lm.rebuildingLevel || lm.undoing || lm.clearingPuzzle || lm.blockPlayerInput > 0 || lm.generationInProcess)
     return false;
   if (lm.currentShape && (lm.currentShape->isMoving || lm.currentShape->isRolling)) return false;
+  // A panel fading in or out (the hole-complete screen after a win) takes no input yet.
+  if (HalvorInputModule::inst && HalvorInputModule::inst->blockInput()) return false;
   return !lm.paletteRoot || !Tween::IsTweening(lm.paletteRoot->gameObject());
 }
 

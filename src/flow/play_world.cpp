@@ -46,8 +46,8 @@
 #include "ui/keyboard_play.h"
 #include "ui/language_fonts.h"
 #include "ui/panel_tutorial.h"
+#include "ui/screens_ui.h"
 #include "ui/tutorial_prompts.h"
-#include "ui/ui_next_hole.h"
 #include "ui/ui_score.h"
 
 namespace brevant {
@@ -306,7 +306,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   // The game manager comes before the level manager, so its start-up runs first in every frame.
   scene.CreateObject("GM")->AddComponent<GMHost>()->gm = w->gm_.get();
   GameObject* screens = scene.CreateObject("Screens");
-  screens->AddComponent<UINextHole>();
+  BuildScreensUi(scene, theme);
   screens->AddComponent<Panel_Intro>();
   screens->AddComponent<Panel_Unlocking>();
   screens->AddComponent<Panel_Daily_Complete>();

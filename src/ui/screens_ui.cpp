@@ -1,0 +1,23 @@
+// Building the screens around a hole.
+#include "ui/screens_ui.h"
+
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "ui/screen_widgets.h"
+#include "ui/ui_next_hole.h"
+
+namespace brevant {
+
+namespace {
+// Over the HUD (10); the pause menu over every other screen.
+constexpr int kScreensOrder = 20;
+}  // namespace
+
+ScreensUi BuildScreensUi(Scene& scene, const Palette& theme) {
+  ScreensUi ui;
+  GameObject* canvas = widgets::MakeCanvas(scene, "ScreensCanvas", kScreensOrder);
+  ui.nextHole = BuildNextHoleScreen(*canvas, theme);
+  return ui;
+}
+
+}  // namespace brevant

@@ -1,0 +1,18 @@
+// The screens around a hole, built in code on their own canvases over the HUD: the hole-complete
+// screen, the unlock banner, the notices, the introduction, the skip and advert-offer panels,
+// the alert boxes, the floating labels, the frame counter and the pause menu.
+#pragma once
+
+namespace brevant {
+
+class Scene;
+class UINextHole;
+struct Palette;
+
+struct ScreensUi {
+  UINextHole* nextHole = nullptr;
+};
+
+ScreensUi BuildScreensUi(Scene& scene, const Palette& theme);
+
+}  // namespace brevant
