@@ -12,6 +12,7 @@
 #include "platform/ui/graphic.h"
 #include "puzzle/hole.h"
 #include "ui/flow_panels.h"
+#include "ui/panel_unlocking.h"
 #include "ui/halvor_input_module.h"
 #include "ui/ui_next_hole.h"
 #include "ui/ui_score.h"
@@ -53,7 +54,9 @@ void LM::Update() {
   if (switchingModes) ProcessDots_Switching();
   if (saveData) saveData->secondsPlayed += static_cast<double>(dt);
   Panel_Unlocking* unlocking = Panel_Unlocking::inst;
-  if (unlocking && unlocking->isShowing() && input.pointer().up) unlocking->Close();
+  // A release of the pointer, or Enter, closes the unlock banner.
+  if (unlocking && unlocking->isShowing() && (input.pointer().up || input.GetKeyUp(KeyCode::Return)))
+    unlocking->Close();
   if (state == GameState::Ready) return;
   if (unlocking && unlocking->isShowing()) unlocking->FlashIcon();
 

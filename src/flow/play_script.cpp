@@ -8,6 +8,7 @@
 #include "platform/input/input_state.h"
 #include "platform/log.h"
 #include "ui/halvor_input_module.h"
+#include "ui/panel_intro.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "puzzle/hole.h"
@@ -235,6 +236,8 @@ void PlayScript::Expand(const Command& c, LM& lm) {
 // True when nothing the player could be waiting for is still under way.
 static bool AtRest(const LM& lm) {
   if (lm.state == GameState::Prepare) return true;  // waiting for the tap to begin
+  // The introduction waits for a press once its last line is in.
+  if (lm.state == GameState::Intro) return Panel_Intro::inst && Panel_Intro::inst->waitingForHold();
   if (lm.state != GameState::Playing && lm.state != GameState::Over) return false;
   // A solved hole is at rest once its completion sequence has ended.
   if (lm.winInProcess) return false;

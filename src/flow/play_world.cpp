@@ -307,8 +307,6 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   scene.CreateObject("GM")->AddComponent<GMHost>()->gm = w->gm_.get();
   GameObject* screens = scene.CreateObject("Screens");
   BuildScreensUi(scene, theme);
-  screens->AddComponent<Panel_Intro>();
-  screens->AddComponent<Panel_Unlocking>();
   screens->AddComponent<Panel_Daily_Complete>();
   screens->AddComponent<Panel_Leaderboard>();
   screens->AddComponent<Panel_Settings>();

@@ -4,6 +4,9 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "ui/screen_widgets.h"
+#include "ui/panel_intro.h"
+#include "ui/panel_unlocking.h"
+#include "ui/ui_game_over.h"
 #include "ui/ui_next_hole.h"
 
 namespace brevant {
@@ -17,6 +20,9 @@ ScreensUi BuildScreensUi(Scene& scene, const Palette& theme) {
   ScreensUi ui;
   GameObject* canvas = widgets::MakeCanvas(scene, "ScreensCanvas", kScreensOrder);
   ui.nextHole = BuildNextHoleScreen(*canvas, theme);
+  BuildUnlockBanner(*canvas, theme);
+  BuildIntro(*canvas, theme);
+  BuildGameOver(*canvas, theme);
   return ui;
 }
 
