@@ -101,6 +101,10 @@ void Attach(UIContainer_Fade& panel, const FadePanel& frame) {
   panel.slideTime = 0.35f;
 }
 
+void GoBackFrom(UIContainer& panel) {
+  if (UIContainer::currentContainer() == &panel) UIContainer::ForceGoBack();
+}
+
 GameObject* MakeCanvas(Scene& scene, const std::string& name, int sortingOrder) {
   GameObject* o = scene.CreateObject(name);
   o->layer = Layers::NameToLayer("UI");

@@ -55,6 +55,10 @@ FadePanel MakeFadePanel(GameObject& canvas, const std::string& name, bool dim);
 // Wires a fading container to its frame (root, group, a short transition).
 void Attach(UIContainer_Fade& panel, const FadePanel& frame);
 
+// Steps back from `panel` when it is the current container; a panel that is not on top leaves
+// the stack alone, so closing one that was never opened cannot pop an unrelated screen.
+void GoBackFrom(UIContainer& panel);
+
 // A canvas over the play screen, drawn in `sortingOrder` among the others.
 GameObject* MakeCanvas(Scene& scene, const std::string& name, int sortingOrder);
 

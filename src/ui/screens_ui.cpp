@@ -4,7 +4,12 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "ui/screen_widgets.h"
+#include "ui/panel_alert_box.h"
+#include "ui/panel_buy_undos.h"
+#include "ui/panel_frame_counter.h"
 #include "ui/panel_intro.h"
+#include "ui/panel_notification.h"
+#include "ui/panel_skip_intro.h"
 #include "ui/panel_unlocking.h"
 #include "ui/ui_game_over.h"
 #include "ui/ui_next_hole.h"
@@ -23,6 +28,13 @@ ScreensUi BuildScreensUi(Scene& scene, const Palette& theme) {
   BuildUnlockBanner(*canvas, theme);
   BuildIntro(*canvas, theme);
   BuildGameOver(*canvas, theme);
+  // The panels that interrupt play, over the hole-complete screen.
+  BuildNotification(*canvas, theme);
+  BuildSkipIntro(*canvas, theme);
+  BuildBuyUndos(*canvas, theme);
+  BuildAlertBox(*canvas, theme);
+  BuildReminderBox(*canvas, theme);
+  BuildFrameCounter(*canvas);
   return ui;
 }
 
