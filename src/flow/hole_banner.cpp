@@ -7,7 +7,6 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "puzzle/hole.h"
-#include "ui/ui_next_hole.h"
 
 namespace brevant {
 
@@ -19,10 +18,7 @@ void HoleBanner::Update() {
   int n = lm->currentHole->hole;
   switch (lm->state) {
     case GameState::Over:
-      // Once the hole-complete screen is up, it says how to go on.
-      if (lm->winInProcess) text->text = "Solved!";
-      else if (UINextHole::inst && UINextHole::inst->isOpen) text->text.clear();
-      else text->text = "Solved! Tap or press N for hole " + std::to_string(n + 1);
+      text->text = lm->winInProcess ? "Solved!" : "Solved! Tap or press N for hole " + std::to_string(n + 1);
       break;
     case GameState::Setup:
       text->text = "Building the next hole...";

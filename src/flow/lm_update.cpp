@@ -1,5 +1,5 @@
 // The level manager's per-frame loop: play time, the unlock banner, the tutorial updates, the
-// tap to begin, the possible-move pulse and the board input, and quitting on the back key.
+// tap to begin, the possible-move pulse and the board input, and the back key at the top level.
 #include <algorithm>
 #include <cmath>
 
@@ -15,6 +15,7 @@
 #include "ui/panel_unlocking.h"
 #include "ui/halvor_input_module.h"
 #include "ui/ui_next_hole.h"
+#include "ui/ui_pause_menu.h"
 #include "ui/ui_score.h"
 
 namespace brevant {
@@ -32,9 +33,9 @@ float PingPong(double t, double length) {
   return static_cast<float>(length - std::abs(m - length));
 }
 
-// The back key quits only when its press changed nothing else: it closed no panel, put no shape
-// back and did not land while the UI held the input.
-bool BackQuits(const InputState& input) {
+// The back key is the top level's only when its press changed nothing else: it closed no panel,
+// put no shape back and did not land while the UI held the input.
+bool BackUnclaimed(const InputState& input) {
   if (const HalvorInputModule* module = HalvorInputModule::inst) return module->BackReleasedUnclaimed();
   return input.GetKeyUp(KeyCode::Escape);
 }
@@ -63,13 +64,13 @@ void LM::Update() {
   if (AScreenHasFocus()) {
     if (state == GameState::Over && currentHole && currentHole->hole == 1 && !rebuildingLevel && UINextHole::inst)
       UINextHole::inst->FlashPlayImage();
-    if (BackQuits(input) && gm) gm->QuitGame();
+    if (BackUnclaimed(input)) UIPauseMenu::BackAtTopLevel(gm);
     return;
   }
 
   if (state == GameState::Playing && currentHole && !rebuildingLevel) {
-    if (BackQuits(input)) {
-      if (gm) gm->QuitGame();
+    if (BackUnclaimed(input)) {
+      UIPauseMenu::BackAtTopLevel(gm);
       return;
     }
     const int n = currentHole->hole;

@@ -306,7 +306,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   // The game manager comes before the level manager, so its start-up runs first in every frame.
   scene.CreateObject("GM")->AddComponent<GMHost>()->gm = w->gm_.get();
   GameObject* screens = scene.CreateObject("Screens");
-  BuildScreensUi(scene, theme);
+  BuildScreensUi(scene, theme, *w->gm_);
   screens->AddComponent<Panel_Daily_Complete>();
   screens->AddComponent<Panel_Leaderboard>();
   screens->AddComponent<Panel_Settings>();

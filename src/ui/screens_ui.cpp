@@ -13,15 +13,16 @@
 #include "ui/panel_unlocking.h"
 #include "ui/ui_game_over.h"
 #include "ui/ui_next_hole.h"
+#include "ui/ui_pause_menu.h"
 
 namespace brevant {
 
 namespace {
 // Over the HUD (10); the pause menu over every other screen.
-constexpr int kScreensOrder = 20;
+constexpr int kScreensOrder = 20, kPauseOrder = 30;
 }  // namespace
 
-ScreensUi BuildScreensUi(Scene& scene, const Palette& theme) {
+ScreensUi BuildScreensUi(Scene& scene, const Palette& theme, GM& gm) {
   ScreensUi ui;
   GameObject* canvas = widgets::MakeCanvas(scene, "ScreensCanvas", kScreensOrder);
   ui.nextHole = BuildNextHoleScreen(*canvas, theme);
@@ -35,6 +36,7 @@ ScreensUi BuildScreensUi(Scene& scene, const Palette& theme) {
   BuildAlertBox(*canvas, theme);
   BuildReminderBox(*canvas, theme);
   BuildFrameCounter(*canvas);
+  ui.pauseMenu = BuildPauseMenu(*widgets::MakeCanvas(scene, "PauseCanvas", kPauseOrder), theme, gm);
   return ui;
 }
 

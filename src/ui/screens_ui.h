@@ -5,14 +5,17 @@
 
 namespace brevant {
 
+class GM;
 class Scene;
+class UIPauseMenu;
 class UINextHole;
 struct Palette;
 
 struct ScreensUi {
   UINextHole* nextHole = nullptr;
+  UIPauseMenu* pauseMenu = nullptr;
 };
 
-ScreensUi BuildScreensUi(Scene& scene, const Palette& theme);
+ScreensUi BuildScreensUi(Scene& scene, const Palette& theme, GM& gm);
 
 }  // namespace brevant

@@ -1,0 +1,106 @@
+// The pause menu's opening, buttons and build.
+#include "ui/ui_pause_menu.h"
+
+#include "persistence/gm.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/graphic.h"
+#include "presentation/palette.h"
+#include "presentation/sm.h"
+#include "ui/screen_widgets.h"
+#include "ui/ui_key.h"
+
+namespace brevant {
+namespace {
+
+void Play(SFXType t) {
+  if (SM::inst) SM::inst->PlaySFX(t);
+}
+
+}  // namespace
+
+void UIPauseMenu::Awake() { inst = this; }
+
+void UIPauseMenu::OnDestroy() {
+  if (inst == this) inst = nullptr;
+  UIContainer_Fade::OnDestroy();
+}
+
+void UIPauseMenu::BackAtTopLevel(GM* gm) {
+  if (inst) {
+    inst->Open();
+    return;
+  }
+  if (gm) gm->QuitGame();
+}
+
+bool UIPauseMenu::open() const { return UIContainer::currentContainer() == this; }
+
+void UIPauseMenu::Open() {
+  if (open()) return;
+  if (settingsButton) settingsButton->SetActive(static_cast<bool>(openSettings));
+  if (settingsKey) settingsKey->SetDisabled(!openSettings);
+  currentKey = nullptr;  // Resume has the keys' focus
+  Play(SFXType::UI_SETTINGS_OPEN);
+  FocusOnThis();
+}
+
+void UIPauseMenu::OnClicked_Resume() {
+  if (!open()) return;
+  Play(SFXType::UI_SETTINGS_CLOSE);
+  UIContainer::ForceGoBack();
+}
+
+void UIPauseMenu::OnClicked_Settings() {
+  if (!open() || !openSettings) return;
+  // The settings panel takes the menu's place: closing it goes back to the game.
+  UIContainer::ForceGoBack();
+  openSettings();
+}
+
+void UIPauseMenu::OnClicked_Quit() {
+  if (!open()) return;
+  if (quit) quit();
+}
+
+void UIPauseMenu::RemapReferences(const CloneMap& map) {
+  UIContainer_Fade::RemapReferences(map);
+  map.Remap(resumeKey);
+  map.Remap(settingsKey);
+  map.Remap(quitKey);
+  map.Remap(settingsButton);
+}
+
+UIPauseMenu* BuildPauseMenu(GameObject& canvas, const Palette& theme, GM& gm) {
+  using namespace widgets;
+  FadePanel frame = MakeFadePanel(canvas, "PauseMenu", true);
+  auto* menu = frame.holder->AddComponent<UIPauseMenu>();
+  Attach(*menu, frame);
+  menu->quit = [&gm] { gm.QuitGame(); };
+  const Vector2 size{400, 420};
+  GameObject* card = Box(*frame.root, "PauseCard", {0.5f, 0.5f}, {0, 30}, size);
+  Card(*card, size * 2, 48, theme.colUIBack_Settings.WithAlpha(0.97f));
+  GameObject* title = Box(*card, "PauseTitle", {0.5f, 1}, {0, -24}, {360, 64});
+  Localized(*title, TextIn(*title, 42, TextAnchor::MiddleCenter), "PAUSED", 42);
+  const Vector2 buttonSize{300, 78};
+  KeyButton resume = MakeKeyButton(*card, menu, "PauseResumeButton", {0.5f, 1}, {0, -112}, buttonSize,
+                                   theme.colUIBack_NextHole.WithAlpha(0.97f), "PAUSE_RESUME", 32);
+  KeyButton settings = MakeKeyButton(*card, menu, "PauseSettingsButton", {0.5f, 1}, {0, -206}, buttonSize,
+                                     theme.colUIBack_Corners.WithAlpha(0.95f), "PAUSE_SETTINGS", 30);
+  KeyButton quit = MakeKeyButton(*card, menu, "PauseQuitButton", {0.5f, 1}, {0, -300}, buttonSize,
+                                 theme.colUIBack_Corners.WithAlpha(0.95f), "PAUSE_QUIT", 30);
+  resume.key->onSubmit.Add([menu] { menu->OnClicked_Resume(); });
+  settings.key->onSubmit.Add([menu] { menu->OnClicked_Settings(); });
+  quit.key->onSubmit.Add([menu] { menu->OnClicked_Quit(); });
+  resume.key->selectOnDown = settings.key;
+  settings.key->selectOnUp = resume.key;
+  settings.key->selectOnDown = quit.key;
+  quit.key->selectOnUp = settings.key;
+  menu->resumeKey = resume.key;
+  menu->settingsKey = settings.key;
+  menu->quitKey = quit.key;
+  menu->settingsButton = settings.object;
+  menu->defaultKey = resume.key;
+  return menu;
+}
+
+}  // namespace brevant
