@@ -24,11 +24,13 @@ class PauseMenu : public ::testing::Test {
  protected:
   void SetUp() override {
     Application::ForgetQuit();
+    GMLifecycle::blockQuitUntil = 0;  // a break card of an earlier test may have set it
     ASSERT_TRUE(g.StartOn(6));
     ASSERT_TRUE(g.UntilUiRests());
   }
   void TearDown() override {
     Application::ForgetQuit();
+    GMLifecycle::blockQuitUntil = 0;
     GameInput() = InputState();
   }
   void Back() {
