@@ -21,6 +21,7 @@
 #include "ui/flow_panels.h"
 #include "ui/flow_texts.h"
 #include "ui/panel_tutorial.h"
+#include "ui/panel_score_pickup.h"
 #include "ui/ui_next_hole.h"
 #include "ui/ui_score.h"
 
@@ -187,6 +188,10 @@ Routine LMFlow::FlashPieces() {
       std::string text = FormatIndexed(FlowText("HINTBONUS"), {std::to_string(bonusUndo), std::to_string(spare)});
       if (spare != 1) text += "s";
       if (UINextHole::inst) UINextHole::inst->PopulateBonusText(text);
+      // The hints won rise from the end tile.
+      if (Panel_ScorePickup::inst && hole->endPosition)
+        Panel_ScorePickup::inst->DeployScorePickup(hole->endPosition->position() + Vector3{0, 1, 0},
+                                                   "+" + std::to_string(bonusUndo), Color::White(), 1.5f, 1.2f, 30);
     }
   }
 

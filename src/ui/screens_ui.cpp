@@ -9,6 +9,7 @@
 #include "ui/panel_frame_counter.h"
 #include "ui/panel_intro.h"
 #include "ui/panel_notification.h"
+#include "ui/panel_score_pickup.h"
 #include "ui/panel_skip_intro.h"
 #include "ui/panel_unlocking.h"
 #include "ui/ui_game_over.h"
@@ -18,12 +19,14 @@
 namespace brevant {
 
 namespace {
-// Over the HUD (10); the pause menu over every other screen.
-constexpr int kScreensOrder = 20, kPauseOrder = 30;
+// Over the HUD (10): the board's floating labels, the screens, and the pause menu over them all.
+constexpr int kBoardLabelsOrder = 15, kScreensOrder = 20, kPauseOrder = 30;
 }  // namespace
 
 ScreensUi BuildScreensUi(Scene& scene, const Palette& theme, GM& gm) {
   ScreensUi ui;
+  // The floating labels over the board, under every panel.
+  BuildScorePickups(*widgets::MakeCanvas(scene, "BoardLabelsCanvas", kBoardLabelsOrder));
   GameObject* canvas = widgets::MakeCanvas(scene, "ScreensCanvas", kScreensOrder);
   ui.nextHole = BuildNextHoleScreen(*canvas, theme);
   BuildUnlockBanner(*canvas, theme);

@@ -11,6 +11,7 @@
 #include "screens/screens_game.h"
 #include "ui/lm_localization.h"
 #include "ui/text_format.h"
+#include "ui/panel_score_pickup.h"
 #include "ui/ui_bounce.h"
 #include "ui/ui_next_hole.h"
 
@@ -97,7 +98,10 @@ TEST(NextHoleScreen, ASpareShapeBonusShowsACongratulationLine) {
   UINextHole& screen = *UINextHole::inst;
   ASSERT_FALSE(screen.bonusTexts.empty());
   ASSERT_FALSE(screen.bonusTexts.back().empty());  // the flow's bonus text
-  EXPECT_GT(g.save().hints, hintsBefore);
+  EXPECT_EQ(g.save().hints, hintsBefore + 2);
+  // The two hints rise from the end tile.
+  ASSERT_FALSE(Panel_ScorePickup::inst->deployed.empty());
+  EXPECT_EQ(Panel_ScorePickup::inst->deployed.back().text, "+2");
   // The line shows one of the three congratulations in place of the flow's text.
   const auto& table = *LocalizationStore::Instance().Table("EN");
   const std::set<std::string> congratulations{table.at("DAILY_CONGRATS_1"), table.at("DAILY_CONGRATS_2"),
