@@ -78,8 +78,10 @@ void Panel_BuyUndos::RefreshAdvertKey() {
   if (watchAdHintsKey) watchAdHintsKey->SetDisabled(!advertKeyEnabled);
   // The keys land on the close button while the offer cannot be taken.
   if (!advertKeyEnabled && currentKey == watchAdHintsKey && closeKey) {
-    if (selected) SetSelected(closeKey);
-    else currentKey = closeKey;
+    if (selected)
+      SetSelected(closeKey);
+    else
+      currentKey = closeKey;
   }
   if (watchAdHintsLabel)
     watchAdHintsLabel->text =

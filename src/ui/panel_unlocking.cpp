@@ -138,10 +138,10 @@ Panel_Unlocking* BuildUnlockBanner(GameObject& canvas, const Palette& theme) {
   auto* panel = holder->AddComponent<Panel_Unlocking>();
   panel->root = root;
   panel->canvas = group;
-  panel->rootUnlockDaily = Banner(*root, "UnlockDaily", "\u2600", "UNLOCK_DAILY", "UNLOCK_DAILY_INFO", theme,
-                                  &panel->iconDaily);
-  panel->rootUnlockThemes = Banner(*root, "UnlockThemes", "\u25D1", "UNLOCK_THEMES", "UNLOCK_THEMES_INFO", theme,
-                                   &panel->iconThemes);
+  panel->rootUnlockDaily =
+      Banner(*root, "UnlockDaily", "\u2600", "UNLOCK_DAILY", "UNLOCK_DAILY_INFO", theme, &panel->iconDaily);
+  panel->rootUnlockThemes =
+      Banner(*root, "UnlockThemes", "\u25D1", "UNLOCK_THEMES", "UNLOCK_THEMES_INFO", theme, &panel->iconThemes);
   holder->SetActive(true);  // wakes with every reference in place, and hides itself
   return panel;
 }

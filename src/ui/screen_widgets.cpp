@@ -52,8 +52,8 @@ LocalizationLabel* Localized(GameObject& o, Text* text, const std::string& key, 
 
 Image* Card(GameObject& o, Vector2 size, float radius, Color colour) {
   auto* image = o.AddComponent<Image>();
-  image->texture = RoundedRectTexture(static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)),
-                                      radius);
+  image->texture =
+      RoundedRectTexture(static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)), radius);
   image->color = colour;
   return image;
 }

@@ -71,8 +71,10 @@ void UIGameOver::OnClicked_Reset() {
   Obstacle::obstacles.clear();
   if (fade_) StopRoutine(fade_);
   fade_ = StartRoutine(FadeGroup(canvasGroupButtons, 0, 1, [this] {
-    if (reloadScene) reloadScene();
-    else Log::Warning("UIGameOver - nothing to start the game again with");
+    if (reloadScene)
+      reloadScene();
+    else
+      Log::Warning("UIGameOver - nothing to start the game again with");
   }));
 }
 

@@ -53,7 +53,6 @@ void ShowGroup(CanvasGroup* g, UIKey* key) {
   if (key) key->SetDisabled(false);
 }
 
-
 // The congratulation line's number: any of the three, as the player cannot predict it.
 int CongratulationNumber() {
   static std::mt19937 engine{std::random_device{}()};
@@ -111,8 +110,10 @@ void UINextHole::SetRateUs() {
   const bool canShare = CanShare();
   if (rateRect) rateRect->anchoredPosition = {0, canShare ? -290.0f : -280.0f};
   if (mainMover) mainMover->anchoredPosition = {0, shouldRate ? (canShare ? 42.0f : 70.0f) : 0.0f};
-  if (shouldRate) ShowGroup(canvasRate, buttonRate);
-  else HideGroup(canvasRate, buttonRate);
+  if (shouldRate)
+    ShowGroup(canvasRate, buttonRate);
+  else
+    HideGroup(canvasRate, buttonRate);
   if (canvasRate) canvasRate->alpha = shouldRate ? 1.0f : 0.0f;
   if (imageRateBounce) imageRateBounce->SetActive(shouldRate);
 }
@@ -134,8 +135,10 @@ void UINextHole::SetupButtons(bool doLeaderboards) {
     return;
   }
   ShowGroup(canvasGroupLeaderboard, buttonLeaderboard);
-  if (!canShare || shouldRate) HideGroup(canvasGroupShare, buttonShare);
-  else ShowGroup(canvasGroupShare, buttonShare);
+  if (!canShare || shouldRate)
+    HideGroup(canvasGroupShare, buttonShare);
+  else
+    ShowGroup(canvasGroupShare, buttonShare);
   const LM* lm = LM::inst;
   if (doLeaderboards && lm && !lm->switchingModes && lm->currentHole && lm->currentHole->complete &&
       Panel_Leaderboard::inst)
@@ -147,7 +150,8 @@ void UINextHole::PopulateBonusText(const std::string& s) {
   showBonus = !s.empty();
   if (bonusText) {
     if (showBonus) {
-      bonusText->text = LMLocalization::GetLocalizedStringRaw("DAILY_CONGRATS_" + std::to_string(CongratulationNumber()));
+      bonusText->text =
+          LMLocalization::GetLocalizedStringRaw("DAILY_CONGRATS_" + std::to_string(CongratulationNumber()));
       bonusText->color.a = 1;
     } else {
       bonusText->text = s;
@@ -293,15 +297,17 @@ UINextHole* BuildNextHoleScreen(GameObject& canvas, const Palette& theme) {
   const Color face = theme.colUIBack_NextHole.WithAlpha(0.96f);
   const Color quiet = theme.colUIBack_Corners.WithAlpha(0.92f);
   const Vector2 nextSize{300, 96}, smallSize{280, 70};
-  KeyButton next = MakeKeyButton(*mover, screen, "NextButton", {0.5f, 0.5f}, {0, -72}, nextSize, face, "NEXT_HOLE_NEXT", 40);
+  KeyButton next =
+      MakeKeyButton(*mover, screen, "NextButton", {0.5f, 0.5f}, {0, -72}, nextSize, face, "NEXT_HOLE_NEXT", 40);
   next.key->onSubmit.Add([screen] { screen->OnClicked_Next(); });
   KeyButton board = MakeKeyButton(*mover, screen, "LeaderboardButton", {0.5f, 0.5f}, {0, -30}, smallSize, quiet,
                                   "NEXT_HOLE_LEADERBOARD", 26);
   board.key->onSubmit.Add([screen] { screen->OnClickedLeaderboard(); });
-  KeyButton shareButton =
-      MakeKeyButton(*mover, screen, "ShareButton", {0.5f, 0.5f}, kSharePosition, smallSize, quiet, "NEXT_HOLE_SHARE", 26);
+  KeyButton shareButton = MakeKeyButton(*mover, screen, "ShareButton", {0.5f, 0.5f}, kSharePosition, smallSize, quiet,
+                                        "NEXT_HOLE_SHARE", 26);
   shareButton.key->onSubmit.Add([screen] { screen->OnClickedShare(); });
-  KeyButton rate = MakeKeyButton(*mover, screen, "RateButton", {0.5f, 0.5f}, {0, -280}, smallSize, quiet, "NEXT_HOLE_RATE", 24);
+  KeyButton rate =
+      MakeKeyButton(*mover, screen, "RateButton", {0.5f, 0.5f}, {0, -280}, smallSize, quiet, "NEXT_HOLE_RATE", 24);
   rate.key->onSubmit.Add([screen] { screen->OnClickedRate(); });
   GameObject* preview = Box(*mover, "SharePreviewSlot", {0.5f, 0.5f}, {0, 270}, {190, 190});
   screen->previewSlot = preview->GetComponent<RectTransform>();

@@ -4,6 +4,7 @@
 #include "persistence/gm.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
 #include "presentation/palette.h"
 #include "presentation/sm.h"
 #include "ui/screen_widgets.h"
@@ -11,6 +12,8 @@
 
 namespace brevant {
 namespace {
+
+constexpr float kCardHeight = 420, kFirstRowY = -112, kRowStep = 94;
 
 void Play(SFXType t) {
   if (SM::inst) SM::inst->PlaySFX(t);
@@ -37,8 +40,11 @@ bool UIPauseMenu::open() const { return UIContainer::currentContainer() == this;
 
 void UIPauseMenu::Open() {
   if (open()) return;
-  if (settingsButton) settingsButton->SetActive(static_cast<bool>(openSettings));
-  if (settingsKey) settingsKey->SetDisabled(!openSettings);
+  const bool settings = static_cast<bool>(openSettings);
+  if (settingsButton) settingsButton->SetActive(settings);
+  if (settingsKey) settingsKey->SetDisabled(!settings);
+  if (card) card->sizeDelta.y = settings ? kCardHeight : kCardHeight - kRowStep;
+  if (quitButton) quitButton->anchoredPosition.y = kFirstRowY - kRowStep * (settings ? 2.0f : 1.0f);
   currentKey = nullptr;  // Resume has the keys' focus
   Play(SFXType::UI_SETTINGS_OPEN);
   FocusOnThis();
@@ -76,17 +82,17 @@ UIPauseMenu* BuildPauseMenu(GameObject& canvas, const Palette& theme, GM& gm) {
   auto* menu = frame.holder->AddComponent<UIPauseMenu>();
   Attach(*menu, frame);
   menu->quit = [&gm] { gm.QuitGame(); };
-  const Vector2 size{400, 420};
+  const Vector2 size{400, kCardHeight};
   GameObject* card = Box(*frame.root, "PauseCard", {0.5f, 0.5f}, {0, 30}, size);
   Card(*card, size * 2, 48, theme.colUIBack_Settings.WithAlpha(0.97f));
   GameObject* title = Box(*card, "PauseTitle", {0.5f, 1}, {0, -24}, {360, 64});
   Localized(*title, TextIn(*title, 42, TextAnchor::MiddleCenter), "PAUSED", 42);
   const Vector2 buttonSize{300, 78};
-  KeyButton resume = MakeKeyButton(*card, menu, "PauseResumeButton", {0.5f, 1}, {0, -112}, buttonSize,
+  KeyButton resume = MakeKeyButton(*card, menu, "PauseResumeButton", {0.5f, 1}, {0, kFirstRowY}, buttonSize,
                                    theme.colUIBack_NextHole.WithAlpha(0.97f), "PAUSE_RESUME", 32);
-  KeyButton settings = MakeKeyButton(*card, menu, "PauseSettingsButton", {0.5f, 1}, {0, -206}, buttonSize,
-                                     theme.colUIBack_Corners.WithAlpha(0.95f), "PAUSE_SETTINGS", 30);
-  KeyButton quit = MakeKeyButton(*card, menu, "PauseQuitButton", {0.5f, 1}, {0, -300}, buttonSize,
+  KeyButton settings = MakeKeyButton(*card, menu, "PauseSettingsButton", {0.5f, 1}, {0, kFirstRowY - kRowStep},
+                                     buttonSize, theme.colUIBack_Corners.WithAlpha(0.95f), "PAUSE_SETTINGS", 30);
+  KeyButton quit = MakeKeyButton(*card, menu, "PauseQuitButton", {0.5f, 1}, {0, kFirstRowY - 2 * kRowStep}, buttonSize,
                                  theme.colUIBack_Corners.WithAlpha(0.95f), "PAUSE_QUIT", 30);
   resume.key->onSubmit.Add([menu] { menu->OnClicked_Resume(); });
   settings.key->onSubmit.Add([menu] { menu->OnClicked_Settings(); });
@@ -99,6 +105,8 @@ UIPauseMenu* BuildPauseMenu(GameObject& canvas, const Palette& theme, GM& gm) {
   menu->settingsKey = settings.key;
   menu->quitKey = quit.key;
   menu->settingsButton = settings.object;
+  menu->card = card->GetComponent<RectTransform>();
+  menu->quitButton = quit.object->GetComponent<RectTransform>();
   menu->defaultKey = resume.key;
   return menu;
 }

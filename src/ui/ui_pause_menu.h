@@ -12,6 +12,7 @@ namespace brevant {
 
 class GM;
 class GameObject;
+class RectTransform;
 class UIKey;
 struct Palette;
 
@@ -23,6 +24,8 @@ class UIPauseMenu : public ComponentOf<UIPauseMenu, UIContainer_Fade> {
   UIKey* settingsKey = nullptr;
   UIKey* quitKey = nullptr;
   GameObject* settingsButton = nullptr;
+  RectTransform* card = nullptr;        // shorter while Settings is not offered
+  RectTransform* quitButton = nullptr;  // moves up into Settings' place then
   // Opens the settings panel; the menu's Settings button shows only while it is set.
   std::function<void()> openSettings;
   // Leaves the game (the game manager's quit, which saves as it goes).

@@ -142,8 +142,10 @@ TEST_F(AlertBox, AnAnswerIsGivenOnceAndTheBoxClosesEvenWhenItIsAlone) {
     ASSERT_EQ(UIContainer::containerStack().size(), 1u);
     EXPECT_EQ(box.message->text, English("ALERT_RESET"));
     EXPECT_EQ(box.CurrentKey(), box.noKey);  // the safe answer has the keys
-    if (c.byBackKey) g.Key(KeyCode::Escape);
-    else g.Click(ScreensGame::CentreOf(c.yes ? box.yesKey : box.noKey));
+    if (c.byBackKey)
+      g.Key(KeyCode::Escape);
+    else
+      g.Click(ScreensGame::CentreOf(c.yes ? box.yesKey : box.noKey));
     g.UntilUiRests();
     // A second answer (a double click, the back key after it) changes nothing.
     box.OnClickedYes();

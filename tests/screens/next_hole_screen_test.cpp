@@ -25,8 +25,8 @@ using test::Shown;
 struct Case {
   const char* what;
   int hole;
-  bool rated;        // the save has rated the game, so no rate offer
-  bool shareHook;    // the recording side can share
+  bool rated;      // the save has rated the game, so no rate offer
+  bool shareHook;  // the recording side can share
   bool leaderboard, share, rate, playRing;
   float nextY, moverY;
 };

@@ -100,10 +100,12 @@ TEST_F(PauseMenu, ABackPressThatClosesAPanelNeitherOpensItNorQuits) {
   };
   const Case cases[] = {
       {"the skip panel", [this] { g.lm().Skip(); }, [] { return Panel_Skip_Intro::inst->infoOpen; }},
-      {"the hint offer", [this] {
+      {"the hint offer",
+       [this] {
          g.save().hints = 0;
          g.lm().Hint();
-       }, [] { return Panel_BuyUndos::inst->isOpen; }},
+       },
+       [] { return Panel_BuyUndos::inst->isOpen; }},
       {"the key help", [] { Panel_KeyHelp::inst->Toggle(); }, [] { return Panel_KeyHelp::inst->open(); }},
   };
   for (const Case& c : cases) {
