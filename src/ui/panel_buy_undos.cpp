@@ -152,7 +152,7 @@ Panel_BuyUndos* BuildBuyUndos(GameObject& canvas, const Palette& theme) {
   GameObject* card = Box(*frame.root, "OfferCard", {0.5f, 0.5f}, {0, 40}, size);
   Card(*card, size * 2, 48, theme.colUIBack_Settings.WithAlpha(0.97f));
   GameObject* title = Box(*card, "OfferHeading", {0.5f, 1}, {0, -24}, {440, 60});
-  panel->headingText = TextIn(*title, 36, TextAnchor::MiddleCenter);
+  panel->headingText = TextIn(*title, 32, TextAnchor::MiddleCenter);
   panel->headingText->wrap = false;
   KeyButton watch = MakeKeyButton(*card, panel, "WatchAdHintsButton", {0.5f, 0.5f}, {0, -8}, {420, 100},
                                   theme.colUIBack_NextHole.WithAlpha(0.97f), "", 24);

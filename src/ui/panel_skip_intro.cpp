@@ -109,7 +109,7 @@ Panel_Skip_Intro* BuildSkipIntro(GameObject& canvas, const Palette& theme) {
   next->SetActive(false);
   panel->nextSkipMessage = next;
   KeyButton go = MakeKeyButton(*card, panel, "SkipGoButton", {0.5f, 0}, {0, 104}, {330, 84},
-                               theme.colUIBack_NextHole.WithAlpha(0.97f), "SKIP_GO", 30);
+                               theme.colUIBack_NextHole.WithAlpha(0.97f), "SKIP_GO", 25);
   go.key->onSubmit.Add([panel] { panel->OnClicked_Go(); });
   KeyButton close = MakeKeyButton(*card, panel, "SkipCloseButton", {0.5f, 0}, {0, 24}, {220, 62},
                                   theme.colUIBack_Corners.WithAlpha(0.95f), "PANEL_CLOSE", 24);

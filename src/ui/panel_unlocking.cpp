@@ -105,24 +105,24 @@ namespace {
 RectTransform* Banner(GameObject& root, const std::string& name, const char* icon, const char* headline,
                       const char* info, const Palette& theme, Image** iconOut) {
   using namespace widgets;
-  const Vector2 size{500, 136};
+  const Vector2 size{520, 156};
   GameObject* card = Box(root, name, {0.5f, 0}, {0, Panel_Unlocking::kHiddenY}, size);
   Card(*card, size * 2, 44, theme.colUIBack_Tutorials.WithAlpha(0.97f))->raycastTarget = false;
-  GameObject* iconBox = Box(*card, name + "Icon", {0, 0.5f}, {22, 0}, {84, 84});
-  Image* ring = Card(*iconBox, {168, 168}, 84, Color::White());
+  GameObject* iconBox = Box(*card, name + "Icon", {0, 0.5f}, {20, 0}, {80, 80});
+  Image* ring = Card(*iconBox, {160, 160}, 80, Color::White());
   ring->raycastTarget = false;
   GameObject* glyph = Fill(*iconBox, name + "Glyph");
-  TextIn(*glyph, 48, TextAnchor::MiddleCenter, theme.colUIBack_Tutorials)->text = icon;
+  TextIn(*glyph, 46, TextAnchor::MiddleCenter, theme.colUIBack_Tutorials)->text = icon;
   *iconOut = ring;
-  GameObject* title = Box(*card, name + "Headline", {0, 1}, {124, -18}, {size.x - 144, 50});
-  Text* t = TextIn(*title, 30, TextAnchor::MiddleLeft);
-  t->wrap = false;
+  // The headline may take two lines in the longer languages.
+  GameObject* title = Box(*card, name + "Headline", {0, 1}, {116, -14}, {size.x - 136, 66});
+  Text* t = TextIn(*title, 25, TextAnchor::MiddleLeft);
   t->mirrorForRightToLeft = true;
-  Localized(*title, t, headline, 30);
-  GameObject* line = Box(*card, name + "Info", {0, 1}, {124, -70}, {size.x - 144, 48});
-  Text* l = TextIn(*line, 19, TextAnchor::UpperLeft, Color::White().WithAlpha(0.9f));
+  Localized(*title, t, headline, 25);
+  GameObject* line = Box(*card, name + "Info", {0, 1}, {116, -84}, {size.x - 136, 60});
+  Text* l = TextIn(*line, 18, TextAnchor::UpperLeft, Color::White().WithAlpha(0.9f));
   l->mirrorForRightToLeft = true;
-  Localized(*line, l, info, 19);
+  Localized(*line, l, info, 18);
   return card->GetComponent<RectTransform>();
 }
 
