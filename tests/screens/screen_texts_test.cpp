@@ -30,6 +30,11 @@ TEST(ScreenTexts, EveryTextOfEveryScreenInEveryLanguageFitsItsBoxWithNoMissingGl
   ASSERT_TRUE(canvas && pause);
   // Every screen shown at once, so every label is laid out (the pause menu with its Settings).
   UIPauseMenu::inst->openSettings = [] {};
+  // The language is the process's: the tests after this one speak English again.
+  struct BackToEnglish {
+    LM& lm;
+    ~BackToEnglish() { lm.SwitchLanguage(LanguageCode::EN); }
+  } backToEnglish{g.lm()};
   const std::vector<std::string> languages = {"EN", "FR", "DE", "IT", "ES", "PT", "ZH_TW", "ZH_CN", "JA", "KO", "RU", "AR"};
   for (const std::string& language : languages) {
     SCOPED_TRACE(language);
