@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,7 +79,7 @@ int Run(const brevant::GameOptions& options) {
   worldOptions.breakSeconds = static_cast<float>(options.breakSeconds);
   worldOptions.rewardedVideos = !options.noRewardedVideos;
   std::string worldError;
-  auto world = PlayWorld::Create(worldOptions, worldError);
+  std::unique_ptr<PlayWorld> world = PlayWorld::Create(worldOptions, worldError);
   if (!world) {
     std::fprintf(stderr, "brevant: %s\n", worldError.c_str());
     return 1;
@@ -93,6 +94,7 @@ int Run(const brevant::GameOptions& options) {
   loop.onResize = [&world] { world->cm().InvalidateFrames(); };
   loop.quitAfterFrame = [&] {
     if (script && script->quitRequested()) return true;
+    if (world->resetRequested()) return true;
     if (!options.quitWhenInteractive) return false;
     const GameState s = world->lm().state;
     return s == GameState::Prepare || (s == GameState::Playing && !world->lm().rebuildingLevel);
@@ -129,7 +131,17 @@ int Run(const brevant::GameOptions& options) {
       return file;
     };
   }
-  if (RunGameLoop(*window, *renderer, world->scene(), loop)) return 0;
+  while (RunGameLoop(*window, *renderer, world->scene(), loop)) {
+    if (!world->resetRequested()) return 0;
+    // A full reset from the settings: the game starts again on the fresh save, as a launch does.
+    world.reset();
+    world = PlayWorld::Create(worldOptions, worldError);
+    if (!world) {
+      std::fprintf(stderr, "brevant: %s\n", worldError.c_str());
+      return 1;
+    }
+    StartDesktopAudio(world->scene(), options.mute);
+  }
   std::fprintf(stderr, "brevant: a screenshot could not be written; the log in %s says why\n",
                AppPaths::DataDir().c_str());
   return 1;

@@ -14,6 +14,7 @@
 #include "ui/flow_panels.h"
 #include "ui/panel_unlocking.h"
 #include "ui/halvor_input_module.h"
+#include "ui/ui_container.h"
 #include "ui/ui_next_hole.h"
 #include "ui/ui_pause_menu.h"
 #include "ui/ui_score.h"
@@ -33,11 +34,14 @@ float PingPong(double t, double length) {
   return static_cast<float>(length - std::abs(m - length));
 }
 
-// The back key is the top level's only when its press changed nothing else: it closed no panel,
-// put no shape back and did not land while the UI held the input.
-bool BackUnclaimed(const InputState& input) {
-  if (const HalvorInputModule* module = HalvorInputModule::inst) return module->BackReleasedUnclaimed();
-  return input.GetKeyUp(KeyCode::Escape);
+// The back key is the top level's only when its press changed nothing else (it closed no panel,
+// put no shape back and did not land while the UI held the input) and no panel is open over the
+// top level: nothing on the container stack, or only the hole-complete screen on top of it.
+bool BackAtTheTopLevel(const InputState& input) {
+  const bool unclaimed = HalvorInputModule::inst ? HalvorInputModule::inst->BackReleasedUnclaimed()
+                                                 : input.GetKeyUp(KeyCode::Escape);
+  const UIContainer* top = UIContainer::currentContainer();
+  return unclaimed && (!top || (UINextHole::inst && top == UINextHole::inst));
 }
 
 }  // namespace
@@ -64,12 +68,12 @@ void LM::Update() {
   if (AScreenHasFocus()) {
     if (state == GameState::Over && currentHole && currentHole->hole == 1 && !rebuildingLevel && UINextHole::inst)
       UINextHole::inst->FlashPlayImage();
-    if (BackUnclaimed(input)) UIPauseMenu::BackAtTopLevel(gm);
+    if (BackAtTheTopLevel(input)) UIPauseMenu::BackAtTopLevel(gm);
     return;
   }
 
   if (state == GameState::Playing && currentHole && !rebuildingLevel) {
-    if (BackUnclaimed(input)) {
+    if (BackAtTheTopLevel(input)) {
       UIPauseMenu::BackAtTopLevel(gm);
       return;
     }

@@ -45,6 +45,7 @@
 #include "ui/game_ui.h"
 #include "ui/keyboard_play.h"
 #include "ui/language_fonts.h"
+#include "ui/menus_layout.h"
 #include "ui/panel_tutorial.h"
 #include "ui/screens_ui.h"
 #include "ui/tutorial_prompts.h"
@@ -308,9 +309,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   GameObject* screens = scene.CreateObject("Screens");
   BuildScreensUi(scene, theme, *w->gm_);
   screens->AddComponent<Panel_Daily_Complete>();
-  screens->AddComponent<Panel_Leaderboard>();
-  screens->AddComponent<Panel_Settings>();
-  screens->AddComponent<Panel_Themes>();
+  BuildMenus(scene, *w->gm_, *ui.hud, theme);
   screens->AddComponent<ScreenshotCamera>();
 
   GameObject* manager = scene.CreateObject("LM");
@@ -360,6 +359,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
         view.campaignHoles.push_back({h->hole, false, h->complete, h->holeBonusesAwarded, true, h->shrinkPositions});
     return view;
   };
+  w->gm_->hooks.onReset = [wp = w.get()] { wp->resetRequested_ = true; };
   // The saved theme is chosen once the game manager's start-up has loaded the save.
   SetUpThemes(scene, lm, *w->gm_, options.contentDir);
   if (UIColorPaletteSwitcher* switcher = UIColorPaletteSwitcher::inst)

@@ -54,6 +54,9 @@ class PlayWorld {
   // StartOnHole, then steps the scene (at most a minute of frames) until the hole is playable
   // and any replay has ended; false when it does not get there.
   bool StartCampaignHole(int n, bool resumeSaved);
+  // The player wiped the save from the settings: the owner makes a new world, which starts as a
+  // first launch does.
+  bool resetRequested() const { return resetRequested_; }
 
  private:
   PlayWorld() = default;
@@ -65,6 +68,7 @@ class PlayWorld {
   std::unique_ptr<Scene> scene_;
   LM* lm_ = nullptr;
   CM* cm_ = nullptr;
+  bool resetRequested_ = false;
 };
 
 }  // namespace brevant

@@ -10,6 +10,7 @@
 #include "ui/panel_intro.h"
 #include "ui/panel_notification.h"
 #include "ui/panel_score_pickup.h"
+#include "ui/panel_settings.h"
 #include "ui/panel_skip_intro.h"
 #include "ui/panel_unlocking.h"
 #include "ui/ui_game_over.h"
@@ -40,6 +41,9 @@ ScreensUi BuildScreensUi(Scene& scene, const Palette& theme, GM& gm) {
   BuildReminderBox(*canvas, theme);
   BuildFrameCounter(*canvas);
   ui.pauseMenu = BuildPauseMenu(*widgets::MakeCanvas(scene, "PauseCanvas", kPauseOrder), theme, gm);
+  ui.pauseMenu->openSettings = [] {
+    if (Panel_Settings::inst && !Panel_Settings::inst->settingsOpen) Panel_Settings::inst->OnClickedSettings();
+  };
   return ui;
 }
 

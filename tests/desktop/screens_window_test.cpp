@@ -10,10 +10,12 @@
 #include <sstream>
 
 #include "flow/flow_game.h"
+#include "flow/lm.h"
 #include "platform/app_paths.h"
 #include "platform/localization/localization_store.h"
 #include "support/run_process.h"
 #include "ui/text_format.h"
+#include "window_play.h"
 #include "xvfb_support.h"
 
 namespace brevant {
@@ -21,29 +23,11 @@ namespace {
 
 using testing::RunProcess;
 
-struct ShownText {
-  bool overflows = false, rtl = false, missing = false;
-  std::string text;
-};
+using testing::ReadUiReport;
+using testing::ReportedText;
 
 // The texts of a screenshot's UI report, by object name.
-std::map<std::string, ShownText> Texts(const std::string& png) {
-  std::map<std::string, ShownText> texts;
-  std::istringstream in(testing::ReadWhole(png + ".ui.txt"));
-  for (std::string line; std::getline(in, line);) {
-    const size_t tab = line.find('\t');
-    std::istringstream words(line.substr(0, tab));
-    std::string kind, name;
-    int box[8];
-    ShownText t;
-    words >> kind >> name;
-    for (int& v : box) words >> v;
-    words >> t.overflows >> t.rtl >> t.missing;
-    t.text = tab == std::string::npos ? "" : line.substr(tab + 1);
-    texts[name] = t;
-  }
-  return texts;
-}
+std::map<std::string, ReportedText> Texts(const std::string& png) { return ReadUiReport(png + ".ui.txt"); }
 
 // The hole and level state a screenshot's screen report names.
 int HoleOf(const std::string& png) {
@@ -78,7 +62,7 @@ class ScreensWindowTest : public ::testing::Test {
                                  std::filesystem::copy_options::overwrite_existing);
   }
   // Every text on the screenshot inside its box with every glyph, right to left exactly in Arabic.
-  void ExpectReadable(const std::map<std::string, ShownText>& texts, const std::string& language) {
+  void ExpectReadable(const std::map<std::string, ReportedText>& texts, const std::string& language) {
     for (const auto& [name, t] : texts) {
       SCOPED_TRACE(name + ": " + t.text);
       EXPECT_FALSE(t.overflows);
@@ -93,24 +77,12 @@ class ScreensWindowTest : public ::testing::Test {
   std::filesystem::path dir;
 };
 
-// The gestures that solve a campaign hole, played on the headless game up to the one that wins
-// (a solution may win before its last roll); empty when they do not win.
-std::string SolutionScript(int hole, const std::filesystem::path& plan) {
-  test::FlowGame g(plan, plan / "cloud");
-  if (!g.world || !g.world->StartCampaignHole(hole, false)) return "";
-  std::string script = "wait-idle\n";
-  for (const std::string& gesture : g.SolutionGestures()) {
-    if (!g.Play(gesture)) return "";
-    script += gesture + "\nwait-idle\nwait-seconds 0.15\nwait-idle\n";
-    if (g.lm().state == GameState::Over) return script;
-  }
-  return "";
-}
-
 TEST_F(ScreensWindowTest, TheHoleCompleteScreenAfterAWinThePauseMenuOverItAndNextByTheKeys) {
   LocalizationStore tables({AppPaths::Content("text"), "EN", false});
-  const std::string solve = SolutionScript(7, dir / "plan");
+  // Keys alone, from the first pick to Next.
+  const std::string solve = testing::SolutionByKeys(7, dir / "plan");
   ASSERT_FALSE(solve.empty());
+  ASSERT_EQ(solve.find("drag"), std::string::npos);
   for (const std::string language : {"EN", "JA"}) {
     SCOPED_TRACE(language);
     const auto& table = *tables.Table(language);

@@ -94,15 +94,6 @@ class FlowGame {
   // hole is solved (a solution may reach the end tile before its last roll). True when solved.
   // Gestures `from` … `from` + `count` − 1 only, for a hole left part way and taken up again.
   bool Solve(size_t from = 0, size_t count = SIZE_MAX) {
-    const std::vector<std::string> all = SolutionGestures();
-    for (size_t i = from; i < all.size() && i - from < count; ++i) {
-      if (lm().state == GameState::Over) break;
-      if (!Play(all[i])) return false;
-    }
-    return lm().state == GameState::Over;
-  }
-  // The play-script gestures of the current hole's recorded solution, one a line.
-  std::vector<std::string> SolutionGestures() {
     const Hole& h = hole();
     std::vector<std::string> all;
     for (size_t i = 0; i < h.shapeOrder.size(); ++i) {
@@ -116,7 +107,11 @@ class FlowGame {
       const auto& seq = lm().GetSequenceList(*t, h)[static_cast<size_t>(h.parUnfoldSequence[i])];
       for (ShapeMoveDirection d : seq.directions) all.push_back("swipe " + Lower(ToString(d)) + " 180");
     }
-    return all;
+    for (size_t i = from; i < all.size() && i - from < count; ++i) {
+      if (lm().state == GameState::Over) break;
+      if (!Play(all[i])) return false;
+    }
+    return lm().state == GameState::Over;
   }
   // The record this game has written to its save file, once the writer has caught up.
   std::optional<SaveData> Saved() {

@@ -9,6 +9,7 @@
 #include "screens/screens_game.h"
 #include "ui/panel_buy_undos.h"
 #include "ui/panel_key_help.h"
+#include "ui/panel_settings.h"
 #include "ui/panel_skip_intro.h"
 #include "ui/ui_next_hole.h"
 #include "ui/ui_pause_menu.h"
@@ -68,23 +69,35 @@ TEST_F(PauseMenu, ItsButtonsResumeOpenTheSettingsAndQuit) {
   g.Click(ScreensGame::CentreOf(menu().resumeKey));
   g.UntilUiRests();
   EXPECT_FALSE(menu().open());
-  // Without a settings panel behind it the Settings button is not offered; with one, it opens it
-  // in the menu's place.
-  Back();
-  EXPECT_FALSE(menu().settingsButton->activeInHierarchy());
-  Back();
-  int settingsOpened = 0;
-  menu().openSettings = [&settingsOpened] { ++settingsOpened; };
+  // Settings opens the settings panel in the menu's place; the back key then closes the
+  // settings and goes back to the game, neither pausing again nor quitting.
   Back();
   ASSERT_TRUE(Shown(menu().settingsKey));
   g.Click(ScreensGame::CentreOf(menu().settingsKey));
   g.UntilUiRests();
-  EXPECT_EQ(settingsOpened, 1);
   EXPECT_FALSE(menu().open());
-  // Quit by the keys: down twice from Resume, then Enter.
+  ASSERT_TRUE(Panel_Settings::inst->settingsOpen);
+  EXPECT_EQ(UIContainer::currentContainer(), Panel_Settings::inst);
+  Back();
+  EXPECT_FALSE(Panel_Settings::inst->settingsOpen);
+  EXPECT_FALSE(menu().open());
+  EXPECT_TRUE(UIContainer::containerStack().empty());
+  EXPECT_FALSE(Application::QuitRequested());
+  // With no settings panel behind it, the menu does not offer the button and closes up.
+  std::function<void()> settings = std::move(menu().openSettings);
+  menu().openSettings = nullptr;
+  Back();
+  EXPECT_FALSE(menu().settingsButton->activeInHierarchy());
+  g.Key(KeyCode::Up);  // after the pointer, the first arrow only hands the menu to the keys
+  g.Key(KeyCode::Down);
+  EXPECT_EQ(menu().CurrentKey(), menu().quitKey);
+  Back();
+  menu().openSettings = std::move(settings);
+  // Quit by the keys: down past Settings from Resume, then Enter.
   Back();
   ASSERT_TRUE(menu().open());
   g.Key(KeyCode::Down);
+  EXPECT_EQ(menu().CurrentKey(), menu().settingsKey);
   g.Key(KeyCode::Down);
   EXPECT_EQ(menu().CurrentKey(), menu().quitKey);
   EXPECT_FALSE(Application::QuitRequested());
