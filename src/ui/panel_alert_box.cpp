@@ -126,12 +126,12 @@ YesNo BuildQuestion(GameObject& canvas, const std::string& name, const Palette& 
   Attach(*out, frame);
   const Vector2 size{460, 280};
   GameObject* card = widgets::Box(*frame.root, name + "Card", {0.5f, 0.5f}, {0, 40}, size);
-  Card(*card, size * 2, 48, theme.colUIBack_Settings.WithAlpha(0.97f));
+  RoundedBack(*card, size * 2, 48, theme.colUIBack_Settings.WithAlpha(0.97f));
   GameObject* text = widgets::Box(*card, name + "Message", {0.5f, 1}, {0, -24}, {410, 140});
   Text* message = TextIn(*text, 28, TextAnchor::MiddleCenter);
-  KeyButton no = MakeKeyButton(*card, out, name + "NoButton", {0.5f, 0}, {-105, 28}, {190, 72},
+  KeyButton no = MakeKeyButton(*card, *out, name + "NoButton", {0.5f, 0}, {-105, 28}, {190, 72},
                                theme.colUIBack_Corners.WithAlpha(0.95f), "ALERT_NO", 28);
-  KeyButton yes = MakeKeyButton(*card, out, name + "YesButton", {0.5f, 0}, {105, 28}, {190, 72},
+  KeyButton yes = MakeKeyButton(*card, *out, name + "YesButton", {0.5f, 0}, {105, 28}, {190, 72},
                                 theme.colUIBack_NextHole.WithAlpha(0.97f), "ALERT_YES", 28);
   Question* box = out;
   no.key->onSubmit.Add([box] { box->OnClickedNo(); });

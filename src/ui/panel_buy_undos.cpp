@@ -150,15 +150,15 @@ Panel_BuyUndos* BuildBuyUndos(GameObject& canvas, const Palette& theme) {
   Attach(*panel, frame);
   const Vector2 size{480, 330};
   GameObject* card = Box(*frame.root, "OfferCard", {0.5f, 0.5f}, {0, 40}, size);
-  Card(*card, size * 2, 48, theme.colUIBack_Settings.WithAlpha(0.97f));
+  RoundedBack(*card, size * 2, 48, theme.colUIBack_Settings.WithAlpha(0.97f));
   GameObject* title = Box(*card, "OfferHeading", {0.5f, 1}, {0, -24}, {440, 60});
   panel->headingText = TextIn(*title, 32, TextAnchor::MiddleCenter);
   panel->headingText->wrap = false;
-  KeyButton watch = MakeKeyButton(*card, panel, "WatchAdHintsButton", {0.5f, 0.5f}, {0, -8}, {420, 100},
+  KeyButton watch = MakeKeyButton(*card, *panel, "WatchAdHintsButton", {0.5f, 0.5f}, {0, -8}, {420, 100},
                                   theme.colUIBack_NextHole.WithAlpha(0.97f), "", 24);
   watch.label->wrap = true;
   watch.key->onSubmit.Add([panel] { panel->OnClicked_WatchAd_Hints(); });
-  KeyButton close = MakeKeyButton(*card, panel, "OfferCloseButton", {0.5f, 0}, {0, 24}, {220, 62},
+  KeyButton close = MakeKeyButton(*card, *panel, "OfferCloseButton", {0.5f, 0}, {0, 24}, {220, 62},
                                   theme.colUIBack_Corners.WithAlpha(0.95f), "PANEL_CLOSE", 24);
   close.key->onSubmit.Add([panel] { panel->Close(); });
   watch.key->selectOnDown = close.key;

@@ -105,7 +105,7 @@ Panel_Intro* BuildIntro(GameObject& canvas, const Palette& theme) {
     auto* g = line->AddComponent<CanvasGroup>();
     Text* t = TextIn(*line, i == 3 ? 32 : 28, TextAnchor::MiddleCenter,
                      i == 3 ? Lerp(theme.colUIBack_Tutorials, Color::White(), 0.55f) : Color::White());
-    Localized(*line, t, key, i == 3 ? 32 : 28);
+    Localized(*line, t, key);
     intro->canvasMessages[static_cast<size_t>(i)] = g;
   }
   holder->SetActive(true);

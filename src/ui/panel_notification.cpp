@@ -73,7 +73,7 @@ Panel_Notification* BuildNotification(GameObject& canvas, const Palette& theme) 
   GameObject* root = Box(*holder, "NotificationRoot", {0.5f, 1}, {0, -150}, size);
   auto* group = root->AddComponent<CanvasGroup>();
   group->blocksRaycasts = false;  // a notice never stands in the way of a tap
-  Card(*root, size * 2, 40, theme.colUIBack_Tutorials.WithAlpha(0.95f))->raycastTarget = false;
+  RoundedBack(*root, size * 2, 40, theme.colUIBack_Tutorials.WithAlpha(0.95f))->raycastTarget = false;
   GameObject* text = Fill(*root, "NotificationText", 12);
   auto* panel = holder->AddComponent<Panel_Notification>();
   panel->notificationText = TextIn(*text, 26, TextAnchor::MiddleCenter);

@@ -120,7 +120,7 @@ Panel_ScorePickup* BuildScorePickups(GameObject& canvas) {
   label->GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
   auto* group = label->AddComponent<CanvasGroup>();
   group->blocksRaycasts = false;
-  Image* back = Card(*label, size * 2, 56, Color::White().WithAlpha(0.85f));
+  Image* back = RoundedBack(*label, size * 2, 56, Color::White().WithAlpha(0.85f));
   back->raycastTarget = false;
   GameObject* text = Fill(*label, "ScorePickupText", 4);
   auto* pickup = label->AddComponent<ScorePickup>();

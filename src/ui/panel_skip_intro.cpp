@@ -97,21 +97,21 @@ Panel_Skip_Intro* BuildSkipIntro(GameObject& canvas, const Palette& theme) {
   Attach(*panel, frame);
   const Vector2 size{480, 400};
   GameObject* card = Box(*frame.root, "SkipCard", {0.5f, 0.5f}, {0, 40}, size);
-  Card(*card, size * 2, 48, theme.colUIBack_Settings.WithAlpha(0.97f));
+  RoundedBack(*card, size * 2, 48, theme.colUIBack_Settings.WithAlpha(0.97f));
   GameObject* title = Box(*card, "SkipTitle", {0.5f, 1}, {0, -22}, {440, 56});
-  Localized(*title, TextIn(*title, 36, TextAnchor::MiddleCenter), "SKIP_TITLE", 36);
+  Localized(*title, TextIn(*title, 36, TextAnchor::MiddleCenter), "SKIP_TITLE");
   GameObject* intro = Box(*card, "SkipInfo", {0.5f, 1}, {0, -90}, {430, 130});
   Text* info = TextIn(*intro, 22, TextAnchor::MiddleCenter, Color::White().WithAlpha(0.92f));
-  Localized(*intro, info, "SKIP_INFO", 22);
+  Localized(*intro, info, "SKIP_INFO");
   panel->introMessage = intro;
   GameObject* next = Box(*card, "NextSkip", {0.5f, 1}, {0, -90}, {430, 130});
   panel->nextSkipTime = TextIn(*next, 24, TextAnchor::MiddleCenter);
   next->SetActive(false);
   panel->nextSkipMessage = next;
-  KeyButton go = MakeKeyButton(*card, panel, "SkipGoButton", {0.5f, 0}, {0, 104}, {330, 84},
+  KeyButton go = MakeKeyButton(*card, *panel, "SkipGoButton", {0.5f, 0}, {0, 104}, {330, 84},
                                theme.colUIBack_NextHole.WithAlpha(0.97f), "SKIP_GO", 25);
   go.key->onSubmit.Add([panel] { panel->OnClicked_Go(); });
-  KeyButton close = MakeKeyButton(*card, panel, "SkipCloseButton", {0.5f, 0}, {0, 24}, {220, 62},
+  KeyButton close = MakeKeyButton(*card, *panel, "SkipCloseButton", {0.5f, 0}, {0, 24}, {220, 62},
                                   theme.colUIBack_Corners.WithAlpha(0.95f), "PANEL_CLOSE", 24);
   close.key->onSubmit.Add([panel] { panel->OnClicked_Close(); });
   go.key->selectOnDown = close.key;

@@ -107,9 +107,9 @@ RectTransform* Banner(GameObject& root, const std::string& name, const char* ico
   using namespace widgets;
   const Vector2 size{520, 156};
   GameObject* card = Box(root, name, {0.5f, 0}, {0, Panel_Unlocking::kHiddenY}, size);
-  Card(*card, size * 2, 44, theme.colUIBack_Tutorials.WithAlpha(0.97f))->raycastTarget = false;
+  RoundedBack(*card, size * 2, 44, theme.colUIBack_Tutorials.WithAlpha(0.97f))->raycastTarget = false;
   GameObject* iconBox = Box(*card, name + "Icon", {0, 0.5f}, {20, 0}, {80, 80});
-  Image* ring = Card(*iconBox, {160, 160}, 80, Color::White());
+  Image* ring = RoundedBack(*iconBox, {160, 160}, 80, Color::White());
   ring->raycastTarget = false;
   GameObject* glyph = Fill(*iconBox, name + "Glyph");
   TextIn(*glyph, 46, TextAnchor::MiddleCenter, theme.colUIBack_Tutorials)->text = icon;
@@ -118,11 +118,11 @@ RectTransform* Banner(GameObject& root, const std::string& name, const char* ico
   GameObject* title = Box(*card, name + "Headline", {0, 1}, {116, -14}, {size.x - 136, 66});
   Text* t = TextIn(*title, 25, TextAnchor::MiddleLeft);
   t->mirrorForRightToLeft = true;
-  Localized(*title, t, headline, 25);
+  Localized(*title, t, headline);
   GameObject* line = Box(*card, name + "Info", {0, 1}, {116, -84}, {size.x - 136, 60});
   Text* l = TextIn(*line, 18, TextAnchor::UpperLeft, Color::White().WithAlpha(0.9f));
   l->mirrorForRightToLeft = true;
-  Localized(*line, l, info, 18);
+  Localized(*line, l, info);
   return card->GetComponent<RectTransform>();
 }
 

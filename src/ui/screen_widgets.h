@@ -1,5 +1,5 @@
-// Builders shared by the screens made in code: boxes, texts, keyed labels, rounded cards and the
-// pressable keys of a container, each with the look the rest of the UI uses.
+// Builders of the screens made in code, on top of the menu parts: texts in a colour, the fading
+// frame of a panel and its buttons, the canvases the screens stand on, and the safe step back.
 #pragma once
 
 #include <string>
@@ -7,12 +7,12 @@
 #include "platform/math/color.h"
 #include "platform/math/vector.h"
 #include "platform/ui/graphic.h"
+#include "ui/menu_parts.h"
 
 namespace brevant {
 
 class CanvasGroup;
 class GameObject;
-class LocalizationLabel;
 class Scene;
 class UIContainer;
 class UIContainer_Fade;
@@ -20,16 +20,13 @@ class UIKey;
 
 namespace widgets {
 
-// A rectangle of `size` hung at `anchor` of its parent (pivot there too), `position` from it.
-GameObject* Box(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size);
-// A rectangle filling its parent, inset on every side.
-GameObject* Fill(GameObject& parent, const std::string& name, float inset = 0);
-// A text of the object that takes no pointer.
+using menu::Box;
+using menu::Fill;
+using menu::Localized;
+using menu::RoundedBack;
+
+// A text of the object in `colour` that takes no pointer.
 Text* TextIn(GameObject& o, int size, TextAnchor alignment, Color colour = Color::White());
-// The text shows the table's text for `key` in the current language, and follows changes of it.
-LocalizationLabel* Localized(GameObject& o, Text* text, const std::string& key, int size);
-// A rounded card of `colour` behind the object's contents.
-Image* Card(GameObject& o, Vector2 size, float radius, Color colour);
 
 struct KeyButton {
   GameObject* object = nullptr;
@@ -38,9 +35,10 @@ struct KeyButton {
   Text* label = nullptr;
   CanvasGroup* group = nullptr;  // fades the button and switches its input
 };
-// A rounded button that is a key of `container`: a click or Enter on it submits it, keyboard
-// focus lightens it, a disabled one greys out. Its label shows the table's text for `labelKey`.
-KeyButton MakeKeyButton(GameObject& parent, UIContainer* container, const std::string& name, Vector2 anchor,
+// A rounded button that is a key of `container` (a click or Enter on it submits it, keyboard
+// focus lightens it, a disabled one dims), in a group of its own; its label shows the table's
+// text for `labelKey` (none when empty).
+KeyButton MakeKeyButton(GameObject& parent, UIContainer& container, const std::string& name, Vector2 anchor,
                         Vector2 position, Vector2 size, Color face, const std::string& labelKey, int fontSize);
 
 struct FadePanel {

@@ -8,6 +8,7 @@
 #include "platform/math/mathf.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
@@ -16,7 +17,6 @@
 #include "ui/lm_localization.h"
 #include "ui/screen_widgets.h"
 #include "ui/text_format.h"
-#include "ui/ui_key.h"
 
 namespace brevant {
 
@@ -86,7 +86,6 @@ void UIGameOver::RemapReferences(const CloneMap& map) {
   map.Remap(canvasGroup);
   map.Remap(canvasGroupButtons);
   map.Remap(textTotalScore);
-  map.Remap(buttonReset);
 }
 
 UIGameOver* BuildGameOver(GameObject& canvas, const Palette& theme) {
@@ -99,15 +98,17 @@ UIGameOver* BuildGameOver(GameObject& canvas, const Palette& theme) {
   screen->rootrect = root->GetComponent<RectTransform>();
   screen->canvasGroup = group;
   GameObject* title = Box(*root, "GameOverTitle", {0.5f, 0.5f}, {0, 170}, {480, 80});
-  Localized(*title, TextIn(*title, 52, TextAnchor::MiddleCenter), "GAME_OVER", 52);
+  Localized(*title, TextIn(*title, 52, TextAnchor::MiddleCenter), "GAME_OVER");
   GameObject* total = Box(*root, "GameOverTotal", {0.5f, 0.5f}, {0, 80}, {480, 56});
   screen->textTotalScore = TextIn(*total, 32, TextAnchor::MiddleCenter);
   GameObject* buttons = Box(*root, "GameOverButtons", {0.5f, 0.5f}, {0, -60}, {480, 120});
   screen->canvasGroupButtons = buttons->AddComponent<CanvasGroup>();
-  KeyButton again = MakeKeyButton(*buttons, nullptr, "PlayAgainButton", {0.5f, 0.5f}, {0, 0}, {300, 90},
-                                  theme.colUIBack_NextHole.WithAlpha(0.96f), "PLAY_AGAIN", 34);
-  again.key->onSubmit.Add([screen] { screen->OnClicked_Reset(); });
-  screen->buttonReset = again.key;
+  // A plain button: the screen is no container of the keys.
+  GameObject* again = Box(*buttons, "PlayAgainButton", {0.5f, 0.5f}, {0, 0}, {300, 90});
+  RoundedBack(*again, {600, 180}, 40, theme.colUIBack_NextHole.WithAlpha(0.96f));
+  again->AddComponent<Button>()->onClick.Add([screen] { screen->OnClicked_Reset(); });
+  GameObject* label = Fill(*again, "PlayAgainButtonLabel", 8);
+  Localized(*label, TextIn(*label, 34, TextAnchor::MiddleCenter), "PLAY_AGAIN");
   root->SetActive(true);
   root->SetActive(false);
   return screen;

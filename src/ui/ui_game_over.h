@@ -13,7 +13,6 @@ class CanvasGroup;
 class GameObject;
 class RectTransform;
 class Text;
-class UIKey;
 struct Palette;
 
 class UIGameOver : public ComponentOf<UIGameOver> {
@@ -24,7 +23,6 @@ class UIGameOver : public ComponentOf<UIGameOver> {
   CanvasGroup* canvasGroup = nullptr;
   CanvasGroup* canvasGroupButtons = nullptr;
   Text* textTotalScore = nullptr;
-  UIKey* buttonReset = nullptr;
   // Starts the game again from its save (the desktop has one scene; the host decides how).
   std::function<void()> reloadScene;
 

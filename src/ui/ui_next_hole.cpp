@@ -298,16 +298,16 @@ UINextHole* BuildNextHoleScreen(GameObject& canvas, const Palette& theme) {
   const Color quiet = theme.colUIBack_Corners.WithAlpha(0.92f);
   const Vector2 nextSize{300, 96}, smallSize{280, 70};
   KeyButton next =
-      MakeKeyButton(*mover, screen, "NextButton", {0.5f, 0.5f}, {0, -72}, nextSize, face, "NEXT_HOLE_NEXT", 40);
+      MakeKeyButton(*mover, *screen, "NextButton", {0.5f, 0.5f}, {0, -72}, nextSize, face, "NEXT_HOLE_NEXT", 40);
   next.key->onSubmit.Add([screen] { screen->OnClicked_Next(); });
-  KeyButton board = MakeKeyButton(*mover, screen, "LeaderboardButton", {0.5f, 0.5f}, {0, -30}, smallSize, quiet,
+  KeyButton board = MakeKeyButton(*mover, *screen, "LeaderboardButton", {0.5f, 0.5f}, {0, -30}, smallSize, quiet,
                                   "NEXT_HOLE_LEADERBOARD", 26);
   board.key->onSubmit.Add([screen] { screen->OnClickedLeaderboard(); });
-  KeyButton shareButton = MakeKeyButton(*mover, screen, "ShareButton", {0.5f, 0.5f}, kSharePosition, smallSize, quiet,
+  KeyButton shareButton = MakeKeyButton(*mover, *screen, "ShareButton", {0.5f, 0.5f}, kSharePosition, smallSize, quiet,
                                         "NEXT_HOLE_SHARE", 26);
   shareButton.key->onSubmit.Add([screen] { screen->OnClickedShare(); });
   KeyButton rate =
-      MakeKeyButton(*mover, screen, "RateButton", {0.5f, 0.5f}, {0, -280}, smallSize, quiet, "NEXT_HOLE_RATE", 24);
+      MakeKeyButton(*mover, *screen, "RateButton", {0.5f, 0.5f}, {0, -280}, smallSize, quiet, "NEXT_HOLE_RATE", 24);
   rate.key->onSubmit.Add([screen] { screen->OnClickedRate(); });
   GameObject* preview = Box(*mover, "SharePreviewSlot", {0.5f, 0.5f}, {0, 270}, {190, 190});
   screen->previewSlot = preview->GetComponent<RectTransform>();

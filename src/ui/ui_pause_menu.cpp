@@ -79,36 +79,36 @@ void UIPauseMenu::RemapReferences(const CloneMap& map) {
 UIPauseMenu* BuildPauseMenu(GameObject& canvas, const Palette& theme, GM& gm) {
   using namespace widgets;
   FadePanel frame = MakeFadePanel(canvas, "PauseMenu", true);
-  auto* menu = frame.holder->AddComponent<UIPauseMenu>();
-  Attach(*menu, frame);
-  menu->quit = [&gm] { gm.QuitGame(); };
+  auto* pause = frame.holder->AddComponent<UIPauseMenu>();
+  Attach(*pause, frame);
+  pause->quit = [&gm] { gm.QuitGame(); };
   const Vector2 size{400, kCardHeight};
   GameObject* card = Box(*frame.root, "PauseCard", {0.5f, 0.5f}, {0, 30}, size);
-  Card(*card, size * 2, 48, theme.colUIBack_Settings.WithAlpha(0.97f));
+  RoundedBack(*card, size * 2, 48, theme.colUIBack_Settings.WithAlpha(0.97f));
   GameObject* title = Box(*card, "PauseTitle", {0.5f, 1}, {0, -24}, {360, 64});
-  Localized(*title, TextIn(*title, 42, TextAnchor::MiddleCenter), "PAUSED", 42);
+  Localized(*title, TextIn(*title, 42, TextAnchor::MiddleCenter), "PAUSED");
   const Vector2 buttonSize{300, 78};
-  KeyButton resume = MakeKeyButton(*card, menu, "PauseResumeButton", {0.5f, 1}, {0, kFirstRowY}, buttonSize,
+  KeyButton resume = MakeKeyButton(*card, *pause, "PauseResumeButton", {0.5f, 1}, {0, kFirstRowY}, buttonSize,
                                    theme.colUIBack_NextHole.WithAlpha(0.97f), "PAUSE_RESUME", 32);
-  KeyButton settings = MakeKeyButton(*card, menu, "PauseSettingsButton", {0.5f, 1}, {0, kFirstRowY - kRowStep},
+  KeyButton settings = MakeKeyButton(*card, *pause, "PauseSettingsButton", {0.5f, 1}, {0, kFirstRowY - kRowStep},
                                      buttonSize, theme.colUIBack_Corners.WithAlpha(0.95f), "PAUSE_SETTINGS", 30);
-  KeyButton quit = MakeKeyButton(*card, menu, "PauseQuitButton", {0.5f, 1}, {0, kFirstRowY - 2 * kRowStep}, buttonSize,
+  KeyButton quit = MakeKeyButton(*card, *pause, "PauseQuitButton", {0.5f, 1}, {0, kFirstRowY - 2 * kRowStep}, buttonSize,
                                  theme.colUIBack_Corners.WithAlpha(0.95f), "PAUSE_QUIT", 30);
-  resume.key->onSubmit.Add([menu] { menu->OnClicked_Resume(); });
-  settings.key->onSubmit.Add([menu] { menu->OnClicked_Settings(); });
-  quit.key->onSubmit.Add([menu] { menu->OnClicked_Quit(); });
+  resume.key->onSubmit.Add([pause] { pause->OnClicked_Resume(); });
+  settings.key->onSubmit.Add([pause] { pause->OnClicked_Settings(); });
+  quit.key->onSubmit.Add([pause] { pause->OnClicked_Quit(); });
   resume.key->selectOnDown = settings.key;
   settings.key->selectOnUp = resume.key;
   settings.key->selectOnDown = quit.key;
   quit.key->selectOnUp = settings.key;
-  menu->resumeKey = resume.key;
-  menu->settingsKey = settings.key;
-  menu->quitKey = quit.key;
-  menu->settingsButton = settings.object;
-  menu->card = card->GetComponent<RectTransform>();
-  menu->quitButton = quit.object->GetComponent<RectTransform>();
-  menu->defaultKey = resume.key;
-  return menu;
+  pause->resumeKey = resume.key;
+  pause->settingsKey = settings.key;
+  pause->quitKey = quit.key;
+  pause->settingsButton = settings.object;
+  pause->card = card->GetComponent<RectTransform>();
+  pause->quitButton = quit.object->GetComponent<RectTransform>();
+  pause->defaultKey = resume.key;
+  return pause;
 }
 
 }  // namespace brevant
