@@ -32,6 +32,34 @@ void AnswerOnce(std::function<void(bool)>& callback, bool yes) {
 
 }  // namespace
 
+void YesNoBox::Ask(std::function<void(bool)> result) {
+  currentKey = nullptr;  // the no key, the default, has the keys' focus
+  FocusOnThis();
+  callback = std::move(result);
+}
+
+bool YesNoBox::Asking() const { return OnStack(this); }
+
+void YesNoBox::Answer(bool yes) {
+  if (!Asking()) return;
+  AnswerOnce(callback, yes);
+  GoBack();
+}
+
+void YesNoBox::GoBack() { Leave(*this); }
+
+void YesNoBox::CancelInput() {
+  onCancel.Invoke();
+  Answer(false);
+}
+
+void YesNoBox::RemapReferences(const CloneMap& map) {
+  UIContainer_Fade::RemapReferences(map);
+  map.Remap(message);
+  map.Remap(yesKey);
+  map.Remap(noKey);
+}
+
 void Panel_AlertBox::Awake() { inst = this; }
 
 void Panel_AlertBox::OnDestroy() {
@@ -41,31 +69,7 @@ void Panel_AlertBox::OnDestroy() {
 
 void Panel_AlertBox::OpenAlertBox(std::function<void(bool)> result, const std::string& messageKey) {
   if (message) message->text = LMLocalization::GetLocalizedString(messageKey, message);
-  currentKey = nullptr;  // the no key, the safe one, has the keys' focus
-  FocusOnThis();
-  callback = std::move(result);
-}
-
-void Panel_AlertBox::Answer(bool yes) {
-  if (!OnStack(this)) return;
-  AnswerOnce(callback, yes);
-  GoBack();
-}
-
-void Panel_AlertBox::OnClickedYes() { Answer(true); }
-void Panel_AlertBox::OnClickedNo() { Answer(false); }
-void Panel_AlertBox::GoBack() { Leave(*this); }
-
-void Panel_AlertBox::CancelInput() {
-  onCancel.Invoke();
-  Answer(false);
-}
-
-void Panel_AlertBox::RemapReferences(const CloneMap& map) {
-  UIContainer_Fade::RemapReferences(map);
-  map.Remap(message);
-  map.Remap(yesKey);
-  map.Remap(noKey);
+  Ask(std::move(result));
 }
 
 void Panel_ReminderBox::Awake() { inst = this; }
@@ -78,48 +82,19 @@ void Panel_ReminderBox::OnDestroy() {
 void Panel_ReminderBox::OpenReminderBox(const std::string& key, std::function<void(bool)> result) {
   if (message) message->text = LMLocalization::GetLocalizedStringRaw(key);
   isOpen = true;
-  currentKey = nullptr;
-  FocusOnThis();
-  callback = std::move(result);
+  Ask(std::move(result));
 }
-
-void Panel_ReminderBox::Answer(bool yes) {
-  if (!isOpen) return;
-  AnswerOnce(callback, yes);
-  GoBack();
-}
-
-void Panel_ReminderBox::OnClickedYes() { Answer(true); }
-void Panel_ReminderBox::OnClickedNo() { Answer(false); }
 
 void Panel_ReminderBox::GoBack() {
   isOpen = false;
-  Leave(*this);
-}
-
-void Panel_ReminderBox::CancelInput() {
-  onCancel.Invoke();
-  Answer(false);
-}
-
-void Panel_ReminderBox::RemapReferences(const CloneMap& map) {
-  UIContainer_Fade::RemapReferences(map);
-  map.Remap(message);
-  map.Remap(yesKey);
-  map.Remap(noKey);
+  YesNoBox::GoBack();
 }
 
 namespace {
 
-struct YesNo {
-  Text* message;
-  UIKey* yes;
-  UIKey* no;
-};
-
 // A question card with its two answers, no on the left (the default), yes on the right.
 template <class Question>
-YesNo BuildQuestion(GameObject& canvas, const std::string& name, const Palette& theme, Question*& out) {
+void BuildQuestion(GameObject& canvas, const std::string& name, const Palette& theme, Question*& out) {
   using namespace widgets;
   FadePanel frame = MakeFadePanel(canvas, name, true);
   out = frame.holder->template AddComponent<Question>();
@@ -139,26 +114,22 @@ YesNo BuildQuestion(GameObject& canvas, const std::string& name, const Palette& 
   no.key->selectOnRight = yes.key;
   yes.key->selectOnLeft = no.key;
   out->defaultKey = no.key;
-  return {message, yes.key, no.key};
+  out->message = message;
+  out->yesKey = yes.key;
+  out->noKey = no.key;
 }
 
 }  // namespace
 
 Panel_AlertBox* BuildAlertBox(GameObject& canvas, const Palette& theme) {
   Panel_AlertBox* box = nullptr;
-  YesNo parts = BuildQuestion(canvas, "AlertBox", theme, box);
-  box->message = parts.message;
-  box->yesKey = parts.yes;
-  box->noKey = parts.no;
+  BuildQuestion(canvas, "AlertBox", theme, box);
   return box;
 }
 
 Panel_ReminderBox* BuildReminderBox(GameObject& canvas, const Palette& theme) {
   Panel_ReminderBox* box = nullptr;
-  YesNo parts = BuildQuestion(canvas, "ReminderBox", theme, box);
-  box->message = parts.message;
-  box->yesKey = parts.yes;
-  box->noKey = parts.no;
+  BuildQuestion(canvas, "ReminderBox", theme, box);
   return box;
 }
 

@@ -14,51 +14,56 @@ class Text;
 class UIKey;
 struct Palette;
 
-class Panel_AlertBox : public ComponentOf<Panel_AlertBox, UIContainer_Fade> {
+// What the two boxes share: a question, its yes and no keys, and an answer given once.
+class YesNoBox : public ComponentOf<YesNoBox, UIContainer_Fade> {
  public:
-  static inline Panel_AlertBox* inst = nullptr;
-  std::function<void(bool)> callback;
   Text* message = nullptr;
+  std::function<void(bool)> callback;
   UIKey* yesKey = nullptr;
   UIKey* noKey = nullptr;
 
-  // Asks the question of `messageKey` (the reset's question when empty).
-  void OpenAlertBox(std::function<void(bool)> result, const std::string& messageKey = "ALERT_RESET");
-  void OnClickedYes();
-  void OnClickedNo();
+  void OnClickedYes() { Answer(true); }
+  void OnClickedNo() { Answer(false); }
   // Closes the box; it leaves even when it was the only panel open.
-  void GoBack();
+  virtual void GoBack();
 
   void CancelInput() override;
-  void Awake() override;
-  void OnDestroy() override;
   void RemapReferences(const CloneMap& map) override;
+
+ protected:
+  // Whether the box waits for an answer.
+  virtual bool Asking() const;
+  // Focus on the box with the no key, the safe one, under the keys.
+  void Ask(std::function<void(bool)> result);
 
  private:
   void Answer(bool yes);
 };
 
-class Panel_ReminderBox : public ComponentOf<Panel_ReminderBox, UIContainer_Fade> {
+class Panel_AlertBox : public ComponentOf<Panel_AlertBox, YesNoBox> {
  public:
-  static inline Panel_ReminderBox* inst = nullptr;
-  Text* message = nullptr;
-  std::function<void(bool)> callback;
-  bool isOpen = false;
-  UIKey* yesKey = nullptr;
-  UIKey* noKey = nullptr;
+  static inline Panel_AlertBox* inst = nullptr;
 
-  void OpenReminderBox(const std::string& key, std::function<void(bool)> result);
-  void OnClickedYes();
-  void OnClickedNo();
-  void GoBack();
+  // Asks the question of `messageKey` (the reset's question when left out).
+  void OpenAlertBox(std::function<void(bool)> result, const std::string& messageKey = "ALERT_RESET");
 
-  void CancelInput() override;
   void Awake() override;
   void OnDestroy() override;
-  void RemapReferences(const CloneMap& map) override;
+};
 
- private:
-  void Answer(bool yes);
+class Panel_ReminderBox : public ComponentOf<Panel_ReminderBox, YesNoBox> {
+ public:
+  static inline Panel_ReminderBox* inst = nullptr;
+  bool isOpen = false;
+
+  void OpenReminderBox(const std::string& key, std::function<void(bool)> result);
+  void GoBack() override;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ protected:
+  bool Asking() const override { return isOpen; }
 };
 
 Panel_AlertBox* BuildAlertBox(GameObject& canvas, const Palette& theme);
