@@ -5,6 +5,9 @@
 #include <string>
 
 #include "helps/helps_game.h"
+#include "platform/app_paths.h"
+#include "platform/localization/localization_store.h"
+#include "platform/prefs/preferences.h"
 #include "platform/input/input_event.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas_group.h"
@@ -12,6 +15,7 @@
 #include "platform/ui/rect_transform.h"
 #include "ui/halvor_input_module.h"
 #include "ui/ui_container.h"
+#include "ui/localization_fixture.h"
 #include "ui/ui_key.h"
 
 namespace brevant::test {
@@ -20,9 +24,21 @@ namespace brevant::test {
 inline bool Shown(const GameObject& o) { return o.activeInHierarchy() && EffectiveCanvasGroup(o).alpha > 0.5f; }
 inline bool Shown(const Component* c) { return c && Shown(c->gameObject()); }
 
-class ScreensGame : public HelpsGame {
+// The process's data folder, preferences and string tables are the test's own, in a neutral
+// locale, before its game starts: a language one test switches to is never another's.
+struct OwnDataFolder {
+  explicit OwnDataFolder(const std::filesystem::path& data) {
+    AppPaths::SetDataDir(data);
+    Preferences::ResetDefault();
+    LocalizationStore::ResetInstance();
+  }
+  ScopedEnv lcAll{"LC_ALL", nullptr}, lcMessages{"LC_MESSAGES", nullptr}, lang{"LANG", "C"};
+};
+
+class ScreensGame : private OwnDataFolder, public HelpsGame {
  public:
-  using HelpsGame::HelpsGame;
+  ScreensGame(const std::filesystem::path& data, const std::filesystem::path& cloud)
+      : OwnDataFolder(data), HelpsGame(data, cloud) {}
 
   // Until nothing fades and nothing holds the UI's input.
   bool UntilUiRests() {
