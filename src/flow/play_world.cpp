@@ -47,8 +47,8 @@
 #include "ui/language_fonts.h"
 #include "ui/menus_layout.h"
 #include "ui/panel_tutorial.h"
+#include "ui/screens_ui.h"
 #include "ui/tutorial_prompts.h"
-#include "ui/ui_next_hole.h"
 #include "ui/ui_score.h"
 
 namespace brevant {
@@ -307,9 +307,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   // The game manager comes before the level manager, so its start-up runs first in every frame.
   scene.CreateObject("GM")->AddComponent<GMHost>()->gm = w->gm_.get();
   GameObject* screens = scene.CreateObject("Screens");
-  screens->AddComponent<UINextHole>();
-  screens->AddComponent<Panel_Intro>();
-  screens->AddComponent<Panel_Unlocking>();
+  BuildScreensUi(scene, theme, *w->gm_);
   screens->AddComponent<Panel_Daily_Complete>();
   BuildMenus(scene, *w->gm_, *ui.hud, theme);
 
