@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 #include <vector>
@@ -31,11 +30,15 @@
 #include "platform/scene/scene.h"
 #include "puzzle/cm.h"
 #include "scripted_player.h"
+#include "window_bench_support.h"
 
 namespace {
 
 using namespace brevant;
 using Clock = std::chrono::steady_clock;
+using bench::CpuSeconds;
+using bench::ParseInt;
+using bench::Percentile;
 
 struct Options {
   int hole = 10, frames = 600, settle = 120;
@@ -43,31 +46,10 @@ struct Options {
   bool play = false;
 };
 
-bool ParseInt(const char* text, int& out) {
-  char* end = nullptr;
-  long v = std::strtol(text, &end, 10);
-  if (!end || *end || v < 1 || v > 1000000) return false;
-  out = static_cast<int>(v);
-  return true;
-}
-
-double CpuSeconds() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  auto s = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
-  return s(u.ru_utime) + s(u.ru_stime);
-}
-
 double ThreadCpuMs() {
   timespec ts{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
   return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
-}
-
-double Percentile(std::vector<double> v, double p) {
-  std::sort(v.begin(), v.end());
-  size_t i = static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
-  return v[std::min(i, v.size() - 1)];
 }
 
 // The renderers every enabled camera could draw: what a renderer without batching or culling
@@ -106,25 +88,11 @@ int main(int argc, char** argv) {
   }
   Log::SetEchoLevel(LogLevel::Warning);
   auto data = std::filesystem::temp_directory_path() / ("brevant-frame-times-" + std::to_string(::getpid()));
-  std::optional<WindowError> windowError;
   WindowOptions windowOptions;
   windowOptions.fullscreen = o.fullscreen;
-  auto window = DesktopWindow::Open(windowOptions, windowError);
-  if (!window) {
-    std::fprintf(stderr, "frame_times: %s\n", windowError ? windowError->message.c_str() : "no window");
-    return 1;
-  }
-  std::string error;
-  auto renderer = FrameRenderer::Create("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", error);
-  if (!renderer) {
-    std::fprintf(stderr, "frame_times: %s\n", error.c_str());
-    return 1;
-  }
-  auto world = PlayWorld::Create({AppPaths::ContentDir(), data, data / "cloud"}, error);
-  if (!world || !world->StartCampaignHole(o.hole, false)) {
-    std::fprintf(stderr, "frame_times: cannot build hole %d: %s\n", o.hole, error.c_str());
-    return 1;
-  }
+  auto game = bench::OpenHoleInWindow("frame_times", o.hole, data, windowOptions);
+  if (!game) return 1;
+  auto& [window, renderer, world] = *game;
 
   std::vector<Clock::time_point> starts;
   starts.reserve(static_cast<size_t>(o.settle + o.frames + 1));

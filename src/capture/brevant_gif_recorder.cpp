@@ -1,12 +1,23 @@
 // The finish recorder's timing, ring and save hand-over.
 #include "capture/brevant_gif_recorder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
+#include "capture/gif_progress.h"
+#include "capture/panel_share_prompt.h"
+#include "platform/app_paths.h"
 #include "platform/log.h"
+#include "platform/render/camera.h"
+#include "platform/scene/frame_time.h"
 
 namespace brevant {
+
+void BrevantGIFRecorder::StartRecorder() {
+  StartRecorder(Camera::screenWidth(), Camera::screenHeight(), static_cast<float>(Time::time()));
+}
 
 void BrevantGIFRecorder::StartRecorder(int screenWidth, int screenHeight, float gameTime) {
   multi_perc = 1;
@@ -21,42 +32,71 @@ void BrevantGIFRecorder::StartRecorder(int screenWidth, int screenHeight, float 
 }
 
 void BrevantGIFRecorder::ClearMemory() {
-  job_.reset();
-  handedOver_ = 0;
-  snapshots_.clear();
+  if (Panel_SharePrompt::inst) Panel_SharePrompt::inst->Reset();
+  if (encoding_) encoding_->Cancel();
+  encoding_.reset();
+  savePath_.clear();
+  saveFinished_ = false;
+  CaptureTheGIF* capture = CaptureTheGIF::Existing();
+  for (std::shared_ptr<RenderTexture>& s : snapshots)
+    if (capture) capture->ReleaseTemporary(std::move(s));
+  snapshots.clear();
 }
 
-void BrevantGIFRecorder::Update(float gameTime, bool cameraEnabled, GifSnapshotSource& source) {
-  if (recording && cameraEnabled && gameTime >= lastSnapshot + 1.0f / static_cast<float>(frameRate)) {
-    lastSnapshot = gameTime;
-    snapshots_.push_back(source.SnapshotCamera(width, height));
-    while (snapshots_.size() > static_cast<std::size_t>(frames)) snapshots_.pop_front();
-  }
-  if (!job_) return;
-  if (handedOver_ < snapshots_.size()) {
-    job_->AddFrame(snapshots_[handedOver_++]->ReadBack());
-    if (handedOver_ == snapshots_.size()) job_->EndFrames();
-  }
-  if (job_->Finished() && !completionLogged_) {
-    completionLogged_ = true;
-    char seconds[32];
-    std::snprintf(seconds, sizeof seconds, "%.2f", static_cast<double>(gameTime - saveTime));
-    Log::Info(std::string("GIF Save Finished in ") + seconds + "s ");
+void BrevantGIFRecorder::Update() { TakeSnapshotIfDue(static_cast<float>(Time::time())); }
+
+void BrevantGIFRecorder::TakeSnapshotIfDue(float gameTime) {
+  if (!recording || !gifCamera || !gifCamera->isActiveAndEnabled()) return;
+  if (gameTime < lastSnapshot + 1.0f / static_cast<float>(frameRate)) return;
+  CaptureTheGIF* capture = CaptureTheGIF::Instance();
+  if (!capture) return;
+  lastSnapshot = gameTime;
+  snapshots.push_back(capture->SnapshotCamera(width, height, *gifCamera));
+  while (snapshots.size() > static_cast<std::size_t>(frames)) {
+    capture->ReleaseTemporary(std::move(snapshots.front()));
+    snapshots.pop_front();
   }
 }
 
-bool BrevantGIFRecorder::Save(const std::filesystem::path& folder, float gameTime) {
-  saveTime = gameTime;
-  GifSettings settings;
-  settings.paletteSize = paletteSize;
-  settings.staticPalette = paletteMode == GifPaletteMode::FirstFrame;
-  settings.maxSize = maxGifSize;
-  job_ = GifEncodingJob::Start(settings, folder / (name + ".gif"), static_cast<int>(snapshots_.size()));
-  handedOver_ = 0;
-  completionLogged_ = false;
-  return job_ != nullptr;
+bool BrevantGIFRecorder::Save() {
+  saveTime = static_cast<float>(Time::time());
+  if (encoding_) encoding_->Cancel();
+  encoding_.reset();
+  saveFinished_ = false;
+  savePath_.clear();
+  CaptureTheGIF* capture = CaptureTheGIF::Instance();
+  if (snapshots.empty() || !capture) {
+    Log::Warning("BrevantGIFRecorder::Save - nothing was recorded, so there is no GIF to share");
+    return false;
+  }
+  const std::filesystem::path output = CaptureTheGIF::MakeFile(saveFolder.empty() ? AppPaths::DataDir() : saveFolder, name);
+  GifRingEncoding::Callbacks callbacks;
+  callbacks.progress = [this](float p) { SavProgress(p); };
+  callbacks.finish = [this](bool complete) { SaveComplete(complete); };
+  encoding_ = capture->MakeGif({snapshots.begin(), snapshots.end()}, output, paletteSize, paletteMode, maxGifSize,
+                               std::move(callbacks));
+  if (encoding_) savePath_ = output;
+  return encoding_ != nullptr;
 }
 
-float BrevantGIFRecorder::SaveProgress() const { return job_ ? job_->Progress() : 0.0f; }
+void BrevantGIFRecorder::SavProgress(float progress) {
+  if (Panel_SharePrompt::inst) Panel_SharePrompt::inst->SetSaveProgress(progress);
+}
+
+void BrevantGIFRecorder::SaveComplete(bool complete) {
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.2f", static_cast<double>(static_cast<float>(Time::time()) - saveTime));
+  Log::Info(std::string("GIF Save Finished in ") + seconds + "s ");
+  saveFinished_ = complete;
+  if (!complete) Log::Error("BrevantGIFRecorder - the GIF could not be written; the screenshot is offered instead");
+  if (Panel_SharePrompt::inst) Panel_SharePrompt::inst->SetSaveProgress(1);
+}
+
+float BrevantGIFRecorder::SaveProgress() const {
+  if (!encoding_) return 0;
+  // The worker's file may be whole a frame before this side has finished the save and knows the
+  // file to share: until then the save is not ready, whatever the worker says.
+  return encoding_->Done() ? 1.0f : std::min(encoding_->Progress(), kGifWorkingProgressCap);
+}
 
 }  // namespace brevant

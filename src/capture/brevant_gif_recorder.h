@@ -1,5 +1,5 @@
-// The finish recorder: a ring of snapshots taken at a fixed rate while recording, encoded into
-// the shared GIF on request, one read-back a frame. Engine-free: snapshots come from a source.
+// The finish recorder: while recording, snapshots of the recording camera at a fixed rate into a
+// short ring of render textures; on request, the ring encoded into the shared GIF.
 #pragma once
 
 #include <deque>
@@ -7,30 +7,18 @@
 #include <memory>
 #include <string>
 
-#include "capture/frame_image.h"
-#include "capture/gif_encoding_job.h"
+#include "capture/capture_the_gif.h"
+#include "platform/scene/component.h"
 
 namespace brevant {
 
-// One recorded frame, held where the renderer keeps it until it is read back for encoding.
-class GifSnapshot {
- public:
-  virtual ~GifSnapshot() = default;
-  virtual FrameImage ReadBack() const = 0;
-};
+class Camera;
 
-// Takes snapshots through the recording camera (the game's GIF camera; a fake in tests).
-class GifSnapshotSource {
+class BrevantGIFRecorder : public ComponentOf<BrevantGIFRecorder> {
  public:
-  virtual ~GifSnapshotSource() = default;
-  virtual std::unique_ptr<GifSnapshot> SnapshotCamera(int width, int height) = 0;
-};
-
-enum class GifPaletteMode { EveryFrame = 0, FirstFrame = 1 };
-
-class BrevantGIFRecorder {
- public:
+  Camera* gifCamera = nullptr;  // renders the recorded view; snapshots are taken while it is on
   bool recording = false;
+  std::string dir = "gifs";       // not used by saving
   std::string name = "Brevant2";  // the file the share flow sends: "<data folder>/Brevant2.gif"
   int width = 300;
   int height = 534;
@@ -40,34 +28,49 @@ class BrevantGIFRecorder {
   int paletteSize = 256;
   GifPaletteMode paletteMode = GifPaletteMode::EveryFrame;
   int maxGifSize = 0;
+  std::deque<std::shared_ptr<RenderTexture>> snapshots;  // oldest first
   float lastSnapshot = 0;
   float saveTime = 0;
+  // Where Save writes; the persistent data folder when empty.
+  std::filesystem::path saveFolder;
 
   // Fits the frame to the screen's proportions (a wider screen widens the frame, the height
-  // stays) and starts recording from `gameTime`.
+  // stays) and starts recording from the game time.
+  void StartRecorder();
   void StartRecorder(int screenWidth, int screenHeight, float gameTime);
   void StopRecorder() { recording = false; }
-  // Releases every snapshot (and cancels an encoding still running, which owns its copies).
+  // Releases every snapshot and stops an encoding still running (joining its worker), so a
+  // later recording never meets an old file being written.
   void ClearMemory();
 
-  // Every frame: takes a snapshot when one is due (while recording and the camera is on), and
-  // while saving, reads back the next snapshot for the encoder and notes a finished save.
-  void Update(float gameTime, bool cameraEnabled, GifSnapshotSource& source);
+  ~BrevantGIFRecorder() override {
+    if (encoding_) encoding_->Cancel();  // its callbacks point here
+  }
+  void Update() override;
+  void OnDestroy() override { ClearMemory(); }
+  // One frame's recording at `gameTime`: a snapshot when one is due, while recording and the
+  // camera is on; the oldest is let go once the ring holds more than `frames`.
+  void TakeSnapshotIfDue(float gameTime);
 
-  // Starts encoding the ring into `folder`/`name`.gif. An empty ring encodes nothing: false.
-  bool Save(const std::filesystem::path& folder, float gameTime);
-  // 0 before a save, the encoder's progress during it, 1 once the file is complete.
+  // Starts encoding the ring into `saveFolder`/`name`.gif. An empty ring encodes nothing:
+  // false, and the share prompt offers the screenshot instead.
+  bool Save();
+  // The encoder's progress, for the share prompt's bar.
+  void SavProgress(float progress);
+  // The encoding has ended: logged, and the prompt's bar is full (a failed file is not offered).
+  void SaveComplete(bool complete);
+
+  // 0 before a save, the encoder's progress during it, 1 once it has ended.
   float SaveProgress() const;
-  bool SaveFinished() const { return job_ && job_->Finished(); }
-  std::filesystem::path SavePath() const { return job_ ? job_->Output() : std::filesystem::path(); }
-
-  const std::deque<std::unique_ptr<GifSnapshot>>& Snapshots() const { return snapshots_; }
+  bool SaveRunning() const { return encoding_ && !encoding_->Done(); }
+  // The GIF is complete at SavePath(): only then may it be shared.
+  bool SaveFinished() const { return saveFinished_; }
+  std::filesystem::path SavePath() const { return savePath_; }
 
  private:
-  std::deque<std::unique_ptr<GifSnapshot>> snapshots_;  // oldest first
-  std::unique_ptr<GifEncodingJob> job_;
-  std::size_t handedOver_ = 0;
-  bool completionLogged_ = false;
+  std::shared_ptr<GifRingEncoding> encoding_;
+  std::filesystem::path savePath_;
+  bool saveFinished_ = false;
 };
 
 }  // namespace brevant

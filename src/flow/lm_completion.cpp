@@ -2,11 +2,13 @@
 // shrinks, the first solution's rewards and achievements are recorded, the recording stops, the
 // screenshot is taken, scores are reported and the next-hole screen opens.
 #include <algorithm>
-#include <ctime>
 #include <memory>
 #include <string>
 
-#include "capture/recording_stand_ins.h"
+#include "capture/brevant_gif_recorder.h"
+#include "capture/gif_camera.h"
+#include "capture/screenshot_camera.h"
+#include "capture/share_texts.h"
 #include "flow/board_queries.h"
 #include "flow/lm.h"
 #include "persistence/gm.h"
@@ -20,6 +22,7 @@
 #include "puzzle/hole.h"
 #include "ui/flow_panels.h"
 #include "ui/flow_texts.h"
+#include "ui/lm_localization.h"
 #include "ui/panel_tutorial.h"
 #include "ui/panel_score_pickup.h"
 #include "ui/ui_next_hole.h"
@@ -29,14 +32,6 @@ namespace brevant {
 namespace {
 
 constexpr float kFaceStep = 0.044f;
-
-std::string ShortDate(SystemTime now) {
-  const std::time_t t = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&t, &local);
-  char text[32];
-  return std::strftime(text, sizeof text, "%d/%m/%Y", &local) ? std::string(text) : std::string();
-}
 
 void Unlock(LM& m, const char* id) {
   if (m.gm) m.gm->UnlockAchievement(id);
@@ -95,8 +90,9 @@ Routine LMFlow::FlashPieces() {
   m.isFlashingPieces = true;
   const bool actualFlash = !m.placedItemsRenderers.empty() && hole->hole > 6;
   if (actualFlash) {
-    screenshotHeading = daily ? FormatIndexed(FlowText("SS_HEADING_DAILY"), {ShortDate(now)})
-                              : FormatIndexed(FlowText("SS_HEADING_CAMPAIGN"), {std::to_string(hole->hole)});
+    const char* heading = daily ? "SS_HEADING_DAILY" : "SS_HEADING_CAMPAIGN";
+    screenshotHeading = FormatIndexed(LMLocalization::GetLocalizedStringRaw(heading),
+                                      {daily ? ShortDate(now) : std::to_string(hole->hole)});
     if (recorderCamera && m.camera) recorderCamera->orthographicSize = m.camera->orthographicSize;
     currentGifType = hole->holeType;
     Log::Info(std::string("Finished recording gif type: ") + (daily ? "Daily" : "Campaign"));

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "capture/recording_stand_ins.h"
+#include "capture/brevant_gif_recorder.h"
 #include "flow/lm.h"
 #include "flow/board_queries.h"
 #include "persistence/gm.h"

@@ -1,7 +1,7 @@
 // Building the play scene: templates dressed with their look, cameras, palette strip, services.
 #include "flow/play_world.h"
 
-#include "capture/recording_stand_ins.h"
+#include "capture/capture_scene.h"
 #include "flow/boot_screen.h"
 #include "flow/developer_keys.h"
 #include "flow/game_audio.h"
@@ -310,7 +310,6 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   BuildScreensUi(scene, theme, *w->gm_);
   screens->AddComponent<Panel_Daily_Complete>();
   BuildMenus(scene, *w->gm_, *ui.hud, theme);
-  screens->AddComponent<ScreenshotCamera>();
 
   GameObject* manager = scene.CreateObject("LM");
   LM& lm = *manager->AddComponent<LM>();
@@ -320,9 +319,6 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   lm.runsLevelFlow = true;
   lm.skipSplash = options.skipSplash;
   lm.worldPivot = &scene.CreateObject("WorldPivot")->transform();
-  GameObject* recorder = scene.CreateObject("GIFRecorder");
-  lm.recorder2 = recorder->AddComponent<BrevantGIFRecorder>();
-  lm.recorderCam = recorder->AddComponent<GIFCamera>();
   BuildMarkersAndPuffs(scene, lm, theme);
   ShapeMaterials materials{MakeMaterial("ShapeOuter", theme.colPieceOuter),
                            MakeMaterial("ShapeInner", theme.colPieceInner)};
@@ -332,6 +328,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   SetUpGenerationScene(scene, lm, content->generation, shapes);
   DressTemplates(scene, lm, theme);
   w->cm_ = BuildBoardCamera(scene, lm, theme);
+  BuildCapture(scene, lm);
   BuildPalette(scene, lm, theme);
   BuildBanner(scene, theme);
   std::vector<ThemedImage> themed = BuildTutorialPrompts(scene, *tutorial, lm.camera, theme);

@@ -1,7 +1,8 @@
 // The device's own services outside the game: what the device is, native alert boxes, the
-// e-mail composer and handing an address to the system browser or the store.
+// e-mail composer, handing an address to the system browser or the store, and the share sheet.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,14 @@ struct DeviceInfo {
   std::string name;             // the device's own name
   std::string operatingSystem;  // name and version
   std::string platform;         // "Android", "Linux", ...
+};
+
+// What the share sheet is handed: a text with its subject, the title of the sheet, one file.
+struct ShareRequest {
+  std::string text;
+  std::string subject;
+  std::string chooserTitle;
+  std::filesystem::path file;
 };
 
 class NativeBridge {
@@ -30,6 +39,8 @@ class NativeBridge {
   virtual void ComposeEmail(const std::string& to, const std::string& subject, const std::string& htmlBody) = 0;
   // Hands an address (web page, store page) to the system.
   virtual void OpenURL(const std::string& url) = 0;
+  // Offers the file with its text to the player's other programs.
+  virtual void ShareFile(const ShareRequest& request) = 0;
 };
 
 }  // namespace brevant

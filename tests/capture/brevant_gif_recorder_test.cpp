@@ -1,38 +1,18 @@
-// The finish recorder: frame fitting, snapshot timing and ring capacity, and the save hand-over.
+// The finish recorder: frame fitting, snapshot timing, the ring and its recycled textures, the
+// save read back one texture a frame, and what becomes of an encoding when the recording, the
+// hole or the scene goes under it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <thread>
 
-#include "capture/brevant_gif_recorder.h"
+#include "capture_fixture.h"
 #include "gif_test_support.h"
-#include "persistence/test_support.h"
 #include "platform/local/atomic_file.h"
 #include "platform/log.h"
 
 namespace brevant {
 namespace {
-
-// Snapshots that remember their order; reading one back gives a flat frame whose red is its
-// number, so the GIF shows which snapshots went in.
-struct FakeCamera : GifSnapshotSource {
-  struct Shot : GifSnapshot {
-    Shot(int id_, int w, int h, int& readBacks_) : id(id_), width(w), height(h), readBacks(readBacks_) {}
-    FrameImage ReadBack() const override {
-      ++readBacks;
-      const auto red = static_cast<std::uint8_t>(id * 5);
-      return test::MakeFrame(width, height, [&](int, int) { return test::Rgb{red, 90, 160}; });
-    }
-    int id, width, height;
-    int& readBacks;
-  };
-  std::unique_ptr<GifSnapshot> SnapshotCamera(int width, int height) override {
-    return std::make_unique<Shot>(taken++, width, height, readBacks);
-  }
-  int taken = 0;
-  int readBacks = 0;
-};
-
-int IdOf(const std::unique_ptr<GifSnapshot>& s) { return static_cast<const FakeCamera::Shot&>(*s).id; }
 
 // A screen wider than 300 : 534 widens the frame to the screen's proportions, rounding halves to
 // even; a narrower one keeps 300 × 534.
@@ -60,86 +40,112 @@ TEST(BrevantGIFRecorder, TheFrameTakesTheScreensProportions) {
 }
 
 // At 60 frames a second and 15 snapshots a second, a snapshot every fourth frame; the ring keeps
-// the newest 30, oldest first. Nothing is taken with the camera off or after the recorder stops.
+// the newest 30, oldest first, in textures handed out again rather than made anew. Nothing is
+// taken with the camera off or after the recorder stops.
 TEST(BrevantGIFRecorder, SnapshotsAtTheFrameRateIntoABoundedRing) {
-  BrevantGIFRecorder recorder;
-  FakeCamera camera;
-  recorder.StartRecorder(1080, 1920, 0.0f);
-  for (int frame = 1; frame <= 60; ++frame) recorder.Update(static_cast<float>(frame) / 60.0f, true, camera);
-  const int firstSecond = camera.taken;
-  EXPECT_GE(firstSecond, 14);
-  EXPECT_LE(firstSecond, 15);
-  for (int frame = 61; frame <= 180; ++frame) recorder.Update(static_cast<float>(frame) / 60.0f, true, camera);
-  ASSERT_EQ(recorder.Snapshots().size(), 30u);
-  for (std::size_t i = 0; i < 30; ++i) EXPECT_EQ(IdOf(recorder.Snapshots()[i]), camera.taken - 30 + static_cast<int>(i));
+  test::RecordingScene r;
+  r.gifCamera->Show(true);
+  r.recorder->StartRecorder(40, 60, 0.0f);
+  r.Frames(60);
+  EXPECT_GE(r.backend.draws, 14);
+  EXPECT_LE(r.backend.draws, 15);
+  r.Frames(120);
+  ASSERT_EQ(r.recorder->snapshots.size(), 30u);
+  for (std::size_t i = 0; i < 30; ++i)
+    EXPECT_EQ(test::DrawNumberOf(*r.recorder->snapshots[i]), r.backend.draws - 30 + static_cast<int>(i)) << i;
+  EXPECT_LE(r.backend.textures.size(), 31u) << "each snapshot got a new texture";
+  EXPECT_EQ(r.backend.readBacks, 0) << "recording reads nothing back";
 
-  const int taken = camera.taken;
-  for (int frame = 181; frame <= 240; ++frame) recorder.Update(static_cast<float>(frame) / 60.0f, false, camera);
-  recorder.StopRecorder();
-  for (int frame = 241; frame <= 300; ++frame) recorder.Update(static_cast<float>(frame) / 60.0f, true, camera);
-  EXPECT_EQ(camera.taken, taken);
-  recorder.ClearMemory();
-  EXPECT_TRUE(recorder.Snapshots().empty());
+  const int draws = r.backend.draws;
+  r.gifCamera->Show(false);
+  r.Frames(60);
+  r.gifCamera->Show(true);
+  r.recorder->StopRecorder();
+  r.Frames(60);
+  EXPECT_EQ(r.backend.draws, draws);
+  r.recorder->ClearMemory();
+  EXPECT_TRUE(r.recorder->snapshots.empty());
 }
 
 // A flash shorter than two seconds: the GIF has exactly the ring's frames, in order, read back
-// one per displayed frame; progress reaches 1 only with the finished file. An empty ring saves
-// nothing.
+// one per displayed frame; the progress reaches 1 only with the finished file.
 TEST(BrevantGIFRecorder, SaveEncodesTheRingOneReadBackAFrame) {
-  test::TempFolder folder;
-  BrevantGIFRecorder empty;
-  EXPECT_FALSE(empty.Save(folder.path(), 0.0f));
-  EXPECT_EQ(empty.SaveProgress(), 0.0f);
-
-  BrevantGIFRecorder recorder;
-  recorder.width = 40;
-  recorder.height = 60;
-  FakeCamera camera;
-  recorder.StartRecorder(400, 600, 0.0f);
-  float t = 0;
-  for (int frame = 1; frame <= 40; ++frame) recorder.Update(t = static_cast<float>(frame) / 60.0f, true, camera);
-  recorder.StopRecorder();
-  const std::size_t ringSize = recorder.Snapshots().size();
+  test::RecordingScene r;
+  r.Record(40);
+  const std::size_t ringSize = r.recorder->snapshots.size();
   ASSERT_GT(ringSize, 5u);
   ASSERT_LT(ringSize, 30u);
 
   Log::Clear();
-  ASSERT_TRUE(recorder.Save(folder.path(), t));
+  ASSERT_TRUE(r.recorder->Save());
+  EXPECT_EQ(r.recorder->SavePath(), r.Gif());
   for (std::size_t i = 1; i <= ringSize; ++i) {
-    recorder.Update(t += 1.0f / 60.0f, false, camera);
-    EXPECT_EQ(camera.readBacks, static_cast<int>(i));
+    r.Frames(1);
+    EXPECT_EQ(r.backend.readBacks, static_cast<int>(i));
   }
-  while (!recorder.SaveFinished()) {
-    EXPECT_LT(recorder.SaveProgress(), 0.98f);
+  // Every frame is handed over: the worker's file may be whole before the game's side has seen it
+  // finish. Until it has, the save is not ready to share.
+  for (int spins = 0; !std::filesystem::exists(r.Gif()) && spins < 10'000'000; ++spins) std::this_thread::yield();
+  ASSERT_TRUE(std::filesystem::exists(r.Gif()));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the worker has long ended by now
+  EXPECT_TRUE(r.recorder->SaveRunning());
+  EXPECT_LT(r.recorder->SaveProgress(), 0.98f);
+  EXPECT_FALSE(r.recorder->SaveFinished());
+  while (r.recorder->SaveRunning()) {
+    EXPECT_LT(r.recorder->SaveProgress(), 0.98f);
+    EXPECT_FALSE(r.recorder->SaveFinished());
     std::this_thread::yield();
+    r.Frames(1);
   }
-  recorder.Update(t += 1.0f / 60.0f, false, camera);
-  EXPECT_EQ(recorder.SaveProgress(), 1.0f);
+  EXPECT_EQ(r.recorder->SaveProgress(), 1.0f);
+  EXPECT_TRUE(r.recorder->SaveFinished());
+  EXPECT_FALSE(CaptureTheGIF::running);
   EXPECT_TRUE(Log::Contains("GIF Save Finished in", LogLevel::Info));
-  EXPECT_EQ(recorder.SavePath(), folder / "Brevant2.gif");
-  const test::GifFile f = test::ReadGif(*ReadWholeFile(folder / "Brevant2.gif"));
+  const test::GifFile f = test::ReadGif(*ReadWholeFile(r.Gif()));
   ASSERT_EQ(f.images.size(), ringSize);
   EXPECT_EQ(f.width, 40);
-  for (std::size_t i = 0; i < ringSize; ++i) {
-    EXPECT_NEAR(test::ImageColours(f, i)->front()[0], IdOf(recorder.Snapshots()[i]) * 5, 2) << "frame " << i;
-  }
+  EXPECT_EQ(f.height, 60);
+  for (std::size_t i = 0; i < ringSize; ++i)
+    EXPECT_NEAR(test::ImageColours(f, i)->front()[0], test::DrawNumberOf(*r.recorder->snapshots[i]) * 5, 2) << i;
 }
 
-// Moving on to the next hole mid-save releases the ring and cancels the encoding: no file.
-TEST(BrevantGIFRecorder, ClearingTheRingMidSaveWritesNoFile) {
-  test::TempFolder folder;
-  BrevantGIFRecorder recorder;
-  recorder.width = 64;
-  recorder.height = 64;
-  FakeCamera camera;
-  recorder.StartRecorder(64, 64, 0.0f);
-  for (int frame = 1; frame <= 30; ++frame) recorder.Update(static_cast<float>(frame) / 60.0f, true, camera);
-  ASSERT_TRUE(recorder.Save(folder.path(), 1.0f));
-  recorder.Update(1.1f, false, camera);
-  recorder.ClearMemory();
-  EXPECT_TRUE(recorder.Snapshots().empty());
-  EXPECT_EQ(recorder.SaveProgress(), 0.0f);
-  EXPECT_FALSE(std::filesystem::exists(folder / "Brevant2.gif"));
+// Nothing recorded: no encoding starts, and no file of an earlier hole is left to be shared
+// in its place. A new save deletes the old file before it begins.
+TEST(BrevantGIFRecorder, AnEmptyRingEncodesNothingAndNoOldFileSurvivesASave) {
+  test::RecordingScene r;
+  ASSERT_TRUE(WriteFileAtomically(r.Gif(), {'o', 'l', 'd'}));
+  EXPECT_FALSE(r.recorder->Save());
+  EXPECT_EQ(r.recorder->SaveProgress(), 0.0f);
+  EXPECT_FALSE(CaptureTheGIF::running);
+
+  r.Record(20);
+  ASSERT_TRUE(r.recorder->Save());
+  EXPECT_FALSE(std::filesystem::exists(r.Gif())) << "the old file is still there while the new one is written";
+}
+
+// Whatever ends an encoding early — the ring cleared for the next hole, or the scene torn down
+// (quitting) — stops and joins the worker: no file, no crash, frames still read back safely.
+TEST(BrevantGIFRecorder, ClearingTheRingOrTearingDownTheSceneMidSaveStopsTheWorker) {
+  for (bool tearDown : {false, true}) {
+    SCOPED_TRACE(tearDown ? "scene torn down" : "ring cleared");
+    test::RecordingScene r(120, 200);
+    r.Record(100);
+    ASSERT_TRUE(r.recorder->Save());
+    r.Frames(3);  // some textures handed over, most not yet
+    ASSERT_TRUE(r.recorder->SaveRunning());
+    ASSERT_TRUE(CaptureTheGIF::running);
+    if (tearDown) {
+      r.scene.reset();
+    } else {
+      r.recorder->ClearMemory();
+      EXPECT_TRUE(r.recorder->snapshots.empty());
+      EXPECT_EQ(r.recorder->SaveProgress(), 0.0f);
+      EXPECT_FALSE(r.recorder->SaveRunning());
+      r.Frames(5);
+    }
+    EXPECT_FALSE(CaptureTheGIF::running);
+    EXPECT_FALSE(std::filesystem::exists(r.Gif()));
+  }
 }
 
 }  // namespace

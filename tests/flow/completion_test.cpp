@@ -5,11 +5,14 @@
 
 #include <algorithm>
 
-#include "capture/recording_stand_ins.h"
+#include "capture/brevant_gif_recorder.h"
+#include "capture/capture_scene.h"
+#include "capture/gif_camera.h"
 #include "flow_game.h"
 #include "persistence/gm.h"
 #include "platform/local/fake_analytics.h"
 #include "platform/local/fake_game_services.h"
+#include "platform/render/camera.h"
 #include "puzzle/board_fixture.h"
 #include "ui/flow_panels.h"
 #include "ui/ui_next_hole.h"
@@ -18,6 +21,7 @@ namespace brevant {
 namespace {
 
 const test::Cubes kCube = {{0, 0, 0}};
+constexpr float kBoardZoom = 6.5f;  // the board camera's size, copied to the recording camera
 
 struct CompletionBoard : test::Board {
   test::Folder data;
@@ -40,10 +44,9 @@ struct CompletionBoard : test::Board {
     hole->hole = holeNumber;
     GameObject* screens = scene.CreateObject("Screens");
     next = screens->AddComponent<UINextHole>();
-    screens->AddComponent<ScreenshotCamera>();
-    GameObject* recorder = scene.CreateObject("Recorder");
-    lm->recorder2 = recorder->AddComponent<BrevantGIFRecorder>();
-    lm->recorderCam = recorder->AddComponent<GIFCamera>();
+    lm->camera = scene.CreateObject("Camera")->AddComponent<Camera>();
+    BuildCapture(scene, *lm);
+    lm->camera->orthographicSize = kBoardZoom;
     Ground(-3, 3, -3, 3);
     hole->endPosition->SetPosition({0, 0, 1});
     shape = Dropped(kCube, 0, 0);
@@ -90,9 +93,11 @@ TEST(Completion, TheFirstFinishPaysTheSparePieceBonusAndRecordsTheHole) {
     EXPECT_EQ(b.Unlocked("SPARE"), c.hintsGained > 0);
     EXPECT_EQ(b.Unlocked("LEVEL10"), c.level10);
     EXPECT_EQ(b.gm->somethingCoolHappened, c.cool);
-    EXPECT_EQ(b.lm->recorder2->starts, c.recorded ? 1 : 0);
+    // The recording camera took the board camera's framing only for a recorded finish, and
+    // recording has stopped with the flash.
+    EXPECT_EQ(b.lm->recorderCamera->orthographicSize == kBoardZoom, c.recorded);
     EXPECT_FALSE(b.lm->recorder2->recording);
-    EXPECT_FALSE(b.lm->recorderCam->shown);
+    EXPECT_FALSE(b.lm->recorderCam->shown());
     EXPECT_TRUE(b.hole->complete);
     EXPECT_TRUE(b.next->isOpen);
     EXPECT_EQ(b.services.reportedScores, (std::vector<std::pair<std::string, std::int64_t>>{{"campaign", c.hole}}));

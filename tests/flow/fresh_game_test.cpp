@@ -5,10 +5,13 @@
 
 #include <algorithm>
 
-#include "capture/recording_stand_ins.h"
+#include "capture/brevant_gif_recorder.h"
+#include "capture/screenshot_camera.h"
 #include "flow_game.h"
 #include "support/run_process.h"
+#include "platform/headless/null_render_backend.h"
 #include "platform/local/atomic_file.h"
+#include "platform/scene/game_object.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
@@ -37,6 +40,26 @@ float PixelsFromTile(const UIPosition& marker, Vector3 tile) {
   const Rect r = marker._rect->ScreenRect();
   return std::hypot(r.x + r.width / 2 - want.x, r.y + r.height / 2 - want.y);
 }
+
+// Notes what the screenshot camera sees of the current hole's markers when it draws.
+struct MarkerWitness final : RenderBackend {
+  struct Shot {
+    bool startShown;
+    Vector3 end;
+  };
+  MarkerWitness() { Install(this); }
+  ~MarkerWitness() override { Remove(this); }
+  void RenderCamera(const Camera& camera) override {
+    if (camera.gameObject().name == "ScreenshotCameraNow" && LM::inst && LM::inst->currentHole) {
+      const Hole& h = *LM::inst->currentHole;
+      shots.push_back({h.startPosition->gameObject().activeSelf(), h.endPosition->position()});
+    }
+    null.RenderCamera(camera);
+  }
+  void ReadPixels(RenderTexture& t) override { null.ReadPixels(t); }
+  NullRenderBackend null;
+  std::vector<Shot> shots;
+};
 
 std::vector<int> Numbers(const LM& lm) {
   std::vector<int> n;
@@ -93,6 +116,7 @@ TEST(FreshGame, TheTutorialTeachesHoleOneThenHolesTwoAndThreeFollowThroughNextHo
   test::Folder data, cloud;
   FlowGame g(data.path(), cloud.path());
   LM& lm = g.lm();
+  MarkerWitness screenshots;
   ASSERT_TRUE(g.StartPlaying());
   Panel_Tutorial& p = *Panel_Tutorial::inst;
   Hole& one = g.hole();
@@ -139,10 +163,16 @@ TEST(FreshGame, TheTutorialTeachesHoleOneThenHolesTwoAndThreeFollowThroughNextHo
   EXPECT_TRUE(p.easyCanvasGroup->gameObject().activeSelf());
   for (const HintTile* t : one.hintPieces) EXPECT_FALSE(t->IsVisible());
   EXPECT_EQ(UINextHole::inst->bonusTexts, std::vector<std::string>{""});  // no bonus before hole 6
-  EXPECT_EQ(lm.recorder2->starts, 0);  // holes below 7 are not recorded
-  ASSERT_EQ(ScreenshotCamera::inst->shots.size(), 1u);
-  EXPECT_TRUE(ScreenshotCamera::inst->shots[0].startMarkerShown);
-  EXPECT_FLOAT_EQ(ScreenshotCamera::inst->shots[0].endMarker.y, 0.0f);
+  EXPECT_TRUE(lm.recorder2->snapshots.empty());  // holes below 7 are not recorded
+  // The screenshot is drawn with the start tile shown and the end marker down on the ground.
+  EXPECT_EQ(ScreenshotCamera::inst->shots, 1);
+  ASSERT_EQ(screenshots.shots.size(), 1u);
+  EXPECT_TRUE(screenshots.shots[0].startShown);
+  EXPECT_FLOAT_EQ(screenshots.shots[0].end.y, 0.0f);
+  EXPECT_FALSE(one.startPosition->gameObject().activeSelf());  // hidden again after the shot
+  ASSERT_TRUE(ScreenshotCamera::inst->rt);
+  EXPECT_EQ(ScreenshotCamera::inst->rt->width, 540);
+  EXPECT_EQ(ScreenshotCamera::inst->rt->height, 960);
   EXPECT_EQ(SM::inst->playedHarps, std::vector<float>{6 * 0.044f / 1.144f});
   std::optional<SaveData> saved = g.Saved();
   ASSERT_TRUE(saved);

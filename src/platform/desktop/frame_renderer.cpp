@@ -34,6 +34,7 @@ std::unique_ptr<FrameRenderer> FrameRenderer::Create(const std::filesystem::path
   impl->quads = std::make_unique<QuadBatch>();
   impl->uiFont = Font::Load(fontFile);
   impl->glyphs = std::make_unique<GlyphAtlas>();
+  impl->backend = std::make_unique<GlRenderBackend>(*impl);
   Log::Info(std::string("Desktop: rendering with ") + version);
   return std::make_unique<FrameRenderer>(std::move(impl));
 }
@@ -47,7 +48,7 @@ void FrameRenderer::Render(const Scene& scene, int width, int height) {
   impl_->quads->TakeTriangleCount();
   std::vector<const Camera*> textureCameras, screenCameras;
   for (const Camera* c : scene.FindComponents<Camera>()) {
-    if (!c->isActiveAndEnabled()) continue;
+    if (!c->isActiveAndEnabled() || !c->drawEachFrame) continue;
     (c->targetTexture ? textureCameras : screenCameras).push_back(c);
   }
   auto byDepth = [](const Camera* a, const Camera* b) { return a->depth < b->depth; };
@@ -57,9 +58,8 @@ void FrameRenderer::Render(const Scene& scene, int width, int height) {
   for (const Camera* c : textureCameras) {
     RenderTarget& target = impl_->BindTarget(c->targetTexture);
     impl_->DrawCamera(scene, *c, target.width, target.height);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, target.width, target.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                 c->targetTexture->pixels.data());
+    impl_->DrawUi(scene, target.width, target.height, c);
+    Impl::ReadTarget(target, *c->targetTexture);
   }
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -101,20 +101,31 @@ RenderTarget& FrameRenderer::Impl::BindTarget(const std::shared_ptr<RenderTextur
     t.width = texture->width;
     t.height = texture->height;
     t.framebuffer = MakeFramebuffer();
-    t.color = MakeRenderbuffer();
+    t.color = MakeTexture();
     t.depth = MakeRenderbuffer();
-    glBindRenderbuffer(GL_RENDERBUFFER, t.color.get());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, t.width, t.height);
+    glBindTexture(GL_TEXTURE_2D, t.color.get());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, t.width, t.height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBindRenderbuffer(GL_RENDERBUFFER, t.depth.get());
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, t.width, t.height);
     glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer.get());
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.color.get());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color.get(), 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth.get());
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
       Log::Error("Desktop: a render texture's framebuffer is incomplete");
   }
   glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer.get());
   return t;
+}
+
+void FrameRenderer::Impl::ReadTarget(const RenderTarget& target, RenderTexture& texture) {
+  texture.pixels.resize(static_cast<size_t>(target.width) * static_cast<size_t>(target.height) * 4);
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer.get());
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, target.width, target.height, GL_RGBA, GL_UNSIGNED_BYTE, texture.pixels.data());
 }
 
 }  // namespace brevant

@@ -13,6 +13,7 @@
 #include "platform/desktop/quad_batch.h"
 #include "platform/desktop/static_batches.h"
 #include "platform/math/geometry.h"
+#include "platform/render/render_backend.h"
 #include "platform/render/render_texture.h"
 #include "platform/ui/texture2d.h"
 
@@ -30,12 +31,30 @@ struct UiDrawState {
   QuadFill fill = QuadFill::Color;
 };
 
-// A framebuffer behind a render texture.
+// A framebuffer behind a render texture. Its colour is a texture, so the UI can show what a
+// camera drew there without reading it back.
 struct RenderTarget {
   std::weak_ptr<RenderTexture> texture;
   GlFramebuffer framebuffer;
-  GlRenderbuffer color, depth;
+  GlTexture color;
+  GlRenderbuffer depth;
   int width = 0, height = 0;
+};
+
+// The renderer's answers to the game's mid-frame camera draws and read-backs; installed while
+// the renderer lives.
+class GlRenderBackend final : public RenderBackend {
+ public:
+  explicit GlRenderBackend(FrameRenderer::Impl& impl) : impl_(impl) { Install(this); }
+  ~GlRenderBackend() override { Remove(this); }
+  GlRenderBackend(const GlRenderBackend&) = delete;
+  GlRenderBackend& operator=(const GlRenderBackend&) = delete;
+
+  void RenderCamera(const Camera& camera) override;
+  void ReadPixels(RenderTexture& texture) override;
+
+ private:
+  FrameRenderer::Impl& impl_;
 };
 
 // An uploaded UI texture.
@@ -59,13 +78,17 @@ struct FrameRenderer::Impl {
   FrameRenderer::Stats stats;
   FrameRenderer::DrawOptions drawOptions;
   StaticBatches batches;
+  std::unique_ptr<GlRenderBackend> backend;
 
   // Draws one camera into the bound framebuffer of the given size.
   void DrawCamera(const Scene& scene, const Camera& camera, int targetWidth, int targetHeight);
   // Binds (making when needed) the framebuffer of a camera's target texture.
   RenderTarget& BindTarget(const std::shared_ptr<RenderTexture>& texture);
-  // Draws every root canvas over the whole window.
-  void DrawUi(const Scene& scene, int width, int height);
+  // Reads the target's framebuffer into the texture's pixels.
+  static void ReadTarget(const RenderTarget& target, RenderTexture& texture);
+  // Draws every root canvas over the whole window; with a camera, the root canvases drawn into
+  // its picture, into the framebuffer bound now.
+  void DrawUi(const Scene& scene, int width, int height, const Camera* camera = nullptr);
 
  private:
   void DrawUiNode(const GameObject& object, const RectTransform& rect, const UiNodeContext& ctx,
@@ -74,6 +97,8 @@ struct FrameRenderer::Impl {
   // A quad cut to the clip of rectangle masks above it.
   void AddClippedQuad(Rect r, Vector2 uv0, Vector2 uv1, Color color, const UiNodeContext& ctx);
   GLuint TextureFor(const std::shared_ptr<Texture2D>& texture);
+  // The colour texture a camera drew the render texture into; 0 when none has.
+  GLuint DrawnTexture(const std::shared_ptr<RenderTexture>& texture) const;
 };
 
 }  // namespace brevant

@@ -132,10 +132,12 @@ void StaticBatches::Rebuild(Entry& e, const std::vector<const Renderer*>& member
 
 void StaticBatches::EndFrame() {
   for (auto it = entries_.begin(); it != entries_.end();) {
-    if (!it->second.used) {
+    Entry& e = it->second;
+    e.unused = e.used ? 0 : e.unused + 1;
+    e.used = false;
+    if (e.unused > kKeepUnused) {
       it = entries_.erase(it);
     } else {
-      it->second.used = false;
       ++it;
     }
   }

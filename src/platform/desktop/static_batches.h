@@ -32,8 +32,10 @@ class StaticBatches {
   // Brings the camera's batches up to date with `members` (its static, opaque renderers in
   // draw order) and returns them; a batch whose members all stand as they did is kept.
   const std::vector<const Batch*>& Update(const Camera& camera, const std::vector<const Renderer*>& members);
-  // Drops the batches no camera asked for since the last call.
+  // Drops the batches no camera has asked for in the last kKeepUnused calls: a camera that draws
+  // only now and then (the recording camera, 15 times a second) keeps its batches between draws.
   void EndFrame();
+  static constexpr int kKeepUnused = 60;
 
  private:
   // What a batch was made from: when every part matches, the mesh still holds.
@@ -49,6 +51,7 @@ class StaticBatches {
     std::vector<Part> parts;
     Vector3 view;  // the camera's forward when the faces were chosen
     bool used = false;
+    int unused = 0;  // calls of EndFrame since it was last used
   };
   // Camera, parent, material and the ground patch of the parent's space.
   using Key = std::tuple<const Camera*, const Transform*, const Material*, int, int>;

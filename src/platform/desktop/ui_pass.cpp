@@ -1,5 +1,6 @@
-// The UI over the scene: each root canvas's images and texts in hierarchy order, faded by their
-// canvas groups, tinted by their widgets' states and clipped by rectangle masks.
+// The UI over the scene (or into a camera's picture): each root canvas's images, the pictures
+// cameras drew (raw images) and texts in hierarchy order, faded by their canvas groups, tinted by
+// their widgets' states and clipped by rectangle masks.
 #include <algorithm>
 #include <cmath>
 
@@ -9,6 +10,7 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_tree_walk.h"
 
@@ -36,15 +38,24 @@ GLuint FrameRenderer::Impl::TextureFor(const std::shared_ptr<Texture2D>& texture
   return u.texture.get();
 }
 
-void FrameRenderer::Impl::DrawUi(const Scene& scene, int width, int height) {
-  std::vector<const Canvas*> roots = RootCanvases(scene);
-  glyphs->BeginFrame();
+GLuint FrameRenderer::Impl::DrawnTexture(const std::shared_ptr<RenderTexture>& texture) const {
+  auto it = targets.find(texture.get());
+  return it != targets.end() && it->second.texture.lock() == texture ? it->second.color.get() : 0;
+}
+
+void FrameRenderer::Impl::DrawUi(const Scene& scene, int width, int height, const Camera* camera) {
+  std::vector<const Canvas*> roots = RootCanvases(scene, camera);
+  // The screen's pass ends the frame; a camera's picture is drawn inside it and keeps the text
+  // layouts and glyphs of the frame as they are.
+  const bool screen = camera == nullptr;
+  if (screen) glyphs->BeginFrame();
   if (roots.empty()) {
-    texts.EndFrame();
+    if (screen) texts.EndFrame();
     return;
   }
 
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (screen) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -57,7 +68,7 @@ void FrameRenderer::Impl::DrawUi(const Scene& scene, int width, int height) {
       if (rect) DrawUiNode(o, *rect, ctx, draw);
     });
   quads->Flush(quadProgram, clip, draw.texture, draw.fill);
-  texts.EndFrame();
+  if (screen) texts.EndFrame();
 }
 
 void FrameRenderer::Impl::UseUiTexture(UiDrawState& draw, GLuint texture, QuadFill fill) {
@@ -104,6 +115,14 @@ void FrameRenderer::Impl::DrawUiNode(const GameObject& object, const RectTransfo
       UseUiTexture(draw, 0, QuadFill::Color);
     }
     AddClippedQuad(area, {0, 0}, {1, 1}, color, ctx);
+  }
+  for (const RawImage* raw : object.GetComponents<RawImage>()) {
+    const GLuint drawn = raw->enabled() && raw->texture ? DrawnTexture(raw->texture) : 0;
+    Color color = raw->color * raw->tint;
+    color.a *= ctx.alpha;
+    if (!drawn || color.a <= 0) continue;
+    UseUiTexture(draw, drawn, QuadFill::Texture);
+    AddClippedQuad(screen, {0, 0}, {1, 1}, color, ctx);
   }
   for (const Text* text : object.GetComponents<Text>()) {
     if (!text->enabled() || text->text.empty()) continue;

@@ -24,6 +24,7 @@ class FakeNativeBridge final : public NativeBridge {
   std::vector<Alert> alerts;
   std::vector<Email> emails;
   std::vector<std::string> urls;
+  std::vector<ShareRequest> shares;
 
   DeviceInfo Device() const override { return device; }
   std::optional<bool> IsTelevision() const override { return television; }
@@ -35,6 +36,7 @@ class FakeNativeBridge final : public NativeBridge {
     emails.push_back({to, subject, htmlBody});
   }
   void OpenURL(const std::string& url) override { urls.push_back(url); }
+  void ShareFile(const ShareRequest& request) override { shares.push_back(request); }
 };
 
 }  // namespace brevant

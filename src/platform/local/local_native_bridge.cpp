@@ -17,8 +17,10 @@ bool IsWebOrMailAddress(const std::string& url) {
   return false;
 }
 
-LocalNativeBridge::LocalNativeBridge(Launcher launcher) : launcher_(std::move(launcher)) {
+LocalNativeBridge::LocalNativeBridge(Launcher launcher, ShareFolder shareFolder)
+    : launcher_(std::move(launcher)), shareFolder_(std::move(shareFolder)) {
   if (!launcher_) launcher_ = LaunchDetached;
+  if (!shareFolder_) shareFolder_ = DefaultShareFolder;
 }
 
 DeviceInfo LocalNativeBridge::Device() const {

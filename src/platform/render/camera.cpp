@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "platform/render/render_backend.h"
 #include "platform/scene/game_object.h"
 
 namespace brevant {
@@ -18,6 +19,10 @@ void Camera::SetScreenSize(int width, int height) {
 }
 int Camera::screenWidth() { return g_screenWidth; }
 int Camera::screenHeight() { return g_screenHeight; }
+
+void Camera::Render() const {
+  if (targetTexture) RenderBackend::Current().RenderCamera(*this);
+}
 
 float Camera::pixelWidth() const {
   float w = targetTexture ? static_cast<float>(targetTexture->width) : static_cast<float>(screenWidth());

@@ -33,6 +33,12 @@ class Camera : public ComponentOf<Camera> {
   // Normalised viewport on the screen or target texture.
   Rect rect{0, 0, 1, 1};
   std::shared_ptr<RenderTexture> targetTexture;
+  // False for a camera that draws only when asked (Render), never by the frame: the recording
+  // and screenshot cameras, which would otherwise draw over the screen whenever they are on.
+  bool drawEachFrame = true;
+
+  // Draws the camera into its target texture now, enabled or not (nothing without a target).
+  void Render() const;
 
   // The size in pixels of what the camera draws into; the screen's unless it has a target.
   static void SetScreenSize(int width, int height);

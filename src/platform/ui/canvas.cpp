@@ -22,9 +22,15 @@ void Canvas::OnEnable() { Registry().push_back(this); }
 
 void Canvas::OnDisable() { std::erase(Registry(), this); }
 
+Vector2 Canvas::pixelSize() const {
+  if (worldCamera) return {worldCamera->pixelWidth(), worldCamera->pixelHeight()};
+  return {static_cast<float>(Camera::screenWidth()), static_cast<float>(Camera::screenHeight())};
+}
+
 float Canvas::scaleFactor() const {
-  float w = static_cast<float>(Camera::screenWidth());
-  float h = static_cast<float>(Camera::screenHeight());
+  const Vector2 size = pixelSize();
+  float w = size.x;
+  float h = size.y;
   if (w <= 0 || h <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
   float logW = std::log2(w / referenceResolution.x);
   float logH = std::log2(h / referenceResolution.y);
@@ -34,8 +40,8 @@ float Canvas::scaleFactor() const {
 
 Rect Canvas::rect() const {
   float s = scaleFactor();
-  return {0, 0, static_cast<float>(Camera::screenWidth()) / s,
-          static_cast<float>(Camera::screenHeight()) / s};
+  const Vector2 size = pixelSize();
+  return {0, 0, size.x / s, size.y / s};
 }
 
 }  // namespace brevant

@@ -1,4 +1,5 @@
-// The root of a UI tree: a screen-space canvas scaled from a reference resolution to the screen.
+// The root of a UI tree: a screen-space canvas scaled from a reference resolution to the screen,
+// or to the picture of the camera it is drawn into.
 #pragma once
 
 #include <vector>
@@ -9,6 +10,8 @@
 
 namespace brevant {
 
+class Camera;
+
 class Canvas : public ComponentOf<Canvas> {
  public:
   // The screen size the layout is authored for, in canvas units.
@@ -18,6 +21,12 @@ class Canvas : public ComponentOf<Canvas> {
   float matchWidthOrHeight = 0.5f;
   // Canvases draw in increasing order, each over the scene.
   int sortingOrder = 0;
+  // Set: the canvas is drawn into this camera's picture whenever the camera draws (a heading in
+  // a screenshot, an overlay in a recording), laid out to its size, and never over the screen.
+  const Camera* worldCamera = nullptr;
+
+  // The size in pixels the canvas is laid out to: the screen's, or its camera's picture's.
+  Vector2 pixelSize() const;
 
   // Screen pixels per canvas unit for the current screen size.
   float scaleFactor() const;

@@ -59,10 +59,11 @@ void Walk(const GameObject& object, UiNodeContext context, Rect parentCanvasRect
 
 }  // namespace
 
-std::vector<const Canvas*> RootCanvases(const Scene& scene) {
+std::vector<const Canvas*> RootCanvases(const Scene& scene, const Camera* camera) {
   std::vector<const Canvas*> roots;
   for (const Canvas* c : Canvas::enabledCanvases())
-    if (&c->scene() == &scene && c->isActiveAndEnabled() && IsRootCanvas(*c)) roots.push_back(c);
+    if (&c->scene() == &scene && c->worldCamera == camera && c->isActiveAndEnabled() && IsRootCanvas(*c))
+      roots.push_back(c);
   std::stable_sort(roots.begin(), roots.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return roots;

@@ -11,6 +11,7 @@
 
 namespace brevant {
 
+class Camera;
 class Canvas;
 class GameObject;
 class RectTransform;
@@ -31,8 +32,9 @@ struct UiNodeContext {
   float scale = 1;  // screen pixels per canvas unit
 };
 
-// The root canvases (enabled, active, not under another canvas), by sorting order (stable).
-std::vector<const Canvas*> RootCanvases(const Scene& scene);
+// The root canvases (enabled, active, not under another canvas), by sorting order (stable): those
+// over the screen, or with a camera those drawn into its picture (which the pointer never hits).
+std::vector<const Canvas*> RootCanvases(const Scene& scene, const Camera* camera = nullptr);
 
 // Calls `visit` for every active object under `root` (a canvas; itself included), parents first,
 // with the object's own rectangle (null when it has none) and its context.

@@ -1,0 +1,79 @@
+// Building the capture objects of the play scene.
+#include "capture/capture_scene.h"
+
+#include "capture/brevant_gif_recorder.h"
+#include "capture/capture_the_gif.h"
+#include "capture/clip_preview_stand_in.h"
+#include "capture/gif_camera.h"
+#include "capture/panel_share_prompt.h"
+#include "capture/screenshot_camera.h"
+#include "capture/share_keys.h"
+#include "capture/share_widgets.h"
+#include "capture/ui_preview_gif.h"
+#include "flow/lm.h"
+#include "persistence/gm.h"
+#include "platform/render/camera.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "presentation/color_palette.h"
+
+namespace brevant {
+namespace {
+
+// A camera at the board camera's place that draws only when asked: what the player sees of the
+// board, without the palette strip or the interface.
+Camera* BoardView(Scene& scene, const Camera& board, const char* name) {
+  GameObject* o = scene.CreateObject(name, &board.gameObject().transform());
+  auto* c = o->AddComponent<Camera>();
+  c->orthographic = board.orthographic;
+  c->orthographicSize = board.orthographicSize;
+  c->nearClipPlane = board.nearClipPlane;
+  c->farClipPlane = board.farClipPlane;
+  c->cullingMask = board.cullingMask;
+  c->backgroundColor = board.backgroundColor;
+  c->drawEachFrame = false;
+  return c;
+}
+
+}  // namespace
+
+void BuildCapture(Scene& scene, LM& lm) {
+  const Palette& theme = ColorPalette::Current();
+  scene.CreateObject("CaptureTheGIF")->AddComponent<CaptureTheGIF>();
+  if (lm.camera) {
+    Camera* recording = BoardView(scene, *lm.camera, "GIFCamera");
+    lm.recorderCamera = recording;
+    lm.recorderCam = recording->gameObject().AddComponent<GIFCamera>();
+    lm.recorderCam->_camera = recording;
+    const PictureHeading recordingHeading = BuildPictureHeading(recording->gameObject(), *recording, theme);
+    lm.recorderCam->_canvas = recordingHeading.root;
+    lm.recorderCam->heading = recordingHeading.text;
+    lm.recorderCam->Show(false);
+
+    GameObject* recorder = scene.CreateObject("GIFRecorder");
+    lm.recorder2 = recorder->AddComponent<BrevantGIFRecorder>();
+    lm.recorder2->gifCamera = recording;
+    if (lm.gm) lm.recorder2->saveFolder = lm.gm->SaveDataPath();  // the game's data folder
+
+    auto* screenshot = scene.CreateObject("ScreenshotCamera")->AddComponent<ScreenshotCamera>();
+    screenshot->actualCamera = BoardView(scene, *lm.camera, "ScreenshotCameraNow");
+    screenshot->actualCamera->gameObject().SetActive(false);
+    const PictureHeading shotHeading = BuildPictureHeading(screenshot->gameObject(), *screenshot->actualCamera, theme);
+    screenshot->root = shotHeading.root;
+    screenshot->textMessage = shotHeading.text;
+  }
+  // Over the HUD (10) and the board's own panels.
+  GameObject* canvas = scene.CreateObject("ShareCanvas");
+  canvas->AddComponent<Canvas>()->sortingOrder = 30;
+  canvas->AddComponent<RectTransform>();
+  auto* prompt = canvas->AddComponent<Panel_SharePrompt>();
+  BuildSharePromptCard(*canvas, *prompt, theme);
+  auto* standIn = canvas->AddComponent<ClipPreviewStandIn>();
+  standIn->preview = BuildClipPreview(*canvas, theme);
+  standIn->preview->gameObject().SetActive(false);
+  scene.CreateObject("ShareKeys")->AddComponent<ShareKeys>();
+}
+
+}  // namespace brevant

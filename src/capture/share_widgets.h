@@ -1,0 +1,29 @@
+// The widgets of sharing in the play scene: the share prompt's card (the screenshot, the bar of the
+// encoding, the share button), the heading drawn into the screenshot and the recording, and the
+// looping preview of the recorded finish.
+#pragma once
+
+namespace brevant {
+
+class Camera;
+class GameObject;
+class Panel_SharePrompt;
+class Text;
+class UIPreviewGIF;
+struct Palette;
+
+// Builds the prompt's card under `canvas` (hidden until the prompt opens) and hands its widgets
+// to the panel.
+void BuildSharePromptCard(GameObject& canvas, Panel_SharePrompt& prompt, const Palette& theme);
+// A canvas drawn only into `camera`'s picture, with a band across its top for the heading; off
+// until the camera's owner switches it on to shoot.
+struct PictureHeading {
+  GameObject* root = nullptr;
+  Text* text = nullptr;
+};
+PictureHeading BuildPictureHeading(GameObject& holder, const Camera& camera, const Palette& theme);
+// A framed picture that loops the recorder's frames at half a frame's size (150 x 267 canvas
+// units), hung from the bottom-left corner of `parent`. The hole-complete screen places it.
+UIPreviewGIF* BuildClipPreview(GameObject& parent, const Palette& theme);
+
+}  // namespace brevant

@@ -1,0 +1,146 @@
+// The real game in a window under Xvfb, hole 7 played to its finish by its shortest solution: the
+// clip preview loops the recorded frames, G opens the share prompt on the screenshot and encodes
+// the finish, the prompt offers the share once the file is whole, Escape closes it without
+// quitting, and the GIF left in the data folder is the recording as Pillow reads it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "support/run_process.h"
+#include "xvfb_support.h"
+
+namespace brevant {
+namespace {
+
+using testing::RunProcess;
+
+// Hole 7's shortest solution as brevant-cli solve --hole 7 prints it, as script gestures.
+constexpr const char* kHoleSevenSolution[] = {
+    "drag-slot 0 0 0",   "swipe forward 180", "swipe forward 180", "swipe right 180",
+    "swipe forward 180", "swipe forward 180", "drag-slot 1 4 7",   "swipe forward 180",
+    "swipe forward 180", "swipe right 180",   "swipe forward 180", "swipe forward 180",
+};
+
+// The names of the texts on show in a screenshot, with their texts.
+std::map<std::string, std::string> TextsOnShow(const std::filesystem::path& png) {
+  std::map<std::string, std::string> texts;
+  std::istringstream in(testing::ReadWhole(png.string() + ".ui.txt"));
+  for (std::string line; std::getline(in, line);) {
+    const size_t tab = line.find('\t');
+    std::istringstream words(line.substr(0, tab));
+    std::string kind, name;
+    words >> kind >> name;
+    texts[name] = tab == std::string::npos ? "" : line.substr(tab + 1);
+  }
+  return texts;
+}
+
+// For each screenshot of a 540 x 960 window: which frame of the GIF the clip preview's picture
+// (150 x 267 pixels, 21 in from the bottom-left corner) shows, by the least mean difference of the
+// frame scaled to it, that difference, and the difference to the same area on the right of the
+// window (a measure of unrelated pictures), one line each.
+constexpr const char* kMatchFrames = R"(import sys
+from PIL import Image, ImageChops, ImageStat
+gif = Image.open(sys.argv[1])
+def mean_diff(a, b):
+    return sum(ImageStat.Stat(ImageChops.difference(a, b)).mean) / 3
+for shot in sys.argv[2:]:
+    screen = Image.open(shot).convert("RGB")
+    shown = screen.crop((22, 673, 170, 938))
+    elsewhere = screen.crop((370, 673, 518, 938))
+    best, best_i = 1e9, -1
+    for i in range(gif.n_frames):
+        gif.seek(i)
+        frame = gif.convert("RGB").resize((150, 267), Image.BILINEAR).crop((1, 1, 149, 266))
+        d = mean_diff(frame, shown)
+        if d < best: best, best_i = d, i
+    print(best_i, best, mean_diff(shown, elsewhere))
+)";
+
+struct PreviewMatch {
+  int frame = -1;
+  double difference = 1e9, unrelated = 0;
+};
+
+class ShareWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("brevant-share-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  std::filesystem::path Shot(const std::string& name) const { return dir / (name + ".png"); }
+  std::filesystem::path dir;
+};
+
+TEST_F(ShareWindowTest, HoleSevensFinishLoopsInThePreviewAndIsSharedFromThePrompt) {
+  std::string script = "wait-idle\n";
+  for (const char* g : kHoleSevenSolution) script += std::string(g) + "\nwait-idle\nwait-seconds 0.15\nwait-idle\n";
+  // The encoding takes about half a second in a normal build and a few seconds under the
+  // sanitizers on a busy machine: the prompt is looked at again well after either.
+  script += "wait-idle\nwait-seconds 0.5\nscreenshot " + Shot("preview1").string() + "\nwait-seconds 0.35\nscreenshot " +
+            Shot("preview2").string() + "\nkey G\nwait 2\nscreenshot " + Shot("encoding").string() +
+            "\nwait-seconds 25\nscreenshot " + Shot("ready").string() + "\nkey Escape\nwait-seconds 0.3\nscreenshot " +
+            Shot("closed").string() + "\nquit\n";
+  const std::filesystem::path file = dir / "script.txt";
+  std::ofstream(file) << script;
+  std::vector<std::string> env = testing::X11Env();
+  env.push_back("LANG=C");
+  auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--hole", "7", "--mute", "--frames", "6000", "--script",
+                                          file.string(), "--data-dir", (dir / "data").string()}),
+                      "", env);
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_TRUE(std::filesystem::exists(Shot("closed"))) << "Escape on the prompt quit the game";
+  ASSERT_NE(testing::ReadWhole(Shot("preview1").string() + ".txt").find("state 6"), std::string::npos)
+      << "hole 7 was not solved by its script";
+
+  // The GIF of the finish, as Pillow decodes it: the recorder's frame size, looping, a frame per
+  // snapshot of the flash (at most the ring's 30).
+  const std::filesystem::path gif = dir / "data" / "Brevant2.gif";
+  ASSERT_TRUE(std::filesystem::exists(gif));
+  auto pillow = RunProcess({"/usr/bin/python3", "-c",
+                            "import sys\nfrom PIL import Image\nim = Image.open(sys.argv[1])\n"
+                            "print(im.size[0], im.size[1], im.n_frames, im.info.get('loop'))\n",
+                            gif.string()});
+  ASSERT_EQ(pillow.status, 0) << pillow.err;
+  int width = 0, height = 0, frames = 0, loop = -1;
+  std::istringstream(pillow.out) >> width >> height >> frames >> loop;
+  EXPECT_EQ(width, 300);
+  EXPECT_EQ(height, 534);
+  EXPECT_GE(frames, 5);
+  EXPECT_LE(frames, 30);
+  EXPECT_EQ(loop, 0);
+
+  // The preview shows frames of the recording, and moves on through them; it is back once the
+  // prompt has closed.
+  auto match = RunProcess({"/usr/bin/python3", "-c", kMatchFrames, gif.string(), Shot("preview1").string(),
+                           Shot("preview2").string(), Shot("closed").string()});
+  ASSERT_EQ(match.status, 0) << match.err;
+  std::istringstream lines(match.out);
+  PreviewMatch shown[3];
+  for (PreviewMatch& m : shown) lines >> m.frame >> m.difference >> m.unrelated;
+  for (const PreviewMatch& m : shown) {
+    SCOPED_TRACE("screenshot " + std::to_string(&m - shown + 1) + " of preview1, preview2, closed");
+    EXPECT_GE(m.frame, 0);
+    EXPECT_LT(m.difference, m.unrelated / 4) << "the preview does not show a frame of the recording";
+  }
+  EXPECT_NE(shown[0].frame, shown[1].frame) << "the preview stands still";
+
+  // G: the prompt on the screenshot, encoding; then the share offered; Escape closes it.
+  auto encoding = TextsOnShow(Shot("encoding"));
+  auto ready = TextsOnShow(Shot("ready"));
+  auto closed = TextsOnShow(Shot("closed"));
+  EXPECT_EQ(encoding.count("ShareButtonText"), 0u) << "the share offered while the GIF is being made";
+  EXPECT_EQ(ready["ShareButtonText"], "Share");
+  EXPECT_EQ(ready.count("ShareSavingText"), 0u);
+  EXPECT_EQ(closed.count("ShareButtonText"), 0u);
+  EXPECT_EQ(closed.count("ShareSavingText"), 0u);
+}
+
+}  // namespace
+}  // namespace brevant
