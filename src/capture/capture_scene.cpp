@@ -7,6 +7,7 @@
 #include "capture/gif_camera.h"
 #include "capture/panel_share_prompt.h"
 #include "capture/screenshot_camera.h"
+#include "capture/share_hook.h"
 #include "capture/share_keys.h"
 #include "capture/share_widgets.h"
 #include "capture/ui_preview_gif.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "presentation/color_palette.h"
+#include "ui/ui_next_hole.h"
 
 namespace brevant {
 namespace {
@@ -74,6 +76,14 @@ void BuildCapture(Scene& scene, LM& lm) {
   standIn->preview = BuildClipPreview(*canvas, theme);
   standIn->preview->gameObject().SetActive(false);
   scene.CreateObject("ShareKeys")->AddComponent<ShareKeys>();
+}
+
+void ConnectShare(UINextHole& screen) {
+  screen.share.openPrompt = [] { OnClicked_ShareCampaign(); };
+  // The press is a toggle: closing asks only while the prompt is open, or it would open again.
+  screen.share.closePrompt = [] {
+    if (Panel_SharePrompt::inst && Panel_SharePrompt::inst->campaignShare.shareOpen) OnClicked_ShareCampaign();
+  };
 }
 
 }  // namespace brevant

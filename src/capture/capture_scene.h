@@ -7,8 +7,11 @@ namespace brevant {
 
 class LM;
 class Scene;
+class UINextHole;
 
 // Needs the board camera (lm.camera): the recording and screenshot cameras see what it sees.
 void BuildCapture(Scene& scene, LM& lm);
+// The hole-complete screen's share button opens and closes the share prompt.
+void ConnectShare(UINextHole& screen);
 
 }  // namespace brevant

@@ -307,7 +307,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   // The game manager comes before the level manager, so its start-up runs first in every frame.
   scene.CreateObject("GM")->AddComponent<GMHost>()->gm = w->gm_.get();
   GameObject* screens = scene.CreateObject("Screens");
-  BuildScreensUi(scene, theme, *w->gm_);
+  const ScreensUi screensUi = BuildScreensUi(scene, theme, *w->gm_);
   screens->AddComponent<Panel_Daily_Complete>();
   BuildMenus(scene, *w->gm_, *ui.hud, theme);
 
@@ -329,6 +329,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   DressTemplates(scene, lm, theme);
   w->cm_ = BuildBoardCamera(scene, lm, theme);
   BuildCapture(scene, lm);
+  if (screensUi.nextHole) ConnectShare(*screensUi.nextHole);
   BuildPalette(scene, lm, theme);
   BuildBanner(scene, theme);
   std::vector<ThemedImage> themed = BuildTutorialPrompts(scene, *tutorial, lm.camera, theme);

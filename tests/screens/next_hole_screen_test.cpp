@@ -50,7 +50,9 @@ TEST(NextHoleScreen, ShowsTheBlocksTheHoleAndTheSaveCallFor) {
     ASSERT_TRUE(g.StartOn(c.hole));
     g.save().beenRated = c.rated;
     UINextHole& screen = *UINextHole::inst;
+    // The play world connects the share prompt; a case without the share flow takes it away.
     if (c.shareHook) screen.share.openPrompt = [] {};
+    else screen.share = {};
     ASSERT_TRUE(g.SolveToScreen());
     EXPECT_EQ(UIContainer::currentContainer(), &screen);
     EXPECT_TRUE(Shown(screen.buttonNext));
