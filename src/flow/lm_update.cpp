@@ -12,16 +12,24 @@
 #include "platform/ui/graphic.h"
 #include "puzzle/hole.h"
 #include "ui/flow_panels.h"
+#include "ui/panel_daily_intro.h"
 #include "ui/ui_next_hole.h"
 #include "ui/ui_score.h"
 
 namespace brevant {
 namespace {
 
-// The screens that take focus today: while one is open, play input and the tutorial rest.
-bool AScreenHasFocus() {
+// The screens Escape quits from: the hole-complete screen and the daily-complete panel.
+bool AResultScreenHasFocus() {
   return (UINextHole::inst && UINextHole::inst->isOpen) ||
          (Panel_Daily_Complete::inst && Panel_Daily_Complete::inst->isOpen);
+}
+
+// The screens that take focus today: while one is open, play input, the tutorial and the daily
+// check rest.
+bool AScreenHasFocus() {
+  return AResultScreenHasFocus() || (Panel_Daily_Intro::inst && Panel_Daily_Intro::inst->infoOpen) ||
+         (Panel_Settings::inst && Panel_Settings::inst->isOpen);
 }
 
 // Rises from 0 to `length` and falls back over every 2 × length of t.
@@ -52,9 +60,10 @@ void LM::Update() {
   if (AScreenHasFocus()) {
     if (state == GameState::Over && currentHole && currentHole->hole == 1 && !rebuildingLevel && UINextHole::inst)
       UINextHole::inst->FlashPlayImage();
-    if (input.GetKeyUp(KeyCode::Escape) && gm) gm->QuitGame();
+    if (input.GetKeyUp(KeyCode::Escape) && AResultScreenHasFocus() && gm) gm->QuitGame();
     return;
   }
+  CheckDaily(clock.frameCount);
 
   if (state == GameState::Playing && currentHole && !rebuildingLevel) {
     if (input.GetKeyUp(KeyCode::Escape)) {

@@ -40,8 +40,10 @@
 #include "puzzle/slot.h"
 #include "ui/flow_panels.h"
 #include "ui/flow_texts.h"
+#include "ui/panel_daily_intro.h"
 #include "ui/panel_tutorial.h"
 #include "ui/tutorial_prompts.h"
+#include "ui/ui_daily_hole.h"
 #include "ui/ui_next_hole.h"
 #include "ui/ui_score.h"
 
@@ -273,7 +275,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   w->services_ = std::make_unique<LocalGameServices>(options.cloudDir);
   w->bridge_ = std::make_unique<LocalNativeBridge>();
   w->analytics_ = std::make_unique<LocalAnalytics>(options.dataDir / "analytics.jsonl");
-  GmOptions gmOptions{options.dataDir, w->services_.get(), {}};
+  GmOptions gmOptions{options.dataDir, w->services_.get(), options.clock};
   gmOptions.platform.preferences = options.preferences;
   gmOptions.platform.bridge = w->bridge_.get();
   gmOptions.platform.analytics = w->analytics_.get();
@@ -299,6 +301,8 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   screens->AddComponent<Panel_Intro>();
   screens->AddComponent<Panel_Unlocking>();
   screens->AddComponent<Panel_Daily_Complete>();
+  screens->AddComponent<Panel_Daily_Intro>();
+  screens->AddComponent<UIDailyHole>();
   screens->AddComponent<Panel_Leaderboard>();
   screens->AddComponent<Panel_Settings>();
   screens->AddComponent<Panel_Themes>();
@@ -335,6 +339,8 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
     for (Hole* h : lmp->currentHoles)
       if (h && !h->gameObject().destroyed())
         view.campaignHoles.push_back({h->hole, false, h->complete, h->holeBonusesAwarded, true, h->shrinkPositions});
+    if (const Hole* d = lmp->currentDaily; d && !d->gameObject().destroyed())
+      view.dailyHole = HoleSaveView{d->hole, true, d->complete, d->holeBonusesAwarded, true, d->shrinkPositions};
     return view;
   };
   // The saved theme is chosen once the game manager's start-up has loaded the save.
@@ -347,6 +353,11 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
 void PlayWorld::StartOnHole(int n, bool resumeSaved) {
   lm_->developerStartHole = n;
   lm_->developerKeepsMoves = resumeSaved;
+}
+
+void PlayWorld::StartOnDaily(std::optional<CalendarDate> date) {
+  lm_->developerStartsDaily = true;
+  lm_->developerDailyDate = date;
 }
 
 bool PlayWorld::StartCampaignHole(int n, bool resumeSaved) {

@@ -5,9 +5,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "generation/calendar_date.h"
+#include "persistence/packed_date.h"
 #include "platform/game_services.h"
 
 namespace brevant {
@@ -27,6 +31,9 @@ struct PlayWorldOptions {
   // Holds the sign-in preferences; the game manager keeps "prefs.json" in dataDir when null.
   Preferences* preferences = nullptr;
   bool skipSplash = false;
+  // The local "now" of the game (its dates: the daily, the streak, reminders); the system clock
+  // when empty.
+  std::function<SystemTime()> clock = {};
 };
 
 class PlayWorld {
@@ -49,6 +56,9 @@ class PlayWorld {
   // StartOnHole, then steps the scene (at most a minute of frames) until the hole is playable
   // and any replay has ended; false when it does not get there.
   bool StartCampaignHole(int n, bool resumeSaved);
+  // Before the first frame: boots with no splash or tap straight into the daily hole of `date`
+  // (today's when empty), with the saved campaign kept behind it.
+  void StartOnDaily(std::optional<CalendarDate> date);
 
  private:
   PlayWorld() = default;

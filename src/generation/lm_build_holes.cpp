@@ -45,6 +45,9 @@ Routine LMGeneration::GenerateTutorialHole() {
 
 Routine LMGeneration::GenerateDailyHole(CalendarDate date) {
   if (currentDaily) {
+    // The new daily is built where the old one stands: the old one leaves the board now, not at
+    // the end of the frame, so no probe of the new build meets its land.
+    currentDaily->gameObject().SetActive(false);
     Destroy(&currentDaily->gameObject());
     currentDaily = nullptr;
   }

@@ -6,6 +6,7 @@
 
 #include "platform/scene/component.h"
 #include "platform/scene/routine.h"
+#include "puzzle/vocabulary.h"
 
 namespace brevant {
 
@@ -50,21 +51,24 @@ class Panel_Unlocking : public ComponentOf<Panel_Unlocking> {
   void FlashIcon() { ++iconFlashes; }
 };
 
-// The panel shown on the first solution of the day's daily hole.
+// The panel shown on the first solution of the day's daily hole, and when the player enters a
+// daily already solved.
 class Panel_Daily_Complete : public ComponentOf<Panel_Daily_Complete> {
  public:
   static inline Panel_Daily_Complete* inst = nullptr;
   bool isOpen = false;
-  std::vector<bool> toggles;
+  std::vector<bool> toggles;  // every Toggle argument (whether the daily was just finished), in order
 
   void Awake() override { inst = this; }
   void OnDestroy() override {
     if (inst == this) inst = nullptr;
   }
-  void Toggle(bool open) {
-    isOpen = open;
-    toggles.push_back(open);
+  // Opens the panel when it is closed and closes it when it is open.
+  void Toggle(bool justFinished) {
+    isOpen = !isOpen;
+    toggles.push_back(justFinished);
   }
+  void Close() { isOpen = false; }
 };
 
 // The friends' leaderboard beside the hole-complete screen.
@@ -115,6 +119,14 @@ class Panel_Settings : public ComponentOf<Panel_Settings>, public BottomRowPanel
     if (inst == this) inst = nullptr;
   }
   void ShowSettingsButton(bool show) { ShowButton(show); }
+
+  // The panel itself is open (the daily and campaign buttons are in it).
+  bool isOpen = false;
+  void Open() { isOpen = true; }
+  void Close() { isOpen = false; }
+  // The mode the daily / campaign button shows.
+  GameType campaignButtonState = GameType::Campaign;
+  void SetCampaignButtonState(GameType type, bool /*animate*/) { campaignButtonState = type; }
 };
 
 // The themes button and its bottom row.
