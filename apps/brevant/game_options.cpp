@@ -16,7 +16,7 @@ std::optional<int> PositiveInt(const std::string& s) {
 }  // namespace
 
 const char* GameUsage() {
-  return "usage: brevant [--data-dir DIR] [--cloud-dir DIR] [--hole N] [--no-splash] [--frames N] "
+  return "usage: brevant [--data-dir DIR] [--cloud-dir DIR] [--hole N | --daily [YYYY-MM-DD]] [--no-splash] [--frames N] "
          "[--screenshot FILE] [--script FILE] [--theme N] [--quit-when-interactive] [--fullscreen] [--mute] "
          "[--help]";
 }
@@ -42,6 +42,18 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
       o.quitWhenInteractive = true;
     } else if (a == "--mute") {
       o.mute = true;
+    } else if (a == "--daily") {
+      o.daily = true;
+      // The date is optional: a following word that is not an option must be one.
+      if (i + 1 < args.size() && !args[i + 1].starts_with("-")) {
+        const std::string& v = args[++i];
+        CalendarDate date;
+        if (!ParseCalendarDate(v, date)) {
+          r.error = "--daily takes a date YYYY-MM-DD, not '" + v + "'";
+          return r;
+        }
+        o.dailyDate = date;
+      }
     } else if (a == "--data-dir" || a == "--cloud-dir" || a == "--screenshot" || a == "--script") {
       const std::string& v = args[++i];
       if (v.empty()) {
@@ -73,6 +85,7 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
       return r;
     }
   }
+  if (o.daily && o.hole) r.error = "--hole and --daily each choose the hole to start on: give one";
   return r;
 }
 

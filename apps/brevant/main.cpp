@@ -81,6 +81,7 @@ int Run(const brevant::GameOptions& options) {
   }
   StartDesktopAudio(world->scene(), options.mute);
   if (options.hole) world->StartOnHole(*options.hole, false);
+  if (options.daily) world->StartOnDaily(options.dailyDate);
   if (options.theme) world->lm().developerTheme = *options.theme;
 
   LoopOptions loop;
@@ -136,6 +137,8 @@ int main(int argc, char** argv) {
         "  --cloud-dir DIR    the folder standing in for the cloud saved game (default: DATA/cloud)\n"
         "  --hole N           start campaign hole N afresh (at least 1), with no splash or tap;\n"
         "                     without it the game boots and resumes the saved hole with its moves\n"
+        "  --daily [DATE]     open the daily hole at once, today's or that of DATE (YYYY-MM-DD),\n"
+        "                     with the saved campaign behind it\n"
         "  --no-splash        boot without the splash\n"
         "  --quit-when-interactive  quit after the first frame that takes a tap (start-up timing)\n"
         "  --frames N         quit after N frames\n"

@@ -17,6 +17,10 @@ void HoleBanner::Update() {
       lm->state == GameState::Logo || lm->state == GameState::Prepare || lm->state == GameState::Intro;
   if (group) group->alpha = beforePlay ? 0 : 1;
   int n = lm->currentHole->hole;
+  if (lm->currentHole->holeType == GameType::Daily) {
+    text->text = lm->state == GameState::Over ? "Daily hole solved" : "Daily hole";
+    return;
+  }
   switch (lm->state) {
     case GameState::Over:
       text->text = lm->winInProcess ? "Solved!" : "Solved! Tap or press N for hole " + std::to_string(n + 1);
