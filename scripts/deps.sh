@@ -5,7 +5,7 @@ BREVANT_BUILD_PACKAGES="build-essential cmake ninja-build pkg-config libsdl2-dev
 libglm-dev libstb-dev fonts-dejavu-core fonts-wqy-microhei libzip-dev zlib1g-dev \
 nlohmann-json3-dev"
 BREVANT_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev unzip python3 python3-pil giflib-tools \
-gifsicle imagemagick xvfb xauth libgl1-mesa-dri libegl1 libgles2"
+gifsicle imagemagick xvfb xauth libgl1-mesa-dri libegl1 libgles2 desktop-file-utils"
 
 ensure_packages() {
   local missing=()
@@ -25,11 +25,10 @@ ensure_packages() {
   fi
 }
 
-# Configures (once) and builds one build folder. Arguments: folder, then extra CMake options.
+# Configures and builds one build folder. Arguments: folder, then extra CMake options, applied
+# on every call, so a folder made before an option existed still gets it.
 build_tree() {
   local dir=$1; shift
-  if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S "$BREVANT_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
-  fi
+  cmake -S "$BREVANT_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
   cmake --build "$dir" --parallel "$(nproc)"
 }

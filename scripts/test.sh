@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds Brevant and runs the whole test suite: once as a normal build, once under
-# AddressSanitizer and UBSan. `--quick` skips the sanitizer run.
+# AddressSanitizer and UBSan; in between it compiles a Release build, as players and packagers
+# build it, and checks its generated holes. Warnings are errors in all three. `--quick` runs the
+# normal build only.
 set -euo pipefail
 BREVANT_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 . "$BREVANT_ROOT/scripts/deps.sh"
@@ -15,11 +17,13 @@ for arg in "$@"; do
 done
 
 jobs=$(nproc)
-build_tree "$BREVANT_ROOT/build"
+build_tree "$BREVANT_ROOT/build" -DBREVANT_WERROR=ON
 (cd "$BREVANT_ROOT/build" && ctest --output-on-failure --parallel "$jobs")
 if [ "$quick" -eq 0 ]; then
-  build_tree "$BREVANT_ROOT/build-sanitize" -DBREVANT_SANITIZE=ON -DBREVANT_BENCH=OFF \
-    -DCMAKE_BUILD_TYPE=Debug
+  build_tree "$BREVANT_ROOT/build-release" -DBREVANT_WERROR=ON -DCMAKE_BUILD_TYPE=Release
+  (cd "$BREVANT_ROOT/build-release" && ctest --output-on-failure --parallel "$jobs" -R HoleGoldens)
+  build_tree "$BREVANT_ROOT/build-sanitize" -DBREVANT_WERROR=ON -DBREVANT_SANITIZE=ON \
+    -DBREVANT_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
   (cd "$BREVANT_ROOT/build-sanitize" && \
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --output-on-failure --parallel "$jobs")

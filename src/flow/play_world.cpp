@@ -97,6 +97,7 @@ void DressTemplates(Scene& scene, LM& lm, const Palette& theme) {
     auto* r = t->AddComponent<Renderer>();
     r->mesh = edge;
     r->sharedMaterial = land;
+    r->staticBatching = true;  // land is drawn a few merged meshes to a hole
     if (auto* g = t->GetComponent<GroundPiece>()) {
       g->groundRenderer = r;
       g->groundMesh = r;
@@ -219,12 +220,13 @@ void BuildPalette(Scene& scene, LM& lm, const Palette& theme) {
   lm.paletteCamera = camera;
   lm.palletteShapeMask = Layers::GetMask({PALLETTE_SHAPES_LAYER});
   // A soft band behind the slots, so the strip reads apart from the board it overlaps. It fills
-  // the camera's view at the default window shape; it has no collider, so picks pass it by.
+  // the camera's view on any screen up to 16 times wider than the strip is tall (the viewport
+  // cuts the rest); it has no collider, so picks pass it by.
   GameObject* band = scene.CreateObject("PaletteBand", &camObject->transform());
   band->layer = Layers::NameToLayer(PALLETTE_SHAPES_LAYER);
   band->transform().SetLocalPosition({0, 0, 90});
   float bandHeight = 2 * camera->orthographicSize;
-  band->transform().SetLocalScale({bandHeight * 540.0f / (960.0f * camera->rect.height) * 2, bandHeight, 1});
+  band->transform().SetLocalScale({bandHeight * 16, bandHeight, 1});
   auto* bandLook = band->AddComponent<Renderer>();
   bandLook->mesh = Mesh::Quad();
   bandLook->sharedMaterial = MakeMaterial("PaletteBand", theme.colUIBack_Corners.WithAlpha(0.35f), "Unlit");

@@ -19,18 +19,33 @@ namespace {
 
 Vector3 FlatCell(Vector3 p) { return {RoundHalfEven(p.x), 0, RoundHalfEven(p.z)}; }
 
-bool Contains(const std::vector<Vector3>& cells, Vector3 p) {
-  return std::any_of(cells.begin(), cells.end(), [p](Vector3 c) { return c == p; });
-}
-
-Obstacle* MarkerAt(Vector3 point) {
-  for (Obstacle* o : Obstacle::obstacles)
-    if (!o->destroyed() && !o->gameObject().destroyed() && SamePosition(o->transform().position(), point))
-      return o;
-  return nullptr;
+// Equal points lie within 1e-5 of each other on each axis.
+bool Contains(const CellIndex<Vector3>& cells, Vector3 p) {
+  return cells.First(p, 1e-3f, [p](Vector3 c) { return c == p; }).has_value();
 }
 
 }  // namespace
+
+Obstacle* LMGeneration::MarkerAt(Vector3 point) const {
+  cells_.markers.Sync(Obstacle::obstacles, Scene::FreeEpoch(),
+                      [](const Obstacle* o) { return o->transform().position(); });
+  // The same position lies within 0.004 on each axis.
+  auto at = cells_.markers.First(point, 1e-2f, [point](const Obstacle* o) {
+    return !o->destroyed() && !o->gameObject().destroyed() && SamePosition(o->transform().position(), point);
+  });
+  return at ? Obstacle::obstacles[*at] : nullptr;
+}
+
+GroundPiece* LMGeneration::LandAt(Vector3 point, const Hole& parent) const {
+  if (cells_.landOf != &parent) cells_.land = {};
+  cells_.landOf = &parent;
+  cells_.land.Sync(parent.groundPieces, Scene::FreeEpoch(),
+                   [](const GroundPiece* g) { return g->transform().position(); });
+  auto at = cells_.land.First(point, 1e-2f, [point](const GroundPiece* g) {
+    return SamePosition(g->transform().position(), point);
+  });
+  return at ? parent.groundPieces[*at] : nullptr;
+}
 
 GroundPiece* LMGeneration::InstantiateGroundPiece(Vector3 pos, Quaternion rot, Hole* salvageFrom) {
   if (salvageFrom && !salvageFrom->groundPieces.empty()) {
@@ -59,11 +74,10 @@ bool LMGeneration::CheckPointForGround(Vector3 point, const Hole& parent, Ground
     hitPiece = hit->gameObject().GetComponent<GroundPiece>();
     return false;
   }
-  for (GroundPiece* tile : parent.groundPieces)
-    if (SamePosition(tile->transform().position(), point)) {
-      hitPiece = tile;
-      return false;
-    }
+  if (GroundPiece* tile = LandAt(point, parent)) {
+    hitPiece = tile;
+    return false;
+  }
   return MarkerAt(point) == nullptr;
 }
 
@@ -72,8 +86,7 @@ bool LMGeneration::CheckPointForGroundClearObstacles(Vector3 point, Hole& parent
   if (auto hit = ProbeDown(m.scene(), {point.x, 1, point.z}, 3, m.groundMask);
       hit && !hit->gameObject().CompareTag(kGridTag))
     return false;
-  for (GroundPiece* tile : parent.groundPieces)
-    if (SamePosition(tile->transform().position(), point)) return false;
+  if (LandAt(point, parent)) return false;
   if (Obstacle* marker = MarkerAt(point)) {
     // The marker may belong to another build than this one: it leaves its own hole's list.
     Hole* owner = OwningHole(marker->gameObject());
@@ -136,7 +149,7 @@ Routine LMGeneration::GenerateGround(Hole& parent, std::vector<Vector3> bonusBri
     for (Vector3 cell = s; counted < steps; cell.x -= 1) {
       if (!CheckPointForGround(cell, parent)) continue;
       GroundPiece* tile = place(cell);
-      if (!Contains(parent.parPath, cell)) {
+      if (!Contains(cells_.paths.Of(parent), cell)) {
         ++counted;
         if (counted == steps && drop) {
           Vector3 lp = tile->transform().localPosition();
@@ -151,7 +164,7 @@ Routine LMGeneration::GenerateGround(Hole& parent, std::vector<Vector3> bonusBri
     for (Vector3 cell = s + Vector3{1, 0, 0}; counted < steps; cell.x += 1) {
       if (!CheckPointForGround(cell, parent)) continue;
       place(cell);
-      if (!Contains(parent.parPath, cell)) ++counted;
+      if (!Contains(cells_.paths.Of(parent), cell)) ++counted;
       if (yieldOutsideBoot()) co_await NextFrame();
     }
   }

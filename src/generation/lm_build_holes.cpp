@@ -12,6 +12,31 @@
 #include "puzzle/hole.h"
 
 namespace brevant {
+namespace {
+
+// Held by a running build of holes for its whole run, however it ends.
+class BuildTurn {
+ public:
+  explicit BuildTurn(int& running) : running_(running) { ++running_; }
+  ~BuildTurn() { --running_; }
+  BuildTurn(const BuildTurn&) = delete;
+  BuildTurn& operator=(const BuildTurn&) = delete;
+
+ private:
+  int& running_;
+};
+
+}  // namespace
+
+bool LMGeneration::MayStartBuild(const char* who) const {
+  if (buildsRunning_ == 0 || !aiActive) return true;
+  Log::Error(std::string(who) + " - another build of holes is running; this one, asked to end at once, is refused");
+  return false;
+}
+
+Routine LMGeneration::OtherBuildsEnded() {
+  while (buildsRunning_ > 0) co_await WaitUntil([this] { return buildsRunning_ == 0; });
+}
 
 Routine LMGeneration::GenerateTutorialHole() {
   LM& m = lm();
@@ -44,6 +69,9 @@ Routine LMGeneration::GenerateTutorialHole() {
 }
 
 Routine LMGeneration::GenerateDailyHole(CalendarDate date) {
+  if (!MayStartBuild("LM::GenerateDailyHole")) co_return;
+  co_await OtherBuildsEnded();
+  BuildTurn turn(buildsRunning_);
   if (currentDaily) {
     // The new daily is built where the old one stands: the old one leaves the board now, not at
     // the end of the frame, so no probe of the new build meets its land.
@@ -57,12 +85,18 @@ Routine LMGeneration::GenerateDailyHole(CalendarDate date) {
 }
 
 Routine LMGeneration::BuildFreshStart() {
+  if (!MayStartBuild("LM::BuildFreshStart")) co_return;
+  co_await OtherBuildsEnded();
+  BuildTurn turn(buildsRunning_);
   co_await GenerateTutorialHole();
   for (int n = 2; n <= 4; ++n) co_await GenerateHole(n, SeedRandom(n), GameType::Campaign, nullptr);
   lm().currentHole = FindCampaignHole(1);
 }
 
 Routine LMGeneration::BuildLoadedWindow(int n) {
+  if (!MayStartBuild("LM::BuildLoadedWindow")) co_return;
+  co_await OtherBuildsEnded();
+  BuildTurn turn(buildsRunning_);
   int first = std::max(n - 1, 1);
   for (int k = first; k < first + 5; ++k) {
     if (k == 1) co_await GenerateTutorialHole();
@@ -75,6 +109,9 @@ Routine LMGeneration::BuildLoadedWindow(int n) {
 }
 
 Routine LMGeneration::BuildNextHole(int hole) {
+  if (!MayStartBuild("LM::BuildNextHole")) co_return;
+  co_await OtherBuildsEnded();
+  BuildTurn turn(buildsRunning_);
   LM& m = lm();
   m.currentHole = FindCampaignHole(hole);
   if (!m.currentHole) Log::Error("No hole found? This shouldn't happen!");

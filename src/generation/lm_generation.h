@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "generation/calendar_date.h"
+#include "generation/cell_index.h"
 #include "generation/difficulty_curves.h"
 #include "generation/seed_random.h"
 #include "platform/math/quaternion.h"
@@ -21,6 +22,7 @@ class GameObject;
 class GroundPiece;
 class Hole;
 class LM;
+class Obstacle;
 class Shape;
 
 // Templates and authored lists the builds copy from.
@@ -112,6 +114,10 @@ class LMGeneration : public GenerationTemplates, public DifficultyCurves {
 
   // Runs a build to its end now: with aiActive set it never yields, so it ends inside this call.
   void RunAtOnce(Routine build);
+  // The builds above run one at a time: one asked for while another runs waits for it to end,
+  // or, when it must end at once (aiActive), is refused with a logged error. Two builds sharing
+  // the window's lists would drop and reuse each other's holes.
+  bool BuildRunning() const { return buildsRunning_ > 0; }
 
   void RemapGeneration(const CloneMap& map);
 
@@ -120,6 +126,27 @@ class LMGeneration : public GenerationTemplates, public DifficultyCurves {
   bool MayYield() const { return !aiActive; }
   LM& lm();
   const LM& lm() const;
+
+ private:
+  bool MayStartBuild(const char* who) const;
+  Routine OtherBuildsEnded();
+  int buildsRunning_ = 0;
+  // The first listed tile of `parent`, or the first live marker, at a point.
+  GroundPiece* LandAt(Vector3 point, const Hole& parent) const;
+  Obstacle* MarkerAt(Vector3 point) const;
+  // The indexed paths an obstacle must keep off: the building hole's for a daily, else every
+  // campaign hole's.
+  std::vector<const CellIndex<Vector3>*> PathsInPlay(bool daily, const Hole& building) const;
+  bool ObstacleBlocked(Vector3 vector, bool daily, const Hole& building,
+                       const std::vector<const CellIndex<Vector3>*>& paths) const;
+  // Look-ups that spare the builds a walk of a whole list per question.
+  struct CellLookups {
+    PathCells paths;
+    const Hole* landOf = nullptr;
+    CellIndex<GroundPiece*> land;
+    CellIndex<Obstacle*> markers;
+  };
+  mutable CellLookups cells_;
 };
 
 }  // namespace brevant

@@ -22,11 +22,11 @@ bool InBlockAround(Vector3 v, const Transform* marker) {
   return std::fabs(v.x - m.x) <= 1.0f && std::fabs(v.z - m.z) <= 1.0f;
 }
 
-bool OnPath(Vector3 v, const std::vector<Vector3>& path) {
-  for (Vector3 p : path)
-    if (std::fabs(v.x - RoundHalfEven(p.x)) < 1e-4f && std::fabs(v.z - RoundHalfEven(p.z)) < 1e-4f)
-      return true;
-  return false;
+// A path cell within 1e-4 of v: the rounding of a path point lies within that reach of v.
+bool OnPath(Vector3 v, const CellIndex<Vector3>& path) {
+  return path.First(v, 1e-3f, [v](Vector3 p) {
+    return std::fabs(v.x - RoundHalfEven(p.x)) < 1e-4f && std::fabs(v.z - RoundHalfEven(p.z)) < 1e-4f;
+  }).has_value();
 }
 
 // Takes a land tile or bridge off its hole's lists and removes it.
@@ -41,16 +41,35 @@ void RemoveLand(GameObject& land) {
 }  // namespace
 
 bool LMGeneration::CheckObstaclePosition(Vector3 vector, bool daily, const Hole& building) const {
+  return ObstacleBlocked(vector, daily, building, PathsInPlay(daily, building));
+}
+
+std::vector<const CellIndex<Vector3>*> LMGeneration::PathsInPlay(bool daily, const Hole& building) const {
+  cells_.paths.Trim();
+  std::vector<const CellIndex<Vector3>*> paths;
+  if (daily) {
+    paths.push_back(&cells_.paths.Of(building));
+  } else {
+    for (const Hole* h : currentHoles)
+      if (h) paths.push_back(&cells_.paths.Of(*h));
+  }
+  return paths;
+}
+
+bool LMGeneration::ObstacleBlocked(Vector3 vector, bool daily, const Hole& building,
+                                   const std::vector<const CellIndex<Vector3>*>& paths) const {
   // The cells around the markers of the hole being built stay free, so the build of a hole never
   // depends on which hole the player is on.
   if (!daily && (InBlockAround(vector, building.startPosition) || InBlockAround(vector, building.endPosition)))
     return true;
-  if (daily) return OnPath(vector, building.parPath);
-  for (const Hole* h : currentHoles)
-    if (h && OnPath(vector, h->parPath)) return true;
-  for (const Obstacle* o : Obstacle::obstacles)
-    if (!o->destroyed() && !o->gameObject().destroyed() && o->transform().position() == vector) return true;
-  return false;
+  for (const CellIndex<Vector3>* path : paths)
+    if (OnPath(vector, *path)) return true;
+  if (daily) return false;
+  cells_.markers.Sync(Obstacle::obstacles, Scene::FreeEpoch(),
+                      [](const Obstacle* o) { return o->transform().position(); });
+  return cells_.markers.First(vector, 1e-2f, [vector](const Obstacle* o) {
+    return !o->destroyed() && !o->gameObject().destroyed() && o->transform().position() == vector;
+  }).has_value();
 }
 
 void LMGeneration::SpawnObstacleCluster(int numberOfObstacles, Vector3 startPosition, int& supply,
@@ -61,6 +80,8 @@ void LMGeneration::SpawnObstacleCluster(int numberOfObstacles, Vector3 startPosi
   int placed = 0;
   int attempts = 0;
   Vector3 w = startPosition;
+  // The paths stay as they are while the markers go down.
+  const std::vector<const CellIndex<Vector3>*> paths = PathsInPlay(daily, parent);
   while (placed < numberOfObstacles && supply > 0) {
     if (++attempts > kMaxObstacleWalkAttempts) {
       Log::Warning("LM::SpawnObstacleCluster - cluster abandoned after " +
@@ -74,7 +95,7 @@ void LMGeneration::SpawnObstacleCluster(int numberOfObstacles, Vector3 startPosi
     w.x = RoundHalfEven(w.x + static_cast<float>(dx));
     w.z = RoundHalfEven(w.z + static_cast<float>(dz));
     Vector3 cell{w.x, 0, w.z};
-    if (CheckObstaclePosition(cell, daily, parent)) continue;
+    if (ObstacleBlocked(cell, daily, parent, paths)) continue;
     if (w.z >= static_cast<float>(maxZ)) {
       w.z -= 2;
       continue;

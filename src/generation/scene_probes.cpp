@@ -1,6 +1,7 @@
 // Downward probes that skip removed objects, and the owner of a board object.
 #include "generation/scene_probes.h"
 
+#include "platform/physics/box_collider.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "puzzle/hole.h"
@@ -10,9 +11,8 @@ namespace brevant {
 std::optional<RaycastHit> ProbeDown(const Scene& scene, Vector3 origin, float length, LayerMask mask,
                                     QueryTriggerInteraction triggers) {
   Scene& s = const_cast<Scene&>(scene);
-  for (const RaycastHit& hit : s.physics().RaycastAll(origin, Vector3::Down(), length, mask, triggers))
-    if (!hit.gameObject().destroyed()) return hit;
-  return std::nullopt;
+  return s.physics().Raycast(origin, Vector3::Down(), length, mask, triggers,
+                             [](const BoxCollider& c) { return !c.gameObject().destroyed(); });
 }
 
 Hole* OwningHole(const GameObject& object) {

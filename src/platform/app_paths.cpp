@@ -13,7 +13,18 @@ std::mutex g_mutex;
 std::filesystem::path g_dataDir;
 }  // namespace
 
+std::filesystem::path AppPaths::ProgramDir() {
+  std::error_code ec;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path() : self.parent_path();
+}
+
 std::filesystem::path AppPaths::ContentDir() {
+  std::error_code ec;
+  if (std::filesystem::path bin = ProgramDir(); !bin.empty()) {
+    std::filesystem::path installed = (bin / BREVANT_CONTENT_FROM_BIN).lexically_normal();
+    if (std::filesystem::is_directory(installed, ec)) return installed;
+  }
   if (const char* env = std::getenv("BREVANT_CONTENT_DIR"); env && *env) return env;
   return BREVANT_CONTENT_DIR;
 }

@@ -7,8 +7,12 @@ namespace brevant {
 
 class AppPaths {
  public:
-  // The content folder: $BREVANT_CONTENT_DIR when set, else the source tree's content/ folder.
+  // The content folder, the first that exists of: the installed one beside the running program
+  // (BIN/../share/brevant), $BREVANT_CONTENT_DIR, and the source tree's content/ folder (for a
+  // program run from its build folder).
   static std::filesystem::path ContentDir();
+  // The folder of the running program; empty when it cannot be told.
+  static std::filesystem::path ProgramDir();
   static std::filesystem::path Content(const std::filesystem::path& relative) {
     return ContentDir() / relative;
   }

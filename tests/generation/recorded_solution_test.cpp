@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "content_world.h"
@@ -18,18 +19,37 @@
 namespace brevant {
 namespace {
 
-TEST(RecordedSolution, EveryEarlyCampaignHoleAndSomeDailiesAreWonByTheirOwnSolution) {
+// Up to 120 the campaign meets every kind's own sequences (below 50) and the generic ones with
+// every difficulty's first draws (from 50). The stretch is cut into pieces that CTest runs side
+// by side; each builds its holes in a world of its own.
+struct HoleStretch {
+  int first, last;
+};
+void PrintTo(const HoleStretch& s, std::ostream* os) { *os << "holes " << s.first << "-" << s.last; }
+
+class RecordedSolutionStretch : public ::testing::TestWithParam<HoleStretch> {};
+
+TEST_P(RecordedSolutionStretch, EveryCampaignHoleIsWonByItsOwnSolution) {
   auto w = MakeContentWorld();
   ASSERT_TRUE(w);
-  // Up to 120 the campaign meets every kind's own sequences (below 50) and the generic ones with
-  // every difficulty's first draws (from 50).
-  for (int n = 2; n <= 120; ++n) {
+  for (int n = GetParam().first; n <= GetParam().last; ++n) {
     Hole* h = w->BuildCampaignHole(n);
     ASSERT_TRUE(h) << n;
     SolutionCheck c = CheckRecordedSolution(w->lm(), *h);
     EXPECT_TRUE(c.passed) << "hole " << n << ": " << c.problem;
   }
-  w->Reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(EarlyCampaign, RecordedSolutionStretch,
+                         ::testing::Values(HoleStretch{2, 25}, HoleStretch{26, 49}, HoleStretch{50, 73},
+                                           HoleStretch{74, 97}, HoleStretch{98, 120}),
+                         [](const auto& stretch) {
+                           return "Holes" + std::to_string(stretch.param.first) + "To" + std::to_string(stretch.param.last);
+                         });
+
+TEST(RecordedSolution, SomeDailiesAreWonByTheirOwnSolution) {
+  auto w = MakeContentWorld();
+  ASSERT_TRUE(w);
   for (CalendarDate d : {CalendarDate{2027, 1, 1}, CalendarDate{2027, 3, 14}, CalendarDate{2027, 6, 30},
                          CalendarDate{2027, 9, 9}, CalendarDate{2027, 12, 31}}) {
     Hole* h = w->BuildDailyHole(d);

@@ -1,6 +1,9 @@
 // Ray casts: nearest hit first, layer masks, triggers and rotated boxes.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/scene.h"
@@ -95,6 +98,49 @@ TEST_F(RayFixture, LargeCollidersAndLongRaysAreStillHit) {
   auto hit = scene.physics().Raycast({0, 0, 0}, Vector3{1, 0, 1}, 1000, Layers::Bit(0));
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->collider, far);
+}
+
+TEST_F(RayFixture, RaysOnCellBordersFindTheBoxesTheyTouch) {
+  // Unit tiles side by side fill one grid cell each; a ray along a shared edge touches both at
+  // one distance, and the earlier-made one wins the tie.
+  Box("west", {5, -0.5f, 0}, 10);
+  Box("east", {6, -0.5f, 0}, 10);
+  Box("far", {20003, -0.5f, 20003}, 10);  // where floats are coarse
+  const struct {
+    Vector3 from;
+    const char* hit;  // null: no hit
+  } cases[] = {
+      {{5, 1, 0}, "west"},       {{5.4999f, 1, 0}, "west"},    {{5.5f, 1, 0}, "west"},
+      {{5.5001f, 1, 0}, "east"}, {{6.5f, 1, 0}, "east"},       {{6.5002f, 1, 0}, nullptr},
+      {{4.5f, 1, 0.5f}, "west"}, {{5, 1, 0.5002f}, nullptr},   {{20003.5f, 1, 20002.5f}, "far"},
+  };
+  for (const auto& c : cases) {
+    auto hit = scene.physics().Raycast(c.from, Vector3::Down(), 3);
+    if (!c.hit) {
+      EXPECT_FALSE(hit) << c.from.x << ", " << c.from.z << " hit " << hit->gameObject().name;
+      continue;
+    }
+    ASSERT_TRUE(hit) << c.from.x << ", " << c.from.z;
+    EXPECT_EQ(hit->gameObject().name, c.hit) << c.from.x << ", " << c.from.z;
+  }
+}
+
+TEST_F(RayFixture, CollidersLeavingAndComingBackKeepTheRestFindable) {
+  // Switching colliders off and on moves entries about inside the physics; every ray still
+  // finds what stands under it, and only that.
+  std::vector<BoxCollider*> row;
+  for (int x = 0; x < 12; ++x) row.push_back(Box("tile" + std::to_string(x), {float(x), -0.5f, 0}, 10));
+  for (int x : {0, 5, 11, 3}) row[static_cast<size_t>(x)]->SetEnabled(false);
+  row[5]->SetEnabled(true);
+  for (int x = 0; x < 12; ++x) {
+    auto hit = scene.physics().Raycast({float(x), 1, 0}, Vector3::Down(), 3);
+    bool off = x == 0 || x == 11 || x == 3;
+    EXPECT_EQ(static_cast<bool>(hit), !off) << x;
+    if (hit) {
+      EXPECT_EQ(hit->collider, row[static_cast<size_t>(x)]) << x;
+    }
+  }
+  EXPECT_EQ(scene.physics().ColliderCount(), 9u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Scene objects: callbacks, deferred destroy, deep copies and named messages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,52 @@ TEST_F(SceneFixture, DestroyTakesEffectAtTheEndOfTheFrame) {
   EXPECT_EQ(events, (std::vector<std::string>{"p:Update", "c:Update", "c:OnDisable", "c:OnDestroy",
                                               "p:OnDisable", "p:OnDestroy"}));
   EXPECT_EQ(scene.ObjectCount(), 0u);
+}
+
+TEST_F(SceneFixture, UpdatesKeepCreationOrderAcrossRemovals) {
+  Probe* a = Make("a");
+  Probe* b = Make("b");
+  Make("c");
+  Probe* d = Make("d");
+  driver.Advance(1);
+  Destroy(&b->gameObject());
+  Destroy(d);  // the component alone: its object stays
+  driver.Advance(1);
+  Make("e");
+  Make("f", &a->transform());
+  events.clear();
+  driver.Advance(1);
+  // The new ones start first (starts come before the updates), then all update in the order
+  // they were made, the gaps closed without moving anyone.
+  EXPECT_EQ(events, (std::vector<std::string>{"e:Start", "f:Start", "a:Update", "c:Update", "e:Update",
+                                              "f:Update"}));
+  EXPECT_EQ(scene.ObjectCount(), 5u);  // a, c, d's object, e, f
+  EXPECT_EQ(scene.Find("b"), nullptr);
+  EXPECT_NE(scene.Find("d"), nullptr);
+}
+
+TEST_F(SceneFixture, DestroyingTwiceOrAtOnceWhileAlreadyAskedIsSafe) {
+  // Each case asks for the same removal more than once in a frame; the sanitizer build holds
+  // them to touching no freed memory.
+  Probe* twice = Make("twice");
+  Destroy(twice);
+  Destroy(twice);
+  Probe* pending = Make("pending");
+  Make("child", &pending->transform());
+  Destroy(&pending->gameObject());
+  scene.DestroyImmediate(&pending->gameObject());
+  EXPECT_EQ(scene.Find("pending"), nullptr);
+  EXPECT_EQ(scene.Find("child"), nullptr);
+  Probe* parent = Make("parent");
+  Probe* kid = Make("kid", &parent->transform());
+  Destroy(&kid->gameObject());
+  Destroy(&parent->gameObject());
+  driver.Advance(1);
+  EXPECT_EQ(scene.Find("twice")->GetComponent<Probe>(), nullptr);
+  EXPECT_EQ(scene.Find("parent"), nullptr);
+  EXPECT_EQ(scene.Find("kid"), nullptr);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "twice:OnDestroy"), 1);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "kid:OnDestroy"), 1);
 }
 
 TEST_F(SceneFixture, InstantiateCopiesTheHierarchyAndRepointsInnerReferences) {

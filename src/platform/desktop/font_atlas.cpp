@@ -29,13 +29,18 @@ FontLibrary::FontLibrary() : font_(std::make_unique<FontData>()) {}
 FontLibrary::~FontLibrary() = default;
 
 std::unique_ptr<FontLibrary> FontLibrary::Load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) {
     Log::Error("Font: cannot read " + file.string());
     return nullptr;
   }
   auto lib = std::make_unique<FontLibrary>();
-  lib->font_->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // In one read: the font is most of a megabyte, and read a character at a time it held up
+  // the start.
+  const std::streamsize size = in.tellg();
+  lib->font_->bytes.resize(static_cast<size_t>(std::max<std::streamsize>(size, 0)));
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(lib->font_->bytes.data()), size);
   const unsigned char* data = lib->font_->bytes.data();
   int offset = stbtt_GetFontOffsetForIndex(data, 0);
   if (lib->font_->bytes.size() < 12 || offset < 0 || !stbtt_InitFont(&lib->font_->info, data, offset)) {

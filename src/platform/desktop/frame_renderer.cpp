@@ -34,8 +34,13 @@ std::unique_ptr<FrameRenderer> FrameRenderer::Create(const std::filesystem::path
   return std::make_unique<FrameRenderer>(std::move(impl));
 }
 
+const FrameRenderer::Stats& FrameRenderer::LastFrameStats() const { return impl_->stats; }
+void FrameRenderer::SetDrawOptions(const DrawOptions& options) { impl_->drawOptions = options; }
+
 void FrameRenderer::Render(const Scene& scene, int width, int height) {
   if (width <= 0 || height <= 0) return;
+  impl_->stats = {};
+  impl_->quads->TakeTriangleCount();
   std::vector<const Camera*> textureCameras, screenCameras;
   for (const Camera* c : scene.FindComponents<Camera>()) {
     if (!c->isActiveAndEnabled()) continue;
@@ -61,7 +66,9 @@ void FrameRenderer::Render(const Scene& scene, int width, int height) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   for (const Camera* c : screenCameras) impl_->DrawCamera(scene, *c, width, height);
   impl_->DrawUi(scene, width, height);
+  impl_->stats.quadTriangles = impl_->quads->TakeTriangleCount();
 
+  impl_->batches.EndFrame();
   impl_->meshes.Prune();
   std::erase_if(impl_->targets, [](const auto& e) { return e.second.texture.expired(); });
   std::erase_if(impl_->textures, [](const auto& e) { return e.second.source.expired(); });

@@ -27,6 +27,22 @@ class FrameRenderer {
   // The last frame drawn to the window, RGBA rows from the top down (for image files).
   std::vector<std::uint8_t> ReadFrameTopDown(int width, int height) const;
 
+  // What the last Render handed to GL, for benchmarks and tests.
+  struct Stats {
+    int meshDraws = 0;      // draw calls of scene meshes, over every camera
+    int meshTriangles = 0;  // their triangles
+    int quadTriangles = 0;  // particles, UI images and text
+  };
+  const Stats& LastFrameStats() const;
+
+  // How the scene is handed to GL; the picture is the same either way (to within rounding),
+  // only the work differs. Tests draw both ways to compare.
+  struct DrawOptions {
+    bool mergeStatic = true;    // static renderers merged, without faces their camera never sees
+    bool cullOffscreen = true;  // nothing sent whose box lies outside the camera's view
+  };
+  void SetDrawOptions(const DrawOptions& options);
+
   struct Impl;
   explicit FrameRenderer(std::unique_ptr<Impl> impl);
 

@@ -46,6 +46,7 @@ void QuadBatch::Flush(const QuadProgram& program, const Matrix4x4& clip, GLuint 
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                vertices_.data(), GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  triangles_ += static_cast<int>(vertices_.size() / 3);
   glBindVertexArray(0);
   vertices_.clear();
 }

@@ -1,6 +1,7 @@
 // Coloured, textured quads gathered on the CPU and drawn in one call: UI, text and particles.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/desktop/gl_handles.h"
@@ -22,6 +23,8 @@ class QuadBatch {
   bool empty() const { return vertices_.empty(); }
   // Draws what was added with `texture` (0 for none) read as `fill`, then empties the batch.
   void Flush(const QuadProgram& program, const Matrix4x4& clip, GLuint texture, QuadFill fill);
+  // Triangles drawn since the count was last taken, which sets it back to 0.
+  int TakeTriangleCount() { return std::exchange(triangles_, 0); }
 
  private:
   struct Vertex {
@@ -30,6 +33,7 @@ class QuadBatch {
   std::vector<Vertex> vertices_;
   GlVertexArray vao_;
   GlBuffer buffer_;
+  int triangles_ = 0;
 };
 
 }  // namespace brevant

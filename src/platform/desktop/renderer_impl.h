@@ -10,6 +10,7 @@
 #include "platform/desktop/gl_programs.h"
 #include "platform/desktop/mesh_cache.h"
 #include "platform/desktop/quad_batch.h"
+#include "platform/desktop/static_batches.h"
 #include "platform/render/render_texture.h"
 #include "platform/ui/texture2d.h"
 
@@ -41,6 +42,9 @@ struct FrameRenderer::Impl {
   std::unique_ptr<FontLibrary> fonts;  // null when the font could not be read: texts are skipped
   std::map<const RenderTexture*, RenderTarget> targets;
   std::map<const Texture2D*, UploadedTexture> textures;
+  FrameRenderer::Stats stats;
+  FrameRenderer::DrawOptions drawOptions;
+  StaticBatches batches;
 
   // Draws one camera into the bound framebuffer of the given size.
   void DrawCamera(const Scene& scene, const Camera& camera, int targetWidth, int targetHeight);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/desktop/renderer_impl.h"
+#include "platform/desktop/view_culling.h"
 #include "platform/physics/layers.h"
 #include "platform/render/camera.h"
 #include "platform/render/clip_space.h"
@@ -65,13 +66,24 @@ void FrameRenderer::Impl::DrawCamera(const Scene& scene, const Camera& camera, i
   const Matrix4x4 clip = ClipFromWorld(camera);
   const Matrix4x4 view = camera.worldToCameraMatrix();
   std::vector<DrawItem> opaque, seeThrough;
+  std::vector<const Renderer*> statics;
   for (const Renderer* r : scene.FindComponents<Renderer>()) {
     if (!r->isActiveAndEnabled() || !r->mesh || !r->sharedMaterial) continue;
     if (!Layers::InMask(r->gameObject().layer, camera.cullingMask)) continue;
+    const bool clear = MainColor(*r->sharedMaterial).a < 1;
+    if (drawOptions.mergeStatic && r->staticBatching && !clear) {
+      statics.push_back(r);
+      continue;
+    }
+    if (drawOptions.cullOffscreen && OutsideView(clip, r->bounds())) continue;
     float distance = view.MultiplyPoint3x4(r->transform().position()).z;
-    (MainColor(*r->sharedMaterial).a < 1 ? seeThrough : opaque).push_back({r, distance});
+    (clear ? seeThrough : opaque).push_back({r, distance});
   }
-  // See-through things by sorting order, then from far to near so nearer ones blend over.
+  // Opaque things near to far, so the depth test spares the shading of what lies behind them
+  // (the sky behind the land above all); see-through things by sorting order, then from far to
+  // near so nearer ones blend over.
+  std::stable_sort(opaque.begin(), opaque.end(),
+                   [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
   std::stable_sort(seeThrough.begin(), seeThrough.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.renderer->sortingOrder != b.renderer->sortingOrder)
       return a.renderer->sortingOrder < b.renderer->sortingOrder;
@@ -91,10 +103,7 @@ void FrameRenderer::Impl::DrawCamera(const Scene& scene, const Camera& camera, i
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
 
-  auto draw = [&](const DrawItem& item) {
-    const Renderer& r = *item.renderer;
-    const Material& m = *r.sharedMaterial;
-    Matrix4x4 model = r.MeshToWorld();
+  auto drawMesh = [&](const Matrix4x4& model, const Material& m, const MeshRef& mesh) {
     Matrix4x4 mvp = clip * model;
     Matrix4x4 inv = model.Inverse();
     // Normals go to world space with the inverse transpose, so scaled boxes keep true normals.
@@ -113,12 +122,26 @@ void FrameRenderer::Impl::DrawCamera(const Scene& scene, const Camera& camera, i
     glUniform4f(p.color, main.r, main.g, main.b, main.a);
     glUniform4f(p.color2, bottom.r, bottom.g, bottom.b, bottom.a);
     glUniform1i(p.shading, static_cast<int>(ShadingOf(m)));
-    const MeshCache::Gpu& gpu = meshes.Get(r.mesh);
+    const MeshCache::Gpu& gpu = meshes.Get(mesh);
+    if (gpu.indexCount == 0) return;
     glBindVertexArray(gpu.vao.get());
     glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    ++stats.meshDraws;
+    stats.meshTriangles += gpu.indexCount / 3;
+  };
+  auto draw = [&](const DrawItem& item) {
+    const Renderer& r = *item.renderer;
+    drawMesh(r.MeshToWorld(), *r.sharedMaterial, r.mesh);
   };
 
   glDisable(GL_BLEND);
+  if (!statics.empty()) {
+    for (const StaticBatches::Batch* b : batches.Update(camera, statics)) {
+      const Matrix4x4 model = b->parent ? b->parent->localToWorldMatrix() : Matrix4x4::Identity();
+      if (drawOptions.cullOffscreen && OutsideView(clip, TransformBounds(model, b->localBounds))) continue;
+      drawMesh(model, *b->material, b->mesh);
+    }
+  }
   for (const DrawItem& item : opaque) draw(item);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

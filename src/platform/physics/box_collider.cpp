@@ -16,7 +16,7 @@ Bounds BoxCollider::bounds() const {
 std::optional<float> BoxCollider::IntersectRay(const Ray& ray, float maxDistance, Vector3* point,
                                                Vector3* normal) const {
   const Transform& t = transform();
-  Matrix4x4 toLocal = t.worldToLocalMatrix();
+  const Matrix4x4& toLocal = t.worldToLocalMatrix();
   Vector3 o = toLocal.MultiplyPoint3x4(ray.origin);
   Vector3 d = toLocal.MultiplyVector(ray.direction);
   Bounds local(center, size);

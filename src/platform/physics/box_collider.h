@@ -1,6 +1,7 @@
 // A box collider: an oriented box in its object's space that ray casts can hit.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "platform/math/geometry.h"
@@ -22,6 +23,17 @@ class BoxCollider : public ComponentOf<BoxCollider> {
 
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  friend class Physics;
+  // The collider's entry in the physics while registered; a copy starts unregistered.
+  struct Slot {
+    std::int32_t value = -1;
+    Slot() = default;
+    Slot(const Slot&) {}
+    Slot& operator=(const Slot&) = delete;
+  };
+  Slot physicsSlot_;
 };
 
 }  // namespace brevant

@@ -10,7 +10,13 @@ Matrix4x4 Renderer::MeshToWorld() const {
   if (!meshScaleRule) return object;
   float k = meshScaleRule(transform().localScale().x);
   if (k == 1) return object;
-  return object * Matrix4x4::TRS(Vector3::Zero(), Quaternion::Identity(), {k, k, 1});
+  return object * MeshToObject();
+}
+
+Matrix4x4 Renderer::MeshToObject() const {
+  float k = meshScaleRule ? meshScaleRule(transform().localScale().x) : 1;
+  if (k == 1) return Matrix4x4::Identity();
+  return Matrix4x4::TRS(Vector3::Zero(), Quaternion::Identity(), {k, k, 1});
 }
 
 Bounds Renderer::bounds() const {

@@ -18,6 +18,10 @@ class Renderer : public ComponentOf<Renderer>, public AlphaTarget, public ColorT
   MeshRef mesh;
   MaterialRef sharedMaterial;
   int sortingOrder = 0;
+  // A hint that the object seldom changes (land): the renderer may draw it merged with the
+  // other static renderers under the same parent with the same material. It may still move or
+  // change mesh or material; the merged mesh is then made again.
+  bool staticBatching = false;
   // When set, the mesh is scaled across its x and y by meshScaleRule(the object's local scale)
   // before the object's transform: a look that keeps its size while the rules scale its object.
   float (*meshScaleRule)(float localScale) = nullptr;
@@ -25,6 +29,8 @@ class Renderer : public ComponentOf<Renderer>, public AlphaTarget, public ColorT
   Material* material() const { return sharedMaterial.get(); }
   // Mesh space to world space: the object's transform after the mesh scale rule.
   Matrix4x4 MeshToWorld() const;
+  // Mesh space to the object's space: the mesh scale rule alone (identity without one).
+  Matrix4x4 MeshToObject() const;
   // World-space box around the mesh.
   Bounds bounds() const;
 

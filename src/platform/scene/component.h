@@ -1,9 +1,12 @@
 // Base of every scene component: the engine callbacks, cloning support, routines and messages.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/scene/routine.h"
 
@@ -14,16 +17,19 @@ class Transform;
 class Scene;
 
 // Maps each object, transform and component of a template to its copy while instantiating, so that
-// components can point their references into the copy instead of the template.
+// components can point their references into the copy instead of the template. Every pair is
+// added before the first look-up, so a sorted flat list serves better than a hash map.
 class CloneMap {
  public:
-  void Add(const void* from, void* to) { map_[from] = to; }
+  void Add(const void* from, void* to) {
+    pairs_.push_back({from, to});
+    sorted_ = false;
+  }
   // Replaces p by its copy when p lies inside the copied hierarchy; leaves it otherwise.
   template <class T>
   void Remap(T*& p) const {
     if (!p) return;
-    auto it = map_.find(static_cast<const void*>(p));
-    if (it != map_.end()) p = static_cast<T*>(it->second);
+    if (void* copy = Find(static_cast<const void*>(p))) p = static_cast<T*>(copy);
   }
   template <class Container>
   void RemapAll(Container& c) const {
@@ -31,7 +37,24 @@ class CloneMap {
   }
 
  private:
-  std::unordered_map<const void*, void*> map_;
+  struct Pair {
+    const void* from;
+    void* to;
+  };
+  void* Find(const void* from) const {
+    if (!sorted_) {
+      std::sort(pairs_.begin(), pairs_.end(), [](const Pair& a, const Pair& b) {
+        return std::less<const void*>()(a.from, b.from);
+      });
+      sorted_ = true;
+    }
+    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), from, [](const Pair& a, const void* f) {
+      return std::less<const void*>()(a.from, f);
+    });
+    return it != pairs_.end() && it->from == from ? it->to : nullptr;
+  }
+  mutable std::vector<Pair> pairs_;
+  mutable bool sorted_ = true;
 };
 
 class Component {
@@ -78,6 +101,7 @@ class Component {
   friend class GameObject;
   friend class Scene;
   GameObject* owner_ = nullptr;
+  size_t sceneSlot_ = 0;  // index in the scene's component list
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

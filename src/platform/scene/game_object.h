@@ -11,6 +11,7 @@
 
 namespace brevant {
 
+class BoxCollider;
 class Scene;
 
 class GameObject {
@@ -100,9 +101,12 @@ class GameObject {
   bool activeSelf_ = true;
   bool template_ = false;
   bool destroyed_ = false;
+  bool removed_ = false;  // out of the scene; freed at the next compaction
+  size_t sceneSlot_ = 0;  // index in the scene's object list
   bool wasActiveInHierarchy_ = false;
   friend class Physics;
   int collidersRegistered_ = 0;  // enabled colliders of this object known to the physics
+  BoxCollider* soleCollider_ = nullptr;  // the one, while there is exactly one known to be
 };
 
 }  // namespace brevant

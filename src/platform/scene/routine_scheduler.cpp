@@ -84,9 +84,14 @@ void RoutineScheduler::Stop(RoutineId id) {
 }
 
 void RoutineScheduler::StopOwner(const Component* owner) {
+  bool any = false;
   for (auto& s : routines_)
-    if (s->owner == owner) s->stopRequested = true;
-  Collect();
+    if (s->owner == owner) {
+      s->stopRequested = true;
+      any = true;
+    }
+  // Most components own no routine: nothing to free then.
+  if (any) Collect();
 }
 
 bool RoutineScheduler::IsRunning(RoutineId id) const {

@@ -2,6 +2,7 @@
 #include "platform/scene/scene.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -12,6 +13,7 @@
 namespace brevant {
 namespace {
 thread_local Scene* g_current = nullptr;
+std::atomic<std::uint64_t> g_freeEpoch{0};
 
 struct CurrentScope {
   Scene* saved;
@@ -34,14 +36,18 @@ Scene::~Scene() {
     // Tear down every root, so each component sees OnDisable and OnDestroy.
     std::vector<GameObject*> roots;
     for (auto& o : objects_)
-      if (!o->transform().parent()) roots.push_back(o.get());
+      if (!o->removed_ && !o->transform().parent()) roots.push_back(o.get());
     for (GameObject* r : roots) RemoveNow(r);
+    pendingObjects_.clear();
+    pendingComponents_.clear();
     Compact();
   }
   if (g_current == this) g_current = previous_;
 }
 
 Scene* Scene::Current() { return g_current; }
+
+std::uint64_t Scene::FreeEpoch() { return g_freeEpoch.load(std::memory_order_relaxed); }
 
 Scene& Scene::CurrentOrDie() {
   if (!g_current) {
@@ -51,25 +57,28 @@ Scene& Scene::CurrentOrDie() {
   return *g_current;
 }
 
+GameObject* Scene::Adopt(std::unique_ptr<GameObject> object) {
+  object->sceneSlot_ = objects_.size();
+  objects_.push_back(std::move(object));
+  return objects_.back().get();
+}
+
 GameObject* Scene::CreateObject(std::string name, Transform* parent) {
-  objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
-  GameObject* o = objects_.back().get();
+  GameObject* o = Adopt(std::make_unique<GameObject>(*this, std::move(name)));
   if (parent) o->transform().SetParent(parent, false);
   RefreshActivation(*o);
   return o;
 }
 
 GameObject* Scene::CreateTemplate(std::string name) {
-  objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
-  GameObject* o = objects_.back().get();
+  GameObject* o = Adopt(std::make_unique<GameObject>(*this, std::move(name)));
   o->template_ = true;
   return o;
 }
 
 GameObject* Scene::CopyTree(const GameObject& original, Transform* parent, CloneMap& map,
                             std::vector<GameObject*>& made) {
-  objects_.push_back(std::make_unique<GameObject>(*this, original.name));
-  GameObject* copy = objects_.back().get();
+  GameObject* copy = Adopt(std::make_unique<GameObject>(*this, original.name));
   made.push_back(copy);
   copy->tag = original.tag;
   copy->layer = original.layer;
@@ -82,6 +91,8 @@ GameObject* Scene::CopyTree(const GameObject& original, Transform* parent, Clone
   ct.SetLocalScale(ot.localScale());
   map.Add(&original, copy);
   map.Add(&ot, &ct);
+  copy->components_.reserve(original.components_.size());
+  ct.children_.reserve(ot.children_.size());
   for (const auto& c : original.components_) {
     if (c->destroyed()) continue;
     std::unique_ptr<Component> cc = c->Clone();
@@ -168,72 +179,100 @@ void Scene::Destroy(Component* component) {
 }
 
 void Scene::DestroyImmediate(GameObject* object) {
-  if (!object) return;
+  if (!object || object->removed_) return;
   RemoveNow(object);
   Compact();
 }
 
 void Scene::RemoveNow(GameObject* object) {
-  // Depth first: children go before their parent, as they were made after it.
-  std::vector<Transform*> kids = object->transform().children();
-  for (Transform* child : kids) RemoveNow(&child->gameObject());
+  RemoveTree(object);
+  if (object->transform().parent()) object->transform().SetParent(nullptr, false);
+}
+
+void Scene::RemoveTree(GameObject* object) {
+  // Depth first: children go before their parent, as they were made after it. A copy of the
+  // list, as a callback may move objects about.
+  Transform& t = object->transform();
+  std::vector<Transform*> kids = t.children();
+  for (Transform* child : kids)
+    if (!child->gameObject().removed_) RemoveTree(&child->gameObject());
+  // The subtree leaves together: the children let go of this object at once, not one by one.
+  for (Transform* child : kids) {
+    if (child->parent_ == &t) child->parent_ = nullptr;
+    else if (child->parent_) child->SetParent(nullptr, false);  // a callback moved it
+  }
+  std::erase_if(t.children_, [&t](Transform* c) { return c->parent_ != &t; });
   object->destroyed_ = true;
+  object->removed_ = true;
   for (auto& c : object->components_) {
     if (c->destroyed_) continue;
     if (object->wasActiveInHierarchy_) DeactivateComponent(*c);
     if (c->awoken_) c->OnDestroy();
     c->destroyed_ = true;
+    // Routines started by OnDisable or OnDestroy die too.
     routines_.StopOwner(c.get());
   }
   object->wasActiveInHierarchy_ = false;
   tweens_->CancelTarget(object);
-  if (object->transform().parent()) object->transform().SetParent(nullptr, false);
-  for (auto& c : object->components_) {
-    auto it = std::find(components_.begin(), components_.end(), c.get());
-    if (it != components_.end()) *it = nullptr;
-  }
-  for (auto& o : objects_)
-    if (o.get() == object) {
-      o.reset();
+  for (auto& c : object->components_) components_[c->sceneSlot_] = nullptr;
+  ++removedObjects_;
+  needsCompact_ = true;
+}
+
+void Scene::RemoveComponentNow(Component& c) {
+  GameObject& owner = *c.owner_;
+  if (owner.wasActiveInHierarchy_) DeactivateComponent(c);
+  if (c.awoken_) c.OnDestroy();
+  c.destroyed_ = true;
+  routines_.StopOwner(&c);
+  components_[c.sceneSlot_] = nullptr;
+  // Out of its object's list at once; freed with the next compaction, as pending lists and
+  // the frame step may still point at it.
+  auto& list = owner.components_;
+  for (auto it = list.begin(); it != list.end(); ++it)
+    if (it->get() == &c) {
+      removedComponents_.push_back(std::move(*it));
+      list.erase(it);
       break;
     }
   needsCompact_ = true;
 }
 
 void Scene::Compact() {
-  if (!needsCompact_) return;
+  if (!needsCompact_ || stepping_ || !pendingObjects_.empty() || !pendingComponents_.empty())
+    return;
   needsCompact_ = false;
-  objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
-  components_.erase(std::remove(components_.begin(), components_.end(), nullptr),
-                    components_.end());
+  g_freeEpoch.fetch_add(1, std::memory_order_relaxed);
+  removedComponents_.clear();
+  size_t kept = 0;
+  for (auto& o : objects_) {
+    if (o->removed_) continue;
+    o->sceneSlot_ = kept;
+    objects_[kept++] = std::move(o);
+  }
+  objects_.resize(kept);  // frees the removed objects and their components
+  removedObjects_ = 0;
+  kept = 0;
+  for (Component* c : components_) {
+    if (!c) continue;
+    c->sceneSlot_ = kept;
+    components_[kept++] = c;
+  }
+  components_.resize(kept);
 }
 
 void Scene::FlushDestroys() {
   while (!pendingComponents_.empty() || !pendingObjects_.empty()) {
     std::vector<Component*> comps;
     comps.swap(pendingComponents_);
-    for (Component* c : comps) {
-      if (c->destroyed_) continue;
-      if (c->owner_->wasActiveInHierarchy_) DeactivateComponent(*c);
-      if (c->awoken_) c->OnDestroy();
-      c->destroyed_ = true;
-      routines_.StopOwner(c);
-      auto it = std::find(components_.begin(), components_.end(), c);
-      if (it != components_.end()) *it = nullptr;
-      auto& list = c->owner_->components_;
-      list.erase(std::remove_if(list.begin(), list.end(),
-                                [c](const std::unique_ptr<Component>& p) { return p.get() == c; }),
-                 list.end());
-      needsCompact_ = true;
-    }
+    for (Component* c : comps)
+      if (!c->destroyed_) RemoveComponentNow(*c);
     std::vector<GameObject*> objs;
     objs.swap(pendingObjects_);
-    // A child may have been destroyed with its parent already; look it up before removing.
-    for (GameObject* o : objs) {
-      bool alive = std::any_of(objects_.begin(), objects_.end(),
-                               [o](const std::unique_ptr<GameObject>& p) { return p.get() == o; });
-      if (alive) RemoveNow(o);
-    }
+    // A child may have been removed with its parent already; it is still in memory until the
+    // compaction below.
+    for (GameObject* o : objs)
+      if (!o->removed_) RemoveNow(o);
   }
   Compact();
 }
@@ -241,6 +280,8 @@ void Scene::FlushDestroys() {
 void Scene::Step(float unscaledDeltaTime) {
   CurrentScope scope(this);
   time_.Advance(unscaledDeltaTime);
+  // Slots stay put while the step walks them; an immediate destroy compacts at the end.
+  stepping_ = true;
   // The fixed steps this frame completes come first, as physics steps do.
   while (time_.FixedStepDue()) {
     time_.TakeFixedStep();
@@ -249,7 +290,7 @@ void Scene::Step(float unscaledDeltaTime) {
   size_t count = components_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
-    if (c && !c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) {
+    if (c && !c->started_ && Live(*c)) {
       c->started_ = true;
       c->Start();
     }
@@ -257,10 +298,11 @@ void Scene::Step(float unscaledDeltaTime) {
   count = components_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
-    if (c && c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) c->Update();
+    if (c && c->started_ && Live(*c)) c->Update();
   }
   routines_.ResumeDue();
   tweens_->Advance();
+  stepping_ = false;
   FlushDestroys();
   audio_->Advance(static_cast<double>(unscaledDeltaTime));
 }
@@ -270,7 +312,7 @@ void Scene::SetPaused(bool paused) {
   size_t count = components_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
-    if (c && !c->destroyed_ && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+    if (c && Live(*c)) c->OnApplicationPause(paused);
   }
 }
 
@@ -278,13 +320,13 @@ std::vector<GameObject*> Scene::Objects() const {
   std::vector<GameObject*> out;
   out.reserve(objects_.size());
   for (const auto& o : objects_)
-    if (o && !o->destroyed_) out.push_back(o.get());
+    if (!o->destroyed_) out.push_back(o.get());
   return out;
 }
 
 GameObject* Scene::Find(const std::string& name) const {
   for (const auto& o : objects_)
-    if (o && !o->destroyed_ && !o->isTemplate() && o->name == name) return o.get();
+    if (!o->destroyed_ && !o->isTemplate() && o->name == name) return o.get();
   return nullptr;
 }
 

@@ -1,6 +1,7 @@
 // A scene: owns its objects, steps them one frame at a time, and holds the scene-wide systems.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,7 +41,8 @@ class Scene {
   // Marks the object and its descendants for removal at the end of the frame.
   void Destroy(GameObject* object);
   void Destroy(Component* component);
-  // Removes at once; for tools and tear-down, not for play.
+  // Removes at once (its memory goes at the next compaction); for tools and tear-down, not for
+  // play.
   void DestroyImmediate(GameObject* object);
 
   // One frame: the fixed steps it completes, starts, updates in creation order, routines,
@@ -68,17 +70,34 @@ class Scene {
       if (auto* t = dynamic_cast<T*>(c); t && !c->destroyed()) out.push_back(t);
     return out;
   }
-  size_t ObjectCount() const { return objects_.size(); }
+  // Live objects, templates included.
+  size_t ObjectCount() const { return objects_.size() - removedObjects_; }
+  // Counts the times any scene of the process freed objects or components: while it stands
+  // still, no address of a scene object has been reused.
+  static std::uint64_t FreeEpoch();
 
  private:
   friend class GameObject;
   friend class Component;
-  void Register(Component* c) { components_.push_back(c); }
+  void Register(Component* c) {
+    c->sceneSlot_ = components_.size();
+    components_.push_back(c);
+  }
+  GameObject* Adopt(std::unique_ptr<GameObject> object);
+  // Enabled, not destroyed, on an object active in the hierarchy: the activation pass keeps
+  // wasActiveInHierarchy_ up to date, so no walk up the parents is needed.
+  static bool Live(const Component& c) {
+    return c.enabled_ && !c.destroyed_ && c.owner_->wasActiveInHierarchy_;
+  }
   void RefreshActivation(GameObject& root);
   void ActivateComponent(Component& c);
   void DeactivateComponent(Component& c);
   void FlushDestroys();
   void RemoveNow(GameObject* object);
+  void RemoveTree(GameObject* object);
+  void RemoveComponentNow(Component& c);
+  // Frees what was removed and closes the gaps, unless a frame step or a pending destroy still
+  // holds pointers to it.
   void Compact();
   GameObject* CopyTree(const GameObject& original, Transform* parent, CloneMap& map,
                        std::vector<GameObject*>& made);
@@ -91,11 +110,16 @@ class Scene {
   std::unique_ptr<TweenEngine> tweens_;
   std::unique_ptr<Physics> physics_;
   std::unique_ptr<AudioSystem> audio_;
-  std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Component*> components_;  // creation order; null where removed
+  // Creation order. Each object and component knows its slot, so removal is a mark, and the gaps
+  // are closed in one sweep by Compact instead of a search per removed thing.
+  std::vector<std::unique_ptr<GameObject>> objects_;  // removed ones stay until compaction
+  std::vector<Component*> components_;                // null where removed
+  std::vector<std::unique_ptr<Component>> removedComponents_;  // destroyed on their own
+  size_t removedObjects_ = 0;
   std::vector<GameObject*> pendingObjects_;
   std::vector<Component*> pendingComponents_;
   bool instantiating_ = false;
+  bool stepping_ = false;
   bool needsCompact_ = false;
   Scene* previous_ = nullptr;
 };

@@ -2,11 +2,18 @@
 #include "platform/scene/transform.h"
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 
 #include "platform/scene/game_object.h"
 
 namespace brevant {
+namespace {
+std::atomic<std::uint64_t> g_placements{0};
+std::uint64_t NextPlacement() { return g_placements.fetch_add(1, std::memory_order_relaxed) + 1; }
+}  // namespace
+
+Transform::Transform(GameObject& owner) : owner_(&owner), placementVersion_(NextPlacement()) {}
 
 const Matrix4x4& Transform::localToWorldMatrix() const {
   if (worldDirty_) {
@@ -19,14 +26,25 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
       worldRotation_ = localRotation_;
     }
     worldDirty_ = false;
+    inverseDirty_ = true;
   }
   return world_;
+}
+
+const Matrix4x4& Transform::worldToLocalMatrix() const {
+  const Matrix4x4& world = localToWorldMatrix();
+  if (inverseDirty_) {
+    worldInverse_ = world.Inverse();
+    inverseDirty_ = false;
+  }
+  return worldInverse_;
 }
 
 void Transform::MarkWorldDirty() {
   // A dirty transform's descendants are always dirty too, so an already dirty one ends the walk.
   if (worldDirty_) return;
   worldDirty_ = true;
+  placementVersion_ = NextPlacement();
   owner_->OnWorldPlacementChanged();
   for (Transform* c : children_) c->MarkWorldDirty();
 }
@@ -65,9 +83,13 @@ void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
 void Transform::SetParent(Transform* newParent, bool keepWorld) {
   if (newParent == parent_) return;
   if (newParent && newParent->IsChildOf(this)) return;  // would make a cycle
-  Vector3 worldPos = position();
-  Quaternion worldRot = rotation();
-  Vector3 worldScale = lossyScale();
+  Vector3 worldPos, worldScale;
+  Quaternion worldRot;
+  if (keepWorld) {
+    worldPos = position();
+    worldRot = rotation();
+    worldScale = lossyScale();
+  }
   if (parent_) parent_->DetachChild(this);
   parent_ = newParent;
   if (parent_) parent_->children_.push_back(this);

@@ -1,6 +1,7 @@
 // Position, rotation and scale of a scene object within its parent, and the hierarchy.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ class GameObject;
 
 class Transform {
  public:
-  explicit Transform(GameObject& owner) : owner_(&owner) {}
+  explicit Transform(GameObject& owner);
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
@@ -57,7 +58,11 @@ class Transform {
 
   // Cached: recomputed only after this transform or a parent changed.
   const Matrix4x4& localToWorldMatrix() const;
-  Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
+  // Changes whenever the world placement may have changed since it was last read: a cache of
+  // anything derived from the placement is current while the number it kept still matches.
+  // Numbers are never reused, not even by a transform made where a freed one lived.
+  std::uint64_t placementVersion() const { return placementVersion_; }
+  const Matrix4x4& worldToLocalMatrix() const;
   Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
   Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
   Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
@@ -79,6 +84,7 @@ class Transform {
 
  private:
   friend class GameObject;
+  friend class Scene;
   void DetachChild(Transform* child);
   // Marks this transform's and every descendant's cached world placement out of date.
   void MarkWorldDirty();
@@ -90,8 +96,11 @@ class Transform {
   Quaternion localRotation_{};
   Vector3 localScale_{1, 1, 1};
   mutable Matrix4x4 world_;
+  mutable Matrix4x4 worldInverse_;
   mutable Quaternion worldRotation_;
   mutable bool worldDirty_ = true;
+  mutable bool inverseDirty_ = true;  // the inverse lags world_ until asked for
+  std::uint64_t placementVersion_ = 0;
 };
 
 }  // namespace brevant

@@ -1,0 +1,153 @@
+// Frame times of the desktop game as a player meets them: the real window, renderer and game loop
+// on a campaign hole with its window of holes built, timed frame to frame (events, the scene's
+// step, drawing and the buffer swap). Prints the median, 90th and 99th percentile and what each
+// frame handed to GL. Run it under a display; bench/frame_times.sh runs it under Xvfb on Mesa's
+// software GL pinned to two cores.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+#include "flow/play_world.h"
+#include "platform/app_paths.h"
+#include "platform/desktop/desktop_window.h"
+#include "platform/desktop/frame_renderer.h"
+#include "platform/desktop/game_loop.h"
+#include "platform/log.h"
+#include "platform/physics/layers.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "puzzle/cm.h"
+
+namespace {
+
+using namespace brevant;
+using Clock = std::chrono::steady_clock;
+
+struct Options {
+  int hole = 10, frames = 600, settle = 120;
+  bool fullscreen = false;
+};
+
+bool ParseInt(const char* text, int& out) {
+  char* end = nullptr;
+  long v = std::strtol(text, &end, 10);
+  if (!end || *end || v < 1 || v > 1000000) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+double CpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  auto s = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+  return s(u.ru_utime) + s(u.ru_stime);
+}
+
+double Percentile(std::vector<double> v, double p) {
+  std::sort(v.begin(), v.end());
+  size_t i = static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
+  return v[std::min(i, v.size() - 1)];
+}
+
+// The renderers every enabled camera could draw: what a renderer without batching or culling
+// submits.
+std::pair<int, int> OfferedByScene(const Scene& scene) {
+  int renderers = 0, triangles = 0;
+  for (const Camera* c : scene.FindComponents<Camera>()) {
+    if (!c->isActiveAndEnabled()) continue;
+    for (const Renderer* r : scene.FindComponents<Renderer>()) {
+      if (!r->isActiveAndEnabled() || !r->mesh || !r->sharedMaterial) continue;
+      if (!Layers::InMask(r->gameObject().layer, c->cullingMask)) continue;
+      ++renderers;
+      triangles += static_cast<int>(r->mesh->indices.size() / 3);
+    }
+  }
+  return {renderers, triangles};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    bool ok = true;
+    if (a == "--hole" && i + 1 < argc) ok = ParseInt(argv[++i], o.hole);
+    else if (a == "--frames" && i + 1 < argc) ok = ParseInt(argv[++i], o.frames);
+    else if (a == "--settle" && i + 1 < argc) ok = ParseInt(argv[++i], o.settle);
+    else if (a == "--fullscreen") o.fullscreen = true;
+    else ok = false;
+    if (!ok) {
+      std::fprintf(stderr, "usage: frame_times [--hole N] [--frames N] [--settle N] [--fullscreen]\n");
+      return 2;
+    }
+  }
+  Log::SetEchoLevel(LogLevel::Warning);
+  auto data = std::filesystem::temp_directory_path() / ("brevant-frame-times-" + std::to_string(::getpid()));
+  std::optional<WindowError> windowError;
+  WindowOptions windowOptions;
+  windowOptions.fullscreen = o.fullscreen;
+  auto window = DesktopWindow::Open(windowOptions, windowError);
+  if (!window) {
+    std::fprintf(stderr, "frame_times: %s\n", windowError ? windowError->message.c_str() : "no window");
+    return 1;
+  }
+  std::string error;
+  auto renderer = FrameRenderer::Create("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", error);
+  if (!renderer) {
+    std::fprintf(stderr, "frame_times: %s\n", error.c_str());
+    return 1;
+  }
+  auto world = PlayWorld::Create({AppPaths::ContentDir(), data, data / "cloud"}, error);
+  if (!world || !world->StartCampaignHole(o.hole, false)) {
+    std::fprintf(stderr, "frame_times: cannot build hole %d: %s\n", o.hole, error.c_str());
+    return 1;
+  }
+
+  std::vector<Clock::time_point> starts;
+  starts.reserve(static_cast<size_t>(o.settle + o.frames + 1));
+  FrameRenderer::Stats stats;
+  LoopOptions loop;
+  loop.maxFrames = o.settle + o.frames + 1;
+  loop.onResize = [&world] { world->cm().InvalidateFrames(); };
+  double cpuAtSettle = 0;
+  loop.beforeStep = [&] {
+    if (starts.size() == static_cast<size_t>(o.settle)) cpuAtSettle = CpuSeconds();
+    starts.push_back(Clock::now());
+    stats = renderer->LastFrameStats();  // of the frame just drawn
+  };
+  RunGameLoop(*window, *renderer, world->scene(), loop);
+  const double cpuMs = (CpuSeconds() - cpuAtSettle) * 1000;
+
+  std::vector<double> ms;
+  for (size_t i = static_cast<size_t>(o.settle) + 1; i < starts.size(); ++i)
+    ms.push_back(std::chrono::duration<double, std::milli>(starts[i] - starts[i - 1]).count());
+  if (ms.empty()) {
+    std::fprintf(stderr, "frame_times: the window closed before any frame was timed\n");
+    return 1;
+  }
+  PixelSize size = window->DrawableSize();
+  auto [renderers, offered] = OfferedByScene(world->scene());
+  std::printf("hole %d and its window, %d x %d, %zu frames timed after %d to settle\n", o.hole, size.width,
+              size.height, ms.size(), o.settle);
+  std::printf("frame ms: p50 %.2f  p90 %.2f  p99 %.2f  max %.2f\n", Percentile(ms, 0.5), Percentile(ms, 0.9),
+              Percentile(ms, 0.99), Percentile(ms, 1.0));
+  // The process's own processor time, its GL threads included (not the X server's): steadier
+  // than the wall clock on a busy machine.
+  std::printf("cpu ms per frame: %.2f\n", cpuMs / static_cast<double>(ms.size() + 1));
+  std::printf("submitted per frame: %d mesh draws, %d mesh triangles, %d quad triangles\n", stats.meshDraws,
+              stats.meshTriangles, stats.quadTriangles);
+  std::printf("offered by the scene: %d renderers, %d triangles\n", renderers, offered);
+  world.reset();
+  std::filesystem::remove_all(data);
+  return 0;
+}
