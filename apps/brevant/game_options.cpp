@@ -3,6 +3,8 @@
 
 #include <charconv>
 
+#include "ui/language_code.h"
+
 namespace brevant {
 namespace {
 
@@ -16,9 +18,9 @@ std::optional<int> PositiveInt(const std::string& s) {
 }  // namespace
 
 const char* GameUsage() {
-  return "usage: brevant [--data-dir DIR] [--cloud-dir DIR] [--hole N | --daily [YYYY-MM-DD]] [--no-splash] [--frames N] "
-         "[--screenshot FILE] [--script FILE] [--theme N] [--quit-when-interactive] [--fullscreen] [--mute] "
-         "[--help]";
+  return "usage: brevant [--data-dir DIR] [--cloud-dir DIR] [--hole N | --daily [YYYY-MM-DD]] [--no-splash] "
+         "[--language CODE] [--frames N] [--screenshot FILE] [--script FILE] [--theme N] [--quit-when-interactive] "
+         "[--fullscreen] [--mute] [--break-seconds N] [--no-rewarded-videos] [--help]";
 }
 
 ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
@@ -27,7 +29,8 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     bool takesValue = a == "--data-dir" || a == "--cloud-dir" || a == "--hole" || a == "--frames" ||
-                      a == "--screenshot" || a == "--script" || a == "--theme";
+                      a == "--screenshot" || a == "--script" || a == "--theme" || a == "--language" ||
+                      a == "--break-seconds";
     if (takesValue && i + 1 >= args.size()) {
       r.error = a + " needs a value";
       return r;
@@ -40,6 +43,8 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
       o.noSplash = true;
     } else if (a == "--quit-when-interactive") {
       o.quitWhenInteractive = true;
+    } else if (a == "--no-rewarded-videos") {
+      o.noRewardedVideos = true;
     } else if (a == "--mute") {
       o.mute = true;
     } else if (a == "--daily") {
@@ -63,6 +68,13 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
       auto& target = a == "--data-dir" ? o.dataDir : a == "--cloud-dir" ? o.cloudDir
                      : a == "--screenshot" ? o.screenshot : o.script;
       target = std::filesystem::path(v);
+    } else if (a == "--language") {
+      const std::string& v = args[++i];
+      if (!LanguageFromName(v)) {
+        r.error = "--language needs a language code such as EN, FR, JA or ZH_TW, not '" + v + "'";
+        return r;
+      }
+      o.language = v;
     } else if (a == "--theme") {
       const std::string& v = args[++i];
       auto n = v == "0" ? std::optional<int>(0) : PositiveInt(v);
@@ -71,7 +83,7 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
         return r;
       }
       o.theme = *n;
-    } else if (a == "--hole" || a == "--frames") {
+    } else if (a == "--hole" || a == "--frames" || a == "--break-seconds") {
       const std::string& v = args[++i];
       auto n = PositiveInt(v);
       if (!n) {
@@ -79,6 +91,7 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
         return r;
       }
       if (a == "--hole") o.hole = *n;
+      else if (a == "--break-seconds") o.breakSeconds = *n;
       else o.frames = *n;
     } else {
       r.error = "unknown option '" + a + "'";

@@ -23,12 +23,16 @@ struct GameOptions {
   // Quit after the first frame drawn in which the game takes a tap (for start-up timing).
   bool quitWhenInteractive = false;
   std::optional<std::filesystem::path> script;  // a scripted player (developer and test option)
+  std::optional<std::string> language;  // a language code ("JA"), chosen as the settings would
   std::optional<int> theme;  // the colour theme to show, by index (developer option)
   int frames = 0;  // 0: run until the window closes
   std::optional<std::filesystem::path> screenshot;
   bool fullscreen = false;
   bool mute = false;  // start with every sound silenced (M brings it back)
   bool help = false;
+  // The rewarded break card's seconds, or no rewarded breaks at all.
+  int breakSeconds = 5;
+  bool noRewardedVideos = false;
 };
 
 struct ParsedOptions {

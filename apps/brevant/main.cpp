@@ -20,11 +20,13 @@
 #include "platform/input/input_state.h"
 #include "platform/local/data_folder_lock.h"
 #include "platform/local/local_game_services.h"
+#include "platform/localization/localization_store.h"
 #include "platform/log.h"
 #include "platform/log_file.h"
 #include "platform/prefs/preferences.h"
 #include "platform/scene/scene.h"
 #include "puzzle/cm.h"
+#include "ui/ui_report.h"
 
 namespace {
 
@@ -73,6 +75,8 @@ int Run(const brevant::GameOptions& options) {
   worldOptions.cloudDir = options.cloudDir ? *options.cloudDir : DefaultCloudFolder(worldOptions.dataDir);
   worldOptions.preferences = &Preferences::Default();
   worldOptions.skipSplash = options.noSplash;
+  worldOptions.breakSeconds = static_cast<float>(options.breakSeconds);
+  worldOptions.rewardedVideos = !options.noRewardedVideos;
   std::string worldError;
   auto world = PlayWorld::Create(worldOptions, worldError);
   if (!world) {
@@ -101,6 +105,14 @@ int Run(const brevant::GameOptions& options) {
     if (!refusalTold && world->gm().isLoaded) {
       refusalTold = true;
       if (const auto& refused = world->gm().SavingRefused()) std::fprintf(stderr, "brevant: %s\n", refused->c_str());
+      // A language asked for on the command line is chosen as the settings would choose it, over
+      // the one the save was just read with, and kept for the next start.
+      if (options.language) {
+        world->lm().SwitchLanguage(*LanguageFromName(*options.language));
+        if (LocalizationStore::Instance().current() != *options.language)
+          std::fprintf(stderr, "brevant: no texts in %s; staying in %s\n", options.language->c_str(),
+                       LocalizationStore::Instance().current().c_str());
+      }
     }
     if (script) script->Feed(GameInput(), world->lm());
   };
@@ -111,6 +123,9 @@ int Run(const brevant::GameOptions& options) {
         std::filesystem::path report = *file;
         report += ".txt";
         PlayScript::WriteScreenReport(report, world->lm());
+        std::filesystem::path ui = *file;
+        ui += ".ui.txt";
+        WriteUiReport(ui, world->scene());
       }
       return file;
     };
@@ -140,6 +155,8 @@ int main(int argc, char** argv) {
         "  --daily [DATE]     open the daily hole at once, today's or that of DATE (YYYY-MM-DD),\n"
         "                     with the saved campaign behind it\n"
         "  --no-splash        boot without the splash\n"
+        "  --language CODE    play in this language (EN FR DE IT ES PT ZH_TW ZH_CN JA KO RU AR);\n"
+        "                     without it the last one chosen, or the system's (LANG)\n"
         "  --quit-when-interactive  quit after the first frame that takes a tap (start-up timing)\n"
         "  --frames N         quit after N frames\n"
         "  --screenshot FILE  write a PNG of the window before quitting\n"
@@ -147,9 +164,15 @@ int main(int argc, char** argv) {
         "  --theme N          show colour theme N (0 is the first; brevant-cli themes lists them)\n"
         "  --fullscreen       fill the screen\n"
         "  --mute             start with every sound silenced\n"
+        "  --break-seconds N  the rewarded break card counts down N seconds (default 5)\n"
+        "  --no-rewarded-videos  no rewarded break is ever available\n"
         "  --help             show this help\n"
-        "\nkeys: U undo (hold for a second to reset the hole), N (or a tap) next hole once solved,\n"
-        "M sound off and on; Escape quits from play, and so does closing the window\n");
+        "\nkeys: arrows or WASD roll the shape; 1-5 pick a shape, Tab moves it, Enter or Space drops it,\n"
+        "Esc puts it back; Z, Backspace or U undo (hold to reset the hole); H hint; K skip; G takes the\n"
+        "open skip or hint offer (a rewarded break; Escape closes it early, for no reward); Tab with no\n"
+        "shape picked moves to the buttons; L next language; M sound off and on; F1 or ? shows the keys;\n"
+        "N (or a tap) next hole once solved; Escape quits from play when nothing is open, and so does\n"
+        "closing the window\n");
     return 0;
   }
   brevant::Log::SetEchoLevel(brevant::LogLevel::Warning);

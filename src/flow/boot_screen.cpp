@@ -113,6 +113,7 @@ std::vector<ThemedImage> BuildBootScreen(Scene& scene, LM& lm, const Palette& th
   // Tap to begin: faded in and pulsed by the level manager while it waits.
   lm.tapBegin = Line(Placed(scene, "TapBegin", canvas, {0.5f, 0.16f}, {480, 50})->gameObject(),
                      FlowText("TAP_TO_BEGIN"), 32, Color::White().WithAlpha(0));
+  lm.tapBegin->raycastTarget = false;  // the tap is read by the level manager, anywhere on screen
 
   // The fader of a mode switch, with its own row of tiles.
   RectTransform* fader = FullScreen(scene, "FullScreenFader", canvas);

@@ -1,6 +1,6 @@
-// Developer keys of the desktop game until the HUD and the hole-complete screen exist: U undoes,
-// holding U for a second resets the hole, and N moves on to the next hole once the current one is
-// solved and its completion has played.
+// A developer key of the desktop game until the hole-complete screen exists: N moves on to the
+// next hole once the current one is solved and its completion has played. (Undo and the rest of
+// keyboard play are ui/keyboard_play.)
 #pragma once
 
 #include "platform/scene/component.h"
@@ -9,12 +9,7 @@ namespace brevant {
 
 class DeveloperKeys : public ComponentOf<DeveloperKeys> {
  public:
-  static constexpr float kResetHold = 1.0f;
-
   void Update() override;
-
- private:
-  bool resetFired_ = false;
 };
 
 }  // namespace brevant

@@ -15,7 +15,6 @@ void HoleBanner::Update() {
   if (!text || !lm || !lm->currentHole) return;
   const bool beforePlay =
       lm->state == GameState::Logo || lm->state == GameState::Prepare || lm->state == GameState::Intro;
-  if (group) group->alpha = beforePlay ? 0 : 1;
   int n = lm->currentHole->hole;
   if (lm->currentHole->holeType == GameType::Daily) {
     text->text = lm->state == GameState::Over ? "Daily hole solved" : "Daily hole";
@@ -29,9 +28,10 @@ void HoleBanner::Update() {
       text->text = "Building the next hole...";
       break;
     default:
-      text->text = "Hole " + std::to_string(n);
+      text->text.clear();  // the HUD names the hole in play
       break;
   }
+  if (group) group->alpha = beforePlay || text->text.empty() ? 0 : 1;
 }
 
 }  // namespace brevant

@@ -1,6 +1,5 @@
-// A line at the top of the desktop window saying which hole is on and, once it is solved, how to
-// go on. It stands in for the heading and the next-hole screen until those exist, and shows once
-// the first tap has started play.
+// A line at the top of the desktop window saying, once a hole is solved, how to go on (the HUD
+// names the hole while it is played). It stands in for the next-hole screen until that exists.
 #pragma once
 
 #include "platform/scene/component.h"
@@ -13,7 +12,7 @@ class Text;
 class HoleBanner : public ComponentOf<HoleBanner> {
  public:
   Text* text = nullptr;
-  CanvasGroup* group = nullptr;  // the banner and its band: hidden until play begins
+  CanvasGroup* group = nullptr;  // the banner and its band: shown only while there is a line to say
 
   void Update() override;
   void RemapReferences(const CloneMap& map) override {

@@ -21,6 +21,7 @@
 #include "puzzle/direction_state.h"
 #include "puzzle/move_history.h"
 #include "puzzle/vocabulary.h"
+#include "ui/lm_localization.h"
 
 namespace brevant {
 
@@ -83,7 +84,8 @@ class LM : public ComponentOf<LM>,
            public UndoState,
            public LivePalette,
            public LMFlow,
-           public LMDaily {
+           public LMDaily,
+           public LMLocalization {
  public:
   static LM* inst;
 
@@ -105,8 +107,17 @@ class LM : public ComponentOf<LM>,
   // --- Board gestures (lm_board_input.cpp) ---
   // One frame of play input: counts down the input block, then drags or swipes.
   void UpdateBoardInput(float unscaledDeltaTime);
+  // True while the pointer's press began on a UI graphic; the board ignores it until it is let go.
+  bool PointerBelongsToUi();
   void DragHandler();
   void SwipeHandler();
+  // The steps of a drag, shared by the pointer and the keyboard: take a palette shape into the
+  // hand, show the rolls open from its drop spot, glide it there, put it down, or send it back.
+  void PickUpShape(Shape& s);
+  void SnapDraggedShape();
+  void MoveDraggedShapeToSpot(float deltaTime);
+  void PlaceDraggedShape();
+  void ReturnDraggedShape();
 
   // --- Location queries and markers (lm_location.cpp, lm_markers.cpp) ---
   bool IsLocationClear(Vector3 pos, DirectionState& reason) const;
@@ -128,6 +139,18 @@ class LM : public ComponentOf<LM>,
   int HintsUsedOnCurrentHole() const;
   bool UsedUndo() const;
   void WinLevel();
+
+  // --- Hints and skip (flow/lm_hints.cpp, flow/lm_skip.cpp) ---
+  // The hint button: free help on holes 1-4, then one hint from the stock per shape shown.
+  void Hint();
+  // A rewarded break's hints: `amount` into the stock, counted and saved.
+  void GrantRewardedHints(int amount);
+  // The skip button: the skip panel, or the break at once once a skip's cooldown has passed.
+  void Skip();
+  // Starts the skip routine after its break; ignored while a skip runs or off play.
+  void SkipLevel();
+  // Clears the board and plays the recorded solution; the skip is spent only when it wins.
+  Routine SkipLevelNow();
 
   // --- The live palette (puzzle/lm_palette.cpp) ---
   void SetPallette(const std::vector<int>& pieces);
@@ -154,6 +177,11 @@ class LM : public ComponentOf<LM>,
   // The save list of the current hole's kind (daily or campaign); null without a save record.
   std::vector<std::string>* CurrentSaveMoves();
   void SaveGame(bool includeCloud, bool bypassRateLimits);
+
+  // --- Localisation (ui/lm_localization.cpp) ---
+  // Shows the language's table (when it has one), remembers it ("LastLang" and the save data)
+  // and, after the first switch, tells every label to refresh.
+  void SwitchLanguage(LanguageCode newLanguage);
 
   // --- The bottom buttons and the full-screen fader (flow/lm_bottom_buttons.cpp) ---
   int cachedDisableState = -1;

@@ -80,6 +80,7 @@ Routine LMFlow::Splash() {
     co_await NextFrame();
   }
   headphones_back->alpha = 0;
+  headphones_back->blocksRaycasts = false;  // gone, it no longer stands over the HUD's buttons
   headphones->alpha = 0;
   co_await Wait(1);
 }
@@ -90,7 +91,10 @@ Routine LMFlow::Boot() {
   const bool developerStart = developerStartHole || m.developerStartsDaily;
   if (developerStart || skipSplash) {
     // No splash: the cover goes at once; the logo waits for the tap only when there is one.
-    if (headphones_back) headphones_back->alpha = 0;
+    if (headphones_back) {
+      headphones_back->alpha = 0;
+      headphones_back->blocksRaycasts = false;
+    }
     if (logo) logo->alpha = developerStart ? 0.0f : 1.0f;
   } else {
     co_await Splash();

@@ -13,6 +13,7 @@
 #include "puzzle/hole.h"
 #include "ui/flow_panels.h"
 #include "ui/panel_daily_intro.h"
+#include "ui/halvor_input_module.h"
 #include "ui/ui_next_hole.h"
 #include "ui/ui_score.h"
 
@@ -38,6 +39,13 @@ float PingPong(double t, double length) {
   return static_cast<float>(length - std::abs(m - length));
 }
 
+// The back key quits only when its press changed nothing else: it closed no panel, put no shape
+// back and did not land while the UI held the input.
+bool BackQuits(const InputState& input) {
+  if (const HalvorInputModule* module = HalvorInputModule::inst) return module->BackReleasedUnclaimed();
+  return input.GetKeyUp(KeyCode::Escape);
+}
+
 }  // namespace
 
 void LM::Update() {
@@ -60,13 +68,13 @@ void LM::Update() {
   if (AScreenHasFocus()) {
     if (state == GameState::Over && currentHole && currentHole->hole == 1 && !rebuildingLevel && UINextHole::inst)
       UINextHole::inst->FlashPlayImage();
-    if (input.GetKeyUp(KeyCode::Escape) && AResultScreenHasFocus() && gm) gm->QuitGame();
+    if (AResultScreenHasFocus() && BackQuits(input) && gm) gm->QuitGame();
     return;
   }
   CheckDaily(clock.frameCount);
 
   if (state == GameState::Playing && currentHole && !rebuildingLevel) {
-    if (input.GetKeyUp(KeyCode::Escape)) {
+    if (BackQuits(input)) {
       if (gm) gm->QuitGame();
       return;
     }

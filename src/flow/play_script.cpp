@@ -12,6 +12,7 @@
 #include "puzzle/hole.h"
 #include "puzzle/shape.h"
 #include "puzzle/slot.h"
+#include "ui/keyboard_play.h"
 #include "platform/tween/tween_engine.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
@@ -22,6 +23,7 @@ namespace brevant {
 namespace {
 
 constexpr int kMaxIdleWait = 1200;
+constexpr int kMaxTabs = 40;
 
 bool ToInt(const std::string& s, int& out) {
   try {
@@ -51,6 +53,30 @@ bool ParseDirection(const std::string& s, ShapeMoveDirection& d) {
   else if (s == "back") d = ShapeMoveDirection::Back;
   else return false;
   return true;
+}
+
+// Letters, digits and the named keys of keyboard play.
+bool ParseKey(const std::string& s, KeyCode& k) {
+  if (s.size() == 1 && s[0] >= 'A' && s[0] <= 'Z') {
+    k = static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (s[0] - 'A'));
+    return true;
+  }
+  if (s.size() == 1 && s[0] >= '0' && s[0] <= '9') {
+    k = static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (s[0] - '0'));
+    return true;
+  }
+  static const std::pair<const char*, KeyCode> kNamed[] = {
+      {"Up", KeyCode::Up},         {"Down", KeyCode::Down},     {"Left", KeyCode::Left},
+      {"Right", KeyCode::Right},   {"Tab", KeyCode::Tab},       {"Return", KeyCode::Return},
+      {"Enter", KeyCode::Return},  {"Space", KeyCode::Space},   {"Escape", KeyCode::Escape},
+      {"Backspace", KeyCode::Backspace}, {"F1", KeyCode::F1}, {"?", KeyCode::Question},
+      {"Shift", KeyCode::Shift}};
+  for (auto [name, code] : kNamed)
+    if (s == name) {
+      k = code;
+      return true;
+    }
+  return false;
 }
 
 Vector2 Screen(const Camera& cam, Vector3 world) {
@@ -106,8 +132,16 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string
       for (size_t i = 1; i < c.args.size(); ++i)
         if (!ToInt(c.args[i], n) || n <= 0) return bad("swipe takes positive whole numbers");
     } else if (c.verb == "key") {
-      if (c.args.size() != 1 || c.args[0].size() != 1 || c.args[0][0] < 'A' || c.args[0][0] > 'Z')
-        return bad("key takes one capital letter");
+      KeyCode k{};
+      if (c.args.size() != 1 || !ParseKey(c.args[0], k)) return bad("key takes a key: A-Z, 0-9 or a key name");
+    } else if (c.verb == "hold") {
+      KeyCode k{};
+      if (c.args.size() != 2 || !ParseKey(c.args[0], k) || !ToInt(c.args[1], n) || n <= 0)
+        return bad("hold takes a key and a frame count");
+    } else if (c.verb == "tab-to") {
+      if (c.args.size() < 2 || c.args.size() > 3) return bad("tab-to takes X Z [CONTACT]");
+      for (const std::string& a : c.args)
+        if (!ToInt(a, n)) return bad("tab-to takes whole numbers");
     } else if (c.verb == "screenshot") {
       if (c.args.size() != 1) return bad("screenshot takes a file name");
     } else {
@@ -143,10 +177,18 @@ void PlayScript::Expand(const Command& c, LM& lm) {
     const Vector2 middle{static_cast<float>(Camera::screenWidth()) / 2, static_cast<float>(Camera::screenHeight()) / 2};
     pending_.push_back({InputEvent::PointerDown(middle)});
     pending_.push_back({InputEvent::PointerUp(middle)});
-  } else if (c.verb == "key") {
-    auto key = static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (c.args[0][0] - 'A'));
+  } else if (c.verb == "key" || c.verb == "hold") {
+    KeyCode key{};
+    ParseKey(c.args[0], key);
     pending_.push_back({InputEvent::KeyDown(key)});
+    if (c.verb == "hold") pending_.resize(pending_.size() + static_cast<size_t>(frames(1, 1)) - 1);
     pending_.push_back({InputEvent::KeyUp(key)});
+  } else if (c.verb == "tab-to") {
+    int x = 0, z = 0, contact = 0;
+    ToInt(c.args[0], x);
+    ToInt(c.args[1], z);
+    if (c.args.size() > 2) ToInt(c.args[2], contact);
+    tabTarget_ = TabTarget{x, z, contact, 0};
   } else if (c.verb == "drag-slot") {
     int slot = 0, x = 0, z = 0;
     ToInt(c.args[0], slot);
@@ -201,6 +243,16 @@ static bool AtRest(const LM& lm) {
   return !lm.paletteRoot || !Tween::IsTweening(lm.paletteRoot->gameObject());
 }
 
+// Whether the shape in the hand is at the wanted placement: spot (x, z) from the start tile,
+// with the given contact cube on it.
+static bool AtPlacement(const LM& lm, int x, int z, int contact) {
+  const KeyboardPlay* keys = lm.gameObject().GetComponent<KeyboardPlay>();
+  if (!keys || !keys->holding() || keys->placements().empty() || !lm.currentHole) return false;
+  const KeyboardPlay::Placement& p = keys->placements()[static_cast<size_t>(keys->placementIndex())];
+  Vector3 cell = Flatten(lm.currentHole->startPosition->position()) + Vector3{static_cast<float>(x), 0, static_cast<float>(z)};
+  return Flatten(p.spot) == cell && p.contact == contact;
+}
+
 void PlayScript::Feed(InputState& input, LM& lm) {
   if (waitUntil_ >= 0) {
     if (Time::time() < waitUntil_) return;
@@ -210,9 +262,29 @@ void PlayScript::Feed(InputState& input, LM& lm) {
     if (!AtRest(lm) && --idleFramesLeft_ > 0) return;
     idleFramesLeft_ = 0;
   }
-  while (pendingAt_ >= pending_.size() && next_ < commands_.size() && idleFramesLeft_ == 0 && waitUntil_ < 0)
+  if (tabTarget_) {
+    // One Tab a press and release, looking at the hand in between, as a player would.
+    TabTarget& t = *tabTarget_;
+    if (t.presses % 2 == 1) {
+      input.Apply(InputEvent::KeyUp(KeyCode::Tab));
+      ++t.presses;
+      return;
+    }
+    if (AtPlacement(lm, t.x, t.z, t.contact)) {
+      tabTarget_.reset();
+    } else if (t.presses >= 2 * kMaxTabs) {
+      Log::Warning("PlayScript - tab-to: no placement at " + std::to_string(t.x) + " " + std::to_string(t.z));
+      tabTarget_.reset();
+    } else {
+      input.Apply(InputEvent::KeyDown(KeyCode::Tab));
+      ++t.presses;
+      return;
+    }
+  }
+  while (pendingAt_ >= pending_.size() && next_ < commands_.size() && idleFramesLeft_ == 0 && waitUntil_ < 0 &&
+         !tabTarget_)
     Expand(commands_[next_++], lm);
-  if (idleFramesLeft_ > 0 || waitUntil_ >= 0) return;
+  if (idleFramesLeft_ > 0 || waitUntil_ >= 0 || tabTarget_) return;
   if (pendingAt_ >= pending_.size()) {
     pending_.clear();
     return;

@@ -29,7 +29,12 @@ class PlayScript {
   //                              current hole (relative to its start tile), hold, release
   //   swipe DIR PIXELS [FRAMES]  swipe across the current shape along the screen image of the
   //                              world direction (left, right, forward, back)
-  //   key K                      tap a key (U, N, ...) for one frame
+  //   key K                      tap a key for one frame: A-Z, 0-9, Up, Down, Left, Right, Tab,
+  //                              Return, Space, Escape, Backspace, F1, ?
+  //   hold K FRAMES              hold a key down for FRAMES frames
+  //   tab-to X Z [CONTACT]       press Tab, a frame at a time, until the shape in the hand would go
+  //                              on board cell (X, Z) of the current hole with its bottom cube
+  //                              CONTACT (default 0) on it (at most 40 presses)
   //   screenshot FILE            write a PNG of the window after this frame is drawn
   //   quit                       end the game after this frame
   // Null with `error` set (naming the line) for a file that cannot be read or parsed.
@@ -41,7 +46,7 @@ class PlayScript {
   // The screenshot asked for by the command just fed, if any.
   std::optional<std::filesystem::path> TakeScreenshotRequest();
   bool done() const {
-    return next_ >= commands_.size() && pending_.empty() && idleFramesLeft_ == 0 && waitUntil_ < 0;
+    return next_ >= commands_.size() && pending_.empty() && idleFramesLeft_ == 0 && waitUntil_ < 0 && !tabTarget_;
   }
   bool quitRequested() const { return quit_; }
   // Beside a screenshot: where the start tile, every laid face and every tutorial prompt on show
@@ -66,6 +71,11 @@ class PlayScript {
   size_t pendingAt_ = 0;
   std::optional<std::filesystem::path> screenshot_;
   int idleFramesLeft_ = 0;  // while waiting for the game to come to rest
+  struct TabTarget {
+    int x, z, contact;
+    int presses;  // key events sent (a press and a release each)
+  };
+  std::optional<TabTarget> tabTarget_;
   bool quit_ = false;
   double waitUntil_ = -1;  // game time a wait-seconds waits for; negative when none
 };

@@ -7,6 +7,7 @@
 #include "flow/game_audio.h"
 #include "flow/hole_banner.h"
 #include "flow/lm.h"
+#include "flow/play_world_helps.h"
 #include "generation/generation_content.h"
 #include "generation/generation_world.h"
 #include "persistence/gm.h"
@@ -16,6 +17,7 @@
 #include "platform/local/local_analytics.h"
 #include "platform/local/local_game_services.h"
 #include "platform/local/local_native_bridge.h"
+#include "platform/local/local_rewarded_video.h"
 #include "platform/log.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
@@ -41,6 +43,9 @@
 #include "ui/flow_panels.h"
 #include "ui/flow_texts.h"
 #include "ui/panel_daily_intro.h"
+#include "ui/game_ui.h"
+#include "ui/keyboard_play.h"
+#include "ui/language_fonts.h"
 #include "ui/panel_tutorial.h"
 #include "ui/tutorial_prompts.h"
 #include "ui/ui_daily_hole.h"
@@ -249,7 +254,9 @@ void BuildBanner(Scene& scene, const Palette& theme) {
   bandRect->anchorMax = {1, 1};
   bandRect->pivot = {0.5f, 1};
   bandRect->sizeDelta = {0, 64};
-  band->AddComponent<Image>()->color = theme.colUIBack_Corners.WithAlpha(0.6f);
+  auto* bandImage = band->AddComponent<Image>();
+  bandImage->color = theme.colUIBack_Corners.WithAlpha(0.6f);
+  bandImage->raycastTarget = false;
   GameObject* line = scene.CreateObject("HoleBanner", &banner->transform());
   auto* rect = line->AddComponent<RectTransform>();
   rect->anchorMin = {0, 1};
@@ -261,6 +268,7 @@ void BuildBanner(Scene& scene, const Palette& theme) {
   text->fontSize = 30;
   text->alignment = TextAnchor::MiddleCenter;
   text->color = Color::White();
+  text->raycastTarget = false;
   auto* holeBanner = line->AddComponent<HoleBanner>();
   holeBanner->text = text;
   holeBanner->group = bannerGroup;
@@ -277,6 +285,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   w->services_ = std::make_unique<LocalGameServices>(options.cloudDir);
   w->bridge_ = std::make_unique<LocalNativeBridge>();
   w->analytics_ = std::make_unique<LocalAnalytics>(options.dataDir / "analytics.jsonl");
+  w->videos_ = std::make_unique<LocalRewardedVideo>(options.breakSeconds, options.rewardedVideos);
   GmOptions gmOptions{options.dataDir, w->services_.get(), options.clock};
   gmOptions.platform.preferences = options.preferences;
   gmOptions.platform.bridge = w->bridge_.get();
@@ -294,7 +303,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   scene.CreateObject("ColorPalette")->AddComponent<ColorPalette>();
   const Palette& theme = ColorPalette::Current();
   AddGameAudio(scene, *w->gm_, options.contentDir);
-  scene.CreateObject("UIScore")->AddComponent<UIScore>();
+  const GameUi ui = BuildGameUi(scene, theme);
   auto* tutorial = scene.CreateObject("Panel_Tutorial")->AddComponent<Panel_Tutorial>();
   // The game manager comes before the level manager, so its start-up runs first in every frame.
   scene.CreateObject("GM")->AddComponent<GMHost>()->gm = w->gm_.get();
@@ -335,6 +344,20 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   std::vector<ThemedImage> themed = BuildTutorialPrompts(scene, *tutorial, lm.camera, theme);
   for (const ThemedImage& t : BuildBootScreen(scene, lm, theme)) themed.push_back(t);
   manager->AddComponent<DeveloperKeys>();
+  BuildHelps(scene, lm, *w->gm_, *ui.hud, *w->videos_, theme);
+  manager->AddComponent<KeyboardPlay>();
+  std::string fontError;
+  if (auto fonts = LoadLanguageFonts(options.contentDir / "fonts.json", fontError)) {
+    lm.defaultFont = fonts->defaultFont;
+    lm.overrideFonts = fonts->overrideFonts;
+  } else {
+    Log::Warning("PlayWorld - no language fonts: " + fontError);
+  }
+  // The saved language (or, with none chosen, the one the store started in) is applied as the
+  // save loads; it raises no change event.
+  w->gm_->hooks.applyLanguage = [lmp = &lm](SaveData& save) {
+    lmp->SwitchLanguage(static_cast<LanguageCode>(save.opt_launguage));
+  };
 
   w->gm_->levelState = [lmp = &lm] {
     LevelSaveView view;

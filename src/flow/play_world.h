@@ -23,6 +23,7 @@ class NativeBridge;
 class Preferences;
 class Scene;
 class AnalyticsService;
+class LocalRewardedVideo;
 
 struct PlayWorldOptions {
   std::filesystem::path contentDir;
@@ -34,6 +35,9 @@ struct PlayWorldOptions {
   // The local "now" of the game (its dates: the daily, the streak, reminders); the system clock
   // when empty.
   std::function<SystemTime()> clock = {};
+  // This machine's rewarded videos: the break card's seconds, or none at all.
+  float breakSeconds = 5;
+  bool rewardedVideos = true;
 };
 
 class PlayWorld {
@@ -48,6 +52,7 @@ class PlayWorld {
   LM& lm() { return *lm_; }
   CM& cm() { return *cm_; }
   GM& gm() { return *gm_; }
+  LocalRewardedVideo& videos() { return *videos_; }
 
   // Before the first frame: boots straight into campaign hole n (no splash, no tap), afresh, or
   // with the moves saved on it replayed when `resumeSaved`. Call it and step the scene; the hole
@@ -65,6 +70,7 @@ class PlayWorld {
   std::unique_ptr<GameServices> services_;
   std::unique_ptr<NativeBridge> bridge_;
   std::unique_ptr<AnalyticsService> analytics_;
+  std::unique_ptr<LocalRewardedVideo> videos_;
   std::unique_ptr<GM> gm_;
   std::unique_ptr<Scene> scene_;
   LM* lm_ = nullptr;

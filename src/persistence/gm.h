@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "persistence/file_io.h"
+#include "persistence/gm_ads.h"
+#include "persistence/gm_leaderboards.h"
 #include "persistence/gm_lifecycle.h"
 #include "persistence/save_data.h"
 #include "persistence/save_load_rules.h"
@@ -42,7 +44,7 @@ struct GmOptions {
   GmPlatform platform{};
 };
 
-class GM : public GMLifecycle {
+class GM : public GMLifecycle, public GMAds, public GMLeaderboards {
  public:
   // The game manager of the running game: the one made last and still alive.
   static inline GM* inst = nullptr;

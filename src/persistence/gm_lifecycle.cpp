@@ -45,6 +45,7 @@ void GMLifecycle::Create() {
   isAndroidTV = DetectAndroidTV();
   isFireTV = IsFireTVCheck();
   isSharingDisabled = isFireTV;
+  gm().InitAds();
   Log::Info("Set up Google Play Games platform");
   if (platform.bridge) platform.bridge->SetAlertTheme(5);
   const std::string model = platform.bridge ? platform.bridge->Device().model : std::string();
@@ -140,8 +141,11 @@ Routine GMLifecycle::StartUp() {
   co_await waitForAnswer();
 
   // Already signed in when the game started (the service kept the sign-in): the cloud copy is
-  // fetched all the same, so that it is merged before anything is written over it.
-  if (IsSignedIn() && !m.attemptingGooglePlayLoad && !resetThisRun) m.StartCloudLoad();
+  // fetched all the same, so that it is merged before anything is written over it, and the
+  // friends are loaded as a sign-in's answer would have had them loaded.
+  const bool keptSignIn = IsSignedIn() && !m.attemptingGooglePlayLoad;
+  if (keptSignIn && !resetThisRun) m.StartCloudLoad();
+  if (keptSignIn && m.hooks.loadFriendsScores) m.hooks.loadFriendsScores();
   if (IsSignedIn() && m.attemptingGooglePlayLoad) {
     float waited = 0;
     while (!m.googleLoaded && waited < kCloudWait) {
@@ -173,6 +177,7 @@ Routine GMLifecycle::StartUp() {
 void GMLifecycle::OnApplicationPause(bool pauseStatus) {
   GM& m = gm();
   Log::Info(std::string("GM::Game paused: ") + TrueFalse(pauseStatus));
+  m.PassPauseToAds(pauseStatus);
   if (Prefs().GetInt(kSignedInKey, 0) == 1 && !IsSignedIn()) {
     Log::Warning(
         "Application came back from pause and was signed into google play and now isn't. Setting "

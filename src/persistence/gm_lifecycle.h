@@ -106,7 +106,7 @@ class GMLifecycle {
   // Reports to a leaderboard while signed in; nothing otherwise.
   void ReportScore(std::int64_t score, const std::string& board);
 
- protected:
+  // The engine preferences that remember the sign-in.
   Preferences& Prefs();
 
  private:

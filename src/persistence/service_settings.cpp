@@ -34,7 +34,8 @@ std::optional<ServiceSettings> LoadServiceSettings(const std::filesystem::path& 
   ServiceSettings s;
   std::string why;
   bool ok = ReadString(j, "supportEmail", s.supportEmail, why) &&
-            ReadString(j, "supportSubject", s.supportSubject, why) && ReadString(j, "storePage", s.storePage, why);
+            ReadString(j, "supportSubject", s.supportSubject, why) && ReadString(j, "storePage", s.storePage, why) &&
+            ReadString(j, "rewardedVideoAppKey", s.rewardedVideoAppKey, why);
   if (ok && j.contains("leaderboards")) {
     const nlohmann::json& b = j["leaderboards"];
     ok = b.is_object() && ReadString(b, "campaign", s.campaignBoard, why) &&

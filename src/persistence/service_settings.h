@@ -13,6 +13,7 @@ struct ServiceSettings {
   std::string supportEmail;
   std::string supportSubject;
   std::string storePage;  // the app's review page
+  std::string rewardedVideoAppKey;  // the advertising service's application key
   std::string campaignBoard = "campaign";
   std::string dailyCountBoard = "daily-count";
   std::string dailyStreakBoard = "daily-streak";

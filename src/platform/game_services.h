@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/texture2d.h"
+
 namespace brevant {
 
 enum class SavedGameRequestStatus { Success, TimeoutError, InternalError, AuthenticationError, BadInputError };
@@ -30,6 +32,7 @@ struct SavedGameMetadataUpdate {
 struct PlayerProfile {
   std::string id;
   std::string userName;
+  Texture2DRef picture;  // may be missing
 };
 
 struct LeaderboardScore {

@@ -37,6 +37,8 @@ struct BoardInput {
   double lastDragSound = -1e9;
   Camera* camera = nullptr;
   Camera* paletteCamera = nullptr;
+  // The pointer went down on the UI (a HUD button): the press is the UI's until it is let go.
+  bool pressOnUi = false;
 };
 
 // The roll direction of a swipe, from a = atan2(x, y) of its screen direction (0 straight up,

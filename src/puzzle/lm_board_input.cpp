@@ -10,10 +10,12 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/tween_engine.h"
+#include "platform/ui/event_system.h"
 #include "presentation/sm.h"
 #include "puzzle/hole.h"
 #include "puzzle/shape.h"
 #include "ui/panel_tutorial.h"
+#include "ui/ui_container.h"
 #include "ui/ui_score.h"
 
 namespace brevant {
@@ -44,7 +46,18 @@ float ColliderHalfHeight(const Shape& s) {
 
 }  // namespace
 
+bool LM::PointerBelongsToUi() {
+  const PointerState& p = GameInput().pointer();
+  EventSystem* es = EventSystem::current();
+  if (p.down && !isDragging && es && es->IsPointerOverGameObject()) pressOnUi = true;
+  if (!pressOnUi) return false;
+  if (!p.held) pressOnUi = false;
+  return true;
+}
+
 void LM::UpdateBoardInput(float unscaledDeltaTime) {
+  // A panel on the screen (the key help, the HUD's buttons under keyboard focus) takes the input.
+  if (!UIContainer::containerStack().empty()) return;
   if (blockPlayerInput > 0) {
     blockPlayerInput -= unscaledDeltaTime;
     // A gesture begun before the block still ends when the finger lifts; a lost release would
@@ -54,6 +67,10 @@ void LM::UpdateBoardInput(float unscaledDeltaTime) {
   // A hole being rebuilt (saved moves replayed) or cleared (reset) takes no gestures: one would
   // interleave with the routine's own rolls.
   if (state != GameState::Playing || isSkipping || rebuildingLevel || clearingPuzzle) return;
+  // A press on a HUD button is the button's, not a gesture on the board.
+  if (PointerBelongsToUi()) return;
+  // A shape in the hand with no pointer gesture was picked with the keys, which move it.
+  if (draggingShape && !isDragging) return;
   if (!currentShape || showingPieces || draggingShape) DragHandler();
   if (currentShape && !draggingShape && !showingPieces && !currentShape->isMoving) SwipeHandler();
 }
@@ -74,54 +91,14 @@ void LM::DragHandler() {
           draggingShape = o.transform().parent()->gameObject().GetComponent<Shape>();
       }
     }
-    if (draggingShape) {
-      Shape& s = *draggingShape;
-      s.transform().SetRotation(Quaternion::Identity());
-      draggingShapeOriginalPosition = s.transform().localPosition();
-      draggingShapeHolder = s.transform().parent();
-      Tween::Cancel(s.gameObject());
-      s.SetLayer(Layers::NameToLayer(SHAPES_LAYER), nullptr);
-      Tween::Scale(s.gameObject(), {1, 1, 1}, 0.5f);
-      validDropSpots.clear();
-      if (moveCount == 0 && currentHole && currentHole->startPosition)
-        validDropSpots.push_back(currentHole->startPosition->position());
-      if (currentShape)
-        for (Transform* t : currentShape->lastDetatched) validDropSpots.push_back(t->position());
-      s.transform().SetParent(nullptr, true);
-      ShowPalette(false);
-      PlaySfx(SFXType::PIECE_GRABBED);
-    }
+    if (draggingShape) PickUpShape(*draggingShape);
   }
   if (p.up && isDragging) {
     touchOffset = 0;
     isDragging = false;
     dragLocked = false;
-    if (draggingShape && hasDropSpot) {
-      Shape* s = draggingShape;
-      s->transform().SetPosition(dropSpot + Vector3{0, ColliderHalfHeight(*s), 0});
-      draggingShape = nullptr;  // placed: the board no longer treats it as dragged
-      SetCurrentShape(s);
-      PlaySfx(SFXType::PIECE_PLACED_LETGO);
-      if (UIScore::inst) UIScore::inst->RefreshUndoCounter();
-      // The hole-2 prompt pointed at where this shape was to go: it has been followed.
-      if (currentHole && currentHole->holeType == GameType::Campaign && currentHole->hole == 2 &&
-          Panel_Tutorial::inst && Panel_Tutorial::inst->hole2EndShown)
-        Panel_Tutorial::inst->ShowTutoral_Hole2_End(false, nullptr);
-    } else if (draggingShape) {
-      Shape& s = *draggingShape;
-      Tween::Cancel(s.gameObject());
-      if (draggingShapeHolder) s.transform().SetParent(draggingShapeHolder, true);
-      Tween::MoveLocal(s.gameObject(), draggingShapeOriginalPosition, 0.5f);
-      Tween::Scale(s.gameObject(), {0.5f, 0.5f, 0.5f}, 0.5f);
-      ShowPalette(true);
-      // The layer changes back only once the shape is nearly home, so it does not vanish from
-      // the board camera on its way.
-      GameObject* obj = &s.gameObject();
-      Tween::Value(*obj, 0, 1, 0.4f, [](float) {}).OnComplete([obj] {
-        if (Shape* back = obj->GetComponent<Shape>(); back && !back->inPlay)
-          back->SetLayer(Layers::NameToLayer(PALLETTE_SHAPES_LAYER), nullptr);
-      });
-    }
+    if (draggingShape && hasDropSpot) PlaceDraggedShape();
+    else if (draggingShape) ReturnDraggedShape();
     draggingShape = nullptr;
     hasDropSpot = false;
   }
@@ -154,35 +131,98 @@ void LM::DragHandler() {
       }
     }
     hasDropSpot = found;
-    auto snapStep = [&] {
-      Vector3 keepPos = s.transform().position();
-      Vector3 keepScale = s.transform().localScale();
-      s.transform().SetLocalScale({1, 1, 1});
-      s.transform().SetPosition(dropSpot + h);
-      if (s.internalFacesRoot) s.internalFacesRoot->gameObject().SetActive(true);
-      s.CalculateValidMoves_Height(false, true);
-      s.transform().SetPosition(keepPos);
-      s.transform().SetLocalScale(keepScale);
-      double now = Time::time();
-      if (now - lastDragSound > 0.5) {
-        PlaySfx(SFXType::PIECE_PLACED);
-        lastDragSound = now;
-      }
-    };
     if (!wasSnapped && hasDropSpot) {
       Tween::Cancel(s.gameObject());
       s.transform().SetLocalScale({1, 1, 1});
-      snapStep();
+      SnapDraggedShape();
     } else if (wasSnapped && !hasDropSpot) {
       if (s.internalFacesRoot) s.internalFacesRoot->gameObject().SetActive(false);
       ResetPossibleMoves(false);
     } else if (wasSnapped && hasDropSpot && !(dropSpot == oldSpot)) {
-      snapStep();
+      SnapDraggedShape();
     }
-    Vector3 pos = s.transform().position();
-    if (hasDropSpot) s.transform().SetPosition(Lerp(pos, dropSpot + h, dt * 10));
-    else s.transform().SetPosition(Lerp(pos, target, dt * 20));
+    if (hasDropSpot) MoveDraggedShapeToSpot(dt);
+    else s.transform().SetPosition(Lerp(s.transform().position(), target, dt * 20));
   }
+}
+
+void LM::PickUpShape(Shape& s) {
+  draggingShape = &s;
+  s.transform().SetRotation(Quaternion::Identity());
+  draggingShapeOriginalPosition = s.transform().localPosition();
+  draggingShapeHolder = s.transform().parent();
+  Tween::Cancel(s.gameObject());
+  s.SetLayer(Layers::NameToLayer(SHAPES_LAYER), nullptr);
+  Tween::Scale(s.gameObject(), {1, 1, 1}, 0.5f);
+  validDropSpots.clear();
+  if (moveCount == 0 && currentHole && currentHole->startPosition)
+    validDropSpots.push_back(currentHole->startPosition->position());
+  if (currentShape)
+    for (Transform* t : currentShape->lastDetatched) validDropSpots.push_back(t->position());
+  s.transform().SetParent(nullptr, true);
+  ShowPalette(false);
+  PlaySfx(SFXType::PIECE_GRABBED);
+}
+
+void LM::SnapDraggedShape() {
+  if (!draggingShape) return;
+  Shape& s = *draggingShape;
+  Vector3 h{0, ColliderHalfHeight(s), 0};
+  Vector3 keepPos = s.transform().position();
+  Vector3 keepScale = s.transform().localScale();
+  s.transform().SetLocalScale({1, 1, 1});
+  s.transform().SetPosition(dropSpot + h);
+  if (s.internalFacesRoot) s.internalFacesRoot->gameObject().SetActive(true);
+  s.CalculateValidMoves_Height(false, true);
+  s.transform().SetPosition(keepPos);
+  s.transform().SetLocalScale(keepScale);
+  double now = Time::time();
+  if (now - lastDragSound > 0.5) {
+    PlaySfx(SFXType::PIECE_PLACED);
+    lastDragSound = now;
+  }
+}
+
+void LM::MoveDraggedShapeToSpot(float deltaTime) {
+  if (!draggingShape) return;
+  Transform& t = draggingShape->transform();
+  t.SetPosition(Lerp(t.position(), dropSpot + Vector3{0, ColliderHalfHeight(*draggingShape), 0}, deltaTime * 10));
+}
+
+void LM::PlaceDraggedShape() {
+  Shape* s = draggingShape;
+  if (!s) return;
+  s->transform().SetPosition(dropSpot + Vector3{0, ColliderHalfHeight(*s), 0});
+  draggingShape = nullptr;  // placed: the board no longer treats it as dragged
+  hasDropSpot = false;
+  SetCurrentShape(s);
+  PlaySfx(SFXType::PIECE_PLACED_LETGO);
+  if (UIScore::inst) UIScore::inst->RefreshUndoCounter();
+  // The hole-2 prompt pointed at where this shape was to go: it has been followed.
+  if (currentHole && currentHole->holeType == GameType::Campaign && currentHole->hole == 2 &&
+      Panel_Tutorial::inst && Panel_Tutorial::inst->hole2EndShown)
+    Panel_Tutorial::inst->ShowTutoral_Hole2_End(false, nullptr);
+}
+
+void LM::ReturnDraggedShape() {
+  if (!draggingShape) return;
+  Shape& s = *draggingShape;
+  Tween::Cancel(s.gameObject());
+  if (draggingShapeHolder) s.transform().SetParent(draggingShapeHolder, true);
+  Tween::MoveLocal(s.gameObject(), draggingShapeOriginalPosition, 0.5f);
+  Tween::Scale(s.gameObject(), {0.5f, 0.5f, 0.5f}, 0.5f);
+  ShowPalette(true);
+  // The layer changes back only once the shape is nearly home, so it does not vanish from
+  // the board camera on its way.
+  GameObject* obj = &s.gameObject();
+  Tween::Value(*obj, 0, 1, 0.4f, [](float) {}).OnComplete([obj] {
+    if (Shape* back = obj->GetComponent<Shape>(); back && !back->inPlay)
+      back->SetLayer(Layers::NameToLayer(PALLETTE_SHAPES_LAYER), nullptr);
+  });
+  if (s.internalFacesRoot) s.internalFacesRoot->gameObject().SetActive(false);
+  ResetPossibleMoves(false);
+  draggingShape = nullptr;
+  hasDropSpot = false;
 }
 
 void LM::SwipeHandler() {

@@ -177,7 +177,8 @@ void LM::Undo(float time, bool showPopUp) {
 }
 
 Routine LM::UndoAllShapesInPlay() {
-  if (HalvorInputModule::inst) HalvorInputModule::inst->blockInput = true;
+  // The reset holds UI input in its own name: a panel fade ending meanwhile does not release it.
+  UIInputHold hold(this);
   DisableBottomButtons(true);
   clearingPuzzle = true;
   undoPressTimer = 0;
@@ -205,7 +206,7 @@ Routine LM::UndoAllShapesInPlay() {
     saveData->undoesUsedOnCurrentHole = campaignUndoes;
     saveData->dailyUndoesUsed = dailyUndoes;
   }
-  if (HalvorInputModule::inst) HalvorInputModule::inst->blockInput = false;
+  hold.Release();
   clearingPuzzle = false;
   DisableBottomButtons(false);
 }

@@ -87,6 +87,9 @@ class Panel_Leaderboard : public ComponentOf<Panel_Leaderboard> {
     isOpen = false;
     ++closes;
   }
+  // Fills the rows again from the game manager's friends' scores.
+  int populates = 0;
+  void Populate() { ++populates; }
 };
 
 // A button of the bottom row (the gear, the themes button) and the row it stands in.

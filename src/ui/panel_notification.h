@@ -16,7 +16,8 @@ class Panel_Notification : public ComponentOf<Panel_Notification> {
   struct Shown {
     std::string key;
     float time;
-    int fontSize;
+    int fontSize;  // 0: unchanged (a formatted notice)
+    std::vector<std::string> formatParams;
   };
   std::vector<Shown> shown;
 
@@ -25,7 +26,10 @@ class Panel_Notification : public ComponentOf<Panel_Notification> {
     if (inst == this) inst = nullptr;
   }
   void ShowNotification(const std::string& localizeKey, float time, int fontSize) {
-    shown.push_back({localizeKey, time, fontSize});
+    shown.push_back({localizeKey, time, fontSize, {}});
+  }
+  void ShowNotificationFormat(const std::string& localizeKey, float time, std::vector<std::string> formatParams) {
+    shown.push_back({localizeKey, time, 0, std::move(formatParams)});
   }
 };
 

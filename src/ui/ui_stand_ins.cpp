@@ -1,10 +1,8 @@
-// The HUD and tutorial singletons.
+// The tutorial prompts' singleton.
 #include "ui/panel_tutorial.h"
-#include "ui/ui_score.h"
 
 namespace brevant {
 
-UIScore* UIScore::inst = nullptr;
 Panel_Tutorial* Panel_Tutorial::inst = nullptr;
 
 }  // namespace brevant

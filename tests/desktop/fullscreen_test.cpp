@@ -1,9 +1,10 @@
 // The game fullscreen on screens of other sizes and shapes than its window: the whole screen is
-// drawn, and the banner is scaled to the screen (a canvas authored for 540 x 960).
+// drawn, and the HUD is scaled to the screen (a canvas authored for 540 x 960).
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <unistd.h>
@@ -34,11 +35,14 @@ class FullscreenTest : public ::testing::TestWithParam<Screen> {
   std::filesystem::path dir;
 };
 
-TEST_P(FullscreenTest, FillsTheScreenWithTheBannerScaledToIt) {
+TEST_P(FullscreenTest, FillsTheScreenWithTheHudScaledToIt) {
   const Screen s = GetParam();
   const std::string png = (dir / "screen.png").string();
-  auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--fullscreen", "--hole", "5", "--frames", "30",
-                                          "--screenshot", png, "--data-dir", (dir / "data").string()},
+  const std::string script = (dir / "script.txt").string();
+  // Once the hole waits for the player, the HUD's strip takes a second to slide in.
+  std::ofstream(script) << "wait-idle\nwait-seconds 1.5\nscreenshot " << png << "\nquit\n";
+  auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--fullscreen", "--hole", "5", "--script", script,
+                                          "--data-dir", (dir / "data").string()},
                                          std::to_string(s.width) + "x" + std::to_string(s.height)),
                       "", testing::X11Env());
   ASSERT_EQ(r.status, 0) << r.err;
@@ -56,23 +60,26 @@ TEST_P(FullscreenTest, FillsTheScreenWithTheBannerScaledToIt) {
     }
   EXPECT_EQ(undrawn, 0);
 
-  // The banner's text, white on its band across the top, laid out 540 x 960 and scaled by the
-  // blend of the width's and height's ratios: its 30-unit line stands within the 64-unit band.
+  // The HUD's heading, the hole's number in white, laid out 540 x 960 and scaled by the blend of
+  // the width's and height's ratios. Its strip hangs 40 units in from the top right corner; the
+  // heading's box runs 90 to 450 units in from the right, clear of the mode icon, and 40 to 112
+  // units down, above the buttons.
   const float scale = std::sqrt(static_cast<float>(s.width) / 540 * static_cast<float>(s.height) / 960);
-  const int band = static_cast<int>(64 * scale);
+  const auto units = [scale](float u) { return static_cast<int>(u * scale); };
   int top = s.height, bottom = -1, left = s.width, right = -1;
-  for (int y = 0; y < std::min(band + 8, s.height); ++y)
-    for (int x = 0; x < s.width; ++x) {
+  for (int y = 0; y < units(118); ++y)
+    for (int x = s.width - units(450); x < s.width - units(90); ++x) {
       Color c = img.At(x, y);
       if (c.r < 0.9f || c.g < 0.9f || c.b < 0.9f) continue;
       top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x), right = std::max(right, x);
     }
-  ASSERT_GE(bottom, 0) << "no banner text at the top";
-  EXPECT_LT(bottom, band) << "the text runs out of its band";
-  // "Hole 5": the capitals of a 30-unit font are about 21 units tall.
-  EXPECT_GT(bottom - top, static_cast<int>(16 * scale)) << "text " << bottom - top << " px tall";
-  EXPECT_LT(bottom - top, static_cast<int>(30 * scale));
-  EXPECT_NEAR((left + right) / 2, s.width / 2, s.width / 20) << "the line is centred";
+  ASSERT_GE(bottom, 0) << "no heading at the top";
+  EXPECT_GT(top, units(40)) << "the heading rises out of its box";
+  EXPECT_LT(bottom, units(112)) << "the heading runs out of its box";
+  // "5" alone: the digits of the 55-unit heading are about 40 units tall.
+  EXPECT_GT(bottom - top, units(32)) << "text " << bottom - top << " px tall";
+  EXPECT_LT(bottom - top, units(48)) << "text " << bottom - top << " px tall";
+  EXPECT_NEAR((left + right) / 2, s.width - units(270), units(20)) << "the heading is centred in its box";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FullscreenTest,

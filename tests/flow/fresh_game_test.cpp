@@ -111,10 +111,11 @@ TEST(FreshGame, TheTutorialTeachesHoleOneThenHolesTwoAndThreeFollowThroughNextHo
 
   // The third move brings the undo tip; undoing it and making it again does not bring it back.
   ASSERT_TRUE(g.Play("swipe right 180"));
+  EXPECT_TRUE(UIScore::inst->undoTutorialShown);
   ASSERT_TRUE(g.Play("key U"));
   ASSERT_TRUE(g.Play("swipe right 180"));
   ASSERT_EQ(lm.moves.size(), 3u);
-  EXPECT_EQ(std::count(UIScore::inst->undoTutorialCalls.begin(), UIScore::inst->undoTutorialCalls.end(), true), 1);
+  EXPECT_FALSE(UIScore::inst->undoTutorialShown);  // the undo took it away and the move did not bring it back
   EXPECT_LT(p.endCanvasGroup->alpha, 0.01f);
   ASSERT_TRUE(g.Play("swipe forward 180\nwait 90"));
   EXPECT_TRUE(Showing(p, p.endPosition, p.endCanvasGroup));  // shown again after the undo tip

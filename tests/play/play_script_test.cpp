@@ -10,8 +10,8 @@ TEST(PlayScript, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
   std::string error;
   auto script = PlayScript::Parse(
       "# a session\n\nwait 10\nwait-idle\ndrag-slot 0 1 2\ndrag-slot 1 0 0 25\n"
-      "swipe forward 180\nswipe left 90 12  # a short one\nkey U\nscreenshot /tmp/x.png\n"
-      "tap\nwait-seconds 2\nwait-seconds 0.25\nquit\n",
+      "swipe forward 180\nswipe left 90 12  # a short one\nkey U\nkey Up\nkey 3\nkey ?\nhold Z 70\n"
+      "tab-to 1 2\ntab-to 0 1 1\nscreenshot /tmp/x.png\ntap\nwait-seconds 2\nwait-seconds 0.25\nquit\n",
       error);
   ASSERT_TRUE(script) << error;
   EXPECT_FALSE(script->done());
@@ -28,9 +28,15 @@ TEST(PlayScript, ABadLineIsNamedByNumber) {
       {"drag-slot a b c", "line 1: drag-slot takes whole numbers"},
       {"swipe up 100", "line 1: swipe takes left|right|forward|back PIXELS [FRAMES]"},
       {"swipe left -5", "line 1: swipe takes positive whole numbers"},
-      {"key u", "line 1: key takes one capital letter"},
+      {"key u", "line 1: key takes a key: A-Z, 0-9 or a key name"},
+      {"key Upward", "line 1: key takes a key"},
+      {"hold Z", "line 1: hold takes a key and a frame count"},
+      {"hold Z 0", "line 1: hold takes a key and a frame count"},
+      {"tab-to 1", "line 1: tab-to takes X Z [CONTACT]"},
+      {"tab-to 1 two", "line 1: tab-to takes whole numbers"},
       {"\n\nscreenshot", "line 3: screenshot takes a file name"},
       {"wait-idle 4", "line 1: wait-idle takes nothing"},
+      {"quit now", "line 1: quit takes nothing"},
       {"tap 3 4", "line 1: tap takes nothing"},
       {"wait-seconds soon", "line 1: wait-seconds takes a number of seconds"},
       {"wait-seconds -1", "line 1: wait-seconds takes a number of seconds"},

@@ -116,7 +116,7 @@ TEST(Rolling, TimedRollLandsLikeTheInstantRoll) {
   EXPECT_EQ(Cells(s->lastDetatched), (std::vector<Vector3>{{-1, 0, 0}}));
   EXPECT_TRUE(s->transform().position() == (Vector3{-1, 1, 0}));  // standing on its end
   EXPECT_EQ(b.lm->moveCount, 2);
-  EXPECT_GE(b.hud->undoCounterRefreshes, 2);
+  EXPECT_TRUE(b.hud->undoOffered);  // the rolls are on the board: the undo button is offered
 }
 
 TEST(FinishedShape, RemainingFacesPuffAndThePaletteReopens) {
@@ -138,7 +138,7 @@ TEST(FinishedShape, RemainingFacesPuffAndThePaletteReopens) {
   ASSERT_EQ(s->lastRenderers.size(), 1u);
   EXPECT_EQ(s->lastRenderers[0]->sharedMaterial, b.lm->possibleDestinationMaterial);
   EXPECT_TRUE(b.lm->showingPieces);
-  EXPECT_TRUE(b.hud->undoTutorialCalls.empty());  // shapes are left in the palette
+  EXPECT_FALSE(b.hud->undoTutorialShown);  // shapes are left in the palette
 }
 
 TEST(FinishedShape, AShapeWithNothingLeftFinishesWithoutPuffs) {
@@ -158,7 +158,7 @@ TEST(FinishedShape, AShapeWithNothingLeftFinishesWithoutPuffs) {
   EXPECT_EQ(b.sm->CountPlayed(SFXType::EXTRA_PIECES), 0);
   EXPECT_EQ(b.sm->CountPlayed(SFXType::PIECE_FINISHED), 1);
   // The palette is empty and undo was never used: the HUD's undo prompt shows.
-  EXPECT_EQ(b.hud->undoTutorialCalls, std::vector<bool>{true});
+  EXPECT_TRUE(b.hud->undoTutorialShown);
   // Nothing is left to drop, so no prompt points at where the next shape would go.
   for (const Panel_Tutorial::Request& r : b.tutorial->requests) EXPECT_NE(r.prompt, "Hole2_End");
   EXPECT_EQ(b.lm->moveCount, 6);

@@ -152,13 +152,13 @@ TEST(Undo, ALongPressResetsTheHoleWithoutCountingUndos) {
     b.lm->deepPress = c.deepPress;
     b.lm->Undo();
     EXPECT_TRUE(b.lm->clearingPuzzle);
-    EXPECT_TRUE(b.input->blockInput);
+    EXPECT_TRUE(b.input->blockInput());
     EXPECT_FALSE(b.lm->showingPieces);
     EXPECT_TRUE(HasNotification(b, "RESET_PUZZLE", 2, 30));
     b.UntilIdle();
 
     EXPECT_FALSE(b.lm->clearingPuzzle);
-    EXPECT_FALSE(b.input->blockInput);
+    EXPECT_FALSE(b.input->blockInput());
     EXPECT_EQ(b.gm.saveData.undoesUsedOnCurrentHole, 3);
     EXPECT_EQ(b.gm.saveData.dailyUndoesUsed, 2);
     EXPECT_TRUE(saved.empty());
@@ -253,7 +253,7 @@ TEST(Undo, WithNoMoveOnlyPlaysTheSoftSoundAndMarksUndoUsed) {
   EXPECT_TRUE(b.gm.saveData.usedUndo);
   EXPECT_EQ(b.gm.saveData.undoesUsedOnCurrentHole, 0);
   EXPECT_EQ(b.sm->playedUnfolds.size(), 1u);
-  EXPECT_EQ(b.hud->undoCounterRefreshes, 1);
+  EXPECT_FALSE(b.hud->undoOffered);  // refreshed: nothing to take back
   EXPECT_FALSE(b.lm->undoing);
 }
 

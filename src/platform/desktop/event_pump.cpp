@@ -10,12 +10,23 @@
 namespace brevant {
 namespace {
 
-std::optional<KeyCode> MapKey(SDL_Keycode k) {
+std::optional<KeyCode> MapKey(SDL_Keycode k, Uint16 modifiers) {
   if (k >= SDLK_a && k <= SDLK_z)
     return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
   if (k >= SDLK_0 && k <= SDLK_9)
     return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+  if (k >= SDLK_KP_1 && k <= SDLK_KP_9)
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + (k - SDLK_KP_1));
   switch (k) {
+    case SDLK_KP_0: return KeyCode::Alpha0;
+    case SDLK_F1: return KeyCode::F1;
+    case SDLK_QUESTION: return KeyCode::Question;
+    case SDLK_SLASH:
+      if (modifiers & KMOD_SHIFT) return KeyCode::Question;
+      return std::nullopt;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+      return KeyCode::Shift;
     case SDLK_ESCAPE:
     case SDLK_AC_BACK:  // a phone's back key
       return KeyCode::Escape;
@@ -67,11 +78,23 @@ PumpResult EventPump::Pump(const DesktopWindow& window, InputState& input) {
           result.focusChanged = true;
         break;
       case SDL_KEYDOWN:
-      case SDL_KEYUP:
         if (e.key.repeat) break;
-        if (auto k = MapKey(e.key.keysym.sym))
-          input.Apply(e.type == SDL_KEYDOWN ? InputEvent::KeyDown(*k) : InputEvent::KeyUp(*k));
+        if (auto k = MapKey(e.key.keysym.sym, e.key.keysym.mod)) {
+          pressedAs_[e.key.keysym.scancode] = *k;
+          input.Apply(InputEvent::KeyDown(*k));
+        }
         break;
+      case SDL_KEYUP:
+        if (auto it = pressedAs_.find(e.key.keysym.scancode); it != pressedAs_.end()) {
+          input.Apply(InputEvent::KeyUp(it->second));
+          pressedAs_.erase(it);
+        }
+        break;
+      case SDL_MOUSEWHEEL: {
+        float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        input.Apply(InputEvent::Scroll({static_cast<float>(e.wheel.x) * flip, static_cast<float>(e.wheel.y) * flip}));
+        break;
+      }
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;

@@ -1,6 +1,8 @@
 // Turns SDL's events into the game's input events and notes quit and resize requests.
 #pragma once
 
+#include <unordered_map>
+
 #include "platform/input/input_state.h"
 
 namespace brevant {
@@ -19,6 +21,9 @@ class EventPump {
   PumpResult Pump(const DesktopWindow& window, InputState& input);
 
  private:
+  // The key each physical key's press was reported as, so its release matches it even when a
+  // modifier changed in between (Shift+/ is '?').
+  std::unordered_map<int, KeyCode> pressedAs_;
   long long fingerId_ = -1;  // the finger that is the pointer; -1 when none is
   int fingersDown_ = 0;
 };

@@ -1,125 +1,92 @@
-// Glyph atlas baking with stb_truetype's packer: Latin text and common punctuation.
+// Rasterising glyphs by index into the shared atlas.
 #include "platform/desktop/font_atlas.h"
 
 #include <stb_truetype.h>
 
-#include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/log.h"
+#include "platform/ui/font.h"
 
 namespace brevant {
-namespace {
 
-struct CodeRange {
-  int first, count;
-};
-// Printable ASCII, Latin-1, dashes, quotes, bullet and ellipsis, and the euro sign.
-constexpr CodeRange kRanges[] = {{32, 95}, {160, 96}, {0x2013, 20}, {0x20AC, 1}};
-
-}  // namespace
-
-struct FontLibrary::FontData {
-  std::vector<unsigned char> bytes;
-  stbtt_fontinfo info{};
-};
-
-FontLibrary::FontLibrary() : font_(std::make_unique<FontData>()) {}
-FontLibrary::~FontLibrary() = default;
-
-std::unique_ptr<FontLibrary> FontLibrary::Load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  if (!in) {
-    Log::Error("Font: cannot read " + file.string());
-    return nullptr;
-  }
-  auto lib = std::make_unique<FontLibrary>();
-  // In one read: the font is most of a megabyte, and read a character at a time it held up
-  // the start.
-  const std::streamsize size = in.tellg();
-  lib->font_->bytes.resize(static_cast<size_t>(std::max<std::streamsize>(size, 0)));
-  in.seekg(0);
-  in.read(reinterpret_cast<char*>(lib->font_->bytes.data()), size);
-  const unsigned char* data = lib->font_->bytes.data();
-  int offset = stbtt_GetFontOffsetForIndex(data, 0);
-  if (lib->font_->bytes.size() < 12 || offset < 0 || !stbtt_InitFont(&lib->font_->info, data, offset)) {
-    Log::Error("Font: not a TrueType font: " + file.string());
-    return nullptr;
-  }
-  return lib;
-}
-
-const FontAtlas& FontLibrary::AtlasFor(int pixelSize) {
-  pixelSize = std::clamp(pixelSize, 4, 256);
-  auto found = atlases_.find(pixelSize);
-  if (found != atlases_.end()) return found->second;
-  FontAtlas& atlas = atlases_[pixelSize];
-
-  constexpr size_t kRangeCount = std::size(kRanges);
-  std::vector<std::vector<stbtt_packedchar>> chars(kRangeCount);
-  std::vector<stbtt_pack_range> ranges(kRangeCount);
-  for (size_t i = 0; i < kRangeCount; ++i) {
-    chars[i].resize(static_cast<size_t>(kRanges[i].count));
-    ranges[i] = {};
-    ranges[i].font_size = STBTT_POINT_SIZE(static_cast<float>(pixelSize));
-    ranges[i].first_unicode_codepoint_in_range = kRanges[i].first;
-    ranges[i].num_chars = kRanges[i].count;
-    ranges[i].chardata_for_range = chars[i].data();
-  }
-  std::vector<unsigned char> bitmap;
-  int side = 128;
-  for (bool packed = false; !packed && side <= 4096; side *= 2) {
-    bitmap.assign(static_cast<size_t>(side) * static_cast<size_t>(side), 0);
-    stbtt_pack_context pc;
-    if (!stbtt_PackBegin(&pc, bitmap.data(), side, side, 0, 1, nullptr)) break;
-    packed = stbtt_PackFontRanges(&pc, font_->bytes.data(), 0, ranges.data(),
-                                  static_cast<int>(kRangeCount)) != 0;
-    stbtt_PackEnd(&pc);
-    if (packed) {
-      atlas.width = atlas.height = side;
-      break;
+struct GlyphAtlas::Rasteriser {
+  std::unordered_map<const Font*, stbtt_fontinfo> fonts;
+  const stbtt_fontinfo* Info(const Font& font) {
+    auto it = fonts.find(&font);
+    if (it != fonts.end()) return &it->second;
+    stbtt_fontinfo info{};
+    const unsigned char* data = font.bytes().data();
+    int offset = stbtt_GetFontOffsetForIndex(data, font.faceIndex());
+    if (offset < 0 || !stbtt_InitFont(&info, data, offset)) {
+      Log::Error("Font: cannot rasterise " + font.file().string());
+      return nullptr;
     }
+    return &fonts.emplace(&font, info).first->second;
   }
-  if (atlas.width == 0) {
-    Log::Error("Font: glyphs of size " + std::to_string(pixelSize) + " do not fit an atlas");
-    return atlas;
-  }
+};
 
-  float scale = stbtt_ScaleForMappingEmToPixels(&font_->info, static_cast<float>(pixelSize));
-  int ascent = 0, descent = 0, gap = 0;
-  stbtt_GetFontVMetrics(&font_->info, &ascent, &descent, &gap);
-  atlas.ascent = static_cast<float>(ascent) * scale;
-  atlas.descent = static_cast<float>(descent) * scale;
-  atlas.lineGap = static_cast<float>(gap) * scale;
-  for (size_t r = 0; r < kRangeCount; ++r) {
-    for (int i = 0; i < kRanges[r].count; ++i) {
-      float x = 0, y = 0;
-      stbtt_aligned_quad q;
-      stbtt_GetPackedQuad(chars[r].data(), atlas.width, atlas.height, i, &x, &y, &q, 0);
-      auto cp = static_cast<std::uint32_t>(kRanges[r].first + i);
-      atlas.glyphs_[cp] = {q.x0, q.y0, q.x1, q.y1, q.s0, q.t0, q.s1, q.t1, x};
-    }
-  }
-
-  atlas.texture = MakeTexture();
-  glBindTexture(GL_TEXTURE_2D, atlas.texture.get());
+GlyphAtlas::GlyphAtlas(int side) : raster_(std::make_unique<Rasteriser>()), side_(side) {
+  texture_ = MakeTexture();
+  glBindTexture(GL_TEXTURE_2D, texture_.get());
+  std::vector<unsigned char> zero(static_cast<size_t>(side) * static_cast<size_t>(side), 0);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width, atlas.height, 0, GL_RED, GL_UNSIGNED_BYTE,
-               bitmap.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, side, side, 0, GL_RED, GL_UNSIGNED_BYTE, zero.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  return atlas;
 }
 
-const GlyphInfo* FontAtlas::Glyph(std::uint32_t codePoint) const {
-  auto it = glyphs_.find(codePoint);
-  if (it != glyphs_.end()) return &it->second;
-  it = glyphs_.find('?');
-  return it == glyphs_.end() ? nullptr : &it->second;
+GlyphAtlas::~GlyphAtlas() = default;
+
+void GlyphAtlas::BeginFrame() {
+  if (!full_) return;
+  // Everything is rasterised again as it is drawn; the old pixels are simply overwritten.
+  slots_.clear();
+  penX_ = penY_ = 1;
+  rowHeight_ = 0;
+  full_ = false;
+}
+
+const GlyphSlot* GlyphAtlas::Slot(const Font& font, std::uint32_t glyph, int pixelSize) {
+  auto key = std::make_tuple(&font, glyph, pixelSize);
+  if (auto it = slots_.find(key); it != slots_.end()) return &it->second;
+  if (full_) return nullptr;
+  const stbtt_fontinfo* info = raster_->Info(font);
+  if (!info) return nullptr;
+  float scale = stbtt_ScaleForMappingEmToPixels(info, static_cast<float>(pixelSize));
+  int ix0 = 0, iy0 = 0, ix1 = 0, iy1 = 0;
+  stbtt_GetGlyphBitmapBox(info, static_cast<int>(glyph), scale, scale, &ix0, &iy0, &ix1, &iy1);
+  GlyphSlot slot;
+  int w = ix1 - ix0, h = iy1 - iy0;
+  if (w > 0 && h > 0) {
+    if (penX_ + w + 1 > side_) {
+      penX_ = 1;
+      penY_ += rowHeight_ + 1;
+      rowHeight_ = 0;
+    }
+    if (penY_ + h + 1 > side_ || w + 2 > side_) {
+      if (!full_) Log::Warning("Font: the glyph atlas is full; it starts over next frame");
+      full_ = true;
+      return nullptr;
+    }
+    std::vector<unsigned char> bitmap(static_cast<size_t>(w) * static_cast<size_t>(h));
+    stbtt_MakeGlyphBitmap(info, bitmap.data(), w, h, w, scale, scale, static_cast<int>(glyph));
+    glBindTexture(GL_TEXTURE_2D, texture_.get());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, penX_, penY_, w, h, GL_RED, GL_UNSIGNED_BYTE, bitmap.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    float side = static_cast<float>(side_);
+    slot = {static_cast<float>(ix0), static_cast<float>(-iy1), static_cast<float>(ix1), static_cast<float>(-iy0),
+            static_cast<float>(penX_) / side, static_cast<float>(penY_) / side,
+            static_cast<float>(penX_ + w) / side, static_cast<float>(penY_ + h) / side, false};
+    penX_ += w + 1;
+    rowHeight_ = std::max(rowHeight_, h);
+  }
+  return &slots_.emplace(key, slot).first->second;
 }
 
 }  // namespace brevant

@@ -1,55 +1,46 @@
-// A TrueType font baked into one-channel glyph atlases, one atlas per pixel size.
+// One glyph atlas texture for every font and size: glyphs (by glyph index, as shaping gives them)
+// are rasterised with stb_truetype the first time they are drawn and packed in shelves.
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <memory>
-#include <optional>
-#include <unordered_map>
-#include <vector>
+#include <tuple>
 
 #include "platform/desktop/gl_handles.h"
 
 namespace brevant {
 
-// One glyph: its box relative to the pen on the baseline (y grows downwards, as font tools
-// measure) and its place in the atlas.
-struct GlyphInfo {
-  float x0, y0, x1, y1;
-  float s0, t0, s1, t1;
-  float advance;
+class Font;
+
+// A glyph's bitmap box relative to the pen on the baseline (pixels, y up) and its atlas corners
+// (t0 the top row).
+struct GlyphSlot {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  float s0 = 0, t0 = 0, s1 = 0, t1 = 0;
+  bool blank = true;  // nothing to draw (a space)
 };
 
-class FontAtlas {
+class GlyphAtlas {
  public:
-  float ascent = 0, descent = 0, lineGap = 0;  // pixels; descent is negative
-  int width = 0, height = 0;
-  GlTexture texture;
+  explicit GlyphAtlas(int side = 1024);
+  ~GlyphAtlas();
+  GlyphAtlas(const GlyphAtlas&) = delete;
+  GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
-  // The glyph for a code point, or the one for '?' when the font lacks it.
-  const GlyphInfo* Glyph(std::uint32_t codePoint) const;
-  float LineHeight() const { return ascent - descent + lineGap; }
+  // Null when the atlas filled up this frame; it starts over at the next BeginFrame.
+  const GlyphSlot* Slot(const Font& font, std::uint32_t glyph, int pixelSize);
+  GLuint texture() const { return texture_.get(); }
+  void BeginFrame();
 
  private:
-  friend class FontLibrary;
-  std::unordered_map<std::uint32_t, GlyphInfo> glyphs_;
-};
-
-class FontLibrary {
- public:
-  // Reads a font file; empty (and logged) when it cannot be read or is not a TrueType font.
-  static std::unique_ptr<FontLibrary> Load(const std::filesystem::path& file);
-  FontLibrary();
-  ~FontLibrary();
-
-  // The atlas for a font size in pixels (its em square), baked on first use.
-  const FontAtlas& AtlasFor(int pixelSize);
-
- private:
-  struct FontData;
-  std::unique_ptr<FontData> font_;
-  std::map<int, FontAtlas> atlases_;
+  struct Rasteriser;
+  std::unique_ptr<Rasteriser> raster_;
+  std::map<std::tuple<const Font*, std::uint32_t, int>, GlyphSlot> slots_;
+  GlTexture texture_;
+  int side_;
+  int penX_ = 1, penY_ = 1, rowHeight_ = 0;
+  bool full_ = false;
 };
 
 }  // namespace brevant

@@ -9,6 +9,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/font.h"
 
 namespace brevant {
 
@@ -29,7 +30,8 @@ std::unique_ptr<FrameRenderer> FrameRenderer::Create(const std::filesystem::path
   impl->quadProgram = BuildQuadProgram(error);
   if (!impl->quadProgram.program) return nullptr;
   impl->quads = std::make_unique<QuadBatch>();
-  impl->fonts = FontLibrary::Load(fontFile);
+  impl->uiFont = Font::Load(fontFile);
+  impl->glyphs = std::make_unique<GlyphAtlas>();
   Log::Info(std::string("Desktop: rendering with ") + version);
   return std::make_unique<FrameRenderer>(std::move(impl));
 }

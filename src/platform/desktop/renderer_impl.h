@@ -5,12 +5,14 @@
 #include <memory>
 
 #include "platform/desktop/font_atlas.h"
+#include "platform/desktop/text_layout.h"
 #include "platform/desktop/frame_renderer.h"
 #include "platform/desktop/gl_handles.h"
 #include "platform/desktop/gl_programs.h"
 #include "platform/desktop/mesh_cache.h"
 #include "platform/desktop/quad_batch.h"
 #include "platform/desktop/static_batches.h"
+#include "platform/math/geometry.h"
 #include "platform/render/render_texture.h"
 #include "platform/ui/texture2d.h"
 
@@ -18,6 +20,15 @@ namespace brevant {
 
 class Camera;
 class GameObject;
+class RectTransform;
+struct UiNodeContext;
+
+// What the UI pass has bound while it gathers quads.
+struct UiDrawState {
+  Matrix4x4 clip;
+  GLuint texture = 0;
+  QuadFill fill = QuadFill::Color;
+};
 
 // A framebuffer behind a render texture.
 struct RenderTarget {
@@ -39,7 +50,9 @@ struct FrameRenderer::Impl {
   QuadProgram quadProgram;
   MeshCache meshes;
   std::unique_ptr<QuadBatch> quads;
-  std::unique_ptr<FontLibrary> fonts;  // null when the font could not be read: texts are skipped
+  FontRef uiFont;  // for texts when neither they nor the localisation name a font
+  std::unique_ptr<GlyphAtlas> glyphs;
+  TextLayoutCache texts;
   std::map<const RenderTexture*, RenderTarget> targets;
   std::map<const Texture2D*, UploadedTexture> textures;
   FrameRenderer::Stats stats;
@@ -54,8 +67,11 @@ struct FrameRenderer::Impl {
   void DrawUi(const Scene& scene, int width, int height);
 
  private:
-  void DrawUiNode(const GameObject& object, const Matrix4x4& clip, GLuint& boundTexture,
-                  QuadFill& boundFill);
+  void DrawUiNode(const GameObject& object, const RectTransform& rect, const UiNodeContext& ctx,
+                  UiDrawState& draw);
+  void UseUiTexture(UiDrawState& draw, GLuint texture, QuadFill fill);
+  // A quad cut to the clip of rectangle masks above it.
+  void AddClippedQuad(Rect r, Vector2 uv0, Vector2 uv1, Color color, const UiNodeContext& ctx);
   GLuint TextureFor(const std::shared_ptr<Texture2D>& texture);
 };
 

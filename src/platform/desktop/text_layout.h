@@ -1,31 +1,45 @@
-// Places the glyphs of a marked-up text in a screen rectangle: wrapping, alignment, colours.
+// The UI pass's texts: each text component's layout, shaped again only when what it shows
+// changed, and turned into glyph quads from the atlas.
 #pragma once
 
-#include <cstdint>
-#include <string_view>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/math/color.h"
 #include "platform/math/geometry.h"
-#include "platform/ui/graphic.h"
+#include "platform/ui/text_shaper.h"
 
 namespace brevant {
 
-class FontAtlas;
+class GlyphAtlas;
+class Text;
 
-struct PlacedGlyph {
+struct GlyphQuad {
   Rect screen;  // pixels, origin bottom left
   float s0, t0, s1, t1;
   Color color;
 };
 
-// UTF-8 to code points; a malformed byte becomes U+FFFD.
-std::vector<std::uint32_t> DecodeUtf8(std::string_view text);
+class TextLayoutCache {
+ public:
+  // The quads of a text drawn in `area` at `pixelSize` with `fallback` as the font when the text
+  // and the localisation name none.
+  std::vector<GlyphQuad> Quads(const Text& text, const Rect& area, float pixelSize, const FontRef& fallback,
+                               GlyphAtlas& atlas);
+  // Forgets the layouts of texts not drawn since the last call.
+  void EndFrame();
 
-// `area` is in pixels with the origin at the bottom left; lines wrap at spaces to fit its width
-// (a word longer than the width overflows on its own line) and break at '\n'.
-std::vector<PlacedGlyph> LayoutText(std::string_view markedUpText, Color baseColor,
-                                    const FontAtlas& atlas, const Rect& area, TextAnchor alignment,
-                                    float lineSpacing);
+ private:
+  struct Entry {
+    std::string text;
+    TextStyle style;
+    Rect area;
+    ShapedText shaped;
+    bool shaped_ = false;  // `shaped` holds the layout of the fields above
+    bool used = false;
+  };
+  std::unordered_map<const Text*, Entry> entries_;
+};
 
 }  // namespace brevant

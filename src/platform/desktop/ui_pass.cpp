@@ -1,4 +1,5 @@
-// The UI over the scene: each root canvas's images and texts in hierarchy order.
+// The UI over the scene: each root canvas's images and texts in hierarchy order, faded by their
+// canvas groups, tinted by their widgets' states and clipped by rectangle masks.
 #include <algorithm>
 #include <cmath>
 
@@ -7,20 +8,11 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_tree_walk.h"
 
 namespace brevant {
-namespace {
-
-bool IsRootCanvas(const Canvas& c) {
-  for (const Transform* t = c.transform().parent(); t; t = t->parent())
-    if (t->gameObject().GetComponent<Canvas>()) return false;
-  return true;
-}
-
-}  // namespace
 
 GLuint FrameRenderer::Impl::TextureFor(const std::shared_ptr<Texture2D>& texture) {
   UploadedTexture& u = textures[texture.get()];
@@ -45,12 +37,12 @@ GLuint FrameRenderer::Impl::TextureFor(const std::shared_ptr<Texture2D>& texture
 }
 
 void FrameRenderer::Impl::DrawUi(const Scene& scene, int width, int height) {
-  std::vector<const Canvas*> roots;
-  for (const Canvas* c : scene.FindComponents<Canvas>())
-    if (c->isActiveAndEnabled() && IsRootCanvas(*c)) roots.push_back(c);
-  std::stable_sort(roots.begin(), roots.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  if (roots.empty()) return;
+  std::vector<const Canvas*> roots = RootCanvases(scene);
+  glyphs->BeginFrame();
+  if (roots.empty()) {
+    texts.EndFrame();
+    return;
+  }
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
@@ -59,64 +51,74 @@ void FrameRenderer::Impl::DrawUi(const Scene& scene, int width, int height) {
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   Matrix4x4 clip = Matrix4x4::Ortho(0, static_cast<float>(width), 0, static_cast<float>(height), -1, 1);
-  GLuint boundTexture = 0;
-  QuadFill boundFill = QuadFill::Color;
-  for (const Canvas* c : roots) DrawUiNode(c->gameObject(), clip, boundTexture, boundFill);
-  quads->Flush(quadProgram, clip, boundTexture, boundFill);
+  UiDrawState draw{clip};
+  for (const Canvas* c : roots)
+    WalkUiTree(c->gameObject(), [&](const GameObject& o, const RectTransform* rect, const UiNodeContext& ctx) {
+      if (rect) DrawUiNode(o, *rect, ctx, draw);
+    });
+  quads->Flush(quadProgram, clip, draw.texture, draw.fill);
+  texts.EndFrame();
 }
 
-void FrameRenderer::Impl::DrawUiNode(const GameObject& object, const Matrix4x4& clip,
-                                     GLuint& boundTexture, QuadFill& boundFill) {
-  if (!object.activeInHierarchy()) return;
+void FrameRenderer::Impl::UseUiTexture(UiDrawState& draw, GLuint texture, QuadFill fill) {
   // Quads of one texture and fill go out together; a change sends what is gathered first.
-  auto use = [&](GLuint texture, QuadFill fill) {
-    if (texture == boundTexture && fill == boundFill) return;
-    quads->Flush(quadProgram, clip, boundTexture, boundFill);
-    boundTexture = texture;
-    boundFill = fill;
-  };
-  const RectTransform* rect = object.GetComponent<RectTransform>();
-  if (rect) {
-    float groupAlpha = -1;  // worked out only when something here is drawn
-    auto alpha = [&] {
-      if (groupAlpha < 0) groupAlpha = EffectiveCanvasGroup(object).alpha;
-      return groupAlpha;
-    };
-    Canvas* canvas = rect->canvas();
-    float scale = canvas ? canvas->scaleFactor() : 1;
-    Rect screen = rect->ScreenRect();
-    for (const Image* image : object.GetComponents<Image>()) {
-      if (!image->enabled()) continue;
-      Color color = image->color;
-      color.a *= alpha();
-      if (color.a <= 0) continue;
-      if (image->texture)
-        use(TextureFor(image->texture), QuadFill::Texture);
-      else
-        use(0, QuadFill::Color);
-      quads->AddRect(screen.x, screen.y, screen.width, screen.height, {0, 0}, {1, 1}, color);
-    }
-    for (const Text* text : object.GetComponents<Text>()) {
-      if (!text->enabled() || !fonts || text->text.empty()) continue;
-      Color base = text->color;
-      float groupA = alpha();
-      if (base.a * groupA <= 0) continue;
-      const FontAtlas& atlas =
-          fonts->AtlasFor(static_cast<int>(std::lround(static_cast<float>(text->fontSize) * scale)));
-      if (!atlas.texture) continue;
-      use(atlas.texture.get(), QuadFill::GlyphCoverage);
-      for (const PlacedGlyph& g :
-           LayoutText(text->text, base, atlas, screen, text->alignment, text->lineSpacing)) {
-        Color color = g.color;
-        color.a *= groupA;
-        // Atlas rows run from the top of the glyph down: t0 is the top edge.
-        quads->AddRect(g.screen.x, g.screen.y, g.screen.width, g.screen.height, {g.s0, g.t1},
-                       {g.s1, g.t0}, color);
+  if (texture == draw.texture && fill == draw.fill) return;
+  quads->Flush(quadProgram, draw.clip, draw.texture, draw.fill);
+  draw.texture = texture;
+  draw.fill = fill;
+}
+
+void FrameRenderer::Impl::AddClippedQuad(Rect r, Vector2 uv0, Vector2 uv1, Color color, const UiNodeContext& ctx) {
+  if (ctx.clipped) {
+    Rect c = r.Intersect(ctx.clip);
+    if (c.width <= 0 || c.height <= 0) return;
+    // The texture coordinates follow the cut edges.
+    auto u = [&](float x) { return uv0.x + (uv1.x - uv0.x) * (x - r.x) / r.width; };
+    auto v = [&](float y) { return uv0.y + (uv1.y - uv0.y) * (y - r.y) / r.height; };
+    Vector2 c0{u(c.x), v(c.y)}, c1{u(c.xMax()), v(c.yMax())};
+    quads->AddRect(c.x, c.y, c.width, c.height, c0, c1, color);
+    return;
+  }
+  quads->AddRect(r.x, r.y, r.width, r.height, uv0, uv1, color);
+}
+
+void FrameRenderer::Impl::DrawUiNode(const GameObject& object, const RectTransform&, const UiNodeContext& ctx,
+                                     UiDrawState& draw) {
+  if (ctx.alpha <= 0) return;
+  float scale = ctx.scale;
+  const Rect& screen = ctx.screenRect;
+  for (const Image* image : object.GetComponents<Image>()) {
+    if (!image->enabled()) continue;
+    Color color = image->color * image->tint;
+    color.a *= ctx.alpha;
+    if (color.a <= 0) continue;
+    Rect area = screen;
+    if (image->texture) {
+      UseUiTexture(draw, TextureFor(image->texture), QuadFill::Texture);
+      if (image->preserveAspect && image->texture->height > 0 && area.height > 0) {
+        float aspect = static_cast<float>(image->texture->width) / static_cast<float>(image->texture->height);
+        float w = std::min(area.width, area.height * aspect), h = w / aspect;
+        area = {area.x + (area.width - w) * 0.5f, area.y + (area.height - h) * 0.5f, w, h};
       }
+    } else {
+      UseUiTexture(draw, 0, QuadFill::Color);
+    }
+    AddClippedQuad(area, {0, 0}, {1, 1}, color, ctx);
+  }
+  for (const Text* text : object.GetComponents<Text>()) {
+    if (!text->enabled() || text->text.empty()) continue;
+    if ((text->color * text->tint).a * ctx.alpha <= 0) continue;
+    float pixelSize = std::round(static_cast<float>(text->fontSize) * scale);
+    std::vector<GlyphQuad> glyphQuads = texts.Quads(*text, screen, pixelSize, uiFont, *glyphs);
+    if (glyphQuads.empty()) continue;
+    UseUiTexture(draw, glyphs->texture(), QuadFill::GlyphCoverage);
+    for (const GlyphQuad& g : glyphQuads) {
+      Color color = g.color;
+      color.a *= ctx.alpha;
+      // Atlas rows run from the top of the glyph down: t0 is the top edge.
+      AddClippedQuad(g.screen, {g.s0, g.t1}, {g.s1, g.t0}, color, ctx);
     }
   }
-  for (const Transform* child : object.transform().children())
-    DrawUiNode(child->gameObject(), clip, boundTexture, boundFill);
 }
 
 }  // namespace brevant

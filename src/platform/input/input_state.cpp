@@ -7,6 +7,7 @@ void InputState::BeginFrame() {
   pointer_.down = false;
   pointer_.up = false;
   pointer_.delta = {};
+  pointer_.scrollDelta = {};
   frameStartPosition_ = pointer_.position;
   for (KeyState& k : keys_) k.down = k.up = false;
 }
@@ -33,6 +34,9 @@ void InputState::Apply(const InputEvent& event) {
       pointer_.held = false;
       pointer_.up = true;
       pointer_.pressure = 0;
+      break;
+    case InputEventType::Scroll:
+      pointer_.scrollDelta = pointer_.scrollDelta + event.position;
       break;
     case InputEventType::KeyDown: {
       KeyState& k = keys_[Index(event.key)];

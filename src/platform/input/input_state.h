@@ -13,6 +13,7 @@ namespace brevant {
 struct PointerState {
   Vector2 position;       // pixels, origin bottom-left, as camera screen points
   Vector2 delta;          // movement since the previous frame (since the press on a press frame)
+  Vector2 scrollDelta;    // wheel steps turned during this frame (y up, x right)
   bool down = false;      // pressed during this frame
   bool held = false;      // pressed now
   bool up = false;        // released during this frame

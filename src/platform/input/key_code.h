@@ -1,4 +1,4 @@
-// The keys the game reads: letters and digits for developer keys, Escape as the back key.
+// The keys the game reads: letters, digits and arrows for keyboard play, Escape as the back key.
 #pragma once
 
 #include <cstddef>
@@ -17,6 +17,9 @@ enum class KeyCode {
   Right,
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
   Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+  F1,
+  Question,  // '?', wherever the keyboard layout puts it
+  Shift,     // either shift key
   Count,
 };
 

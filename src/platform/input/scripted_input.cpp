@@ -26,6 +26,7 @@ ScriptedInput& ScriptedInput::Release(Vector2 position) { return Add(InputEvent:
 ScriptedInput& ScriptedInput::KeyDown(KeyCode key) { return Add(InputEvent::KeyDown(key)); }
 ScriptedInput& ScriptedInput::KeyUp(KeyCode key) { return Add(InputEvent::KeyUp(key)); }
 ScriptedInput& ScriptedInput::Touches(int count) { return Add(InputEvent::Touches(count)); }
+ScriptedInput& ScriptedInput::Scroll(Vector2 steps) { return Add(InputEvent::Scroll(steps)); }
 
 ScriptedInput& ScriptedInput::NextFrame(int frames) {
   Current();  // the frame being closed exists even when it is empty

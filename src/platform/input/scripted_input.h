@@ -19,6 +19,7 @@ class ScriptedInput {
   ScriptedInput& KeyDown(KeyCode key);
   ScriptedInput& KeyUp(KeyCode key);
   ScriptedInput& Touches(int count);
+  ScriptedInput& Scroll(Vector2 steps);
   ScriptedInput& Add(const InputEvent& event);
   // Closes the frame being written and opens `frames` later ones (the skipped ones stay empty).
   ScriptedInput& NextFrame(int frames = 1);

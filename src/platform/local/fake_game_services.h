@@ -17,7 +17,13 @@ class FakeGameServices final : public GameServices, private SavedGameClient {
   bool failOpen = false;
   bool failRead = false;
   bool failCommit = false;
+  bool failFriends = false;
+  PlayerProfile localUser{"fake-player", "Fake", nullptr};
   std::vector<PlayerProfile> friends;
+  // What a friends' score query answers, whatever the board.
+  std::vector<LeaderboardScore> friendScores;
+  std::vector<std::string> shownLeaderboards;  // "" for the list of every board
+  int achievementScreens = 0;
 
   // The cloud: saved games by name, with their descriptions.
   std::map<std::string, Bytes> savedGames;
@@ -34,9 +40,9 @@ class FakeGameServices final : public GameServices, private SavedGameClient {
   }
   bool IsAuthenticated() const override { return signedIn; }
   void SignOut() override { signedIn = false; }
-  PlayerProfile LocalUser() const override { return {"fake-player", "Fake"}; }
+  PlayerProfile LocalUser() const override { return localUser; }
   void LoadFriends(std::function<void(bool)> callback) override {
-    const bool ok = signedIn;
+    const bool ok = signedIn && !failFriends;
     calls_.Post([callback = std::move(callback), ok] { callback(ok); }, latencyFrames);
   }
   std::vector<PlayerProfile> Friends() const override { return friends; }
@@ -44,11 +50,13 @@ class FakeGameServices final : public GameServices, private SavedGameClient {
   void ReportScore(std::int64_t score, const std::string& board) override { reportedScores.emplace_back(board, score); }
   void LoadFriendScores(const std::string&, std::function<void(bool, std::vector<LeaderboardScore>)> callback) override {
     const bool ok = signedIn;
-    calls_.Post([callback = std::move(callback), ok] { callback(ok, {}); }, latencyFrames);
+    calls_.Post([callback = std::move(callback), ok, scores = ok ? friendScores : std::vector<LeaderboardScore>{}] {
+      callback(ok, scores);
+    }, latencyFrames);
   }
-  void ShowLeaderboards(const std::string&) override {}
+  void ShowLeaderboards(const std::string& board) override { shownLeaderboards.push_back(board); }
   void ReportAchievement(const std::string& id, double) override { reportedAchievements.push_back(id); }
-  void ShowAchievements() override {}
+  void ShowAchievements() override { ++achievementScreens; }
   void Pump() override { calls_.Pump(); }
   bool Idle() const { return calls_.empty(); }
 

@@ -10,6 +10,7 @@
 
 #include "platform/local/atomic_file.h"
 #include "platform/log.h"
+#include "platform/ui/picture_texture.h"
 
 namespace brevant {
 namespace {
@@ -30,6 +31,16 @@ std::pair<std::string, std::string> SplitTab(const std::string& line) {
   const auto tab = line.find('\t');
   if (tab == std::string::npos) return {line, {}};
   return {line.substr(0, tab), line.substr(tab + 1)};
+}
+
+// A player's line: "id<TAB>name[<TAB>picture]".
+struct PlayerLine {
+  std::string id, name, picture;
+};
+PlayerLine ParsePlayerLine(const std::string& line) {
+  auto [id, rest] = SplitTab(line);
+  auto [name, picture] = SplitTab(rest);
+  return {id, name, picture};
 }
 
 }  // namespace
@@ -58,12 +69,46 @@ LocalGameServices::LocalGameServices(std::filesystem::path cloudFolder) : folder
   std::filesystem::create_directories(folder_, ec);
   if (ec) Log::Error("LocalGameServices - cannot create the cloud folder " + folder_.string() + ": " + ec.message());
   signedIn_ = std::filesystem::exists(folder_ / "signed-in", ec);
+  if (signedIn_) RefreshLocalPicture();
+}
+
+Texture2DRef LocalGameServices::LoadPicture(const std::string& file, const std::string& whose) const {
+  if (file.empty()) return nullptr;
+  auto skip = [&](const std::string& why) {
+    Log::Warning("LocalGameServices - the picture " + file + " of " + whose + " is skipped: " + why);
+    return nullptr;
+  };
+  if (!IsPlainFileName(file)) return skip("not a plain file name");
+  const std::filesystem::path path = folder_ / "pictures" / file;
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec) return skip("cannot be read");
+  // Too large to be a picture: not read at all.
+  if (size > kMaxPictureBytes)
+    return skip(std::to_string(size) + " bytes, over the " + std::to_string(kMaxPictureBytes) + " allowed");
+  const auto bytes = ReadWholeFile(path);
+  if (!bytes) return skip("cannot be read");
+  std::string error;
+  auto picture = DecodePicture(*bytes, file, error);
+  if (!picture) return skip(error);
+  return std::make_shared<Texture2D>(std::move(*picture));
+}
+
+void LocalGameServices::RefreshLocalPicture() {
+  const auto lines = ReadLines(folder_ / "player.txt");
+  if (lines.empty()) {
+    localPicture_ = nullptr;
+    return;
+  }
+  const PlayerLine me = ParsePlayerLine(lines.front());
+  localPicture_ = LoadPicture(me.picture, me.id);
 }
 
 void LocalGameServices::Authenticate(std::function<void(bool)> callback) {
   std::error_code ec;
   const bool ok = !std::filesystem::exists(folder_ / "sign-in-refused", ec) && WriteText(folder_ / "signed-in", "");
   signedIn_ = ok;
+  if (ok) RefreshLocalPicture();
   calls_.Post([callback = std::move(callback), ok] {
     if (callback) callback(ok);
   });
@@ -77,9 +122,9 @@ void LocalGameServices::SignOut() {
 
 PlayerProfile LocalGameServices::LocalUser() const {
   const auto lines = ReadLines(folder_ / "player.txt");
-  if (lines.empty()) return {"local-player", "Player"};
-  auto [id, name] = SplitTab(lines.front());
-  return {id, name};
+  if (lines.empty()) return {"local-player", "Player", nullptr};
+  const PlayerLine me = ParsePlayerLine(lines.front());
+  return {me.id, me.name, localPicture_};
 }
 
 void LocalGameServices::LoadFriends(std::function<void(bool)> callback) {
@@ -87,9 +132,10 @@ void LocalGameServices::LoadFriends(std::function<void(bool)> callback) {
   if (ok) {
     friends_.clear();
     for (const std::string& line : ReadLines(folder_ / "friends.txt")) {
-      auto [id, name] = SplitTab(line);
-      friends_.push_back({id, name});
+      const PlayerLine f = ParsePlayerLine(line);
+      friends_.push_back({f.id, f.name, LoadPicture(f.picture, f.id)});
     }
+    RefreshLocalPicture();
   }
   calls_.Post([callback = std::move(callback), ok] {
     if (callback) callback(ok);
@@ -148,6 +194,7 @@ void LocalGameServices::CommitUpdate(const SavedGameMetadata& game, const SavedG
 
 void LocalGameServices::ReportScore(std::int64_t score, const std::string& board) {
   if (!signedIn_ || !IsPlainFileName(board)) return;
+  Log::Info("LocalGameServices - score " + std::to_string(score) + " reported to " + board);
   const auto path = folder_ / ("leaderboard-" + board + ".txt");
   std::map<std::string, std::int64_t> best;
   for (const std::string& line : ReadLines(path)) {
@@ -187,6 +234,7 @@ void LocalGameServices::ShowLeaderboards(const std::string& board) {
 
 void LocalGameServices::ReportAchievement(const std::string& id, double progress) {
   if (!signedIn_ || !IsPlainFileName(id) || progress < 100.0) return;
+  Log::Info("LocalGameServices - achievement " + id + " reported");
   const auto path = folder_ / "achievements.txt";
   std::vector<std::string> ids = ReadLines(path);
   if (std::find(ids.begin(), ids.end(), id) != ids.end()) return;

@@ -13,12 +13,15 @@ namespace brevant {
 //   <saved game name>, <saved game name>.description   a saved game and its description
 //   signed-in                 present while the player is signed in
 //   sign-in-refused           present to make sign-in fail
-//   player.txt                "id<TAB>name" of the local player (default "local-player", "Player")
-//   friends.txt               one "id<TAB>name" line per friend
+//   player.txt                "id<TAB>name[<TAB>picture]" of the local player (default
+//                             "local-player", "Player", no picture)
+//   friends.txt               one "id<TAB>name[<TAB>picture]" line per friend
+//   pictures/<picture>        a player's picture: PNG or JPEG, at most 1 MiB and 512 x 512
 //   leaderboard-<board>.txt   one "playerId<TAB>score" line per player, best score kept
 //   achievements.txt          one unlocked achievement id per line
-// Names that come from outside (saved games, boards, achievements) must be plain file names
-// of letters, digits, '.', '-' and '_' not starting with '.'; others are refused.
+// Names that come from outside (saved games, boards, achievements, pictures) must be plain file
+// names of letters, digits, '.', '-' and '_' not starting with '.'; others are refused. A picture
+// that is refused or does not decode is logged and left out; its player stays.
 class LocalGameServices final : public GameServices, private SavedGameClient {
  public:
   explicit LocalGameServices(std::filesystem::path cloudFolder);
@@ -49,9 +52,15 @@ class LocalGameServices final : public GameServices, private SavedGameClient {
   void CommitUpdate(const SavedGameMetadata& game, const SavedGameMetadataUpdate& update, Bytes data,
                     std::function<void(SavedGameRequestStatus, SavedGameMetadata)> callback) override;
 
+  // The picture named on a player's line, read from pictures/; none when refused.
+  Texture2DRef LoadPicture(const std::string& file, const std::string& whose) const;
+  void RefreshLocalPicture();
+
   std::filesystem::path folder_;
   bool signedIn_ = false;
   std::vector<PlayerProfile> friends_;
+  // The local player's picture as read at the last sign-in or friends load.
+  Texture2DRef localPicture_;
   DeferredCalls calls_;
 };
 

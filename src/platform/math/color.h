@@ -21,6 +21,8 @@ struct Color {
     return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
   }
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+  // Channel by channel: a tint applied to a colour.
+  constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
   constexpr bool operator==(const Color&) const = default;
 };
 

@@ -43,6 +43,14 @@ struct Rect {
   bool Contains(float px, float py) const {
     return px >= x && px < x + width && py >= y && py < y + height;
   }
+  float xMax() const { return x + width; }
+  float yMax() const { return y + height; }
+  // The overlap of two rectangles; no area when they do not meet.
+  Rect Intersect(const Rect& o) const {
+    float x0 = x > o.x ? x : o.x, y0 = y > o.y ? y : o.y;
+    float x1 = xMax() < o.xMax() ? xMax() : o.xMax(), y1 = yMax() < o.yMax() ? yMax() : o.yMax();
+    return {x0, y0, x1 > x0 ? x1 - x0 : 0, y1 > y0 ? y1 - y0 : 0};
+  }
 };
 
 }  // namespace brevant

@@ -17,6 +17,17 @@ inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
 inline int ClampInt(int v, int lo, int hi) { return std::min(std::max(v, lo), hi); }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+// Steps `current` toward `target` by at most `maxDelta`, landing on it exactly.
+inline float MoveTowards(float current, float target, float maxDelta) {
+  if (std::fabs(target - current) <= maxDelta) return target;
+  return current + (target > current ? maxDelta : -maxDelta);
+}
+// Rises from 0 to `length` and falls back, every 2 x `length` of t.
+inline float PingPong(float t, float length) {
+  if (length <= 0) return 0;
+  float m = std::fmod(std::fabs(t), 2 * length);
+  return length - std::fabs(m - length);
+}
 
 constexpr float kPi = 3.14159265358979323846f;
 constexpr float kDeg2Rad = kPi / 180.0f;

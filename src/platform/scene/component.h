@@ -108,9 +108,9 @@ class Component {
   bool destroyed_ = false;
 };
 
-// Gives a component class its copy operation.
-template <class Derived>
-class ComponentOf : public Component {
+// Gives a component class its copy operation; `Base` is the component class it extends.
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
  public:
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));

@@ -214,6 +214,7 @@ void Scene::RemoveTree(GameObject* object) {
   }
   object->wasActiveInHierarchy_ = false;
   tweens_->CancelTarget(object);
+  for (auto& [id, listener] : removalListeners_) listener(object);
   for (auto& c : object->components_) components_[c->sceneSlot_] = nullptr;
   ++removedObjects_;
   needsCompact_ = true;
@@ -328,6 +329,15 @@ GameObject* Scene::Find(const std::string& name) const {
   for (const auto& o : objects_)
     if (!o->destroyed_ && !o->isTemplate() && o->name == name) return o.get();
   return nullptr;
+}
+
+std::uint64_t Scene::AddRemovalListener(RemovalListener listener) {
+  removalListeners_.emplace_back(nextListenerId_, std::move(listener));
+  return nextListenerId_++;
+}
+
+void Scene::RemoveRemovalListener(std::uint64_t id) {
+  std::erase_if(removalListeners_, [id](const auto& e) { return e.first == id; });
 }
 
 GameObject* Instantiate(const GameObject& original, Transform* parent) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,6 +77,13 @@ class Scene {
   // still, no address of a scene object has been reused.
   static std::uint64_t FreeEpoch();
 
+  // Told of each object as it leaves the scene (freed at the next compaction), so a system holding
+  // plain pointers to objects
+  // (the UI event system's pressed and hovered objects) can let go of them.
+  using RemovalListener = std::function<void(const GameObject*)>;
+  std::uint64_t AddRemovalListener(RemovalListener listener);
+  void RemoveRemovalListener(std::uint64_t id);
+
  private:
   friend class GameObject;
   friend class Component;
@@ -122,6 +130,8 @@ class Scene {
   bool stepping_ = false;
   bool needsCompact_ = false;
   Scene* previous_ = nullptr;
+  std::vector<std::pair<std::uint64_t, RemovalListener>> removalListeners_;
+  std::uint64_t nextListenerId_ = 1;
 };
 
 // The usual engine calls, on the scene the object belongs to.

@@ -18,7 +18,7 @@ TweenRef TweenEngine::Add(std::unique_ptr<TweenState> state) {
 
 void TweenEngine::CancelTarget(const void* target) {
   for (auto& t : tweens_)
-    if (t->target == target) t->cancelled = true;
+    if (t->target == target || t->owner == target) t->cancelled = true;
 }
 
 void TweenEngine::Cancel(std::uint64_t id) {

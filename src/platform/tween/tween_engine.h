@@ -36,7 +36,8 @@ using TweenValue = std::array<float, 4>;
 
 struct TweenState {
   std::uint64_t id = 0;
-  const void* target = nullptr;  // what Cancel matches: an object or a material
+  const void* target = nullptr;  // what Cancel matches: an object, a component or a material
+  const void* owner = nullptr;   // the object a component target lives on: its removal cancels too
   std::function<TweenValue()> get;
   std::function<void(const TweenValue&)> set;
   TweenValue from{}, to{};

@@ -1,11 +1,26 @@
 // Canvas scaling to the screen.
 #include "platform/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/camera.h"
 
 namespace brevant {
+namespace {
+
+std::vector<const Canvas*>& Registry() {
+  static std::vector<const Canvas*> canvases;
+  return canvases;
+}
+
+}  // namespace
+
+const std::vector<const Canvas*>& Canvas::enabledCanvases() { return Registry(); }
+
+void Canvas::OnEnable() { Registry().push_back(this); }
+
+void Canvas::OnDisable() { std::erase(Registry(), this); }
 
 float Canvas::scaleFactor() const {
   float w = static_cast<float>(Camera::screenWidth());

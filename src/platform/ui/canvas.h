@@ -1,6 +1,8 @@
 // The root of a UI tree: a screen-space canvas scaled from a reference resolution to the screen.
 #pragma once
 
+#include <vector>
+
 #include "platform/math/geometry.h"
 #include "platform/math/vector.h"
 #include "platform/scene/component.h"
@@ -21,6 +23,12 @@ class Canvas : public ComponentOf<Canvas> {
   float scaleFactor() const;
   // The canvas in its own units: origin at the bottom left, size = screen / scaleFactor.
   Rect rect() const;
+
+  // Every enabled canvas of every scene, in the order they were enabled: the UI passes find
+  // their canvases here rather than by a search of every component of the scene.
+  static const std::vector<const Canvas*>& enabledCanvases();
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace brevant

@@ -22,23 +22,40 @@ Rect RectTransform::Resolve(const Rect& parent) const {
   return {pivotX - w * pivot.x, pivotY - h * pivot.y, w, h};
 }
 
+Rect RectTransform::ScaledAboutPivot(const Rect& r) const {
+  Vector3 s = transform().localScale();
+  if (s.x == 1 && s.y == 1) return r;
+  float px = r.x + r.width * pivot.x, py = r.y + r.height * pivot.y;
+  return {px - (px - r.x) * s.x, py - (py - r.y) * s.y, r.width * s.x, r.height * s.y};
+}
+
 Rect RectTransform::CanvasRect() const {
   // The canvas object itself covers the whole canvas whatever its own layout says.
   if (Canvas* own = gameObject().GetComponent<Canvas>()) return own->rect();
   Transform* p = transform().parent();
   while (p) {
     if (auto* parentRect = p->gameObject().GetComponent<RectTransform>())
-      return Resolve(parentRect->CanvasRect());
-    if (auto* c = p->gameObject().GetComponent<Canvas>()) return Resolve(c->rect());
+      return ScaledAboutPivot(Resolve(parentRect->CanvasRect()));
+    if (auto* c = p->gameObject().GetComponent<Canvas>()) return ScaledAboutPivot(Resolve(c->rect()));
     p = p->parent();
   }
-  return Resolve({0, 0, 0, 0});
+  return ScaledAboutPivot(Resolve({0, 0, 0, 0}));
 }
 
 Canvas* RectTransform::canvas() const {
   for (const Transform* t = &transform(); t; t = t->parent())
     if (auto* c = t->gameObject().GetComponent<Canvas>()) return c;
   return nullptr;
+}
+
+void RectTransform::SetScreenPosition(Vector2 screen) {
+  Canvas* c = canvas();
+  float s = c ? c->scaleFactor() : 1;
+  Vector2 target = screen / s;
+  // Where the pivot is now, in canvas units; the difference moves the anchored position.
+  Rect now = CanvasRect();
+  Vector2 pivotNow{now.x + now.width * pivot.x, now.y + now.height * pivot.y};
+  anchoredPosition += target - pivotNow;
 }
 
 Rect RectTransform::ScreenRect() const {

@@ -31,9 +31,14 @@ class RectTransform : public ComponentOf<RectTransform> {
   Canvas* canvas() const;
   // The rectangle in screen pixels (origin bottom left).
   Rect ScreenRect() const;
+  // Moves the rectangle so its pivot sits on a screen point (pixels, origin bottom left).
+  void SetScreenPosition(Vector2 screen);
 
   // Places a rectangle of this layout inside `parent` (both in the same units).
   Rect Resolve(const Rect& parent) const;
+  // The object's scale (x, y) grows or shrinks its rectangle about the pivot; children are laid
+  // out in the scaled rectangle, their own sizes unscaled (enough for a pulsing badge).
+  Rect ScaledAboutPivot(const Rect& r) const;
 };
 
 }  // namespace brevant

@@ -1,0 +1,53 @@
+// Building the helps into the play scene.
+#include "flow/play_world_helps.h"
+
+#include <algorithm>
+
+#include "flow/help_keys.h"
+#include "flow/lm.h"
+#include "persistence/gm.h"
+#include "platform/local/break_card_view.h"
+#include "platform/local/local_rewarded_video.h"
+#include "platform/scene/frame_time.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "presentation/palette.h"
+#include "ui/flow_panels.h"
+#include "ui/halvor_input_module.h"
+#include "ui/panel_buy_undos.h"
+#include "ui/panel_notification.h"
+#include "ui/panel_skip_intro.h"
+#include "ui/ui_score.h"
+
+namespace brevant {
+
+void BuildHelps(Scene& scene, LM& lm, GM& gm, UIScore& hud, LocalRewardedVideo& videos, const Palette& theme) {
+  GameObject* panels = scene.CreateObject("HelpPanels");
+  if (!HalvorInputModule::inst) panels->AddComponent<HalvorInputModule>();
+  if (!Panel_Notification::inst) panels->AddComponent<Panel_Notification>();
+  panels->AddComponent<Panel_BuyUndos>();
+  panels->AddComponent<Panel_Skip_Intro>();
+  panels->AddComponent<HelpKeys>();
+
+  hud.onHint.Add([&lm] { lm.Hint(); });
+  hud.onSkip.Add([&lm] { lm.Skip(); });
+
+  gm.SetRewardedVideo(&videos);
+  gm.showAdNotice = [](const std::string& key) {
+    if (Panel_Notification::inst) Panel_Notification::inst->ShowNotification(key, 2, 30);
+  };
+  if (!gm.hooks.loadFriendsScores) gm.hooks.loadFriendsScores = [&gm] { gm.LoadUpFriendsScores(); };
+  gm.repopulateLeaderboard = [] {
+    if (Panel_Leaderboard::inst && Panel_Leaderboard::inst->isOpen) Panel_Leaderboard::inst->Populate();
+  };
+
+  // The card covers the game: while it shows, the board takes no input and the back key that
+  // closes it does not also quit.
+  BreakCardView* card = BreakCardView::Build(scene, videos, theme.colUIBack_Corners, theme.colPieceInner);
+  card->whileShowing = [&lm] {
+    lm.blockPlayerInput = std::max(lm.blockPlayerInput, 0.25f);
+    GMLifecycle::blockQuitUntil = static_cast<float>(Time::unscaledTime()) + 0.5f;
+  };
+}
+
+}  // namespace brevant

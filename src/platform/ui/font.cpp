@@ -1,0 +1,111 @@
+// Reading fonts with HarfBuzz: faces, character coverage and metrics.
+#include "platform/ui/font.h"
+
+#include <hb.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <mutex>
+
+#include "platform/log.h"
+
+namespace brevant {
+namespace {
+
+struct Registry {
+  std::mutex mutex;
+  std::map<std::pair<std::string, int>, FontRef> loaded;
+  FontRef defaultFont;
+  std::vector<FontRef> fallbacks;
+};
+
+Registry& Fonts() {
+  static Registry r;
+  return r;
+}
+
+hb_font_t* Hb(void* p) { return static_cast<hb_font_t*>(p); }
+
+}  // namespace
+
+FontRef Font::Load(const std::filesystem::path& file, int faceIndex) {
+  Registry& r = Fonts();
+  std::lock_guard lock(r.mutex);
+  auto key = std::make_pair(file.string(), faceIndex);
+  if (auto it = r.loaded.find(key); it != r.loaded.end()) return it->second;
+
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in) {
+    Log::Error("Font: cannot read " + file.string());
+    return nullptr;
+  }
+  std::shared_ptr<Font> font(new Font());
+  font->file_ = file;
+  font->faceIndex_ = faceIndex;
+  // In one read: a font with the CJK characters is several megabytes.
+  const std::streamsize size = in.tellg();
+  font->bytes_.resize(static_cast<size_t>(std::max<std::streamsize>(size, 0)));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(font->bytes_.data()), size)) {
+    Log::Error("Font: cannot read " + file.string());
+    return nullptr;
+  }
+  hb_blob_t* blob = hb_blob_create(reinterpret_cast<const char*>(font->bytes_.data()),
+                                   static_cast<unsigned>(font->bytes_.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+  unsigned faces = hb_face_count(blob);
+  if (faces == 0 || static_cast<unsigned>(faceIndex) >= faces) {
+    hb_blob_destroy(blob);
+    Log::Error("Font: no face " + std::to_string(faceIndex) + " in " + file.string());
+    return nullptr;
+  }
+  hb_face_t* face = hb_face_create(blob, static_cast<unsigned>(faceIndex));
+  hb_font_t* hb = hb_font_create(face);
+  font->hbBlob_ = blob;
+  font->hbFace_ = face;
+  font->hbFont_ = hb;
+  font->unitsPerEm_ = static_cast<int>(hb_face_get_upem(face));
+  // Positions come back in font units; layout scales them to pixels.
+  hb_font_set_scale(hb, font->unitsPerEm_, font->unitsPerEm_);
+  hb_font_extents_t extents{};
+  hb_font_get_h_extents(hb, &extents);
+  font->ascender_ = extents.ascender;
+  font->descender_ = extents.descender;
+  font->lineGap_ = extents.line_gap;
+  r.loaded[key] = font;
+  return font;
+}
+
+Font::~Font() {
+  hb_font_destroy(Hb(hbFont_));
+  hb_face_destroy(static_cast<hb_face_t*>(hbFace_));
+  hb_blob_destroy(static_cast<hb_blob_t*>(hbBlob_));
+}
+
+FontRef Font::Default() {
+  std::lock_guard lock(Fonts().mutex);
+  return Fonts().defaultFont;
+}
+
+void Font::SetDefault(FontRef font) {
+  std::lock_guard lock(Fonts().mutex);
+  Fonts().defaultFont = std::move(font);
+}
+
+const std::vector<FontRef>& Font::Fallbacks() { return Fonts().fallbacks; }
+
+void Font::SetFallbacks(std::vector<FontRef> fonts) {
+  std::lock_guard lock(Fonts().mutex);
+  std::erase(fonts, nullptr);
+  Fonts().fallbacks = std::move(fonts);
+}
+
+std::uint32_t Font::GlyphIndex(char32_t codePoint) const {
+  hb_codepoint_t glyph = 0;
+  if (!hb_font_get_nominal_glyph(Hb(hbFont_), codePoint, &glyph)) return 0;
+  return glyph;
+}
+
+bool Font::HasGlyph(char32_t codePoint) const { return GlyphIndex(codePoint) != 0; }
+
+}  // namespace brevant

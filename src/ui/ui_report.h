@@ -1,0 +1,16 @@
+// A report of the UI on the screen, beside a screenshot: every text that shows, where its box and
+// its laid-out lines are in the picture, and whether it overflows, runs right to left or lacks a
+// glyph. Tests read it to check a screenshot they cannot read themselves.
+#pragma once
+
+#include <filesystem>
+
+namespace brevant {
+
+class Scene;
+
+// One line a text: "text NAME BOX_X BOX_Y BOX_W BOX_H INK_X INK_Y INK_W INK_H OVERFLOW RTL MISSING"
+// and then, after a tab, the text with line breaks as "\n". Pixels, rows counted from the top.
+bool WriteUiReport(const std::filesystem::path& file, const Scene& scene);
+
+}  // namespace brevant

@@ -1,0 +1,201 @@
+// The real game in a window under Xvfb: the HUD in English, Japanese and Arabic (each in its own
+// script, Arabic right to left, every text inside its box, no glyph missing, the text drawn), and
+// holes 1 and 2 solved with the keyboard alone.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "flow/lm.h"
+#include "flow/play_world.h"
+#include "persistence/gm.h"
+#include "platform/app_paths.h"
+#include "platform/headless/headless_driver.h"
+#include "platform/localization/localization_store.h"
+#include "platform/log.h"
+#include "platform/prefs/preferences.h"
+#include "platform/render/camera.h"
+#include "platform/scene/game_object.h"
+#include "screenshot_image.h"
+#include "puzzle/hole.h"
+#include "puzzle/shape.h"
+#include "support/run_process.h"
+#include "ui/keyboard_play.h"
+#include "xvfb_support.h"
+
+namespace brevant {
+namespace {
+
+using testing::RunProcess;
+
+struct ReportedText {
+  std::string name;
+  int box[4]{}, ink[4]{};
+  bool overflows = false, rtl = false, missing = false;
+  std::string text;
+};
+
+std::map<std::string, ReportedText> ReadUiReport(const std::string& file) {
+  std::map<std::string, ReportedText> texts;
+  std::istringstream in(testing::ReadWhole(file));
+  for (std::string line; std::getline(in, line);) {
+    size_t tab = line.find('\t');
+    std::istringstream words(line.substr(0, tab));
+    std::string kind;
+    ReportedText t;
+    words >> kind >> t.name;
+    for (int& v : t.box) words >> v;
+    for (int& v : t.ink) words >> v;
+    words >> t.overflows >> t.rtl >> t.missing;
+    t.text = tab == std::string::npos ? "" : line.substr(tab + 1);
+    texts[t.name] = t;
+  }
+  return texts;
+}
+
+class HudWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("brevant-hud-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  testing::ProcessResult Run(const std::vector<std::string>& args, const std::string& script, int frames) {
+    std::string file = (dir / "script.txt").string();
+    std::ofstream(file) << script;
+    std::vector<std::string> argv{BREVANT_GAME_PATH, "--frames", std::to_string(frames), "--script", file,
+                                  "--data-dir", (dir / "data").string()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<std::string> env = testing::X11Env();
+    env.push_back("LANG=C");
+    return RunProcess(testing::UnderXvfb(argv), "", env);
+  }
+  std::filesystem::path dir;
+};
+
+TEST_F(HudWindowTest, TheHudInEnglishJapaneseAndArabic) {
+  LocalizationStore tables({AppPaths::Content("text"), "EN", false});
+  for (const char* language : {"EN", "JA", "AR"}) {
+    SCOPED_TRACE(language);
+    std::string png = (dir / (std::string(language) + ".png")).string();
+    auto r = Run({"--hole", "5", "--language", language}, "wait-idle\nwait 90\nscreenshot " + png + "\nquit\n", 600);
+    ASSERT_EQ(r.status, 0) << r.err;
+    if (const char* keep = std::getenv("BREVANT_KEEP_SCREENSHOTS"))
+      std::filesystem::copy_file(png, std::filesystem::path(keep) / ("hud-" + std::string(language) + ".png"),
+                                 std::filesystem::copy_options::overwrite_existing);
+    auto texts = ReadUiReport(png + ".ui.txt");
+    const auto& table = *tables.Table(language);
+    ASSERT_TRUE(texts.count("HeadingText") && texts.count("HintButtonLabelText") && texts.count("HintTipLabel"));
+    EXPECT_EQ(texts["HeadingText"].text, "5");
+    EXPECT_EQ(texts["HintButtonLabelText"].text, table.at("HINT"));
+    EXPECT_EQ(texts["HintTipLabel"].text, table.at("TIP_HINT"));
+    testing::Image img = testing::ReadPng(png);
+    ASSERT_EQ(img.width, 540);
+    for (const auto& [name, t] : texts) {
+      SCOPED_TRACE(name + ": " + t.text);
+      EXPECT_FALSE(t.overflows);
+      EXPECT_FALSE(t.missing);
+      // The ink lies inside the box.
+      EXPECT_GE(t.ink[0], t.box[0] - 1);
+      EXPECT_LE(t.ink[0] + t.ink[2], t.box[0] + t.box[2] + 1);
+    }
+    for (const char* label : {"HintButtonLabelText", "HintTipLabel"}) {
+      const ReportedText& t = texts[label];
+      EXPECT_EQ(t.rtl, std::string(language) == "AR") << label;
+      // The text is drawn: near-white pixels within its ink.
+      int bright = 0;
+      for (int y = t.ink[1]; y < t.ink[1] + t.ink[3]; ++y)
+        for (int x = t.ink[0]; x < t.ink[0] + t.ink[2]; ++x) {
+          Color c = img.At(x, y);
+          if (c.r > 0.85f && c.g > 0.85f && c.b > 0.85f) ++bright;
+        }
+      EXPECT_GT(bright, t.ink[2] * t.ink[3] / 25) << label;
+    }
+  }
+}
+
+// The keys a player presses to play a hole's recorded solution: pick the shape, Tab it to its
+// place, drop it, roll it with the arrows.
+std::string SolutionByKeys(int holeNumber, const std::filesystem::path& dataDir) {
+  Log::SetEcho(false);
+  Camera::SetScreenSize(540, 960);  // the window's size: the palette reads left to right as on screen
+  AppPaths::SetDataDir(dataDir);
+  Preferences::ResetDefault();
+  LocalizationStore::ResetInstance();
+  std::string error;
+  auto world = PlayWorld::Create({AppPaths::ContentDir(), dataDir, dataDir / "cloud"}, error);
+  EXPECT_TRUE(world) << error;
+  if (!world || !world->StartCampaignHole(holeNumber, false)) return "";
+  LM& lm = world->lm();
+  // As the player sees it: the start's replay over and the palette laid out.
+  HeadlessDriver driver(world->scene());
+  driver.RunUntil([&lm] { return !lm.rebuildingLevel; }, 600);
+  driver.AdvanceSeconds(1);
+  const Hole& hole = *lm.currentHole;
+  const KeyboardPlay& keys = *lm.gameObject().GetComponent<KeyboardPlay>();
+  std::map<ShapeMoveDirection, std::string> arrowFor;
+  for (auto [key, name] : {std::pair{KeyCode::Up, "Up"}, {KeyCode::Right, "Right"}, {KeyCode::Down, "Down"},
+                           {KeyCode::Left, "Left"}})
+    arrowFor[*KeyboardPlay::RollFor(key)] = name;
+  std::vector<Shape*> leftToRight = keys.PaletteLeftToRight();
+  auto keyFor = [&](Shape* s) {
+    auto at = std::find(leftToRight.begin(), leftToRight.end(), s);
+    return std::to_string(at - leftToRight.begin() + 1);
+  };
+  std::ostringstream script;
+  // At rest, and then long enough for the tutorial's checks (ten a second) to have had their say:
+  // a stage of the tutorial that begins blocks the keys for a moment.
+  const std::string rest = "wait-idle\nwait-seconds 0.2\nwait-idle\n";
+  script << rest;
+  auto rolls = [&](const std::vector<ShapeMoveDirection>& ds) {
+    for (ShapeMoveDirection d : ds) script << "key " << arrowFor.at(d) << "\n" << rest;
+  };
+  if (hole.parUnfoldSequence.empty()) {
+    // The first hole is drawn by hand: its one shape rolls along the path to the end.
+    std::vector<Vector3> path = hole.parPath;
+    path.push_back(hole.endPosition->position());
+    std::vector<ShapeMoveDirection> ds;
+    for (size_t i = 1; i < path.size(); ++i) {
+      Vector3 step = Flatten(path[i]) - Flatten(path[i - 1]);
+      for (ShapeMoveDirection d : {ShapeMoveDirection::Forward, ShapeMoveDirection::Back, ShapeMoveDirection::Left,
+                                   ShapeMoveDirection::Right})
+        if (GetDirection(d) == step) ds.push_back(d);
+    }
+    script << "key " << keyFor(lm.levelShapesInPlay.at(0)) << "\ntab-to 0 0\nkey Return\n" << rest;
+    rolls(ds);
+  } else {
+    for (size_t i = 0; i < hole.parUnfoldSequence.size(); ++i) {
+      Shape* s = lm.levelShapesInPlay.at(static_cast<size_t>(hole.hintSlotOrder.at(i)));
+      Vector3 at = Flatten(hole.unfoldPlaces.at(i));
+      script << "key " << keyFor(s) << "\ntab-to " << at.x << ' ' << at.z << " 0\nkey Return\n" << rest;
+      rolls(lm.GetSequenceList(*s, hole).at(static_cast<size_t>(hole.parUnfoldSequence[i])).directions);
+    }
+  }
+  return script.str();
+}
+
+TEST_F(HudWindowTest, HolesOneAndTwoAreSolvedWithTheKeyboardAlone) {
+  for (int hole : {1, 2}) {
+    SCOPED_TRACE("hole " + std::to_string(hole));
+    std::string keys = SolutionByKeys(hole, dir / ("plan" + std::to_string(hole)));
+    if (const char* keep = std::getenv("BREVANT_KEEP_SCREENSHOTS"))
+      std::ofstream(std::filesystem::path(keep) / ("keys-hole" + std::to_string(hole) + ".txt")) << keys;
+    ASSERT_FALSE(keys.empty());
+    // Keys only: no drag, no swipe.
+    EXPECT_EQ(keys.find("drag"), std::string::npos);
+    EXPECT_EQ(keys.find("swipe"), std::string::npos);
+    std::string png = (dir / ("solved" + std::to_string(hole) + ".png")).string();
+    auto r = Run({"--hole", std::to_string(hole)}, keys + "wait 30\nscreenshot " + png + "\nquit\n", 5000);
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto texts = ReadUiReport(png + ".ui.txt");
+    ASSERT_TRUE(texts.count("HoleBanner")) << keys;
+    EXPECT_EQ(texts["HoleBanner"].text, "Solved! Tap or press N for hole " + std::to_string(hole + 1)) << keys;
+  }
+}
+
+}  // namespace
+}  // namespace brevant
