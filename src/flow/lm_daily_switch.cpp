@@ -14,6 +14,7 @@
 #include "puzzle/hole.h"
 #include "puzzle/shape.h"
 #include "ui/flow_panels.h"
+#include "ui/panel_daily_complete.h"
 #include "ui/panel_daily_intro.h"
 #include "ui/ui_daily_hole.h"
 #include "ui/ui_next_hole.h"
@@ -30,7 +31,7 @@ void Play(SFXType t) {
 void CloseAllScreens() {
   if (UINextHole::inst) UINextHole::inst->Close();
   if (Panel_Daily_Complete::inst) Panel_Daily_Complete::inst->Close();
-  if (Panel_Daily_Intro::inst && Panel_Daily_Intro::inst->infoOpen) Panel_Daily_Intro::inst->infoOpen = false;
+  if (Panel_Daily_Intro::inst) Panel_Daily_Intro::inst->Close();
   if (Panel_Settings::inst) Panel_Settings::inst->Close();
 }
 
@@ -90,6 +91,11 @@ Routine LMDaily::SetDaily_Now() {
   m.numberUnfoldsThisLevel = 0;
   m.FullScreenFade(true);
   co_await Wait(0.5);
+  if (UIScore::inst) {
+    UIScore::inst->TurnOffForSwitch();
+    // The daily has no hint button, so the campaign's tip about it goes too.
+    if (UIScore::inst->hintTutorialShown) UIScore::inst->ToggleHintTutorial(false);
+  }
 
   // On a loaded game only the per-frame check builds the daily, and it rests while a panel is
   // open (the settings panel this switch was pressed in): the switch starts the build itself.
@@ -109,6 +115,7 @@ Routine LMDaily::SetDaily_Now() {
   m.currentGameType = GameType::Daily;
   m.currentHole = daily;
   save.viewedDaily = true;
+  if (UIScore::inst) UIScore::inst->SetIcon();
   if (cm) cm->FrameHoleNow(*daily);
   m.idealCamTarget = m.levelCenter = CM::AimPoint(daily->startPosition->position(), daily->endPosition->position(),
                                                   daily->hintBounds.center);
@@ -125,7 +132,7 @@ Routine LMDaily::SetDaily_Now() {
     m.ShowPalette(false);
     daily->ToggleStartEnd(false);
     m.FullScreenFade(false);
-    if (Panel_Daily_Complete::inst && !Panel_Daily_Complete::inst->isOpen) Panel_Daily_Complete::inst->Toggle(false);
+    if (Panel_Daily_Complete::inst && !Panel_Daily_Complete::inst->infoOpen) Panel_Daily_Complete::inst->Toggle(false);
   } else {
     m.SetPallette(daily->palletteUsed);
     daily->ToggleStartEnd(true);
@@ -158,7 +165,7 @@ Routine LMDaily::SetCampaign_Now() {
     UIScore::inst->FadeOut_Undo();
     UIScore::inst->FadeOut_Skip();
   }
-  if (Panel_Daily_Complete::inst && Panel_Daily_Complete::inst->isOpen) Panel_Daily_Complete::inst->Close();
+  if (Panel_Daily_Complete::inst && Panel_Daily_Complete::inst->infoOpen) Panel_Daily_Complete::inst->Close();
   if (UIDailyHole::inst) UIDailyHole::inst->Show(false);
   m.state = GameState::Playing;
   m.numberUnfoldsThisLevel = 0;
@@ -166,6 +173,7 @@ Routine LMDaily::SetCampaign_Now() {
   co_await Wait(0.5);
 
   CM* cm = CM::inst;
+  if (UIScore::inst) UIScore::inst->TurnOffForSwitch();
   CloseAllScreens();
   m.currentGameType = GameType::Campaign;
   Hole* hole = m.FindCampaignHole(save.hole);
@@ -176,6 +184,7 @@ Routine LMDaily::SetCampaign_Now() {
     co_return;
   }
   m.currentHole = hole;
+  if (UIScore::inst) UIScore::inst->SetIcon();
   if (m.gm)
     m.gm->LogAnalytics("Switch_Campaign", {{"Campaign Hole", m.cachedCurrentHoleNumber},
                                            {"Daily Hole", m.currentDaily ? m.currentDaily->hole : 0}});

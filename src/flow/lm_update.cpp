@@ -12,8 +12,9 @@
 #include "platform/ui/graphic.h"
 #include "puzzle/hole.h"
 #include "ui/flow_panels.h"
-#include "ui/panel_daily_intro.h"
 #include "ui/halvor_input_module.h"
+#include "ui/panel_daily_complete.h"
+#include "ui/panel_daily_intro.h"
 #include "ui/ui_next_hole.h"
 #include "ui/ui_score.h"
 
@@ -23,7 +24,7 @@ namespace {
 // The screens Escape quits from: the hole-complete screen and the daily-complete panel.
 bool AResultScreenHasFocus() {
   return (UINextHole::inst && UINextHole::inst->isOpen) ||
-         (Panel_Daily_Complete::inst && Panel_Daily_Complete::inst->isOpen);
+         (Panel_Daily_Complete::inst && Panel_Daily_Complete::inst->infoOpen);
 }
 
 // The screens that take focus today: while one is open, play input, the tutorial and the daily

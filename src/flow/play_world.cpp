@@ -41,14 +41,13 @@
 #include "puzzle/shape_content.h"
 #include "puzzle/slot.h"
 #include "ui/flow_panels.h"
+#include "ui/daily_screens.h"
 #include "ui/flow_texts.h"
-#include "ui/panel_daily_intro.h"
 #include "ui/game_ui.h"
 #include "ui/keyboard_play.h"
 #include "ui/language_fonts.h"
 #include "ui/panel_tutorial.h"
 #include "ui/tutorial_prompts.h"
-#include "ui/ui_daily_hole.h"
 #include "ui/ui_next_hole.h"
 #include "ui/ui_score.h"
 
@@ -304,6 +303,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   const Palette& theme = ColorPalette::Current();
   AddGameAudio(scene, *w->gm_, options.contentDir);
   const GameUi ui = BuildGameUi(scene, theme);
+  BuildDailyScreens(scene, theme);
   auto* tutorial = scene.CreateObject("Panel_Tutorial")->AddComponent<Panel_Tutorial>();
   // The game manager comes before the level manager, so its start-up runs first in every frame.
   scene.CreateObject("GM")->AddComponent<GMHost>()->gm = w->gm_.get();
@@ -311,9 +311,6 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   screens->AddComponent<UINextHole>();
   screens->AddComponent<Panel_Intro>();
   screens->AddComponent<Panel_Unlocking>();
-  screens->AddComponent<Panel_Daily_Complete>();
-  screens->AddComponent<Panel_Daily_Intro>();
-  screens->AddComponent<UIDailyHole>();
   screens->AddComponent<Panel_Leaderboard>();
   screens->AddComponent<Panel_Settings>();
   screens->AddComponent<Panel_Themes>();

@@ -51,26 +51,6 @@ class Panel_Unlocking : public ComponentOf<Panel_Unlocking> {
   void FlashIcon() { ++iconFlashes; }
 };
 
-// The panel shown on the first solution of the day's daily hole, and when the player enters a
-// daily already solved.
-class Panel_Daily_Complete : public ComponentOf<Panel_Daily_Complete> {
- public:
-  static inline Panel_Daily_Complete* inst = nullptr;
-  bool isOpen = false;
-  std::vector<bool> toggles;  // every Toggle argument (whether the daily was just finished), in order
-
-  void Awake() override { inst = this; }
-  void OnDestroy() override {
-    if (inst == this) inst = nullptr;
-  }
-  // Opens the panel when it is closed and closes it when it is open.
-  void Toggle(bool justFinished) {
-    isOpen = !isOpen;
-    toggles.push_back(justFinished);
-  }
-  void Close() { isOpen = false; }
-};
-
 // The friends' leaderboard beside the hole-complete screen.
 class Panel_Leaderboard : public ComponentOf<Panel_Leaderboard> {
  public:

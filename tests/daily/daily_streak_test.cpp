@@ -8,6 +8,7 @@
 #include "daily_game.h"
 #include "persistence/achievement_manager.h"
 #include "ui/flow_panels.h"
+#include "ui/panel_daily_complete.h"
 #include "ui/panel_daily_intro.h"
 
 namespace brevant {
@@ -59,7 +60,7 @@ TEST(DailyStreakInPlay, GrowsOnConsecutiveDaysOnceADayAndStartsOverAfterAMissedD
     EXPECT_EQ(d.save().GetCurrentDailyStreak(d.clock.now), c.streak);
     EXPECT_EQ(d.save().highestDailyStreak, c.best);
     EXPECT_EQ(d.save().numDaily, c.solved);
-    EXPECT_TRUE(Panel_Daily_Complete::inst->isOpen);
+    EXPECT_TRUE(Panel_Daily_Complete::inst->infoOpen);
     EXPECT_EQ(BoardScore(d.cloud.path(), "daily-streak"), c.best);
     EXPECT_EQ(BoardScore(d.cloud.path(), "daily-count"), c.solved);
 
@@ -68,7 +69,7 @@ TEST(DailyStreakInPlay, GrowsOnConsecutiveDaysOnceADayAndStartsOverAfterAMissedD
     d.Launch();
     ASSERT_TRUE(d.g().StartPlaying());
     ASSERT_TRUE(d.Switch(true));
-    EXPECT_TRUE(Panel_Daily_Complete::inst->isOpen);
+    EXPECT_TRUE(Panel_Daily_Complete::inst->infoOpen);
     EXPECT_EQ(d.save().GetCurrentDailyStreak(d.clock.now), c.streak);
     EXPECT_EQ(d.save().numDaily, c.solved);
   }

@@ -9,6 +9,7 @@
 #include "platform/render/camera.h"
 #include "puzzle/cm.h"
 #include "ui/flow_panels.h"
+#include "ui/panel_daily_complete.h"
 #include "ui/panel_daily_intro.h"
 
 namespace brevant {
@@ -123,18 +124,18 @@ TEST(DailySwitch, ASolvedDailyIsShownFinishedWithNothingReplayed) {
   ASSERT_TRUE(d.PlaySolution());
   g.Seconds(3);
   ASSERT_TRUE(d.save().dailyComplete);
-  ASSERT_TRUE(Panel_Daily_Complete::inst->isOpen);
+  ASSERT_TRUE(Panel_Daily_Complete::inst->infoOpen);
   const size_t movesOnTheDaily = d.save().dailyMoves.size();
 
   ASSERT_TRUE(d.Switch(false));
-  EXPECT_FALSE(Panel_Daily_Complete::inst->isOpen);
+  EXPECT_FALSE(Panel_Daily_Complete::inst->infoOpen);
   EXPECT_EQ(d.lm().currentHole->hole, 8);
   EXPECT_TRUE(d.lm().showingPieces) << "hole 8 is played on from its palette";
 
   ASSERT_TRUE(d.Switch(true));
   LM& lm = d.lm();
-  EXPECT_TRUE(Panel_Daily_Complete::inst->isOpen);
-  EXPECT_EQ(Panel_Daily_Complete::inst->toggles.back(), false) << "entered solved, not just finished";
+  EXPECT_TRUE(Panel_Daily_Complete::inst->infoOpen);
+  EXPECT_EQ(Panel_Daily_Complete::inst->justFinished, false) << "entered solved, not just finished";
   EXPECT_TRUE(lm.moves.empty()) << "a solved daily replays nothing";
   EXPECT_TRUE(lm.levelShapesInPlay.empty());
   EXPECT_FALSE(lm.showingPieces);
