@@ -16,6 +16,7 @@
 #include "ui/flow_panels.h"
 #include "ui/panel_daily_complete.h"
 #include "ui/panel_daily_intro.h"
+#include "ui/panel_reminder_box.h"
 #include "ui/ui_daily_hole.h"
 #include "ui/ui_next_hole.h"
 #include "ui/ui_score.h"
@@ -225,6 +226,16 @@ Routine LMDaily::SetCampaign_Now() {
   }
   Log::Error("Hint to award? " + std::to_string(save.dailyBonusHintsToAward));
   if (Panel_Settings::inst) Panel_Settings::inst->SetCampaignButtonState(GameType::Campaign, false);
+  // Back from a first solved daily: asked once whether reminders are wanted. The switch lasts
+  // until the answer, so nothing else opens over the question.
+  if (save.dailyComplete && !save.notification_asked && Panel_ReminderBox::inst) {
+    save.notification_asked = true;
+    GM* gm = m.gm;
+    Panel_ReminderBox::inst->OpenReminderBox("NOTIFY_ASK_FIRST_DAILY", [gm](bool yes) {
+      if (gm) gm->SetNotifications(yes);
+    });
+    while (Panel_ReminderBox::inst && Panel_ReminderBox::inst->isOpen) co_await NextFrame();
+  }
   if (hole->complete && Panel_Leaderboard::inst) Panel_Leaderboard::inst->Open();
 }
 

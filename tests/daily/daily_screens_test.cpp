@@ -13,10 +13,12 @@
 #include "platform/ui/text_shaper.h"
 #include "platform/scene/game_object.h"
 #include "ui/language_code.h"
+#include "ui/lm_localization.h"
 #include "ui/daily_countdown.h"
 #include "ui/panel_daily_complete.h"
 #include "ui/panel_daily_intro.h"
 #include "ui/panel_daily_next.h"
+#include "ui/panel_reminder_box.h"
 #include "ui/text_format.h"
 #include "ui/ui_container.h"
 #include "ui/ui_daily_hole.h"
@@ -157,6 +159,7 @@ TEST(DailyScreens, TheNoteOpensOverTheCompletePanelAndTheBackKeyStepsDownOneScre
   EXPECT_NE(UIContainer::currentContainer(), &complete);
 
   // Switching to the campaign with both open closes both and hides the overlay.
+  s.d.save().notification_asked = true;  // no reminders question on the way
   complete.Toggle(false);
   complete.OnClicked_Next();
   ASSERT_TRUE(s.d.Switch(false));
@@ -193,8 +196,9 @@ TEST(DailyScreens, EveryTextOfEveryLanguageFitsItsBoxWithNoMissingGlyphs) {
   Panel_Daily_Complete& complete = *Panel_Daily_Complete::inst;
   ASSERT_TRUE(complete.infoOpen);
   std::vector<Text*> texts;
+  Panel_ReminderBox::inst->message->text = Shown(English(), "NOTIFY_ASK_FIRST_DAILY");
   for (GameObject* root : {complete.root, Panel_Daily_Intro::inst->root, Panel_Daily_Next::inst->root,
-                           UIDailyHole::inst->root}) {
+                           UIDailyHole::inst->root, Panel_ReminderBox::inst->root}) {
     root->SetActive(true);
     for (Text* t : root->GetComponentsInChildren<Text>(true)) texts.push_back(t);
   }
@@ -203,6 +207,8 @@ TEST(DailyScreens, EveryTextOfEveryLanguageFitsItsBoxWithNoMissingGlyphs) {
     s.d.lm().SwitchLanguage(*LanguageFromName(language));
     complete.ShowNextDaily();
     EXPECT_FALSE(complete.beatLabel->text.empty());
+    Panel_ReminderBox::inst->messageKey = "NOTIFY_ASK_FIRST_DAILY";
+    LMLocalization::onChangedLanguage.Raise();
     for (const Text* t : texts) {
       const ShapedText shaped = ShapeText(t->text, StyleOf(*t, static_cast<float>(t->fontSize)),
                                           t->gameObject().GetComponent<RectTransform>()->CanvasRect());
@@ -213,6 +219,39 @@ TEST(DailyScreens, EveryTextOfEveryLanguageFitsItsBoxWithNoMissingGlyphs) {
     }
   }
   s.d.lm().SwitchLanguage(LanguageCode::EN);
+}
+
+TEST(DailyScreens, TheFirstReturnFromASolvedDailyAsksAboutRemindersOnceAndKeepsTheAnswer) {
+  const struct {
+    bool yes;
+  } answers[] = {{true}, {false}};
+  for (const auto& a : answers) {
+    SCOPED_TRACE(a.yes ? "yes" : "no");
+    SolvedToday s(0, 1, 12, 0, 0);
+    ASSERT_TRUE(s.Enter());
+    Panel_ReminderBox& box = *Panel_ReminderBox::inst;
+    EXPECT_FALSE(box.isOpen) << "not asked on the way in";
+    s.d.lm().SwitchToCampaign();
+    ASSERT_TRUE(s.d.g().RunUntil([&] { return box.isOpen; }));
+    EXPECT_EQ(UIContainer::currentContainer(), &box);
+    EXPECT_EQ(box.message->text, Shown(English(), "NOTIFY_ASK_FIRST_DAILY"));
+    s.d.g().Seconds(1);
+    EXPECT_TRUE(s.d.lm().isSwitching) << "the switch waits for the answer";
+    if (a.yes) box.OnClickedYes();
+    else box.CancelInput();  // the back key declines
+    ASSERT_TRUE(s.d.g().RunUntil([&] { return !s.d.lm().isSwitching; }));
+    EXPECT_TRUE(s.d.save().notification_asked);
+    EXPECT_EQ(s.d.save().notification_accepted, a.yes);
+    EXPECT_EQ(s.d.save().opt_notifications, a.yes);
+
+    // Once answered, never asked again, after a restart too.
+    s.d.g().gm().WaitForSaves();
+    s.d.Launch();
+    ASSERT_TRUE(s.Enter());
+    ASSERT_TRUE(s.d.Switch(false));
+    EXPECT_FALSE(Panel_ReminderBox::inst->isOpen);
+    EXPECT_EQ(s.d.save().notification_accepted, a.yes);
+  }
 }
 
 }  // namespace

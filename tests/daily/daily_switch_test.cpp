@@ -127,6 +127,7 @@ TEST(DailySwitch, ASolvedDailyIsShownFinishedWithNothingReplayed) {
   ASSERT_TRUE(Panel_Daily_Complete::inst->infoOpen);
   const size_t movesOnTheDaily = d.save().dailyMoves.size();
 
+  d.save().notification_asked = true;  // the reminders question has its own test
   ASSERT_TRUE(d.Switch(false));
   EXPECT_FALSE(Panel_Daily_Complete::inst->infoOpen);
   EXPECT_EQ(d.lm().currentHole->hole, 8);
