@@ -13,6 +13,7 @@
 #include "game_options.h"
 #include "persistence/gm.h"
 #include "platform/app_paths.h"
+#include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/desktop/frame_renderer.h"
 #include "platform/desktop/game_loop.h"
@@ -77,6 +78,7 @@ int Run(const brevant::GameOptions& options) {
   worldOptions.skipSplash = options.noSplash;
   worldOptions.breakSeconds = static_cast<float>(options.breakSeconds);
   worldOptions.rewardedVideos = !options.noRewardedVideos;
+  worldOptions.desktopNotify = ShowDesktopNotification;
   std::string worldError;
   auto world = PlayWorld::Create(worldOptions, worldError);
   if (!world) {

@@ -5,6 +5,7 @@
 #include "flow/boot_screen.h"
 #include "flow/developer_keys.h"
 #include "flow/game_audio.h"
+#include "flow/game_reminders.h"
 #include "flow/hole_banner.h"
 #include "flow/lm.h"
 #include "flow/play_world_helps.h"
@@ -14,6 +15,7 @@
 #include "persistence/service_settings.h"
 #include "persistence/gm_host.h"
 #include "platform/headless/headless_driver.h"
+#include "platform/local/file_notifications.h"
 #include "platform/local/local_analytics.h"
 #include "platform/local/local_game_services.h"
 #include "platform/local/local_native_bridge.h"
@@ -40,8 +42,8 @@
 #include "puzzle/shape.h"
 #include "puzzle/shape_content.h"
 #include "puzzle/slot.h"
-#include "ui/flow_panels.h"
 #include "ui/daily_screens.h"
+#include "ui/flow_panels.h"
 #include "ui/flow_texts.h"
 #include "ui/game_ui.h"
 #include "ui/keyboard_play.h"
@@ -307,6 +309,8 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   auto* tutorial = scene.CreateObject("Panel_Tutorial")->AddComponent<Panel_Tutorial>();
   // The game manager comes before the level manager, so its start-up runs first in every frame.
   scene.CreateObject("GM")->AddComponent<GMHost>()->gm = w->gm_.get();
+  w->notifications_ = std::make_unique<FileNotifications>(options.dataDir / kReminderFileName);
+  AddGameReminders(scene, *w->gm_, *w->notifications_, options.desktopNotify);
   GameObject* screens = scene.CreateObject("Screens");
   screens->AddComponent<UINextHole>();
   screens->AddComponent<Panel_Intro>();

@@ -23,6 +23,7 @@ class NativeBridge;
 class Preferences;
 class Scene;
 class AnalyticsService;
+class LocalNotifications;
 class LocalRewardedVideo;
 
 struct PlayWorldOptions {
@@ -38,6 +39,9 @@ struct PlayWorldOptions {
   // This machine's rewarded videos: the break card's seconds, or none at all.
   float breakSeconds = 5;
   bool rewardedVideos = true;
+  // Shows a reminder that falls due on the desktop; without it (or when it fails) reminders
+  // are in-game notices.
+  std::function<bool(const std::string& title, const std::string& message)> desktopNotify = {};
 };
 
 class PlayWorld {
@@ -71,6 +75,7 @@ class PlayWorld {
   std::unique_ptr<NativeBridge> bridge_;
   std::unique_ptr<AnalyticsService> analytics_;
   std::unique_ptr<LocalRewardedVideo> videos_;
+  std::unique_ptr<LocalNotifications> notifications_;
   std::unique_ptr<GM> gm_;
   std::unique_ptr<Scene> scene_;
   LM* lm_ = nullptr;

@@ -1,7 +1,7 @@
 // The countdown to the next daily and the choice of the streak line.
 #include "ui/daily_countdown.h"
 
-#include <algorithm>
+#include "persistence/reminder_plan.h"
 
 namespace brevant {
 namespace {
@@ -14,8 +14,7 @@ std::string Unit(char letter) { return std::string("<color=#cccccc>") + letter +
 Countdown TimeToNextDaily(SystemTime now) {
   // Wall-clock times, so the countdown reaches zero as the calendar turns, whatever the clock did
   // in between (a daylight-saving change gives or takes an hour of the wait, not of the reading).
-  const std::int64_t left = std::max<std::int64_t>(0, LocalDate(now).ticks + kTicksPerDay - LocalTime(now).ticks);
-  const std::int64_t seconds = left / kTicksPerSecond;
+  const std::int64_t seconds = SecondsToNextLocalMidnight(now);
   return {static_cast<int>(seconds / 3600), static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60)};
 }
 
