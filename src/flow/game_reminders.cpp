@@ -37,7 +37,8 @@ void GameReminders::Update() {
 
 void GameReminders::Deliver(const ScheduledReminder& r) {
   // In the language of now, which may not be the language of the day it was scheduled.
-  const std::string message = r.key.empty() ? r.message : FormatText(LMLocalization::GetLocalizedStringRaw(r.key), r.args);
+  const std::string message =
+      r.key.empty() ? r.message : FormatText(LMLocalization::GetLocalizedStringRaw(r.key), r.args);
   if (desktopNotify && desktopNotify(r.title, message)) {
     Log::Info("Reminder " + std::to_string(r.requestCode) + " shown on the desktop: " + message);
     return;

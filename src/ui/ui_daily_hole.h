@@ -30,7 +30,6 @@ class UIDailyHole : public ComponentOf<UIDailyHole> {
   // Fades the overlay in or out; the share button shows only when the last clip recorded is of
   // the daily.
   void Show(bool state);
-  bool fading() const { return fade_ != 0 && IsRoutineRunning(fade_); }
 
   void OnClicked_Achivements();
   void OnClickedLeaderboard();

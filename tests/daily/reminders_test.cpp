@@ -4,6 +4,7 @@
 // and cancelled whole when the game comes back.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 
 #include "daily_game.h"
@@ -152,7 +153,8 @@ TEST(ReminderSchedule, ADamagedScheduleIsReportedByTheToolAndReplacedByTheGame) 
   {
     std::ofstream(data.path() / kReminderFileName) << "[{\"code\": 1}]";
   }
-  const testing::ProcessResult listed = testing::RunProcess({BREVANT_CLI_PATH, "reminders", "--data-dir", data.path().string()});
+  const testing::ProcessResult listed =
+      testing::RunProcess({BREVANT_CLI_PATH, "reminders", "--data-dir", data.path().string()});
   EXPECT_EQ(listed.status, 1);
   EXPECT_NE(listed.err.find("without a code or a time"), std::string::npos) << listed.err;
 
