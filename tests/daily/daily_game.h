@@ -17,6 +17,9 @@
 #include "flow/flow_game.h"
 #include "generation/calendar_date.h"
 #include "generation/hole_report.h"
+#include "platform/app_paths.h"
+#include "platform/localization/localization_store.h"
+#include "platform/prefs/preferences.h"
 #include "persistence/packed_date.h"
 #include "persistence/save_json_writer.h"
 #include "puzzle/palette_drop.h"
@@ -77,9 +80,14 @@ struct DailyGame {
   TestClock clock;
   std::unique_ptr<FlowGame> game;
 
-  // Starts (or restarts, as a player quitting and coming back) the game on the data folder.
+  // Starts (or restarts, as a player quitting and coming back) the game on the data folder,
+  // with the preferences (the last language among them) read from it afresh: never from the
+  // machine's own data folder, which tests running side by side would share.
   void Launch() {
     game.reset();
+    AppPaths::SetDataDir(data.path());
+    Preferences::ResetDefault();
+    LocalizationStore::ResetInstance();
     game = std::make_unique<FlowGame>(data.path(), cloud.path(), false, clock.Reader());
   }
   FlowGame& g() { return *game; }
