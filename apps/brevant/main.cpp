@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,7 +81,7 @@ int Run(const brevant::GameOptions& options) {
   worldOptions.rewardedVideos = !options.noRewardedVideos;
   worldOptions.desktopNotify = ShowDesktopNotification;
   std::string worldError;
-  auto world = PlayWorld::Create(worldOptions, worldError);
+  std::unique_ptr<PlayWorld> world = PlayWorld::Create(worldOptions, worldError);
   if (!world) {
     std::fprintf(stderr, "brevant: %s\n", worldError.c_str());
     return 1;
@@ -96,6 +97,7 @@ int Run(const brevant::GameOptions& options) {
   loop.onResize = [&world] { world->cm().InvalidateFrames(); };
   loop.quitAfterFrame = [&] {
     if (script && script->quitRequested()) return true;
+    if (world->resetRequested()) return true;
     if (!options.quitWhenInteractive) return false;
     const GameState s = world->lm().state;
     return s == GameState::Prepare || (s == GameState::Playing && !world->lm().rebuildingLevel);
@@ -132,7 +134,17 @@ int Run(const brevant::GameOptions& options) {
       return file;
     };
   }
-  if (RunGameLoop(*window, *renderer, world->scene(), loop)) return 0;
+  while (RunGameLoop(*window, *renderer, world->scene(), loop)) {
+    if (!world->resetRequested()) return 0;
+    // A full reset from the settings: the game starts again on the fresh save, as a launch does.
+    world.reset();
+    world = PlayWorld::Create(worldOptions, worldError);
+    if (!world) {
+      std::fprintf(stderr, "brevant: %s\n", worldError.c_str());
+      return 1;
+    }
+    StartDesktopAudio(world->scene(), options.mute);
+  }
   std::fprintf(stderr, "brevant: a screenshot could not be written; the log in %s says why\n",
                AppPaths::DataDir().c_str());
   return 1;

@@ -241,6 +241,8 @@ Routine LMFlow::FlashPieces() {
     const int n = hole->hole;
     if ((n == 10 || n == 25 || (n > 49 && n % 5 == 0)) && m.gm) m.gm->somethingCoolHappened = true;
     if (UINextHole::inst) UINextHole::inst->Open();
+    // The friends' leaderboard stands beside the hole-complete screen (opening it twice is harmless).
+    if (Panel_Leaderboard::inst && !m.switchingModes) Panel_Leaderboard::inst->Open();
   } else if (m.currentGameType == GameType::Daily) {
     m.DisableBottomButtons(false);
   }

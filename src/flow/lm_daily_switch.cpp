@@ -33,7 +33,7 @@ void CloseAllScreens() {
   if (UINextHole::inst) UINextHole::inst->Close();
   if (Panel_Daily_Complete::inst) Panel_Daily_Complete::inst->Close();
   if (Panel_Daily_Intro::inst) Panel_Daily_Intro::inst->Close();
-  if (Panel_Settings::inst) Panel_Settings::inst->Close();
+  if (Panel_Settings::inst && Panel_Settings::inst->settingsOpen) Panel_Settings::inst->OnClickedSettings();
 }
 
 SystemTime Now(const LM& m) { return m.gm ? m.gm->GetNowTime() : std::chrono::system_clock::now(); }
@@ -145,7 +145,7 @@ Routine LMDaily::SetDaily_Now() {
     daily->ToggleHintPieces(false);
   }
 
-  if (Panel_Settings::inst) Panel_Settings::inst->SetCampaignButtonState(GameType::Daily, false);
+  if (Panel_Settings::inst) Panel_Settings::inst->SetCampaignButtonState(CampaignButtonVisualState::Daily, false);
   if (UIScore::inst) UIScore::inst->UpdateScore(false);
   if (save.firstDaily) {
     save.firstDaily = false;
@@ -225,7 +225,7 @@ Routine LMDaily::SetCampaign_Now() {
     m.DisableBottomButtons(false);
   }
   Log::Error("Hint to award? " + std::to_string(save.dailyBonusHintsToAward));
-  if (Panel_Settings::inst) Panel_Settings::inst->SetCampaignButtonState(GameType::Campaign, false);
+  if (Panel_Settings::inst) Panel_Settings::inst->SetCampaignButtonState(CampaignButtonVisualState::Campaign, false);
   // Back from a first solved daily: asked once whether reminders are wanted. The switch lasts
   // until the answer, so nothing else opens over the question.
   if (save.dailyComplete && !save.notification_asked && Panel_ReminderBox::inst) {

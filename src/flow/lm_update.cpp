@@ -31,7 +31,7 @@ bool AResultScreenHasFocus() {
 // check rest.
 bool AScreenHasFocus() {
   return AResultScreenHasFocus() || (Panel_Daily_Intro::inst && Panel_Daily_Intro::inst->infoOpen) ||
-         (Panel_Settings::inst && Panel_Settings::inst->isOpen);
+         (Panel_Settings::inst && Panel_Settings::inst->settingsOpen);
 }
 
 // Rises from 0 to `length` and falls back over every 2 × length of t.

@@ -48,6 +48,7 @@
 #include "ui/game_ui.h"
 #include "ui/keyboard_play.h"
 #include "ui/language_fonts.h"
+#include "ui/menus_layout.h"
 #include "ui/panel_tutorial.h"
 #include "ui/tutorial_prompts.h"
 #include "ui/ui_next_hole.h"
@@ -315,9 +316,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   screens->AddComponent<UINextHole>();
   screens->AddComponent<Panel_Intro>();
   screens->AddComponent<Panel_Unlocking>();
-  screens->AddComponent<Panel_Leaderboard>();
-  screens->AddComponent<Panel_Settings>();
-  screens->AddComponent<Panel_Themes>();
+  BuildMenus(scene, *w->gm_, *ui.hud, theme);
   screens->AddComponent<ScreenshotCamera>();
 
   GameObject* manager = scene.CreateObject("LM");
@@ -327,6 +326,11 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   lm.saveData = &w->gm_->saveData;
   lm.runsLevelFlow = true;
   lm.skipSplash = options.skipSplash;
+  // The settings' campaign and daily buttons.
+  if (Panel_Settings::inst) {
+    Panel_Settings::inst->switchToDaily = [&lm] { lm.SwitchToDaily(); };
+    Panel_Settings::inst->switchToCampaign = [&lm] { lm.SwitchToCampaign(); };
+  }
   lm.worldPivot = &scene.CreateObject("WorldPivot")->transform();
   GameObject* recorder = scene.CreateObject("GIFRecorder");
   lm.recorder2 = recorder->AddComponent<BrevantGIFRecorder>();
@@ -369,6 +373,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
       view.dailyHole = HoleSaveView{d->hole, true, d->complete, d->holeBonusesAwarded, true, d->shrinkPositions};
     return view;
   };
+  w->gm_->hooks.onReset = [wp = w.get()] { wp->resetRequested_ = true; };
   // The saved theme is chosen once the game manager's start-up has loaded the save.
   SetUpThemes(scene, lm, *w->gm_, options.contentDir);
   if (UIColorPaletteSwitcher* switcher = UIColorPaletteSwitcher::inst)

@@ -68,6 +68,9 @@ class PlayWorld {
   // Before the first frame: boots with no splash or tap straight into the daily hole of `date`
   // (today's when empty), with the saved campaign kept behind it.
   void StartOnDaily(std::optional<CalendarDate> date);
+  // The player wiped the save from the settings: the owner makes a new world, which starts as a
+  // first launch does.
+  bool resetRequested() const { return resetRequested_; }
 
  private:
   PlayWorld() = default;
@@ -80,6 +83,7 @@ class PlayWorld {
   std::unique_ptr<Scene> scene_;
   LM* lm_ = nullptr;
   CM* cm_ = nullptr;
+  bool resetRequested_ = false;
 };
 
 }  // namespace brevant

@@ -38,7 +38,7 @@ void BuildHelps(Scene& scene, LM& lm, GM& gm, UIScore& hud, LocalRewardedVideo& 
   };
   if (!gm.hooks.loadFriendsScores) gm.hooks.loadFriendsScores = [&gm] { gm.LoadUpFriendsScores(); };
   gm.repopulateLeaderboard = [] {
-    if (Panel_Leaderboard::inst && Panel_Leaderboard::inst->isOpen) Panel_Leaderboard::inst->Populate();
+    if (Panel_Leaderboard::inst && Panel_Leaderboard::inst->isOpen) Panel_Leaderboard::inst->Repopulate();
   };
 
   // The card covers the game: while it shows, the board takes no input and the back key that

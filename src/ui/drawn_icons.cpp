@@ -64,4 +64,38 @@ Texture2DRef HeadphonesTexture(int size) {
   });
 }
 
+Texture2DRef GearTexture(int size) {
+  const float s = static_cast<float>(size), c = s / 2;
+  return Draw(size, size, [=](float x, float y) {
+    const float dx = x - c, dy = y - c, r = std::hypot(dx, dy);
+    // Eight teeth: the rim reaches out where the angle is near a tooth's middle.
+    const float a = std::atan2(dy, dx) * 8 / (2 * kPi);
+    const float nearTooth = std::abs(a - std::round(a));  // 0 at a tooth's middle, 0.5 between teeth
+    const float outer = nearTooth < 0.22f ? s * 0.48f : s * 0.37f;
+    return std::max(r - outer, s * 0.16f - r);
+  });
+}
+
+Texture2DRef PadlockTexture(int size) {
+  const float s = static_cast<float>(size), cx = s / 2;
+  return Draw(size, size, [=](float x, float y) {
+    // Rows run from the bottom up: the body below, the shackle's arch above it.
+    const float body = Box(x, y, cx, s * 0.3f, s * 0.34f, s * 0.26f, s * 0.06f);
+    float shackle = std::abs(std::hypot(x - cx, y - s * 0.56f) - s * 0.2f) - s * 0.06f;
+    if (y < s * 0.56f) shackle = std::max(shackle, s * 0.5f - y);
+    return std::min(body, shackle);
+  });
+}
+
+Texture2DRef PersonTexture(int size) {
+  const float s = static_cast<float>(size), cx = s / 2;
+  return Draw(size, size, [=](float x, float y) {
+    const float head = std::hypot(x - cx, y - s * 0.64f) - s * 0.2f;
+    // The shoulders: the top half of a wide ellipse sitting on the bottom edge.
+    const float ex = (x - cx) / (s * 0.4f), ey = y / (s * 0.4f);
+    const float shoulders = (std::sqrt(ex * ex + ey * ey) - 1) * s * 0.4f;
+    return std::min(head, std::max(shoulders, -y));
+  });
+}
+
 }  // namespace brevant

@@ -1,5 +1,5 @@
 // Small icons drawn in code as white shapes on a clear ground (tint them with the image colour):
-// a ring, a downward pointer, and headphones. Edges are smoothed over about one pixel.
+// a ring, a downward pointer, headphones, a gear, a padlock and a person's head and shoulders. Edges are smoothed over about one pixel.
 #pragma once
 
 #include "platform/ui/texture2d.h"
@@ -12,5 +12,11 @@ Texture2DRef RingTexture(int size, float inner, float outer);
 Texture2DRef PointerTexture(int width, int height);
 // A headband over two ear cups.
 Texture2DRef HeadphonesTexture(int size);
+// A cog wheel with eight teeth round a hole.
+Texture2DRef GearTexture(int size);
+// A padlock: a shackle over a body.
+Texture2DRef PadlockTexture(int size);
+// A head over shoulders: the picture of a player who has none.
+Texture2DRef PersonTexture(int size);
 
 }  // namespace brevant

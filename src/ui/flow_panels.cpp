@@ -1,10 +1,7 @@
-// The introduction's stand-in run, and the themes panel's question of whether every theme is in.
+// The introduction's stand-in run.
 #include "ui/flow_panels.h"
 
-#include "flow/lm.h"
 #include "persistence/gm.h"
-#include "presentation/color_palette.h"
-#include "puzzle/hole.h"
 
 namespace brevant {
 
@@ -18,13 +15,6 @@ Routine Panel_Intro::Run() {
   co_await NextFrame();
   if (GM::inst) GM::inst->saveData.showIntro = false;
   isOpen = false;
-}
-
-bool Panel_Themes::CheckAllUnlocked() const {
-  const ColorPalette* p = ColorPalette::inst;
-  const LM* lm = LM::inst;
-  if (!p || p->themeHoleUnlocks.empty() || !lm || !lm->currentHole) return false;
-  return lm->currentHole->hole >= p->themeHoleUnlocks.back();
 }
 
 }  // namespace brevant

@@ -13,6 +13,7 @@
 #include "presentation/palette.h"
 #include "presentation/sm.h"
 #include "ui/localization_label.h"
+#include "ui/menu_parts.h"
 #include "ui/ui_key.h"
 #include "ui/ui_key_look_modules.h"
 
@@ -63,15 +64,6 @@ constexpr Row kRows[] = {
     {"F1   ?", "KEYS_HELP"},
 };
 
-GameObject* Box(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
-  GameObject* o = parent.scene().CreateObject(name, &parent.transform());
-  auto* r = o->AddComponent<RectTransform>();
-  r->anchorMin = r->anchorMax = r->pivot = anchor;
-  r->anchoredPosition = position;
-  r->sizeDelta = size;
-  return o;
-}
-
 Text* TextIn(GameObject& o, int size, TextAnchor alignment, Color colour) {
   auto* t = o.AddComponent<Text>();
   t->fontSize = size;
@@ -79,15 +71,6 @@ Text* TextIn(GameObject& o, int size, TextAnchor alignment, Color colour) {
   t->color = colour;
   t->raycastTarget = false;
   return t;
-}
-
-// A label keeps its rectangle's height as its own setting: one left at 0 would be moved to 0.
-LocalizationLabel* Localized(GameObject& o, Text* text, const char* key, int size) {
-  auto* l = o.AddComponent<LocalizationLabel>();
-  l->targetLabel = text;
-  l->stringID = key;
-  l->defaultLabelSettings = {LanguageCode::EN, o.GetComponent<RectTransform>()->anchoredPosition.y, size, 1};
-  return l;
 }
 
 }  // namespace
@@ -112,29 +95,29 @@ Panel_KeyHelp* BuildKeyHelp(GameObject& canvas, const Palette& theme) {
   dim->AddComponent<Button>()->onClick.Add([panel] { panel->Close(); });
 
   const float height = 96 + kRowHeight * static_cast<float>(std::size(kRows)) + 96;
-  GameObject* card = Box(*root, "KeyHelpCard", {0.5f, 0.5f}, {0, 0}, {kCardWidth, height});
+  GameObject* card = menu::Box(*root, "KeyHelpCard", {0.5f, 0.5f}, {0, 0}, {kCardWidth, height});
   auto* back = card->AddComponent<Image>();
   back->texture = RoundedRectTexture(static_cast<int>(kCardWidth), static_cast<int>(height), 26);
   back->color = theme.colUIBack_Settings.WithAlpha(0.97f);
-  GameObject* title = Box(*card, "KeyHelpTitle", {0.5f, 1}, {0, -20}, {kCardWidth - 40, 56});
-  Localized(*title, TextIn(*title, 34, TextAnchor::MiddleCenter, Color::White()), "KEYS_TITLE", 34);
+  GameObject* title = menu::Box(*card, "KeyHelpTitle", {0.5f, 1}, {0, -20}, {kCardWidth - 40, 56});
+  menu::Localized(*title, TextIn(*title, 34, TextAnchor::MiddleCenter, Color::White()), "KEYS_TITLE");
   float y = -96;
   Color caps = Color::White().WithAlpha(0.75f);
   for (const Row& row : kRows) {
-    GameObject* keys = Box(*card, std::string("Keys ") + row.what, {0, 1}, {24, y}, {kCapsWidth, kRowHeight});
+    GameObject* keys = menu::Box(*card, std::string("Keys ") + row.what, {0, 1}, {24, y}, {kCapsWidth, kRowHeight});
     Text* capsText = TextIn(*keys, 18, TextAnchor::MiddleLeft, caps);
     capsText->text = row.keys;
     capsText->wrap = false;
-    GameObject* what = Box(*card, row.what, {0, 1}, {24 + kCapsWidth + 10, y},
+    GameObject* what = menu::Box(*card, row.what, {0, 1}, {24 + kCapsWidth + 10, y},
                            {kCardWidth - 48 - kCapsWidth - 10, kRowHeight});
     Text* t = TextIn(*what, 18, TextAnchor::MiddleLeft, Color::White());
     t->wrap = false;
     t->mirrorForRightToLeft = true;
-    Localized(*what, t, row.what, 18);
+    menu::Localized(*what, t, row.what);
     y -= kRowHeight;
   }
   // The card's one key: OK closes it (Enter or Space while the card has focus).
-  GameObject* ok = Box(*card, "KeyHelpOK", {0.5f, 0}, {0, 22}, {170, 58});
+  GameObject* ok = menu::Box(*card, "KeyHelpOK", {0.5f, 0}, {0, 22}, {170, 58});
   auto* okBack = ok->AddComponent<Image>();
   okBack->texture = RoundedRectTexture(170, 58, 20);
   okBack->color = theme.colUIBack_Corners.WithAlpha(0.95f);
@@ -148,8 +131,8 @@ Panel_KeyHelp* BuildKeyHelp(GameObject& canvas, const Palette& theme) {
   look->highlightedColor = Lerp(okBack->color, Color::White(), 0.4f);
   key->modules.push_back(look);
   panel->defaultKey = key;
-  GameObject* okText = Box(*ok, "KeyHelpOKText", {0.5f, 0.5f}, {0, 0}, {160, 50});
-  Localized(*okText, TextIn(*okText, 26, TextAnchor::MiddleCenter, Color::White()), "OK", 26);
+  GameObject* okText = menu::Box(*ok, "KeyHelpOKText", {0.5f, 0.5f}, {0, 0}, {160, 50});
+  menu::Localized(*okText, TextIn(*okText, 26, TextAnchor::MiddleCenter, Color::White()), "OK");
   root->SetActive(false);
   return panel;
 }

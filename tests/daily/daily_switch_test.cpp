@@ -101,16 +101,21 @@ TEST(DailySwitch, TheDailyButtonPressedWithTheSettingsOpenReachesTheDaily) {
   LM& lm = d.lm();
   ASSERT_TRUE(d.g().RunUntil([&] { return lm.state == GameState::Playing; }));
   // A loaded game builds its daily from the per-frame check, which rests while a panel is open.
-  Panel_Settings::inst->Open();
+  Panel_Settings& settings = *Panel_Settings::inst;
+  settings.OnClickedSettings();
+  ASSERT_TRUE(settings.settingsOpen);
   d.g().Seconds(2);
   ASSERT_EQ(lm.currentDaily, nullptr) << "nothing has built the daily yet";
 
-  ASSERT_TRUE(d.Switch(true));
+  // What the settings' daily button calls.
+  ASSERT_TRUE(settings.switchToDaily);
+  settings.switchToDaily();
+  ASSERT_TRUE(d.g().RunUntil([&] { return !lm.isSwitching && lm.currentGameType == GameType::Daily; }));
   ASSERT_NE(lm.currentDaily, nullptr);
   EXPECT_EQ(lm.currentHole, lm.currentDaily);
-  EXPECT_FALSE(Panel_Settings::inst->isOpen) << "the switch leaves the player on the board";
+  EXPECT_FALSE(settings.settingsOpen) << "the switch leaves the player on the board";
   EXPECT_FALSE(lm.switchingModes) << "the full-screen fade has lifted";
-  EXPECT_EQ(Panel_Settings::inst->campaignButtonState, GameType::Daily);
+  EXPECT_EQ(settings.currentCampaignButtonState, CampaignButtonVisualState::Daily);
 }
 
 TEST(DailySwitch, ASolvedDailyIsShownFinishedWithNothingReplayed) {

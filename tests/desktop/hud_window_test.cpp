@@ -23,37 +23,16 @@
 #include "puzzle/shape.h"
 #include "support/run_process.h"
 #include "ui/keyboard_play.h"
+#include "window_play.h"
 #include "xvfb_support.h"
 
 namespace brevant {
 namespace {
 
+using testing::ReadUiReport;
+using testing::ReportedText;
 using testing::RunProcess;
-
-struct ReportedText {
-  std::string name;
-  int box[4]{}, ink[4]{};
-  bool overflows = false, rtl = false, missing = false;
-  std::string text;
-};
-
-std::map<std::string, ReportedText> ReadUiReport(const std::string& file) {
-  std::map<std::string, ReportedText> texts;
-  std::istringstream in(testing::ReadWhole(file));
-  for (std::string line; std::getline(in, line);) {
-    size_t tab = line.find('\t');
-    std::istringstream words(line.substr(0, tab));
-    std::string kind;
-    ReportedText t;
-    words >> kind >> t.name;
-    for (int& v : t.box) words >> v;
-    for (int& v : t.ink) words >> v;
-    words >> t.overflows >> t.rtl >> t.missing;
-    t.text = tab == std::string::npos ? "" : line.substr(tab + 1);
-    texts[t.name] = t;
-  }
-  return texts;
-}
+using testing::SolutionByKeys;
 
 class HudWindowTest : public ::testing::Test {
  protected:
@@ -116,66 +95,6 @@ TEST_F(HudWindowTest, TheHudInEnglishJapaneseAndArabic) {
       EXPECT_GT(bright, t.ink[2] * t.ink[3] / 25) << label;
     }
   }
-}
-
-// The keys a player presses to play a hole's recorded solution: pick the shape, Tab it to its
-// place, drop it, roll it with the arrows.
-std::string SolutionByKeys(int holeNumber, const std::filesystem::path& dataDir) {
-  Log::SetEcho(false);
-  Camera::SetScreenSize(540, 960);  // the window's size: the palette reads left to right as on screen
-  AppPaths::SetDataDir(dataDir);
-  Preferences::ResetDefault();
-  LocalizationStore::ResetInstance();
-  std::string error;
-  auto world = PlayWorld::Create({AppPaths::ContentDir(), dataDir, dataDir / "cloud"}, error);
-  EXPECT_TRUE(world) << error;
-  if (!world || !world->StartCampaignHole(holeNumber, false)) return "";
-  LM& lm = world->lm();
-  // As the player sees it: the start's replay over and the palette laid out.
-  HeadlessDriver driver(world->scene());
-  driver.RunUntil([&lm] { return !lm.rebuildingLevel; }, 600);
-  driver.AdvanceSeconds(1);
-  const Hole& hole = *lm.currentHole;
-  const KeyboardPlay& keys = *lm.gameObject().GetComponent<KeyboardPlay>();
-  std::map<ShapeMoveDirection, std::string> arrowFor;
-  for (auto [key, name] : {std::pair{KeyCode::Up, "Up"}, {KeyCode::Right, "Right"}, {KeyCode::Down, "Down"},
-                           {KeyCode::Left, "Left"}})
-    arrowFor[*KeyboardPlay::RollFor(key)] = name;
-  std::vector<Shape*> leftToRight = keys.PaletteLeftToRight();
-  auto keyFor = [&](Shape* s) {
-    auto at = std::find(leftToRight.begin(), leftToRight.end(), s);
-    return std::to_string(at - leftToRight.begin() + 1);
-  };
-  std::ostringstream script;
-  // At rest, and then long enough for the tutorial's checks (ten a second) to have had their say:
-  // a stage of the tutorial that begins blocks the keys for a moment.
-  const std::string rest = "wait-idle\nwait-seconds 0.2\nwait-idle\n";
-  script << rest;
-  auto rolls = [&](const std::vector<ShapeMoveDirection>& ds) {
-    for (ShapeMoveDirection d : ds) script << "key " << arrowFor.at(d) << "\n" << rest;
-  };
-  if (hole.parUnfoldSequence.empty()) {
-    // The first hole is drawn by hand: its one shape rolls along the path to the end.
-    std::vector<Vector3> path = hole.parPath;
-    path.push_back(hole.endPosition->position());
-    std::vector<ShapeMoveDirection> ds;
-    for (size_t i = 1; i < path.size(); ++i) {
-      Vector3 step = Flatten(path[i]) - Flatten(path[i - 1]);
-      for (ShapeMoveDirection d : {ShapeMoveDirection::Forward, ShapeMoveDirection::Back, ShapeMoveDirection::Left,
-                                   ShapeMoveDirection::Right})
-        if (GetDirection(d) == step) ds.push_back(d);
-    }
-    script << "key " << keyFor(lm.levelShapesInPlay.at(0)) << "\ntab-to 0 0\nkey Return\n" << rest;
-    rolls(ds);
-  } else {
-    for (size_t i = 0; i < hole.parUnfoldSequence.size(); ++i) {
-      Shape* s = lm.levelShapesInPlay.at(static_cast<size_t>(hole.hintSlotOrder.at(i)));
-      Vector3 at = Flatten(hole.unfoldPlaces.at(i));
-      script << "key " << keyFor(s) << "\ntab-to " << at.x << ' ' << at.z << " 0\nkey Return\n" << rest;
-      rolls(lm.GetSequenceList(*s, hole).at(static_cast<size_t>(hole.parUnfoldSequence[i])).directions);
-    }
-  }
-  return script.str();
 }
 
 TEST_F(HudWindowTest, HolesOneAndTwoAreSolvedWithTheKeyboardAlone) {

@@ -32,9 +32,11 @@ TEST(FriendsWiring, TheStartUpsSignInLoadsTheFriendsAndAnOpenLeaderboardFillsAga
   EXPECT_EQ(board.populates, closedFills) << "a closed leaderboard is not filled";
   EXPECT_EQ(g.gm().localPlayerScore->score, 8);  // the save is loaded by now
   board.Open();
+  const int openFills = board.populates;  // opening fills it once
+  EXPECT_EQ(openFills, closedFills + 1);
   g.gm().LoadUpFriendsScores();
   g.Seconds(0.2f);
-  EXPECT_EQ(board.populates, closedFills + 2) << "once as the load starts, once as the rows arrive";
+  EXPECT_EQ(board.populates, openFills + 2) << "once as the load starts, once as the rows arrive";
 }
 
 }  // namespace
