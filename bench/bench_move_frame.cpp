@@ -21,8 +21,7 @@
 #include "platform/scene/scene.h"
 #include "platform/tween/tween_engine.h"
 #include "platform/scene/game_object.h"
-#include "puzzle/palette_drop.h"
-#include "puzzle/shape.h"
+#include "scripted_player.h"
 
 namespace brevant {
 namespace {
@@ -37,37 +36,6 @@ double Percentile(std::vector<double> v, double p) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
   return v[static_cast<std::size_t>(p * static_cast<double>(v.size() - 1))];
-}
-
-bool Idle(LM& lm) {
-  return !lm.undoing && !lm.clearingPuzzle && !lm.rebuildingLevel &&
-         !(lm.currentShape && (lm.currentShape->isMoving || lm.currentShape->isRolling)) &&
-         !Tween::IsTweening(lm.paletteRoot->gameObject());
-}
-
-// One player action when the board is still: drop the next shape, roll the current one, or,
-// when the hole is solved or out of shapes, undo a move. Returns nothing; the action's cost is
-// counted in the frame it happens in.
-void Act(LM& lm, bool& undoingAll) {
-  if (lm.moves.empty()) undoingAll = false;
-  if (undoingAll || lm.state == GameState::Over) {
-    undoingAll = true;
-    lm.Undo(0.25f, false);
-    return;
-  }
-  if (lm.currentShape && lm.currentShape->HasValidMove()) {
-    for (ShapeMoveDirection d : kRollDirections)
-      if (lm.currentShape->GetDirectionState(d).currentState == DirectionStateType::Valid) {
-        lm.currentShape->Unfold(d, 0.2f);
-        return;
-      }
-  }
-  for (Shape* s : lm.levelShapesInPlay) {
-    if (s->inPlay) continue;
-    for (Vector3 spot : OfferedDropSpots(lm))
-      if (DropOnSpot(lm, *s, spot)) return;
-  }
-  undoingAll = true;
 }
 
 // state.range(0): extra saved daily moves that make the record large (they are written with

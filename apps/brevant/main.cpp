@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,6 +57,20 @@ int Run(const brevant::GameOptions& options) {
     }
   }
 
+  PlayWorldOptions worldOptions;
+  worldOptions.contentDir = AppPaths::ContentDir();
+  worldOptions.dataDir = AppPaths::DataDir();
+  worldOptions.cloudDir = options.cloudDir ? *options.cloudDir : DefaultCloudFolder(worldOptions.dataDir);
+  worldOptions.preferences = &Preferences::Default();
+  worldOptions.skipSplash = options.noSplash;
+  worldOptions.breakSeconds = static_cast<float>(options.breakSeconds);
+  worldOptions.rewardedVideos = !options.noRewardedVideos;
+  worldOptions.desktopNotify = ShowDesktopNotification;
+  std::string worldError;
+  // The play world is built while the window and its GL context open (most of start-up is
+  // Mesa's own): the world touches neither, and is handed over whole.
+  std::future<std::unique_ptr<PlayWorld>> worldBuild =
+      std::async(std::launch::async, [&] { return PlayWorld::Create(worldOptions, worldError); });
   std::optional<WindowError> windowError;
   WindowOptions windowOptions;
   windowOptions.fullscreen = options.fullscreen;
@@ -71,21 +86,12 @@ int Run(const brevant::GameOptions& options) {
     return 1;
   }
 
-  PlayWorldOptions worldOptions;
-  worldOptions.contentDir = AppPaths::ContentDir();
-  worldOptions.dataDir = AppPaths::DataDir();
-  worldOptions.cloudDir = options.cloudDir ? *options.cloudDir : DefaultCloudFolder(worldOptions.dataDir);
-  worldOptions.preferences = &Preferences::Default();
-  worldOptions.skipSplash = options.noSplash;
-  worldOptions.breakSeconds = static_cast<float>(options.breakSeconds);
-  worldOptions.rewardedVideos = !options.noRewardedVideos;
-  worldOptions.desktopNotify = ShowDesktopNotification;
-  std::string worldError;
-  std::unique_ptr<PlayWorld> world = PlayWorld::Create(worldOptions, worldError);
+  std::unique_ptr<PlayWorld> world = worldBuild.get();
   if (!world) {
     std::fprintf(stderr, "brevant: %s\n", worldError.c_str());
     return 1;
   }
+  world->scene().MakeCurrent();
   StartDesktopAudio(world->scene(), options.mute);
   if (options.hole) world->StartOnHole(*options.hole, false);
   if (options.daily) world->StartOnDaily(options.dailyDate);

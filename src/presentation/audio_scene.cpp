@@ -5,6 +5,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "presentation/audio_manager.h"
+#include "presentation/background_synthesis.h"
 #include "presentation/group_transition_player.h"
 #include "presentation/music_manager.h"
 #include "presentation/semitone_variation_player.h"
@@ -21,6 +22,8 @@ AudioSceneParts BuildAudioScene(Scene& scene, const SoundBank* bank, const SaveD
   MixerGroupId embellish = audio.AddGroup("Embellish", sfx);
 
   AudioSceneParts parts;
+  if (bank && !bank->unmade.empty())
+    scene.CreateObject("BackgroundSynthesis")->AddComponent<BackgroundSynthesis>()->Begin(bank->unmade);
   GameObject* smObject = scene.CreateObject("SM");
   smObject->SetActive(false);  // wakes once its groups and clips are in place
   SM& sm = *smObject->AddComponent<SM>();

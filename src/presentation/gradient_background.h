@@ -1,5 +1,5 @@
-// The sky behind the board: a camera of its own draws a plane shaded from the theme's gradient
-// top to its bottom, underneath everything the main camera draws.
+// The sky behind the board: the main camera's backdrop, shaded from the theme's gradient top to
+// its bottom wherever nothing else is drawn.
 #pragma once
 
 #include "platform/render/material.h"
@@ -8,18 +8,14 @@
 namespace brevant {
 
 class Camera;
-class Renderer;
 
 class GradientBackground : public ComponentOf<GradientBackground> {
  public:
-  int gradientLayer = 7;  // a layer only the gradient camera draws; clamped to 0…31
   Camera* _camera = nullptr;  // the main camera
   MaterialRef gradientMaterial;
-  Renderer* gradientPlaneRenderer = nullptr;  // made at start
-  Camera* gradientCamera = nullptr;           // made at start
 
-  // Once the themes are ready, builds the gradient camera and plane in the theme of the moment.
-  // Later theme changes recolour the main camera's own backdrop instead.
+  // Once the themes are ready, gives the main camera the gradient backdrop in the theme of the
+  // moment. Later theme changes fade the material's colours (the camera's own backdrop fade).
   void Start() override;
   void Build();
   void RemapReferences(const CloneMap& map) override;

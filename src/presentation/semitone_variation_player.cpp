@@ -49,7 +49,9 @@ void SemitoneVariationPlayer::ReleaseFade(int claim) {
 Routine SemitoneVariationPlayer::Loop() {
   while (IsPlaying) {
     DropDestroyed();
-    if (_manager && _clip && !_semitomes.empty()) {
+    // A clip still being synthesised is left for a later turn: the music may begin a moment
+    // late, but the frame never waits for it.
+    if (_manager && _clip && _clip->ready() && !_semitomes.empty()) {
       std::uniform_int_distribution<size_t> pick(0, _semitomes.size() - 1);
       int s = _semitomes[pick(_manager->random)];
       if (AudioSource* source = _manager->GetSource()) {

@@ -137,53 +137,53 @@ json ReadJson(const std::filesystem::path& file) {
 
 bool Commentary(const std::string& key) { return !key.empty() && key[0] == '_'; }
 
-// Collects the bank's recipes, handing out each clip at once and rendering them all together
-// at the end, on several threads: each clip is rendered by one thread into its own memory.
+// Collects the bank's recipes, handing out each clip at once with its samples still to make:
+// each clip is rendered later, by one thread into its own memory.
 class BankBuilder {
  public:
-  BankBuilder(const InstrumentSet& instruments, int rate, SoundBank& bank)
-      : instruments_(instruments), rate_(rate), bank_(bank) {}
+  BankBuilder(std::shared_ptr<const InstrumentSet> instruments, int rate, SoundBank& bank)
+      : instruments_(std::move(instruments)), rate_(rate), bank_(bank) {}
 
   AudioClipRef Clip(const std::string& name, const json& j) {
-    SoundRecipe recipe = ParseSound(name, j);
-    for (const NoteEvent& n : recipe.notes)
-      if (!instruments_.contains(n.instrument)) throw ContentError{name + ": no instrument named '" + n.instrument + "'"};
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = name;
-    clip->frequency = rate_;
-    jobs_.push_back(clip);
-    bank_.recipes.push_back(std::move(recipe));
-    return clip;
+    auto recipe = std::make_shared<const SoundRecipe>(ParseSound(name, j));
+    for (const NoteEvent& n : recipe->notes)
+      if (!instruments_->contains(n.instrument)) throw ContentError{name + ": no instrument named '" + n.instrument + "'"};
+    auto make = [recipe, instruments = instruments_, rate = rate_](std::vector<float>& samples) {
+      std::string error;  // every instrument was checked when the recipe was read
+      RenderRecipe(*recipe, *instruments, rate, samples, error);
+    };
+    bank_.unmade.push_back(AudioClip::MakeLater(name, rate_, std::move(make)));
+    bank_.recipes.push_back(*recipe);
+    return bank_.unmade.back();
   }
 
+  // Renders every clip now, on several threads.
   void RenderAll() {
+    const std::vector<AudioClipRef>& clips = bank_.unmade;
     // The costliest first, so no thread is left with a long one at the end.
-    std::vector<size_t> order(jobs_.size());
-    std::vector<double> cost(jobs_.size());
+    std::vector<size_t> order(clips.size());
+    std::vector<double> cost(clips.size());
     for (size_t i = 0; i < order.size(); ++i) {
       order[i] = i;
-      cost[i] = RenderCost(bank_.recipes[i], instruments_);
+      cost[i] = RenderCost(bank_.recipes[i], *instruments_);
     }
     std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return cost[a] > cost[b]; });
     std::atomic<size_t> next{0};
     auto work = [&] {
-      for (size_t k; (k = next++) < order.size();) {
-        std::string error;  // every instrument was checked when the recipe was read
-        RenderRecipe(bank_.recipes[order[k]], instruments_, rate_, jobs_[order[k]]->samples, error);
-      }
+      for (size_t k; (k = next++) < order.size();) clips[order[k]]->MakeSamplesUnlessBegun();
     };
     unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
     std::vector<std::thread> pool;
     for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
     work();
     for (std::thread& t : pool) t.join();
+    bank_.unmade.clear();
   }
 
  private:
-  const InstrumentSet& instruments_;
+  std::shared_ptr<const InstrumentSet> instruments_;
   int rate_;
   SoundBank& bank_;
-  std::vector<std::shared_ptr<AudioClip>> jobs_;
 };
 
 void ReadEffects(const json& doc, BankBuilder& build, SoundBank& bank) {
@@ -231,15 +231,16 @@ void ReadMusic(const json& doc, BankBuilder& build, SoundBank& bank) {
 
 }  // namespace
 
-std::optional<SoundBank> LoadSoundBank(const std::filesystem::path& folder, std::string& error, int sampleRate) {
+std::optional<SoundBank> LoadSoundBank(const std::filesystem::path& folder, std::string& error, int sampleRate,
+                                       SoundSynthesis synthesis) {
   std::filesystem::path current = folder / "instruments.json";
   try {
-    InstrumentSet instruments;
+    auto instruments = std::make_shared<InstrumentSet>();
     const json instrumentDoc = ReadJson(current);
     for (const auto& [name, value] : instrumentDoc.items()) {
       if (Commentary(name)) continue;
       try {
-        instruments[name] = ParseInstrument(value);
+        (*instruments)[name] = ParseInstrument(value);
       } catch (const ContentError& e) {
         throw ContentError{name + ": " + e.message};
       }
@@ -250,7 +251,7 @@ std::optional<SoundBank> LoadSoundBank(const std::filesystem::path& folder, std:
     ReadEffects(ReadJson(current), build, bank);
     current = folder / "music.json";
     ReadMusic(ReadJson(current), build, bank);
-    build.RenderAll();
+    if (synthesis == SoundSynthesis::Now) build.RenderAll();
     return bank;
   } catch (const ContentError& e) {
     error = current.filename().string() + ": " + e.message;

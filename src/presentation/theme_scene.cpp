@@ -49,9 +49,9 @@ void SetUpThemes(Scene& scene, LM& lm, GM& gm, const std::filesystem::path& cont
   if (lm.camera) {
     auto* sky = lm.camera->gameObject().AddComponent<GradientBackground>();
     sky->_camera = lm.camera;
-    // The board camera's backdrop and the sky plane would each fill the whole screen, one hidden
-    // behind the other. The plane alone is drawn, in the backdrop's material, so the camera's
-    // fade of its backdrop still recolours the sky: one full-screen fill a frame, not two.
+    // The camera's background quad and the sky would each fill the screen behind the land. The
+    // sky alone is drawn, in the quad's material, so the camera's fade of its background colours
+    // still recolours the sky: one fill a frame, not two.
     if (CM* cm = CM::inst; cm && cm->camMeshRenderer) {
       sky->gradientMaterial = cm->camMeshRenderer->sharedMaterial;
       cm->camMeshRenderer->SetEnabled(false);

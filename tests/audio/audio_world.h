@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,18 @@ inline const SoundBank& ShippedBank() {
     return b ? std::move(*b) : SoundBank{};
   }();
   return bank;
+}
+
+// Every clip of a bank: the effects, the unfold notes, the harp, the flourishes, the music.
+inline std::vector<AudioClipRef> AllClips(const SoundBank& bank) {
+  std::vector<AudioClipRef> all;
+  for (const SFXClip& c : bank.clips) all.push_back(c.clip);
+  for (const UnfoldClip& c : bank.unfoldClips) all.push_back(c.clip);
+  all.push_back(bank.harpClip);
+  all.insert(all.end(), bank.embelishClips.begin(), bank.embelishClips.end());
+  for (const MusicGroupContent& g : bank.music)
+    for (const MusicPlayerContent& p : g.players) all.push_back(p.clip);
+  return all;
 }
 
 struct AudioWorld {

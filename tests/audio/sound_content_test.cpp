@@ -31,15 +31,7 @@ TEST(SoundContent, EveryEffectTheGameCanAskForHasAClip) {
 }
 
 TEST(SoundContent, EveryClipStartsAndEndsInSilenceWithoutClicksOrClipping) {
-  const SoundBank& bank = ShippedBank();
-  std::vector<AudioClipRef> all;
-  for (const SFXClip& c : bank.clips) all.push_back(c.clip);
-  for (const UnfoldClip& c : bank.unfoldClips) all.push_back(c.clip);
-  all.push_back(bank.harpClip);
-  all.insert(all.end(), bank.embelishClips.begin(), bank.embelishClips.end());
-  for (const MusicGroupContent& g : bank.music)
-    for (const MusicPlayerContent& p : g.players) all.push_back(p.clip);
-  for (const AudioClipRef& c : all) {
+  for (const AudioClipRef& c : testing::AllClips(ShippedBank())) {
     ASSERT_TRUE(c);
     ASSERT_FALSE(c->samples.empty()) << c->name;
     EXPECT_EQ(c->samples.front(), 0.0f) << c->name;

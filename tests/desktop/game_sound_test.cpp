@@ -92,7 +92,7 @@ TEST_F(GameSoundTest, MuteStartsSilentWithTheDeviceStillRunning) {
 TEST_F(GameSoundTest, WithoutASoundDeviceItSaysSoInOneLineAndPlaysOnSilent) {
   std::string script = (dir / "script.txt").string();
   std::ofstream(script) << "wait-idle\ndrag-slot 0 0 0 40\nwait-idle\n";
-  auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--hole", "2", "--frames", "200", "--script", script,
+  auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--hole", "2", "--frames", "600", "--script", script,
                                           "--data-dir", (dir / "data").string()}),
                       "", {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=no-such-driver"});
   ASSERT_EQ(r.status, 0) << r.err;

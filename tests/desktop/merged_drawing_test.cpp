@@ -1,6 +1,7 @@
 // The renderer's short cuts against drawing every renderer as it is: static land merged into a
 // few meshes without the faces the camera never sees, and nothing sent that lies off screen,
-// must give the same picture (to within rounding) on the play scene, also after the land changes.
+// must give the same picture (to within rounding) on the play scene, also after the land changes;
+// and the sky drawn as the board camera's backdrop must look as a sky camera of its own drew it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,9 +15,13 @@
 #include "platform/desktop/desktop_window.h"
 #include "platform/desktop/frame_renderer.h"
 #include "platform/log.h"
+#include "platform/physics/layers.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "presentation/color_palette.h"
 #include "puzzle/cm.h"
 #include "puzzle/ground_piece.h"
 #include "puzzle/hole.h"
@@ -137,6 +142,86 @@ TEST_F(MergedDrawingTest, ChangedLandIsDrawnAsItNowIs) {
     for (GroundPiece* g : land) g->transform().SetLocalScale(Vector3::One() * s);
     ExpectSamePicture("land at scale " + std::to_string(s));
   }
+}
+
+// The sky as it used to be drawn: a perspective camera of its own under the board camera, which
+// only clears depth over it, drawing a plane one unit ahead of it that just fills a 60° view.
+class SkyCameraUnderneath {
+ public:
+  static constexpr int kLayer = 7;
+  SkyCameraUnderneath(Scene& scene, Camera& board) : board_(board), sky_(board.backdrop), mask_(board.cullingMask) {
+    GameObject* camObject = scene.CreateObject("Sky Cam");
+    camera_ = camObject->AddComponent<Camera>();
+    camera_->orthographic = false;
+    camera_->fieldOfView = 60;
+    camera_->depth = board.depth - 1;
+    camera_->cullingMask = Layers::Bit(kLayer);
+    camera_->clearFlags = CameraClear::SolidColor;
+    plane_ = scene.CreateObject("Sky Plane");
+    plane_->layer = kLayer;
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices = {{-100, 0.577f, 1}, {100, 0.577f, 1}, {-100, -0.577f, 1}, {100, -0.577f, 1}};
+    mesh->normals.assign(4, {0, 0, -1});
+    mesh->uvs = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
+    mesh->indices = {0, 1, 2, 1, 3, 2};
+    auto* r = plane_->AddComponent<Renderer>();
+    r->mesh = mesh;
+    r->sharedMaterial = sky_;
+    Use(false);
+  }
+  // Switches between the sky camera and the board camera's own backdrop.
+  void Use(bool on) {
+    camera_->gameObject().SetActive(on);
+    plane_->SetActive(on);
+    camera_->backgroundColor = sky_->GetColor("_FogColor");
+    board_.backdrop = on ? nullptr : sky_;
+    board_.clearFlags = on ? CameraClear::Depth : CameraClear::SolidColor;
+    if (on) board_.cullingMask &= ~Layers::Bit(kLayer);
+    else board_.cullingMask = mask_;
+    sky_->SetFloat("_DoubleSided", on ? 1.0f : 0.0f);
+  }
+
+ private:
+  Camera& board_;
+  MaterialRef sky_;
+  LayerMask mask_;
+  Camera* camera_ = nullptr;
+  GameObject* plane_ = nullptr;
+};
+
+TEST_F(MergedDrawingTest, TheSkyAsTheBoardCamerasBackdropLooksAsItsOwnCameraDrewIt) {
+  if (!testing::HaveDisplayOrRerun() || !Open()) return;
+  Camera& board = *world->lm().camera;
+  ASSERT_TRUE(board.backdrop) << "the sky was not given to the board camera";
+  SkyCameraUnderneath underneath(world->scene(), board);
+  auto expectSameSky = [&](const std::string& what) {
+    Picture backdrop = Draw(true);
+    underneath.Use(true);
+    Picture own = Draw(true);
+    underneath.Use(false);
+    Difference d = Compare(own, backdrop);
+    EXPECT_LE(d.pixels, static_cast<int>(own.rgba.size() / 4 / 5000))
+        << what << ": " << d.pixels << " pixels differ, by up to " << d.largest;
+    // One draw in place of the sky camera's plane, no more.
+    EXPECT_EQ(backdrop.stats.meshDraws, own.stats.meshDraws) << what;
+    return backdrop;
+  };
+  Picture dusk = expectSameSky("the first theme");
+  // A pixel of open sky, left of the board, is the gradient at its height.
+  const int x = 10, y = 720;
+  const Color top = board.backdrop->GetColor("_Color"), bottom = board.backdrop->GetColor("_FogColor");
+  const float up = 1 - (static_cast<float>(y) + 0.5f) / static_cast<float>(kHeight);
+  const size_t at = (static_cast<size_t>(y) * kWidth + x) * 4;
+  const float expected[3] = {bottom.r + (top.r - bottom.r) * up, bottom.g + (top.g - bottom.g) * up,
+                             bottom.b + (top.b - bottom.b) * up};
+  for (size_t k = 0; k < 3; ++k) EXPECT_NEAR(dusk.rgba[at + k], expected[k] * 255, 2.5) << "channel " << k;
+
+  // Half way through a theme's fade the sky still matches.
+  ColorPalette::inst->SetTheme(7);
+  for (int i = 0; i < 15; ++i) world->scene().Step(1.0f / 60);
+  Picture fading = expectSameSky("half way into another theme");
+  EXPECT_GT(std::abs(int(fading.rgba[at]) - int(dusk.rgba[at])) + std::abs(int(fading.rgba[at + 2]) - int(dusk.rgba[at + 2])), 10)
+      << "the sky did not change with the theme";
 }
 
 }  // namespace

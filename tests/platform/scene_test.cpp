@@ -1,8 +1,11 @@
-// Scene objects: callbacks, deferred destroy, deep copies and named messages.
+// Scene objects: callbacks, deferred destroy, deep copies, named messages, and a scene built on
+// one thread and played on another.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/headless/headless_driver.h"
@@ -166,6 +169,26 @@ TEST_F(SceneFixture, TearingDownTheSceneDestroysEverything) {
   owned->CreateObject("x")->AddComponent<Probe>();
   owned.reset();
   EXPECT_EQ(events.back(), "x:OnDestroy");
+}
+
+TEST(SceneHandOver, ASceneBuiltOnAnotherThreadIsCurrentWhereItIsHandedAndRemovesCleanly) {
+  std::unique_ptr<Scene> scene;
+  GameObject* object = nullptr;
+  std::thread builder([&] {
+    scene = std::make_unique<Scene>();
+    object = scene->CreateObject("built elsewhere");
+    EXPECT_EQ(Scene::Current(), scene.get());
+  });
+  builder.join();
+  EXPECT_EQ(Scene::Current(), nullptr) << "only the building thread saw it as current";
+  scene->MakeCurrent();
+  ASSERT_EQ(Scene::Current(), scene.get());
+  // The engine's free calls, which need a current scene, now reach it.
+  Destroy(object);
+  scene->Step(1 / 60.0f);
+  EXPECT_EQ(scene->Find("built elsewhere"), nullptr);
+  scene.reset();
+  EXPECT_EQ(Scene::Current(), nullptr);
 }
 
 }  // namespace

@@ -83,12 +83,15 @@ TEST(ThemedScene, TheSavedThemeIsOnEverythingBeforeTheFirstFrame) {
   Palette lagoon = testing::ShippedTheme(4);
   ExpectWearing(again, lagoon);
   EXPECT_EQ(again.world->scene().renderSettings().ambientLight, lagoon.colAmbient);
-  // The sky's own camera is built on the first frame, in the same theme.
+  // The sky, the board camera's backdrop in the background quad's material (so the camera's
+  // fade recolours it), is given on the first frame, in the same theme; the quad is not drawn.
   again.Frames(2);
-  GameObject* plane = again.world->scene().Find("Gradient Plane");
-  ASSERT_NE(plane, nullptr);
-  EXPECT_EQ(plane->GetComponent<Renderer>()->material()->color(), lagoon.colGradientTop);
-  EXPECT_EQ(again.world->lm().camera->clearFlags, CameraClear::Depth);
+  const Camera& board = *again.world->lm().camera;
+  ASSERT_TRUE(board.backdrop);
+  EXPECT_EQ(board.backdrop.get(), &again.Backdrop());
+  EXPECT_EQ(board.backdrop->color(), lagoon.colGradientTop);
+  EXPECT_EQ(board.backdrop->GetColor("_FogColor"), lagoon.colGradientBottom);
+  EXPECT_FALSE(again.world->cm().camMeshRenderer->enabled());
 }
 
 TEST(ThemedScene, AChangeInPlayFadesTheSceneOverInHalfASecond) {

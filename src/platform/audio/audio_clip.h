@@ -1,6 +1,8 @@
 // A sound in memory: mono float samples at a sample rate, shared by every source that plays it.
 #pragma once
 
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,13 +12,39 @@ namespace brevant {
 struct AudioClip {
   std::string name;
   int frequency = 48000;       // samples a second
-  std::vector<float> samples;  // -1 … 1
+  std::vector<float> samples;  // -1 … 1; of a clip made later, complete only once ready()
 
-  int sampleCount() const { return static_cast<int>(samples.size()); }
+  AudioClip() = default;
+  AudioClip(const AudioClip&) = delete;
+  AudioClip& operator=(const AudioClip&) = delete;
+
+  // A clip handed out before its samples exist, so a game can start before its sounds are
+  // synthesised: `make` fills them once, on whichever thread first asks (a worker making clips
+  // ahead of time, or a player that needs this one now).
+  static std::shared_ptr<AudioClip> MakeLater(std::string name, int frequency,
+                                              std::function<void(std::vector<float>&)> make);
+
+  // The samples are in place (always, for a clip made whole).
+  bool ready() const { return state_.load(std::memory_order_acquire) == kMade; }
+  // Makes the samples on this thread unless another has begun to, and then waits for it.
+  void AwaitSamples() const;
+  // Makes the samples on this thread if no thread has begun to; false, at once, if one has.
+  bool MakeSamplesUnlessBegun() const;
+
+  int sampleCount() const {
+    AwaitSamples();
+    return static_cast<int>(samples.size());
+  }
   // In seconds.
   float length() const {
+    AwaitSamples();
     return frequency > 0 ? static_cast<float>(samples.size()) / static_cast<float>(frequency) : 0.0f;
   }
+
+ private:
+  enum : int { kWaiting, kMaking, kMade };
+  mutable std::atomic<int> state_{kMade};
+  mutable std::function<void(std::vector<float>&)> make_;  // dropped once it has run
 };
 
 using AudioClipRef = std::shared_ptr<const AudioClip>;

@@ -48,7 +48,9 @@ float SoftClip(float x) {
 VoiceMixer::VoiceMixer(int outputRate) : outputRate_(outputRate > 0 ? outputRate : 48000) {}
 
 VoiceId VoiceMixer::Start(const AudioClipRef& clip, double startSeconds, const VoiceSettings& settings) {
-  if (!clip || clip->samples.empty() || clip->frequency <= 0) return 0;
+  if (!clip) return 0;
+  clip->AwaitSamples();  // a clip made later is made now if no one has begun it
+  if (clip->samples.empty() || clip->frequency <= 0) return 0;
   double position = std::max(0.0, startSeconds) * clip->frequency;
   if (position >= static_cast<double>(clip->samples.size())) return 0;
   std::lock_guard lock(mutex_);

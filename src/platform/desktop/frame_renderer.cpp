@@ -25,8 +25,10 @@ std::unique_ptr<FrameRenderer> FrameRenderer::Create(const std::filesystem::path
     return nullptr;
   }
   auto impl = std::make_unique<Impl>();
-  impl->meshProgram = BuildMeshProgram(error);
+  impl->meshProgram = BuildMeshProgram(false, error);
   if (!impl->meshProgram.program) return nullptr;
+  impl->twoSidedMeshProgram = BuildMeshProgram(true, error);
+  if (!impl->twoSidedMeshProgram.program) return nullptr;
   impl->quadProgram = BuildQuadProgram(error);
   if (!impl->quadProgram.program) return nullptr;
   impl->quads = std::make_unique<QuadBatch>();

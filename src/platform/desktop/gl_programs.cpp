@@ -6,9 +6,12 @@
 namespace brevant {
 namespace {
 
-// Lit: one directional light plus the scene's ambient, scaled so a face looking straight up
-// shows the material's own colour and the sides come out in distinct shades. Faces are flat, so
-// the light is worked out per vertex, for both sides of a face.
+// Each vertex is given its final colour, for the face seen from the front and from behind:
+// lit by one directional light plus the scene's ambient, scaled so a face looking straight up
+// shows the material's own colour and the sides come out in distinct shades; unlit; or the
+// vertical gradient from uColor2 at uv.y 0 to uColor at 1. Faces are flat and the gradient is
+// linear, so colours worked out per vertex are what each fragment would work out, and the
+// fragments, the software rasteriser's main cost, only pass them on.
 constexpr const char* kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -18,36 +21,45 @@ uniform mat3 uNormalToWorld;
 uniform vec3 uLightDir;
 uniform vec3 uAmbient;
 uniform vec3 uDiffuse;
-out vec3 vLightFront;
-out vec3 vLightBack;
-out vec2 vUv;
-void main() {
-  gl_Position = uClipFromObject * vec4(aPosition, 1.0);
-  vec3 n = normalize(uNormalToWorld * aNormal);
-  vLightFront = min(uAmbient + uDiffuse * max(dot(n, uLightDir), 0.0), vec3(1.0));
-  vLightBack = min(uAmbient + uDiffuse * max(dot(-n, uLightDir), 0.0), vec3(1.0));
-  vUv = aUv;
-}
-)";
-
-constexpr const char* kMeshFragment = R"(#version 300 es
-precision mediump float;
-in vec3 vLightFront;
-in vec3 vLightBack;
-in vec2 vUv;
 uniform vec4 uColor;
 uniform vec4 uColor2;
 uniform int uShading;
-out vec4 fragColor;
+out vec4 vColorFront;
+out vec4 vColorBack;
 void main() {
+  gl_Position = uClipFromObject * vec4(aPosition, 1.0);
   if (uShading == 2) {
-    fragColor = mix(uColor2, uColor, clamp(vUv.y, 0.0, 1.0));
-    return;
+    vColorFront = mix(uColor2, uColor, clamp(aUv.y, 0.0, 1.0));
+    vColorBack = vColorFront;
+  } else if (uShading == 1) {
+    vColorFront = uColor;
+    vColorBack = uColor;
+  } else {
+    vec3 n = normalize(uNormalToWorld * aNormal);
+    vec3 front = min(uAmbient + uDiffuse * max(dot(n, uLightDir), 0.0), vec3(1.0));
+    vec3 back = min(uAmbient + uDiffuse * max(dot(-n, uLightDir), 0.0), vec3(1.0));
+    vColorFront = vec4(uColor.rgb * front, uColor.a);
+    vColorBack = vec4(uColor.rgb * back, uColor.a);
   }
-  // A two-sided face seen from behind is lit as the side the viewer sees.
-  vec3 light = uShading == 0 ? (gl_FrontFacing ? vLightFront : vLightBack) : vec3(1.0);
-  fragColor = vec4(uColor.rgb * light, uColor.a);
 }
+)";
+
+// Faces drawn from one side only.
+constexpr const char* kMeshFragmentOneSided = R"(#version 300 es
+precision mediump float;
+in vec4 vColorFront;
+out vec4 fragColor;
+void main() { fragColor = vColorFront; }
+)";
+
+// Faces seen from either side (laid tiles face the ground): a face seen from behind is lit as
+// the side the viewer sees.
+constexpr const char* kMeshFragmentTwoSided = R"(#version 300 es
+precision mediump float;
+in vec4 vColorFront;
+in vec4 vColorBack;
+out vec4 fragColor;
+void main() { fragColor = gl_FrontFacing ? vColorFront : vColorBack; }
 )";
 
 constexpr const char* kQuadVertex = R"(#version 300 es
@@ -121,9 +133,9 @@ GlProgram Link(const char* vertex, const char* fragment, std::string& error) {
 
 }  // namespace
 
-MeshProgram BuildMeshProgram(std::string& error) {
+MeshProgram BuildMeshProgram(bool twoSided, std::string& error) {
   MeshProgram p;
-  p.program = Link(kMeshVertex, kMeshFragment, error);
+  p.program = Link(kMeshVertex, twoSided ? kMeshFragmentTwoSided : kMeshFragmentOneSided, error);
   if (!p.program) return p;
   GLuint id = p.program.get();
   p.clipFromObject = glGetUniformLocation(id, "uClipFromObject");

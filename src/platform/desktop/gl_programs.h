@@ -1,4 +1,5 @@
-// The renderer's two shader programs: lit or unlit meshes, and coloured textured quads.
+// The renderer's shader programs: lit, unlit or gradient meshes (one-sided or two-sided), and
+// coloured textured quads.
 #pragma once
 
 #include <string>
@@ -27,7 +28,7 @@ struct QuadProgram {
 constexpr GLuint kAttribPosition = 0, kAttribNormal = 1, kAttribUv = 2, kAttribColor = 3;
 
 // Each returns an empty program (and says why in `error`) when compiling or linking fails.
-MeshProgram BuildMeshProgram(std::string& error);
+MeshProgram BuildMeshProgram(bool twoSided, std::string& error);
 QuadProgram BuildQuadProgram(std::string& error);
 
 }  // namespace brevant

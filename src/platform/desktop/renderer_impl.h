@@ -46,7 +46,8 @@ struct UploadedTexture {
 };
 
 struct FrameRenderer::Impl {
-  MeshProgram meshProgram;
+  MeshProgram meshProgram;          // faces drawn from one side
+  MeshProgram twoSidedMeshProgram;  // faces seen from either side
   QuadProgram quadProgram;
   MeshCache meshes;
   std::unique_ptr<QuadBatch> quads;

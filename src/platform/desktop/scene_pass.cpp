@@ -1,4 +1,5 @@
-// One camera's pass: clear, opaque renderers, then see-through renderers and particles.
+// One camera's pass: clear, opaque renderers, the backdrop behind them, then see-through renderers and
+// particles.
 #include <algorithm>
 #include <cmath>
 
@@ -90,21 +91,24 @@ void FrameRenderer::Impl::DrawCamera(const Scene& scene, const Camera& camera, i
     return a.distance > b.distance;
   });
 
-  const MeshProgram& p = meshProgram;
-  glUseProgram(p.program.get());
   Vector3 light = kLightTowards.Normalized();
-  glUniform3f(p.lightDir, light.x, light.y, light.z);
   const Color ambient = scene.renderSettings().ambientLight;
-  glUniform3f(p.ambient, ambient.r, ambient.g, ambient.b);
-  // Scaled so a face looking straight up is lit fully, whatever the ambient.
-  glUniform3f(p.diffuse, (1 - ambient.r) / light.y, (1 - ambient.g) / light.y, (1 - ambient.b) / light.y);
+  for (const MeshProgram* program : {&twoSidedMeshProgram, &meshProgram}) {
+    glUseProgram(program->program.get());
+    glUniform3f(program->lightDir, light.x, light.y, light.z);
+    glUniform3f(program->ambient, ambient.r, ambient.g, ambient.b);
+    // Scaled so a face looking straight up is lit fully, whatever the ambient.
+    glUniform3f(program->diffuse, (1 - ambient.r) / light.y, (1 - ambient.g) / light.y, (1 - ambient.b) / light.y);
+  }
+  const MeshProgram* inUse = &meshProgram;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
 
-  auto drawMesh = [&](const Matrix4x4& model, const Material& m, const MeshRef& mesh) {
-    Matrix4x4 mvp = clip * model;
+  auto drawMesh = [&](const Matrix4x4& model, const Material& m, const MeshRef& mesh,
+                      const Matrix4x4& clipFromWorld) {
+    Matrix4x4 mvp = clipFromWorld * model;
     Matrix4x4 inv = model.Inverse();
     // Normals go to world space with the inverse transpose, so scaled boxes keep true normals.
     float normal[9];
@@ -113,8 +117,14 @@ void FrameRenderer::Impl::DrawCamera(const Scene& scene, const Camera& camera, i
     bool mirrored = Determinant3(model) < 0;  // a mirror turns the faces' winding around
     glFrontFace(kFrontFacesClockwise != mirrored ? GL_CW : GL_CCW);
     // "_DoubleSided" 1: thin faces that must show from both sides (laid tiles face the ground).
-    if (m.GetFloat("_DoubleSided") > 0.5f) glDisable(GL_CULL_FACE);
+    const bool twoSided = m.GetFloat("_DoubleSided") > 0.5f;
+    if (twoSided) glDisable(GL_CULL_FACE);
     else glEnable(GL_CULL_FACE);
+    const MeshProgram& p = twoSided ? twoSidedMeshProgram : meshProgram;
+    if (&p != inUse) {
+      glUseProgram(p.program.get());
+      inUse = &p;
+    }
     glUniformMatrix4fv(p.clipFromObject, 1, GL_FALSE, mvp.m.data());
     glUniformMatrix3fv(p.normalToWorld, 1, GL_FALSE, normal);
     Color main = MainColor(m);
@@ -131,7 +141,7 @@ void FrameRenderer::Impl::DrawCamera(const Scene& scene, const Camera& camera, i
   };
   auto draw = [&](const DrawItem& item) {
     const Renderer& r = *item.renderer;
-    drawMesh(r.MeshToWorld(), *r.sharedMaterial, r.mesh);
+    drawMesh(r.MeshToWorld(), *r.sharedMaterial, r.mesh, clip);
   };
 
   glDisable(GL_BLEND);
@@ -139,10 +149,17 @@ void FrameRenderer::Impl::DrawCamera(const Scene& scene, const Camera& camera, i
     for (const StaticBatches::Batch* b : batches.Update(camera, statics)) {
       const Matrix4x4 model = b->parent ? b->parent->localToWorldMatrix() : Matrix4x4::Identity();
       if (drawOptions.cullOffscreen && OutsideView(clip, TransformBounds(model, b->localBounds))) continue;
-      drawMesh(model, *b->material, b->mesh);
+      drawMesh(model, *b->material, b->mesh, clip);
     }
   }
   for (const DrawItem& item : opaque) draw(item);
+  if (camera.backdrop) {
+    // The unit quad (facing the viewer) doubled to fill clip space, on the far plane: the depth
+    // test passes only where nothing opaque was drawn.
+    const Matrix4x4 fill = Matrix4x4::TRS({0, 0, 1}, Quaternion::Identity(), {2, 2, 1});
+    glDepthMask(GL_FALSE);
+    drawMesh(fill, *camera.backdrop, Mesh::Quad(), Matrix4x4::Identity());
+  }
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);

@@ -7,6 +7,7 @@
 #include "platform/math/geometry.h"
 #include "platform/math/matrix.h"
 #include "platform/physics/layers.h"
+#include "platform/render/material.h"
 #include "platform/render/render_texture.h"
 #include "platform/scene/component.h"
 
@@ -25,6 +26,10 @@ class Camera : public ComponentOf<Camera> {
   LayerMask cullingMask = kAllLayers;
   CameraClear clearFlags = CameraClear::SolidColor;
   Color backgroundColor = Color::Black();
+  // Drawn over the whole viewport behind everything the camera draws (a "Gradient" material
+  // runs from "_FogColor" at the bottom edge to "_Color" at the top). It is drawn after the
+  // opaque things, at the far end of the depth range, so only the pixels they leave are shaded.
+  MaterialRef backdrop;
   // Normalised viewport on the screen or target texture.
   Rect rect{0, 0, 1, 1};
   std::shared_ptr<RenderTexture> targetTexture;

@@ -47,6 +47,12 @@ Scene::~Scene() {
 
 Scene* Scene::Current() { return g_current; }
 
+void Scene::MakeCurrent() {
+  if (g_current == this) return;
+  previous_ = g_current;
+  g_current = this;
+}
+
 std::uint64_t Scene::FreeEpoch() { return g_freeEpoch.load(std::memory_order_relaxed); }
 
 Scene& Scene::CurrentOrDie() {

@@ -30,6 +30,9 @@ class Scene {
   // The scene being stepped, or the most recently made one still alive.
   static Scene* Current();
   static Scene& CurrentOrDie();
+  // Makes this the calling thread's current scene: for a scene built on another thread and
+  // handed over whole, which only the thread that made it saw as current.
+  void MakeCurrent();
 
   GameObject* CreateObject(std::string name, Transform* parent = nullptr);
   // A template: never active in the scene itself, copied by Instantiate.

@@ -1,0 +1,29 @@
+// Synthesises a sound bank's clips on one worker thread behind the game, so its first frame does
+// not wait for its sounds.
+#pragma once
+
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/scene/component.h"
+
+namespace brevant {
+
+// The worker begins once the first frame has been drawn (so it takes nothing from the start-up)
+// and makes the clips in the order given (the bank lists effects first and music last); a clip
+// played before the worker reaches it is made by its player on the spot, and one the worker has
+// begun is waited for. When the component goes with its scene the worker stops after the clip in
+// hand.
+class BackgroundSynthesis : public ComponentOf<BackgroundSynthesis> {
+ public:
+  void Begin(std::vector<AudioClipRef> clips);
+  void Start() override;
+
+ private:
+  std::vector<AudioClipRef> clips_;
+  std::shared_ptr<std::jthread> worker_;  // shared by copies of the component, joined by the last
+};
+
+}  // namespace brevant
