@@ -136,7 +136,7 @@ void BuildIntro(GameObject& canvas, const Palette& theme) {
   PanelRoot p = Holder(canvas, "DailyIntro");
   Backdrop(*p.root);
   auto* panel = Attach<Panel_Daily_Intro>(p);
-  GameObject* card = Card(*p.root, "DailyIntroCard", {0.5f, 0.5f}, {0, 20}, {kCardWidth, 430}, theme);
+  GameObject* card = Card(*p.root, "DailyIntroCard", {0.5f, 0.5f}, {0, 70}, {kCardWidth, 430}, theme);
   GameObject* sun = Box(*card, "DailyIntroSun", {0.5f, 1}, {0, -22}, {120, 80});
   TextIn(*sun, 64, theme.colUIBack_Bonus)->text = "\u2600";
   KeyedText(*card, "DailyIntroTitle", "DAILY_INTRO_TITLE", {0, -104}, {kCardWidth - 40, 54}, 36)->wrap = false;
@@ -165,8 +165,9 @@ void BuildNext(GameObject& canvas, const Palette& theme) {
 void BuildComplete(GameObject& canvas, const Palette& theme) {
   PanelRoot p = Holder(canvas, "DailyComplete");
   auto* panel = Attach<Panel_Daily_Complete>(p);
-  // Above the bottom row of buttons, leaving the solved land above it in view.
-  GameObject* card = Card(*p.root, "DailyCompleteCard", {0.5f, 0}, {0, 118}, {kCardWidth, 300}, theme);
+  // Clear above the settings' bottom row (the gear and the campaign button stay in reach),
+  // leaving the solved land above it in view.
+  GameObject* card = Card(*p.root, "DailyCompleteCard", {0.5f, 0}, {0, 300}, {kCardWidth, 300}, theme);
   panel->backgroundRect = card->GetComponent<RectTransform>();
   auto text = [&](const std::string& name, Vector2 position, Vector2 size, int fontSize, Color colour) {
     Text* t = TextIn(*Box(*card, name, {0.5f, 1}, position, size), fontSize, colour);
