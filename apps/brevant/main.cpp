@@ -191,8 +191,8 @@ int main(int argc, char** argv) {
         "Esc puts it back; Z, Backspace or U undo (hold to reset the hole); H hint; K skip; G takes the\n"
         "open skip or hint offer (a rewarded break; Escape closes it early, for no reward); Tab with no\n"
         "shape picked moves to the buttons; L next language; M sound off and on; F1 or ? shows the keys;\n"
-        "N (or a tap) next hole once solved; Escape quits from play when nothing is open, and so does\n"
-        "closing the window\n");
+        "N, Enter (or a tap) next hole once solved; F frame rate; Escape with nothing open pauses\n"
+        "(resume, settings, quit); closing the window quits\n");
     return 0;
   }
   brevant::Log::SetEchoLevel(brevant::LogLevel::Warning);

@@ -20,6 +20,7 @@
 #include "puzzle/cm.h"
 #include "puzzle/hole.h"
 #include "ui/flow_panels.h"
+#include "ui/panel_intro.h"
 #include "ui/ui_score.h"
 
 namespace brevant {

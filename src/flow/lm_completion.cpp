@@ -22,6 +22,7 @@
 #include "ui/flow_texts.h"
 #include "ui/panel_daily_complete.h"
 #include "ui/panel_tutorial.h"
+#include "ui/panel_score_pickup.h"
 #include "ui/ui_next_hole.h"
 #include "ui/ui_score.h"
 
@@ -172,7 +173,7 @@ Routine LMFlow::FlashPieces() {
     if (Panel_Daily_Complete::inst) Panel_Daily_Complete::inst->Toggle(true);
   }
 
-  if (UINextHole::inst) UINextHole::inst->bonusAlpha = 0;
+  if (UINextHole::inst) UINextHole::inst->HideBonusLine();
   hole->ToggleHintPieces(false);
   const int spare = m.GetNumberOfShapesInPallette();
   if (spare < 1 || save.hole < 6) {
@@ -188,6 +189,10 @@ Routine LMFlow::FlashPieces() {
       std::string text = FormatIndexed(FlowText("HINTBONUS"), {std::to_string(bonusUndo), std::to_string(spare)});
       if (spare != 1) text += "s";
       if (UINextHole::inst) UINextHole::inst->PopulateBonusText(text);
+      // The hints won rise from the end tile.
+      if (Panel_ScorePickup::inst && hole->endPosition)
+        Panel_ScorePickup::inst->DeployScorePickup(hole->endPosition->position() + Vector3{0, 1, 0},
+                                                   "+" + std::to_string(bonusUndo), Color::White(), 1.5f, 1.2f, 30);
     }
   }
 
@@ -241,8 +246,6 @@ Routine LMFlow::FlashPieces() {
     const int n = hole->hole;
     if ((n == 10 || n == 25 || (n > 49 && n % 5 == 0)) && m.gm) m.gm->somethingCoolHappened = true;
     if (UINextHole::inst) UINextHole::inst->Open();
-    // The friends' leaderboard stands beside the hole-complete screen (opening it twice is harmless).
-    if (Panel_Leaderboard::inst && !m.switchingModes) Panel_Leaderboard::inst->Open();
   } else if (m.currentGameType == GameType::Daily) {
     m.DisableBottomButtons(false);
   }

@@ -17,6 +17,7 @@
 #include "puzzle/hole.h"
 #include "ui/flow_panels.h"
 #include "ui/panel_daily_complete.h"
+#include "ui/panel_unlocking.h"
 #include "ui/panel_tutorial.h"
 #include "ui/ui_next_hole.h"
 #include "ui/ui_score.h"

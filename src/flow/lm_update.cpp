@@ -1,5 +1,5 @@
 // The level manager's per-frame loop: play time, the unlock banner, the tutorial updates, the
-// tap to begin, the possible-move pulse and the board input, and quitting on the back key.
+// tap to begin, the possible-move pulse and the board input, and the back key at the top level.
 #include <algorithm>
 #include <cmath>
 
@@ -12,10 +12,13 @@
 #include "platform/ui/graphic.h"
 #include "puzzle/hole.h"
 #include "ui/flow_panels.h"
+#include "ui/panel_unlocking.h"
 #include "ui/halvor_input_module.h"
 #include "ui/panel_daily_complete.h"
 #include "ui/panel_daily_intro.h"
+#include "ui/ui_container.h"
 #include "ui/ui_next_hole.h"
+#include "ui/ui_pause_menu.h"
 #include "ui/ui_score.h"
 
 namespace brevant {
@@ -40,11 +43,14 @@ float PingPong(double t, double length) {
   return static_cast<float>(length - std::abs(m - length));
 }
 
-// The back key quits only when its press changed nothing else: it closed no panel, put no shape
-// back and did not land while the UI held the input.
-bool BackQuits(const InputState& input) {
-  if (const HalvorInputModule* module = HalvorInputModule::inst) return module->BackReleasedUnclaimed();
-  return input.GetKeyUp(KeyCode::Escape);
+// The back key is the top level's only when its press changed nothing else (it closed no panel,
+// put no shape back and did not land while the UI held the input) and no panel is open over the
+// top level: nothing on the container stack, or only the hole-complete screen on top of it.
+bool BackAtTheTopLevel(const InputState& input) {
+  const bool unclaimed = HalvorInputModule::inst ? HalvorInputModule::inst->BackReleasedUnclaimed()
+                                                 : input.GetKeyUp(KeyCode::Escape);
+  const UIContainer* top = UIContainer::currentContainer();
+  return unclaimed && (!top || (UINextHole::inst && top == UINextHole::inst));
 }
 
 }  // namespace
@@ -62,21 +68,23 @@ void LM::Update() {
   if (switchingModes) ProcessDots_Switching();
   if (saveData) saveData->secondsPlayed += static_cast<double>(dt);
   Panel_Unlocking* unlocking = Panel_Unlocking::inst;
-  if (unlocking && unlocking->isShowing() && input.pointer().up) unlocking->Close();
+  // A release of the pointer, or Enter, closes the unlock banner.
+  if (unlocking && unlocking->isShowing() && (input.pointer().up || input.GetKeyUp(KeyCode::Return)))
+    unlocking->Close();
   if (state == GameState::Ready) return;
   if (unlocking && unlocking->isShowing()) unlocking->FlashIcon();
 
   if (AScreenHasFocus()) {
     if (state == GameState::Over && currentHole && currentHole->hole == 1 && !rebuildingLevel && UINextHole::inst)
       UINextHole::inst->FlashPlayImage();
-    if (AResultScreenHasFocus() && BackQuits(input) && gm) gm->QuitGame();
+    if (BackAtTheTopLevel(input)) UIPauseMenu::BackAtTopLevel(gm);
     return;
   }
   CheckDaily(clock.frameCount);
 
   if (state == GameState::Playing && currentHole && !rebuildingLevel) {
-    if (BackQuits(input)) {
-      if (gm) gm->QuitGame();
+    if (BackAtTheTopLevel(input)) {
+      UIPauseMenu::BackAtTopLevel(gm);
       return;
     }
     const int n = currentHole->hole;

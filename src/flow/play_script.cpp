@@ -7,6 +7,8 @@
 #include "flow/lm.h"
 #include "platform/input/input_state.h"
 #include "platform/log.h"
+#include "ui/halvor_input_module.h"
+#include "ui/panel_intro.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "puzzle/hole.h"
@@ -234,12 +236,16 @@ void PlayScript::Expand(const Command& c, LM& lm) {
 // True when nothing the player could be waiting for is still under way.
 static bool AtRest(const LM& lm) {
   if (lm.state == GameState::Prepare) return true;  // waiting for the tap to begin
+  // The introduction waits for a press once its last line is in.
+  if (lm.state == GameState::Intro) return Panel_Intro::inst && Panel_Intro::inst->waitingForHold();
   if (lm.state != GameState::Playing && lm.state != GameState::Over) return false;
   // A solved hole is at rest once its completion sequence has ended.
   if (lm.winInProcess) return false;
   if (lm.rebuildingLevel || lm.undoing || lm.clearingPuzzle || lm.blockPlayerInput > 0 || lm.generationInProcess)
     return false;
   if (lm.currentShape && (lm.currentShape->isMoving || lm.currentShape->isRolling)) return false;
+  // A panel fading in or out (the hole-complete screen after a win) takes no input yet.
+  if (HalvorInputModule::inst && HalvorInputModule::inst->blockInput()) return false;
   return !lm.paletteRoot || !Tween::IsTweening(lm.paletteRoot->gameObject());
 }
 

@@ -21,9 +21,9 @@ class PlayScript {
   //   wait N                     N frames with no input
   //   wait-seconds S             until S seconds of game time have passed (S may be 0.25)
   //   wait-idle                  until nothing moves and the game waits for the player: the tap
-  //                              to begin, or play with no roll, undo, replay, palette slide,
-  //                              completion sequence, input block or hole build (at most 1200
-  //                              frames)
+  //                              to begin, the introduction's closing press, or play with no
+  //                              roll, undo, replay, palette slide, completion sequence, input
+  //                              block or hole build (at most 1200 frames)
   //   tap                        press and release at the middle of the window
   //   drag-slot S X Z [FRAMES]   press on palette slot S's shape, move to board cell (X, Z) of the
   //                              current hole (relative to its start tile), hold, release

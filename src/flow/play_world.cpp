@@ -50,8 +50,8 @@
 #include "ui/language_fonts.h"
 #include "ui/menus_layout.h"
 #include "ui/panel_tutorial.h"
+#include "ui/screens_ui.h"
 #include "ui/tutorial_prompts.h"
-#include "ui/ui_next_hole.h"
 #include "ui/ui_score.h"
 
 namespace brevant {
@@ -313,9 +313,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   w->notifications_ = std::make_unique<FileNotifications>(options.dataDir / kReminderFileName);
   AddGameReminders(scene, *w->gm_, *w->notifications_, options.desktopNotify);
   GameObject* screens = scene.CreateObject("Screens");
-  screens->AddComponent<UINextHole>();
-  screens->AddComponent<Panel_Intro>();
-  screens->AddComponent<Panel_Unlocking>();
+  BuildScreensUi(scene, theme, *w->gm_);
   BuildMenus(scene, *w->gm_, *ui.hud, theme);
   screens->AddComponent<ScreenshotCamera>();
 

@@ -14,9 +14,7 @@
 #include "presentation/palette.h"
 #include "ui/flow_panels.h"
 #include "ui/halvor_input_module.h"
-#include "ui/panel_buy_undos.h"
 #include "ui/panel_notification.h"
-#include "ui/panel_skip_intro.h"
 #include "ui/ui_score.h"
 
 namespace brevant {
@@ -24,9 +22,6 @@ namespace brevant {
 void BuildHelps(Scene& scene, LM& lm, GM& gm, UIScore& hud, LocalRewardedVideo& videos, const Palette& theme) {
   GameObject* panels = scene.CreateObject("HelpPanels");
   if (!HalvorInputModule::inst) panels->AddComponent<HalvorInputModule>();
-  if (!Panel_Notification::inst) panels->AddComponent<Panel_Notification>();
-  panels->AddComponent<Panel_BuyUndos>();
-  panels->AddComponent<Panel_Skip_Intro>();
   panels->AddComponent<HelpKeys>();
 
   hud.onHint.Add([&lm] { lm.Hint(); });
@@ -44,9 +39,15 @@ void BuildHelps(Scene& scene, LM& lm, GM& gm, UIScore& hud, LocalRewardedVideo& 
   // The card covers the game: while it shows, the board takes no input and the back key that
   // closes it does not also quit.
   BreakCardView* card = BreakCardView::Build(scene, videos, theme.colUIBack_Corners, theme.colPieceInner);
-  card->whileShowing = [&lm] {
+  // The panels take no input under it either, so the back key that closes the card does not also
+  // close the offer panel it was opened from.
+  card->whileShowing = [&lm, card] {
     lm.blockPlayerInput = std::max(lm.blockPlayerInput, 0.25f);
     GMLifecycle::blockQuitUntil = static_cast<float>(Time::unscaledTime()) + 0.5f;
+    if (HalvorInputModule::inst) HalvorInputModule::inst->BlockInput(card);
+  };
+  card->onHidden = [card] {
+    if (HalvorInputModule::inst) HalvorInputModule::inst->ReleaseInput(card);
   };
 }
 

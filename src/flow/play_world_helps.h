@@ -1,6 +1,5 @@
-// The helps of the play scene: the stand-ins of the hint, skip and notice panels, the break card
-// of this machine's rewarded videos, the developer keys that reach them, and the game manager's
-// hooks to them.
+// The helps of the play scene: the break card of this machine's rewarded videos, the developer
+// keys that reach the offer panels, and the game manager's hooks to the panels.
 #pragma once
 
 namespace brevant {

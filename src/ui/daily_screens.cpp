@@ -19,7 +19,6 @@
 #include "ui/panel_daily_complete.h"
 #include "ui/panel_daily_intro.h"
 #include "ui/panel_daily_next.h"
-#include "ui/panel_reminder_box.h"
 #include "ui/ui_daily_hole.h"
 #include "ui/ui_key.h"
 #include "ui/ui_key_look_modules.h"
@@ -190,25 +189,6 @@ void BuildComplete(GameObject& canvas, const Palette& theme) {
   p.root->SetActive(false);
 }
 
-void BuildReminderBox(GameObject& canvas, const Palette& theme) {
-  PanelRoot p = Holder(canvas, "ReminderBox");
-  Backdrop(*p.root);
-  auto* box = Attach<Panel_ReminderBox>(p);
-  GameObject* card = Card(*p.root, "ReminderBoxCard", {0.5f, 0.5f}, {0, 20}, {kCardWidth, 280}, theme);
-  GameObject* bell = Box(*card, "ReminderBoxBell", {0.5f, 1}, {0, -18}, {100, 64});
-  TextIn(*bell, 48, theme.colUIBack_Bonus)->text = "\u2709";
-  GameObject* message = Box(*card, "ReminderBoxMessage", {0.5f, 1}, {0, -86}, {kCardWidth - 60, 96});
-  box->message = TextIn(*message, 24);
-  UIKey* yes = PanelButton(*card, "ReminderBoxYes", box, "YES", nullptr, {0.5f, 0}, {-95, 24}, {170, 58}, theme,
-                           [box] { box->OnClickedYes(); });
-  UIKey* no = PanelButton(*card, "ReminderBoxNo", box, "NO", nullptr, {0.5f, 0}, {95, 24}, {170, 58}, theme,
-                          [box] { box->OnClickedNo(); });
-  yes->selectOnRight = no;
-  no->selectOnLeft = yes;
-  box->defaultKey = yes;
-  p.root->SetActive(false);
-}
-
 void BuildOverlay(GameObject& canvas, const Palette& theme) {
   Scene& scene = canvas.scene();
   GameObject* holder = scene.CreateObject("DailyOverlay", &canvas.transform());
@@ -244,7 +224,6 @@ void BuildDailyScreens(Scene& scene, const Palette& theme) {
   BuildComplete(*canvas, theme);
   BuildNext(*canvas, theme);
   BuildIntro(*canvas, theme);
-  BuildReminderBox(*canvas, theme);
 }
 
 }  // namespace brevant

@@ -1,6 +1,5 @@
 // Builds the daily screens over the play screen: the introduction, the daily-complete panel,
-// the note about the next daily, the daily overlay and the reminders question asked after the
-// first daily, each inactive until opened.
+// the note about the next daily and the daily overlay, each inactive until opened.
 #pragma once
 
 namespace brevant {

@@ -71,13 +71,19 @@ void HalvorInputModule::UpdateModule() {
 }
 
 void HalvorInputModule::UpdateButtonStates() {
-  if (blockInput()) return;
-  double now = Now();
+  // The keys are followed through a block too: one let go while input was blocked is not still
+  // down when the block ends, so the next press of it is seen as a press.
   lastVectorState = thisVectorState;
   thisVectorState = {};
   Vector2 d = Direction();
   if (std::fabs(d.x) > analogMoveThreshold) thisVectorState.x = d.x > 0 ? 1.0f : -1.0f;
   if (std::fabs(d.y) > analogMoveThreshold) thisVectorState.y = d.y > 0 ? 1.0f : -1.0f;
+  lastSubmitState = thisSubmitState;
+  thisSubmitState = SubmitButton();
+  lastCancelState = thisCancelState;
+  thisCancelState = input().GetKey(KeyCode::Escape);
+  if (blockInput()) return;
+  double now = Now();
   if (VectorIsReleased()) nextMoveRepeatTime = 0;
   if (VectorIsPressed()) {
     if (lastVectorState == Vector2{}) {
@@ -87,10 +93,6 @@ void HalvorInputModule::UpdateButtonStates() {
     }
     lastVectorPressedTime = now;
   }
-  lastSubmitState = thisSubmitState;
-  thisSubmitState = SubmitButton();
-  lastCancelState = thisCancelState;
-  thisCancelState = input().GetKey(KeyCode::Escape);
 }
 
 bool HalvorInputModule::ShouldActivateModule() {

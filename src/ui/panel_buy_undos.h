@@ -1,27 +1,35 @@
 // The advert-offer panel: out of hints it offers six for a rewarded break, and it plays the break
-// that pays for a skip. Its widgets come with the interface work; for now it keeps whether it is
-// open, its heading and whether its advert key is enabled, and its advert handlers are complete.
+// that pays for a skip. A card with its heading, the button that watches the break (greyed,
+// saying so, while no break is available) and a close button.
 #pragma once
 
 #include <string>
 
-#include "platform/scene/component.h"
+#include "ui/ui_container_fade.h"
 
 namespace brevant {
 
-class Panel_BuyUndos : public ComponentOf<Panel_BuyUndos> {
+class GameObject;
+class RectTransform;
+class Text;
+class UIKey;
+struct Palette;
+
+class Panel_BuyUndos : public ComponentOf<Panel_BuyUndos, UIContainer_Fade> {
  public:
   static inline Panel_BuyUndos* inst = nullptr;
   static constexpr int kRewardHints = 6;
+  static constexpr double kRefreshSeconds = 0.1;
 
   bool isOpen = false;
   bool advertKeyEnabled = false;
-  std::string heading;  // a text key
-
-  void Awake() override { inst = this; }
-  void OnDestroy() override {
-    if (inst == this) inst = nullptr;
-  }
+  std::string heading;  // the heading's text key
+  Text* headingText = nullptr;
+  Text* watchAdHintsLabel = nullptr;
+  UIKey* watchAdHintsKey = nullptr;
+  UIKey* closeKey = nullptr;
+  RectTransform* hintRect = nullptr;
+  double nextUpdate = 0;  // unscaled time of the next refresh
 
   // Opens on the hint offer (the hint button with no hints left).
   void ShowToBuyHint();
@@ -35,8 +43,21 @@ class Panel_BuyUndos : public ComponentOf<Panel_BuyUndos> {
   void WatchAd_Hints_Complete(bool success);
   void WatchAd_Skip_Complete(bool success);
 
+  void Update() override;
+  void CancelInput() override;
+  void OnSelectStateChanged(bool state) override;
+  void OnGainedFocus() override;
+  void OnLostFocus() override;
+  void Awake() override;
+  void OnDestroy() override;
+  void RemapReferences(const CloneMap& map) override;
+
  private:
-  void OnFocusGained();
+  // The advert button follows whether a break is available now.
+  void RefreshAdvertKey();
 };
+
+// Builds the panel (hidden) on `canvas`.
+Panel_BuyUndos* BuildBuyUndos(GameObject& canvas, const Palette& theme);
 
 }  // namespace brevant

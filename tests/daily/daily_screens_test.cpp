@@ -16,9 +16,9 @@
 #include "ui/lm_localization.h"
 #include "ui/daily_countdown.h"
 #include "ui/panel_daily_complete.h"
+#include "ui/panel_alert_box.h"
 #include "ui/panel_daily_intro.h"
 #include "ui/panel_daily_next.h"
-#include "ui/panel_reminder_box.h"
 #include "ui/text_format.h"
 #include "ui/ui_container.h"
 #include "ui/ui_daily_hole.h"
@@ -196,9 +196,8 @@ TEST(DailyScreens, EveryTextOfEveryLanguageFitsItsBoxWithNoMissingGlyphs) {
   Panel_Daily_Complete& complete = *Panel_Daily_Complete::inst;
   ASSERT_TRUE(complete.infoOpen);
   std::vector<Text*> texts;
-  Panel_ReminderBox::inst->message->text = Shown(English(), "NOTIFY_ASK_FIRST_DAILY");
   for (GameObject* root : {complete.root, Panel_Daily_Intro::inst->root, Panel_Daily_Next::inst->root,
-                           UIDailyHole::inst->root, Panel_ReminderBox::inst->root}) {
+                           UIDailyHole::inst->root}) {
     root->SetActive(true);
     for (Text* t : root->GetComponentsInChildren<Text>(true)) texts.push_back(t);
   }
@@ -207,8 +206,6 @@ TEST(DailyScreens, EveryTextOfEveryLanguageFitsItsBoxWithNoMissingGlyphs) {
     s.d.lm().SwitchLanguage(*LanguageFromName(language));
     complete.ShowNextDaily();
     EXPECT_FALSE(complete.beatLabel->text.empty());
-    Panel_ReminderBox::inst->messageKey = "NOTIFY_ASK_FIRST_DAILY";
-    LMLocalization::onChangedLanguage.Raise();
     for (const Text* t : texts) {
       const ShapedText shaped = ShapeText(t->text, StyleOf(*t, static_cast<float>(t->fontSize)),
                                           t->gameObject().GetComponent<RectTransform>()->CanvasRect());

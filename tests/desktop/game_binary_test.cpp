@@ -133,7 +133,8 @@ TEST_F(GameBinaryTest, AFreshPlayerSeesTheSplashTapsIsTaughtHoleOneAndGoesOnToHo
   const std::string shot = (dir / "shot").string();
   // Each gesture once the game is at rest, and a few frames more for the tutorial's checks.
   std::string script = "wait-seconds 2\nscreenshot " + shot + "-splash.png\nwait-idle\nscreenshot " + shot +
-                       "-prepare.png\ntap\nwait-idle\nwait 80\nscreenshot " + shot + "-prompt.png\n";
+                       "-prepare.png\ntap\nwait-idle\nscreenshot " + shot + "-intro.png\ntap\nwait-idle\nwait 80\n" +
+                       "screenshot " + shot + "-prompt.png\n";
   for (const char* g : {"drag-slot 0 0 0", "swipe forward 180", "swipe right 180", "swipe forward 180",
                         "swipe right 180", "swipe forward 180"})
     script += std::string(g) + "\nwait-idle\nwait-seconds 0.15\nwait-idle\n";
@@ -164,7 +165,11 @@ TEST_F(GameBinaryTest, AFreshPlayerSeesTheSplashTapsIsTaughtHoleOneAndGoesOnToHo
   EXPECT_TRUE(Near(ready.At(prepare.start.first, prepare.start.second), theme.colStart, 6 / 255.0f))
       << Show(ready.At(prepare.start.first, prepare.start.second));
 
-  // After the tap the first prompt points at the start tile: its ring over it, its label above.
+  // The tap opens the introduction; once its last line is in, a press begins play.
+  EXPECT_EQ(ReadReport(shot + "-intro.png.txt").state, 2);
+  EXPECT_NE(testing::ReadWhole(shot + "-intro.png.ui.txt").find("INTRO_4"), std::string::npos);
+
+  // After that press the first prompt points at the start tile: its ring over it, its label above.
   ScreenReport prompt = ReadReport(shot + "-prompt.png.txt");
   EXPECT_EQ(prompt.state, 5);
   ASSERT_EQ(prompt.prompts.size(), 1u);

@@ -174,14 +174,15 @@ open(sys.argv[1] + '/bob.png', 'w').write('not a picture\n')
   std::ofstream(cloud / "signed-in");
   std::ofstream(cloud / "player.txt") << "me\tMe\n";
   std::ofstream(cloud / "friends.txt") << "ann\tAnn\tann.png\nbob\tBob\tbob.png\ncat\tCat\ndan\tDan\tdan.png\n";
-  std::ofstream(cloud / "leaderboard-campaign.txt") << "ann\t4\nbob\t3\ncat\t1\ndan\t5\n";
-  const std::string keys = testing::SolutionByKeys(2, dir / "plan");
+  std::ofstream(cloud / "leaderboard-campaign.txt") << "ann\t7\nbob\t6\ncat\t2\ndan\t8\n";
+  // The hole-complete screen offers the leaderboards from hole 4 on.
+  const std::string keys = testing::SolutionByKeys(5, dir / "plan");
   ASSERT_FALSE(keys.empty());
   for (const std::string language : {"EN", "AR"}) {
     SCOPED_TRACE(language);
     const std::string png = (dir / ("leaderboard-" + language + ".png")).string();
     std::filesystem::remove(data / "SaveGame.Data");
-    auto r = Run({"--hole", "2", "--language", language}, keys + "wait-seconds 2\nscreenshot " + png + "\nquit\n", 5000,
+    auto r = Run({"--hole", "5", "--language", language}, keys + "wait-seconds 2\nscreenshot " + png + "\nquit\n", 5000,
                  data);
     ASSERT_EQ(r.status, 0) << r.err;
     Keep(png, "leaderboard-" + language + ".png");
@@ -196,7 +197,7 @@ open(sys.argv[1] + '/bob.png', 'w').write('not a picture\n')
         nameLines.push_back(t);
       }
     ASSERT_EQ(names.size(), 5u);
-    // Best first: Dan 5, Ann 4, Bob 3; the player at the hole played, 2, over Cat's 1.
+    // Best first: Dan 8, Ann 7, Bob 6; the player at the hole played, 5, over Cat's 2.
     EXPECT_EQ(names[0], "Dan");
     EXPECT_EQ(names[1], "Ann");
     EXPECT_EQ(names[2], "Bob");

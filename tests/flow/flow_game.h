@@ -84,10 +84,13 @@ class FlowGame {
   }
   bool ScriptDone() const { return !script_ || script_->done(); }
 
-  // Boots to the tap to begin, taps, and plays until the hole is playable.
+  // Boots to the tap to begin, taps (past the introduction), and plays until the hole is playable.
   bool StartPlaying() {
     if (!RunUntil([this] { return lm().state == GameState::Prepare; })) return false;
-    return Play("tap") && lm().state == GameState::Playing;
+    if (!Play("tap")) return false;
+    // A first start shows the introduction: once its last line is in, a press begins play.
+    if (lm().state == GameState::Intro && !Play("tap")) return false;
+    return lm().state == GameState::Playing;
   }
   // Plays the current hole's recorded solution as a player would: each shape dragged from its
   // slot onto its drop cell, then swiped along its sequence, one gesture at a time until the

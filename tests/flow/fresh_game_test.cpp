@@ -15,6 +15,7 @@
 #include "presentation/sm.h"
 #include "puzzle/hint_tile.h"
 #include "ui/flow_panels.h"
+#include "ui/panel_intro.h"
 #include "ui/panel_tutorial.h"
 #include "ui/ui_next_hole.h"
 #include "ui/ui_position.h"
@@ -74,6 +75,10 @@ TEST(FreshGame, BootsThroughTheSplashToTheFirstTap) {
   g.Seconds(2);
   EXPECT_GE(lm.tapBegin->color.a, 0.3f);
   EXPECT_EQ(lm.state, GameState::Prepare);
+  ASSERT_TRUE(g.Play("tap"));
+  // The introduction, until its last line is in and a press begins play.
+  EXPECT_EQ(lm.state, GameState::Intro);
+  EXPECT_TRUE(Panel_Intro::inst->waitingForHold());
   ASSERT_TRUE(g.Play("tap"));
   EXPECT_EQ(lm.state, GameState::Playing);
   EXPECT_EQ(Panel_Intro::inst->begins, 1);

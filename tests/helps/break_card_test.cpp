@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "helps_game.h"
+#include "ui/ui_container.h"
 #include "persistence/gm.h"
 #include "platform/application.h"
 #include "platform/input/input_state.h"
@@ -91,11 +92,13 @@ TEST_F(BreakCard, TheBackKeyClosesItEarlyForNoRewardAndDoesNotQuit) {
   EXPECT_FALSE(Application::QuitRequested());
   EXPECT_EQ(g.save().hints, 0);
   EXPECT_TRUE(Panel_BuyUndos::inst->isOpen);
-  // Once the card is gone the back key is the game's again.
+  // Once the card is gone the back key is the UI's again: it closes the offer the card came from.
   g.Seconds(1);
   FrameWith({InputEvent::KeyDown(kBackKey)});
   FrameWith({InputEvent::KeyUp(kBackKey)});
-  EXPECT_TRUE(Application::QuitRequested());
+  EXPECT_FALSE(Panel_BuyUndos::inst->isOpen);
+  EXPECT_TRUE(UIContainer::containerStack().empty());
+  EXPECT_FALSE(Application::QuitRequested());
 }
 
 TEST_F(BreakCard, OnlyItsCloseLabelClosesItAndTheBoardBeneathTakesNoInput) {
@@ -116,7 +119,14 @@ TEST_F(BreakCard, OnlyItsCloseLabelClosesItAndTheBoardBeneathTakesNoInput) {
   Click(CloseLabelCentre());
   EXPECT_FALSE(g.world->videos().IsShowing());
   EXPECT_EQ(g.save().hints, 0);
-  // Once the card and its short hold are gone, the same press picks the shape up.
+  // The offer it came from is still open over the board, which takes no press until it closes.
+  g.Seconds(0.5f);
+  ASSERT_TRUE(Panel_BuyUndos::inst->isOpen);
+  press();
+  EXPECT_EQ(g.lm().draggingShape, nullptr);
+  FrameWith({InputEvent::PointerUp(shape + Vector2{0, 80})});
+  Panel_BuyUndos::inst->Close();
+  // Once the card's short hold and the offer's fade are gone, the same press picks the shape up.
   g.Seconds(0.5f);
   press();
   EXPECT_NE(g.lm().draggingShape, nullptr);

@@ -56,7 +56,7 @@ TEST(CompletionReports, EachCompletionReportsItsScoreAndAchievementOnceIntoTheCl
   EXPECT_TRUE(Complete(g.OnDisk(), "LEVEL10"));
 
   // The next hole: its own completion reports its own score once; the board keeps the best.
-  ASSERT_TRUE(g.Play("tap"));
+  ASSERT_TRUE(g.Play("wait-idle\nkey N"));  // Next, once the hole-complete screen has faded in
   ASSERT_EQ(g.hole().hole, 11);
   SolveAndComplete(g);
   ASSERT_FALSE(HasFatalFailure());

@@ -14,6 +14,7 @@
 #include "flow/flow_game.h"
 #include "platform/local/local_rewarded_video.h"
 #include "platform/scene/game_object.h"
+#include "puzzle/shape.h"
 #include "puzzle/hint_tile.h"
 #include "puzzle/slot.h"
 #include "ui/panel_buy_undos.h"
@@ -86,6 +87,14 @@ class HelpsGame : public FlowGame {
     LocalRewardedVideo& v = world->videos();
     if (!v.IsShowing()) return false;
     return RunUntil([&v] { return !v.IsShowing(); }, static_cast<int>((v.BreakSeconds() + 1) * 60));
+  }
+  // How many gestures place and roll the recorded solution's first shape.
+  size_t FirstShapeGestures() {
+    const Hole& h = hole();
+    const Shape* kind = nullptr;
+    for (Shape* k : lm().levelShapes)
+      if (k->shapeType == h.shapeOrder[0]) kind = k;
+    return 1 + lm().GetSequenceList(*kind, h)[static_cast<size_t>(h.parUnfoldSequence[0])].directions.size();
   }
   // Runs until the skip routine and whatever it started have ended.
   bool UntilSkipEnds() {

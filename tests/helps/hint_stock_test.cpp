@@ -166,22 +166,13 @@ TEST(HintStock, ASolutionOfTwoShapesTakesTwoHintsAndNoMore) {
   EXPECT_EQ(g.save().hintCount, 2);
 }
 
-// The number of gestures that play the first shape of the recorded solution: its drop and rolls.
-size_t FirstShapeGestures(HelpsGame& g) {
-  const Hole& h = g.hole();
-  const Shape* kind = nullptr;
-  for (Shape* k : g.lm().levelShapes)
-    if (k->shapeType == h.shapeOrder[0]) kind = k;
-  return 1 + g.lm().GetSequenceList(*kind, h)[static_cast<size_t>(h.parUnfoldSequence[0])].directions.size();
-}
-
 TEST(HintStock, AHoleSolvedWithTwoShapesToSpareAddsTwoHints) {
   Folder data, cloud;
   HelpsGame g(data.path(), cloud.path());
   ASSERT_TRUE(g.StartOn(8));
   ASSERT_EQ(g.save().hints, 5);
   // A fixture hole that the first shape solves: its end tile moved onto that shape's last tile.
-  const size_t gestures = FirstShapeGestures(g);
+  const size_t gestures = g.FirstShapeGestures();
   ASSERT_FALSE(g.Solve(0, gestures));
   ASSERT_FALSE(g.lm().currentShape->lastDetatched.empty());
   const Vector3 last = g.lm().currentShape->lastDetatched.front()->position();
@@ -197,7 +188,7 @@ TEST(HintStock, AHoleSolvedWithTwoShapesToSpareAddsTwoHints) {
   EXPECT_EQ(g.save().hints, 7);
   EXPECT_EQ(g.save().sparePiece, 1);
   EXPECT_TRUE(g.hole().holeBonusesAwarded);
-  const std::string bonus = UINextHole::inst->bonusText;
+  const std::string bonus = UINextHole::inst->bonusTexts.back();
   ASSERT_FALSE(bonus.empty());
   EXPECT_EQ(bonus.back(), 's');  // two pieces
   EXPECT_EQ(g.OnDisk().hints, 7);

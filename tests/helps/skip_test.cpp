@@ -67,7 +67,8 @@ TEST(Skip, ThePaidSkipClearsTheBoardPlaysTheRecordedSolutionToAWinAndOnlyThenIsS
   EXPECT_EQ(g.lm().state, GameState::Over);
   EXPECT_TRUE(g.hole().complete);
   EXPECT_EQ(g.lm().GetNumberOfShapesInPallette(), 0);
-  EXPECT_FALSE(HalvorInputModule::inst->blockInput());
+  // The skip has let go of the input: it comes back once the hole-complete screen has faded in.
+  EXPECT_TRUE(g.RunUntil([] { return !HalvorInputModule::inst->blockInput(); }, 60));
   // The undos that cleared the board are not the player's.
   EXPECT_EQ(g.save().undoesUsedOnCurrentHole, 1);
   EXPECT_TRUE(g.save().usedSkip);

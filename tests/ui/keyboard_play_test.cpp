@@ -15,6 +15,7 @@
 #include "ui/hud_world.h"
 #include "ui/keyboard_play.h"
 #include "ui/panel_key_help.h"
+#include "ui/ui_pause_menu.h"
 #include "ui/ui_key.h"
 
 namespace brevant {
@@ -242,12 +243,13 @@ TEST(KeyHelp, F1OrQuestionMarkOpensTheKeysOverTheBoardAndTheBackKeyClosesThemWit
   w.Tap(KeyCode::Return);
   w.driver->AdvanceSeconds(0.5);
   EXPECT_FALSE(help->open());
-  // With nothing open, a back press is the player's to leave with.
+  // With nothing open, a back press is the top level's: it opens the pause menu.
   w.input.KeyDown(KeyCode::Escape).NextFrame().KeyUp(KeyCode::Escape);
   w.driver->Advance(1);
   w.driver->Advance(1);
   EXPECT_TRUE(HalvorInputModule::inst->BackReleasedUnclaimed());
-  EXPECT_TRUE(Application::QuitRequested());
+  EXPECT_TRUE(UIPauseMenu::inst->open());
+  EXPECT_FALSE(Application::QuitRequested());
 }
 
 }  // namespace

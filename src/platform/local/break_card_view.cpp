@@ -102,6 +102,8 @@ void BreakCardView::Update() {
   shownFor_ = showing ? shownFor_ + dt : 0;
   Refresh();
   if (showing && whileShowing) whileShowing();
+  if (!showing && wasShowing_ && onHidden) onHidden();
+  wasShowing_ = showing;
 }
 
 void BreakCardView::Refresh() {

@@ -32,6 +32,8 @@ class BreakCardView : public ComponentOf<BreakCardView> {
   // Called every frame the card shows, after the countdown: the scene keeps play input and the
   // back key's other uses away from the game underneath with it.
   std::function<void()> whileShowing;
+  // Called on the first frame the card no longer shows.
+  std::function<void()> onHidden;
 
   // Builds the card on its own canvas, drawn above every other, hidden until a video shows.
   static BreakCardView* Build(Scene& scene, LocalRewardedVideo& video, Color backdrop, Color accent);
@@ -42,6 +44,7 @@ class BreakCardView : public ComponentOf<BreakCardView> {
  private:
   void Refresh();
   float shownFor_ = 0;
+  bool wasShowing_ = false;
 };
 
 }  // namespace brevant
