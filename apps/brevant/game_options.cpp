@@ -18,9 +18,9 @@ std::optional<int> PositiveInt(const std::string& s) {
 }  // namespace
 
 const char* GameUsage() {
-  return "usage: brevant [--data-dir DIR] [--cloud-dir DIR] [--hole N] [--no-splash] [--language CODE] "
-         "[--frames N] [--screenshot FILE] [--script FILE] [--theme N] [--quit-when-interactive] [--fullscreen] "
-         "[--mute] [--break-seconds N] [--no-rewarded-videos] [--help]";
+  return "usage: brevant [--data-dir DIR] [--cloud-dir DIR] [--hole N | --daily [YYYY-MM-DD]] [--no-splash] "
+         "[--language CODE] [--frames N] [--screenshot FILE] [--script FILE] [--theme N] [--quit-when-interactive] "
+         "[--fullscreen] [--mute] [--break-seconds N] [--no-rewarded-videos] [--help]";
 }
 
 ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
@@ -47,6 +47,18 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
       o.noRewardedVideos = true;
     } else if (a == "--mute") {
       o.mute = true;
+    } else if (a == "--daily") {
+      o.daily = true;
+      // The date is optional: a following word that is not an option must be one.
+      if (i + 1 < args.size() && !args[i + 1].starts_with("-")) {
+        const std::string& v = args[++i];
+        CalendarDate date;
+        if (!ParseCalendarDate(v, date)) {
+          r.error = "--daily takes a date YYYY-MM-DD, not '" + v + "'";
+          return r;
+        }
+        o.dailyDate = date;
+      }
     } else if (a == "--data-dir" || a == "--cloud-dir" || a == "--screenshot" || a == "--script") {
       const std::string& v = args[++i];
       if (v.empty()) {
@@ -86,6 +98,7 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
       return r;
     }
   }
+  if (o.daily && o.hole) r.error = "--hole and --daily each choose the hole to start on: give one";
   return r;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "generation/calendar_date.h"
+
 namespace brevant {
 
 struct GameOptions {
@@ -14,6 +16,9 @@ struct GameOptions {
   // The campaign hole to start on, untouched, with no splash or tap (a developer option); without
   // it the game boots: splash, tap to begin, the saved hole resumed or the tutorial on a fresh save.
   std::optional<int> hole;
+  // Open the daily hole at once, of this date or today's (a developer option beside --hole).
+  bool daily = false;
+  std::optional<CalendarDate> dailyDate;
   bool noSplash = false;
   // Quit after the first frame drawn in which the game takes a tap (for start-up timing).
   bool quitWhenInteractive = false;

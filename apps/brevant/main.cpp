@@ -15,6 +15,7 @@
 #include "game_options.h"
 #include "persistence/gm.h"
 #include "platform/app_paths.h"
+#include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/desktop/frame_renderer.h"
 #include "platform/desktop/game_loop.h"
@@ -64,6 +65,7 @@ int Run(const brevant::GameOptions& options) {
   worldOptions.skipSplash = options.noSplash;
   worldOptions.breakSeconds = static_cast<float>(options.breakSeconds);
   worldOptions.rewardedVideos = !options.noRewardedVideos;
+  worldOptions.desktopNotify = ShowDesktopNotification;
   std::string worldError;
   // The play world is built while the window and its GL context open (most of start-up is
   // Mesa's own): the world touches neither, and is handed over whole.
@@ -92,6 +94,7 @@ int Run(const brevant::GameOptions& options) {
   world->scene().MakeCurrent();
   StartDesktopAudio(world->scene(), options.mute);
   if (options.hole) world->StartOnHole(*options.hole, false);
+  if (options.daily) world->StartOnDaily(options.dailyDate);
   if (options.theme) world->lm().developerTheme = *options.theme;
 
   LoopOptions loop;
@@ -169,6 +172,8 @@ int main(int argc, char** argv) {
         "  --cloud-dir DIR    the folder standing in for the cloud saved game (default: DATA/cloud)\n"
         "  --hole N           start campaign hole N afresh (at least 1), with no splash or tap;\n"
         "                     without it the game boots and resumes the saved hole with its moves\n"
+        "  --daily [DATE]     open the daily hole at once, today's or that of DATE (YYYY-MM-DD),\n"
+        "                     with the saved campaign behind it\n"
         "  --no-splash        boot without the splash\n"
         "  --language CODE    play in this language (EN FR DE IT ES PT ZH_TW ZH_CN JA KO RU AR);\n"
         "                     without it the last one chosen, or the system's (LANG)\n"

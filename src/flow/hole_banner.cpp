@@ -16,6 +16,10 @@ void HoleBanner::Update() {
   const bool beforePlay =
       lm->state == GameState::Logo || lm->state == GameState::Prepare || lm->state == GameState::Intro;
   int n = lm->currentHole->hole;
+  if (lm->currentHole->holeType == GameType::Daily) {
+    text->text = lm->state == GameState::Over ? "Daily hole solved" : "Daily hole";
+    return;
+  }
   switch (lm->state) {
     case GameState::Over:
       text->text = lm->winInProcess ? "Solved!" : "Solved! Tap or press N for hole " + std::to_string(n + 1);

@@ -13,6 +13,7 @@
 #include "platform/render/material.h"
 #include "platform/scene/component.h"
 #include "flow/level_flow_state.h"
+#include "flow/lm_daily.h"
 #include "flow/lm_flow.h"
 #include "flow/lm_undo_state.h"
 #include "puzzle/board_input.h"
@@ -83,6 +84,7 @@ class LM : public ComponentOf<LM>,
            public UndoState,
            public LivePalette,
            public LMFlow,
+           public LMDaily,
            public LMLocalization {
  public:
   static LM* inst;
@@ -169,6 +171,9 @@ class LM : public ComponentOf<LM>,
   // The first tap's replay: the saved moves of the current hole replayed onto it, or, when they
   // are refused, the hole started untouched with the list emptied.
   void ReplaySavedMoves();
+  // The saved moves of the current hole's kind to replay onto it; when they are refused, none,
+  // with the saved list emptied so that later moves are not saved after it.
+  std::map<int, MoveHistory> SavedMovesToReplay();
   // The save list of the current hole's kind (daily or campaign); null without a save record.
   std::vector<std::string>* CurrentSaveMoves();
   void SaveGame(bool includeCloud, bool bypassRateLimits);

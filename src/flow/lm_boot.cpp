@@ -89,13 +89,14 @@ Routine LMFlow::Splash() {
 Routine LMFlow::Boot() {
   LM& m = lm();
   Application::runInBackground = true;
-  if (developerStartHole || skipSplash) {
+  const bool developerStart = developerStartHole || m.developerStartsDaily;
+  if (developerStart || skipSplash) {
     // No splash: the cover goes at once; the logo waits for the tap only when there is one.
     if (headphones_back) {
       headphones_back->alpha = 0;
       headphones_back->blocksRaycasts = false;
     }
-    if (logo) logo->alpha = developerStartHole ? 0.0f : 1.0f;
+    if (logo) logo->alpha = developerStart ? 0.0f : 1.0f;
   } else {
     co_await Splash();
   }
@@ -107,7 +108,7 @@ Routine LMFlow::Boot() {
   m.possibleDestinationColor = theme.colDestination;
   // The pauses that let the theme and the camera settle after the splash; a start without the
   // splash goes straight on.
-  const bool paced = !developerStartHole && !skipSplash;
+  const bool paced = !developerStart && !skipSplash;
   if (paced) co_await Wait(0.6);
 
   SaveData& save = *m.saveData;
@@ -155,6 +156,7 @@ Routine LMFlow::Boot() {
   Play(SFXType::PIECE_PLACED_LETGO);
   if (loadingTilesGO) loadingTilesGO->SetActive(false);
   if (developerStartHole) m.StartRoutine(StartGame());
+  else if (m.developerStartsDaily) m.StartRoutine(m.StartDeveloperDaily());
 }
 
 Routine LMFlow::BuildFreshGame() {
@@ -163,6 +165,8 @@ Routine LMFlow::BuildFreshGame() {
   m.SaveGame(false, false);
   if (UIScore::inst) UIScore::inst->ShowButtons(false);
   co_await m.BuildFreshStart();
+  // Today's daily is built beside the campaign from the start, so the daily button finds it.
+  m.StartRoutine(m.GenerateNewDaily(m.gm->GetNowTime()));
   m.SaveGame(false, true);
   if (!m.currentHole) co_return;
   m.SetPallette(m.currentHole->palletteUsed);
@@ -212,7 +216,7 @@ Routine LMFlow::StartGame() {
   if (tapBegin) Tween::ColorTo(tapBegin->gameObject(), Color{0, 0, 0, 0}, 0.5f);
   // The rig stays where the boot framed the hole; only the aim is set.
   m.idealCamTarget = levelCenter = GroundMidpoint(*m.currentHole);
-  if (!m.saveData->showIntro || developerStartHole || !Panel_Intro::inst) {
+  if (!m.saveData->showIntro || developerStartHole || m.developerStartsDaily || !Panel_Intro::inst) {
     m.state = GameState::Setup;
   } else {
     m.state = GameState::Intro;

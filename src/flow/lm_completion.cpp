@@ -23,6 +23,7 @@
 #include "ui/flow_panels.h"
 #include "ui/flow_texts.h"
 #include "ui/lm_localization.h"
+#include "ui/panel_daily_complete.h"
 #include "ui/panel_tutorial.h"
 #include "ui/panel_score_pickup.h"
 #include "ui/ui_next_hole.h"

@@ -16,6 +16,7 @@
 #include "puzzle/cm.h"
 #include "puzzle/hole.h"
 #include "ui/flow_panels.h"
+#include "ui/panel_daily_complete.h"
 #include "ui/panel_unlocking.h"
 #include "ui/panel_tutorial.h"
 #include "ui/ui_next_hole.h"
@@ -38,7 +39,7 @@ void LMFlow::NextHole() {
   if (Panel_Leaderboard::inst) Panel_Leaderboard::inst->Close();
   if (Panel_Tutorial::inst) Panel_Tutorial::inst->ShowTutoral_Easy(false);
   if (UINextHole::inst) UINextHole::inst->Close();
-  if (Panel_Daily_Complete::inst && Panel_Daily_Complete::inst->isOpen) Panel_Daily_Complete::inst->Toggle(false);
+  if (Panel_Daily_Complete::inst && Panel_Daily_Complete::inst->infoOpen) Panel_Daily_Complete::inst->Toggle(false);
 
   m.StartRoutine(GenerateNewHole());
   if (m.state != GameState::Playing || !m.currentHole) return;  // no next hole: the routine stopped

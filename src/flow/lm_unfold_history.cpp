@@ -89,17 +89,19 @@ std::optional<std::map<int, MoveHistory>> LM::LoadSavedMoves() const {
   return history;
 }
 
+std::map<int, MoveHistory> LM::SavedMovesToReplay() {
+  std::optional<std::map<int, MoveHistory>> history = LoadSavedMoves();
+  if (history) return std::move(*history);
+  // The refused list must not outlive this start, or later moves would be saved after it.
+  if (std::vector<std::string>* saved = CurrentSaveMoves()) saved->clear();
+  SaveGame(true, false);
+  return {};
+}
+
 void LM::ReplaySavedMoves() {
   moves.clear();
   moveCount = 0;
-  std::optional<std::map<int, MoveHistory>> history = LoadSavedMoves();
-  if (!history) {
-    // The refused list must not outlive this start, or later moves would be saved after it.
-    if (std::vector<std::string>* saved = CurrentSaveMoves()) saved->clear();
-    SaveGame(true, false);
-    history.emplace();
-  }
-  StartRoutine(UnfoldHistory(std::move(*history), 1));
+  StartRoutine(UnfoldHistory(SavedMovesToReplay(), 1));
 }
 
 Routine LM::UnfoldHistory(std::map<int, MoveHistory> history, float speedMulti) {

@@ -14,6 +14,8 @@
 #include "ui/flow_panels.h"
 #include "ui/panel_unlocking.h"
 #include "ui/halvor_input_module.h"
+#include "ui/panel_daily_complete.h"
+#include "ui/panel_daily_intro.h"
 #include "ui/ui_container.h"
 #include "ui/ui_next_hole.h"
 #include "ui/ui_pause_menu.h"
@@ -22,10 +24,17 @@
 namespace brevant {
 namespace {
 
-// The screens that take focus today: while one is open, play input and the tutorial rest.
-bool AScreenHasFocus() {
+// The screens Escape quits from: the hole-complete screen and the daily-complete panel.
+bool AResultScreenHasFocus() {
   return (UINextHole::inst && UINextHole::inst->isOpen) ||
-         (Panel_Daily_Complete::inst && Panel_Daily_Complete::inst->isOpen);
+         (Panel_Daily_Complete::inst && Panel_Daily_Complete::inst->infoOpen);
+}
+
+// The screens that take focus today: while one is open, play input, the tutorial and the daily
+// check rest.
+bool AScreenHasFocus() {
+  return AResultScreenHasFocus() || (Panel_Daily_Intro::inst && Panel_Daily_Intro::inst->infoOpen) ||
+         (Panel_Settings::inst && Panel_Settings::inst->settingsOpen);
 }
 
 // Rises from 0 to `length` and falls back over every 2 × length of t.
@@ -71,6 +80,7 @@ void LM::Update() {
     if (BackAtTheTopLevel(input)) UIPauseMenu::BackAtTopLevel(gm);
     return;
   }
+  CheckDaily(clock.frameCount);
 
   if (state == GameState::Playing && currentHole && !rebuildingLevel) {
     if (BackAtTheTopLevel(input)) {

@@ -5,6 +5,7 @@
 #include "flow/boot_screen.h"
 #include "flow/developer_keys.h"
 #include "flow/game_audio.h"
+#include "flow/game_reminders.h"
 #include "flow/hole_banner.h"
 #include "flow/lm.h"
 #include "flow/play_world_helps.h"
@@ -14,6 +15,7 @@
 #include "persistence/service_settings.h"
 #include "persistence/gm_host.h"
 #include "platform/headless/headless_driver.h"
+#include "platform/local/file_notifications.h"
 #include "platform/local/local_analytics.h"
 #include "platform/local/local_game_services.h"
 #include "platform/local/local_native_bridge.h"
@@ -40,6 +42,7 @@
 #include "puzzle/shape.h"
 #include "puzzle/shape_content.h"
 #include "puzzle/slot.h"
+#include "ui/daily_screens.h"
 #include "ui/flow_panels.h"
 #include "ui/flow_texts.h"
 #include "ui/game_ui.h"
@@ -285,7 +288,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   w->bridge_ = std::make_unique<LocalNativeBridge>();
   w->analytics_ = std::make_unique<LocalAnalytics>(options.dataDir / "analytics.jsonl");
   w->videos_ = std::make_unique<LocalRewardedVideo>(options.breakSeconds, options.rewardedVideos);
-  GmOptions gmOptions{options.dataDir, w->services_.get(), {}};
+  GmOptions gmOptions{options.dataDir, w->services_.get(), options.clock};
   gmOptions.platform.preferences = options.preferences;
   gmOptions.platform.bridge = w->bridge_.get();
   gmOptions.platform.analytics = w->analytics_.get();
@@ -303,12 +306,14 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   const Palette& theme = ColorPalette::Current();
   AddGameAudio(scene, *w->gm_, options.contentDir);
   const GameUi ui = BuildGameUi(scene, theme);
+  BuildDailyScreens(scene, theme);
   auto* tutorial = scene.CreateObject("Panel_Tutorial")->AddComponent<Panel_Tutorial>();
   // The game manager comes before the level manager, so its start-up runs first in every frame.
   scene.CreateObject("GM")->AddComponent<GMHost>()->gm = w->gm_.get();
-  GameObject* screens = scene.CreateObject("Screens");
+  w->notifications_ = std::make_unique<FileNotifications>(options.dataDir / kReminderFileName);
+  AddGameReminders(scene, *w->gm_, *w->notifications_, options.desktopNotify);
+  scene.CreateObject("Screens");
   const ScreensUi screensUi = BuildScreensUi(scene, theme, *w->gm_);
-  screens->AddComponent<Panel_Daily_Complete>();
   BuildMenus(scene, *w->gm_, *ui.hud, theme);
 
   GameObject* manager = scene.CreateObject("LM");
@@ -318,6 +323,11 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   lm.saveData = &w->gm_->saveData;
   lm.runsLevelFlow = true;
   lm.skipSplash = options.skipSplash;
+  // The settings' campaign and daily buttons.
+  if (Panel_Settings::inst) {
+    Panel_Settings::inst->switchToDaily = [&lm] { lm.SwitchToDaily(); };
+    Panel_Settings::inst->switchToCampaign = [&lm] { lm.SwitchToCampaign(); };
+  }
   lm.worldPivot = &scene.CreateObject("WorldPivot")->transform();
   BuildMarkersAndPuffs(scene, lm, theme);
   ShapeMaterials materials{MakeMaterial("ShapeOuter", theme.colPieceOuter),
@@ -355,6 +365,8 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
     for (Hole* h : lmp->currentHoles)
       if (h && !h->gameObject().destroyed())
         view.campaignHoles.push_back({h->hole, false, h->complete, h->holeBonusesAwarded, true, h->shrinkPositions});
+    if (const Hole* d = lmp->currentDaily; d && !d->gameObject().destroyed())
+      view.dailyHole = HoleSaveView{d->hole, true, d->complete, d->holeBonusesAwarded, true, d->shrinkPositions};
     return view;
   };
   w->gm_->hooks.onReset = [wp = w.get()] { wp->resetRequested_ = true; };
@@ -368,6 +380,11 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
 void PlayWorld::StartOnHole(int n, bool resumeSaved) {
   lm_->developerStartHole = n;
   lm_->developerKeepsMoves = resumeSaved;
+}
+
+void PlayWorld::StartOnDaily(std::optional<CalendarDate> date) {
+  lm_->developerStartsDaily = true;
+  lm_->developerDailyDate = date;
 }
 
 bool PlayWorld::StartCampaignHole(int n, bool resumeSaved) {

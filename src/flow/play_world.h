@@ -5,9 +5,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "generation/calendar_date.h"
+#include "persistence/packed_date.h"
 #include "platform/game_services.h"
 
 namespace brevant {
@@ -19,6 +23,7 @@ class NativeBridge;
 class Preferences;
 class Scene;
 class AnalyticsService;
+class LocalNotifications;
 class LocalRewardedVideo;
 
 struct PlayWorldOptions {
@@ -28,9 +33,15 @@ struct PlayWorldOptions {
   // Holds the sign-in preferences; the game manager keeps "prefs.json" in dataDir when null.
   Preferences* preferences = nullptr;
   bool skipSplash = false;
+  // The local "now" of the game (its dates: the daily, the streak, reminders); the system clock
+  // when empty.
+  std::function<SystemTime()> clock = {};
   // This machine's rewarded videos: the break card's seconds, or none at all.
   float breakSeconds = 5;
   bool rewardedVideos = true;
+  // Shows a reminder that falls due on the desktop; without it (or when it fails) reminders
+  // are in-game notices.
+  std::function<bool(const std::string& title, const std::string& message)> desktopNotify = {};
 };
 
 class PlayWorld {
@@ -54,6 +65,9 @@ class PlayWorld {
   // StartOnHole, then steps the scene (at most a minute of frames) until the hole is playable
   // and any replay has ended; false when it does not get there.
   bool StartCampaignHole(int n, bool resumeSaved);
+  // Before the first frame: boots with no splash or tap straight into the daily hole of `date`
+  // (today's when empty), with the saved campaign kept behind it.
+  void StartOnDaily(std::optional<CalendarDate> date);
   // The player wiped the save from the settings: the owner makes a new world, which starts as a
   // first launch does.
   bool resetRequested() const { return resetRequested_; }
@@ -64,6 +78,7 @@ class PlayWorld {
   std::unique_ptr<NativeBridge> bridge_;
   std::unique_ptr<AnalyticsService> analytics_;
   std::unique_ptr<LocalRewardedVideo> videos_;
+  std::unique_ptr<LocalNotifications> notifications_;
   std::unique_ptr<GM> gm_;
   std::unique_ptr<Scene> scene_;
   LM* lm_ = nullptr;

@@ -73,6 +73,9 @@ Routine LMGeneration::GenerateDailyHole(CalendarDate date) {
   co_await OtherBuildsEnded();
   BuildTurn turn(buildsRunning_);
   if (currentDaily) {
+    // The new daily is built where the old one stands: the old one leaves the board now, not at
+    // the end of the frame, so no probe of the new build meets its land.
+    currentDaily->gameObject().SetActive(false);
     Destroy(&currentDaily->gameObject());
     currentDaily = nullptr;
   }

@@ -75,6 +75,10 @@ class GM : public GMLifecycle, public GMAds, public GMLeaderboards {
   void SaveGame(bool includeCloud, bool bypassRateLimits);
   // Returns once every save made so far is on disk (or has failed, which is logged).
   void WaitForSaves();
+  // The player's answer to the reminders question, and every pending reminder cancelled
+  // (gm_notifications.cpp).
+  void SetNotifications(bool isOK);
+  void CancelAllNotifications();
   void SetBlockSave(bool block);
   bool IsSaveBlocked() const { return blockSave_; }
 

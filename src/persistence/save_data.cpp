@@ -42,27 +42,53 @@ void SaveData::ResetDailyData() {
   viewedDaily = false;
 }
 
-int SaveData::GetCurrentDailyStreak(SystemTime now) {
+namespace {
+
+// The entries that make up the current streak: walking back from the newest, each calendar day
+// counts once (two entries for one date, from a clock change or a second device, are one day
+// played) and the walk ends at the first gap of two days or more.
+struct StreakRun {
+  int days = 0;
+  std::size_t first = 0;  // the oldest entry of the run
+};
+
+StreakRun CurrentRun(const std::vector<std::int64_t>& entries, SystemTime now) {
   // Whole local calendar days, so a 23- or 25-hour day at a daylight-saving change still counts
-  // as one day. Two entries for the same date both count.
+  // as one day.
   std::int64_t prev = CalendarDay(LocalDate(now));
-  int n = 0;
-  for (auto it = lastDailiesCompleted.rbegin(); it != lastDailiesCompleted.rend(); ++it) {
-    const std::int64_t day = CalendarDay(UnpackDate(*it));
-    if (prev - day > 1) break;
-    ++n;
-    prev = day;
+  std::vector<std::int64_t> counted;
+  StreakRun run{0, entries.size()};
+  for (std::size_t i = entries.size(); i-- > 0;) {
+    const std::int64_t day = CalendarDay(UnpackDate(entries[i]));
+    if (std::find(counted.begin(), counted.end(), day) == counted.end()) {
+      if (prev - day > 1) break;
+      counted.push_back(day);
+      prev = day;
+    }
+    run.first = i;
   }
+  run.days = static_cast<int>(counted.size());
+  return run;
+}
+
+}  // namespace
+
+int SaveData::GetCurrentDailyStreak(SystemTime now) {
+  const int n = CurrentRun(lastDailiesCompleted, now).days;
   if (n > highestDailyStreak) highestDailyStreak = n;
   return n;
 }
 
 void SaveData::LogDailyCompleted(SystemTime now) {
-  lastDailiesCompleted.push_back(PackDate(LocalDate(now)));
-  const int streak = GetCurrentDailyStreak(now);
-  const auto excess = static_cast<std::ptrdiff_t>(lastDailiesCompleted.size()) - streak;
-  if (excess > 0) lastDailiesCompleted.erase(lastDailiesCompleted.begin(), lastDailiesCompleted.begin() + excess);
-  dailyBonusHintsToAward = std::clamp(streak, 0, 5);
+  const std::int64_t today = CalendarDay(LocalDate(now));
+  const bool loggedToday = std::any_of(lastDailiesCompleted.begin(), lastDailiesCompleted.end(),
+                                       [today](std::int64_t e) { return CalendarDay(UnpackDate(e)) == today; });
+  if (!loggedToday) lastDailiesCompleted.push_back(PackDate(LocalDate(now)));
+  const StreakRun run = CurrentRun(lastDailiesCompleted, now);
+  if (run.days > highestDailyStreak) highestDailyStreak = run.days;
+  lastDailiesCompleted.erase(lastDailiesCompleted.begin(),
+                             lastDailiesCompleted.begin() + static_cast<std::ptrdiff_t>(run.first));
+  dailyBonusHintsToAward = std::clamp(run.days, 0, 5);
   numDaily += 1;
 }
 

@@ -158,9 +158,10 @@ struct SaveData {
   // Adds `value` (may be negative) to the hint stock, then tells the HUD.
   void ModifyHints(int value);
   void ResetDailyData();
-  // Records today's daily as solved and trims the list to the current streak.
+  // Records today's daily as solved (once a day) and trims the list to the current streak.
   void LogDailyCompleted(SystemTime now);
-  // Consecutive days with a solved daily ending today or yesterday; raises highestDailyStreak.
+  // Consecutive calendar days with a solved daily ending today or yesterday, each day counted
+  // once however many entries it has; raises highestDailyStreak.
   int GetCurrentDailyStreak(SystemTime now);
   bool CanSkip(SystemTime now) const;
   // Time left of the 6-hour skip cooldown; negative once it is over.

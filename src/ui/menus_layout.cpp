@@ -334,20 +334,23 @@ Panel_Settings* BuildSettings(GameObject& canvas, GameObject& row, GM& gm, UISco
   panel->settingsButtonKey = gear.key;
   panel->settingsButtonVisuals = gear.visuals;
   gear.key->onSubmit.Add([panel] { panel->OnClickedSettings(); });
-  // The mode button: hidden until the level flow gives it a switch to call.
-  auto modeButton = [&](const char* name, const char* key, float x) {
-    Row r = MakeRow(row, name, hud, {0, 0}, {x, 10}, {290, kRowHeight}, RowColour(theme), 18);
+  // The mode button: hidden until the level flow gives it a switch to call. It is a button the
+  // size of the gear, with the HUD's own mark of the mode it leads to (the sun of the daily, the
+  // flag of the campaign): a wide labelled one stood over the board and took the presses of
+  // gestures meant for the shapes there.
+  auto modeButton = [&](const char* name, const char* glyph, float x) {
+    Row r = MakeRow(row, name, hud, {0, 0}, {x, 0}, {kButtonSize, kButtonSize}, RowColour(theme), 34);
     Themed(colours, r, &Palette::colUIBack_Corners, kRowAlpha);
-    Localized(r.label->gameObject(), r.label, key);
+    r.label->text = glyph;
     auto* g = r.object->AddComponent<CanvasGroup>();
     g->alpha = 0;
     g->interactable = g->blocksRaycasts = false;
     r.key->SetDisabled(true);
     return std::pair{r.key, g};
   };
-  std::tie(panel->button_Daily, panel->canvas_Daily) = modeButton("DailyButton", "PLAY_DAILY", 2 * (kButtonSize + 12));
+  std::tie(panel->button_Daily, panel->canvas_Daily) = modeButton("DailyButton", "\u2600", 2 * (kButtonSize + 12));
   std::tie(panel->button_Campaign, panel->canvas_Campaign) =
-      modeButton("CampaignButton", "PLAY_CAMPAIGN", 2 * (kButtonSize + 12));
+      modeButton("CampaignButton", "\u2691", 2 * (kButtonSize + 12));
   panel->button_Daily->onSubmit.Add([panel] {
     if (panel->switchToDaily) panel->switchToDaily();
   });

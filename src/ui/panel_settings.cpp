@@ -65,7 +65,9 @@ void Panel_Settings::Show(bool show) {
 void Panel_Settings::ShowSettingsButton(bool state) {
   menu::FadeButton(settingButtonnCanvasGroup, state);
   if (settingsButtonKey) settingsButtonKey->SetDisabled(!state);
-  ApplyCampaignButtonState(state ? currentCampaignButtonState : CampaignButtonVisualState::None);
+  // The mode buttons come with the daily, which opens past hole 6.
+  const bool offerModes = state && LM::inst && LM::inst->CanShowDaily();
+  ApplyCampaignButtonState(offerModes ? currentCampaignButtonState : CampaignButtonVisualState::None);
 }
 
 void Panel_Settings::SetCampaignButtonState(CampaignButtonVisualState state, bool ignore) {

@@ -244,6 +244,7 @@ TEST_F(GameBinaryTest, BadFlagsGiveOneErrorLineTheUsageAndStatusTwo) {
   const std::vector<std::vector<std::string>> cases = {
       {"--frobnicate"}, {"--hole"}, {"--hole", "0"}, {"--hole", "-3"}, {"--hole", "2x"},
       {"--frames", "ten"}, {"--screenshot"}, {"--data-dir", ""}, {"extra"}, {"--theme", "-1"},
+      {"--daily", "2027-02-30"}, {"--daily", "today"}, {"--daily", "--hole", "3"},
   };
   for (const auto& args : cases) {
     std::vector<std::string> argv{BREVANT_GAME_PATH};

@@ -32,12 +32,15 @@ using Folder = TempFolder;
 
 class FlowGame {
  public:
-  FlowGame(const std::filesystem::path& data, const std::filesystem::path& cloud, bool splash = false) {
+  // `clock` is the game's local "now" (the system clock when empty).
+  FlowGame(const std::filesystem::path& data, const std::filesystem::path& cloud, bool splash = false,
+           std::function<SystemTime()> clock = {}) {
     Log::SetEcho(false);
     Camera::SetScreenSize(540, 960);
     std::string error;
     PlayWorldOptions o{AppPaths::ContentDir(), data, cloud};
     o.skipSplash = !splash;
+    o.clock = std::move(clock);
     world = PlayWorld::Create(o, error);
     EXPECT_TRUE(world) << error;
   }

@@ -198,11 +198,24 @@ TEST(SettingsPanel, SignOutAndInAgainTheServicesScreensAndTheLinksThroughTheBrid
 }
 
 TEST(SettingsPanel, TheModeButtonShowsOnlyWithASwitchBehindItAndStepsAsideWhileTheMenuIsOpen) {
-  MenusWorld w;
-  w.Start(5);
-  Panel_Settings& s = w.settings();
   auto shown = [&](UIKey* key, CanvasGroup* g) { return !key->disabled && g->blocksRaycasts && g->alpha > 0.99f; };
-  EXPECT_FALSE(shown(s.button_Daily, s.canvas_Daily)) << "no daily mode to switch to yet";
+  {
+    MenusWorld early;
+    early.Start(5);
+    early.settings().ShowSettingsButton(true);
+    early.driver->AdvanceSeconds(0.6);
+    EXPECT_FALSE(shown(early.settings().button_Daily, early.settings().canvas_Daily)) << "no daily before hole 7";
+  }
+  MenusWorld w;
+  w.Start(8);
+  Panel_Settings& s = w.settings();
+  s.ShowSettingsButton(true);
+  w.driver->AdvanceSeconds(0.6);
+  EXPECT_TRUE(shown(s.button_Daily, s.canvas_Daily)) << "past hole 6, with the game's own switch behind it";
+  s.switchToDaily = s.switchToCampaign = nullptr;
+  s.ShowSettingsButton(true);
+  w.driver->AdvanceSeconds(0.6);
+  EXPECT_FALSE(shown(s.button_Daily, s.canvas_Daily)) << "no daily mode to switch to";
   int switches = 0;
   s.switchToDaily = [&] { ++switches; };
   s.ShowSettingsButton(true);

@@ -126,17 +126,47 @@ TEST(DailyStreak, CountsCalendarDaysAcrossDaylightSavingChanges) {
   }
 }
 
-TEST(DailyStreak, GapOfTwoDaysEndsItAndEqualDatesCountTwice) {
+TEST(DailyStreak, AGapOfTwoDaysEndsItAndEachCalendarDayCountsOnce) {
   test::ScopedTimeZone zone("UTC");
   const SystemTime now = Utc(2024, 5, 20, 12);
+  auto day = [&](int back) { return PackDate(LocalDate(now - days(back))); };
+  const struct {
+    const char* why;
+    std::vector<std::int64_t> entries;  // oldest first
+    int streak;
+  } cases[] = {
+      {"two days ago only", {day(2)}, 0},
+      {"yesterday keeps it", {day(1)}, 1},
+      {"today twice (a second device)", {day(0), day(0)}, 1},
+      {"yesterday, today twice", {day(1), day(0), day(0)}, 2},
+      {"the clock set back and forward", {day(0), day(1), day(0)}, 2},
+      {"a gap behind a doubled day", {day(3), day(1), day(1)}, 1},
+  };
+  for (const auto& c : cases) {
+    SaveData d;
+    d.lastDailiesCompleted = c.entries;
+    EXPECT_EQ(d.GetCurrentDailyStreak(now), c.streak) << c.why;
+    EXPECT_EQ(d.highestDailyStreak, c.streak) << c.why;
+  }
+  SaveData best;
+  best.highestDailyStreak = 7;
+  best.lastDailiesCompleted = {day(0)};
+  EXPECT_EQ(best.GetCurrentDailyStreak(now), 1);
+  EXPECT_EQ(best.highestDailyStreak, 7) << "the best is only ever raised";
+}
+
+TEST(DailyStreak, SolvingADayAlreadyLoggedLogsItOnceAndKeepsTheRun) {
+  test::ScopedTimeZone zone("UTC");
+  const SystemTime now = Utc(2024, 5, 20, 12);
+  auto day = [&](int back) { return PackDate(LocalDate(now - days(back))); };
   SaveData d;
-  d.lastDailiesCompleted = {PackDate(LocalDate(now - days(2)))};
-  EXPECT_EQ(d.GetCurrentDailyStreak(now), 0);
-  d.lastDailiesCompleted = {PackDate(LocalDate(now)), PackDate(LocalDate(now))};
+  // Today came in from another device's save; three days ago lies before the run.
+  d.lastDailiesCompleted = {day(3), day(1), day(1), day(0)};
+  d.LogDailyCompleted(now);
+  EXPECT_EQ(d.lastDailiesCompleted, (std::vector<std::int64_t>{day(1), day(1), day(0)}));
+  EXPECT_EQ(d.dailyBonusHintsToAward, 2);
+  EXPECT_EQ(d.highestDailyStreak, 2);
   EXPECT_EQ(d.GetCurrentDailyStreak(now), 2);
-  d.highestDailyStreak = 7;
-  EXPECT_EQ(d.GetCurrentDailyStreak(now), 2);
-  EXPECT_EQ(d.highestDailyStreak, 7);
 }
 
 TEST(SkipCooldown, SixHoursOnTheLocalClock) {
