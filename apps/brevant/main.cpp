@@ -67,14 +67,20 @@ int Run(const brevant::GameOptions& options) {
   worldOptions.rewardedVideos = !options.noRewardedVideos;
   worldOptions.desktopNotify = ShowDesktopNotification;
   std::string worldError;
+  // Video first, while this is the only thread: its start-up may fork a helper process.
+  std::optional<WindowError> windowError;
+  auto video = DesktopVideo::Start(windowError);
+  if (!video) {
+    std::fprintf(stderr, "brevant: %s\n", windowError->message.c_str());
+    return 1;
+  }
   // The play world is built while the window and its GL context open (most of start-up is
   // Mesa's own): the world touches neither, and is handed over whole.
   std::future<std::unique_ptr<PlayWorld>> worldBuild =
       std::async(std::launch::async, [&] { return PlayWorld::Create(worldOptions, worldError); });
-  std::optional<WindowError> windowError;
   WindowOptions windowOptions;
   windowOptions.fullscreen = options.fullscreen;
-  auto window = DesktopWindow::Open(windowOptions, windowError);
+  auto window = DesktopWindow::Open(std::move(video), windowOptions, windowError);
   if (!window) {
     std::fprintf(stderr, "brevant: %s\n", windowError ? windowError->message.c_str() : "no window");
     return 1;

@@ -10,12 +10,6 @@
 namespace brevant {
 namespace {
 
-struct SdlVideo {
-  SdlVideo() = default;
-  SdlVideo(const SdlVideo&) = delete;
-  SdlVideo& operator=(const SdlVideo&) = delete;
-  ~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-};
 struct WindowDeleter {
   void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
 };
@@ -32,7 +26,7 @@ bool EnvSet(const char* name) {
 
 // Declared in this order so the context goes before the window and the window before SDL video.
 struct DesktopWindow::Handles {
-  std::unique_ptr<SdlVideo> video;
+  std::unique_ptr<DesktopVideo> video;
   std::unique_ptr<SDL_Window, WindowDeleter> window;
   std::unique_ptr<void, ContextDeleter> context;
 };
@@ -40,8 +34,7 @@ struct DesktopWindow::Handles {
 DesktopWindow::DesktopWindow(OpenKey, std::unique_ptr<Handles> handles) : handles_(std::move(handles)) {}
 DesktopWindow::~DesktopWindow() = default;
 
-std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
-                                                   std::optional<WindowError>& error) {
+std::unique_ptr<DesktopVideo> DesktopVideo::Start(std::optional<WindowError>& error) {
   constexpr const char* kNoDisplay =
       "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); "
       "brevant-cli play runs the game without one";
@@ -53,14 +46,28 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
   // Touches arrive as finger events and the mouse as mouse events; the pump makes them one pointer.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  auto handles = std::make_unique<Handles>();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = WindowError{WindowFailure::NoDisplay,
                         std::string("cannot reach the display (") + SDL_GetError() +
                             "); brevant-cli play runs the game without one"};
     return nullptr;
   }
-  handles->video = std::make_unique<SdlVideo>();
+  return std::make_unique<DesktopVideo>(StartKey{});
+}
+
+DesktopVideo::~DesktopVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
+                                                   std::optional<WindowError>& error) {
+  auto video = DesktopVideo::Start(error);
+  if (!video) return nullptr;
+  return Open(std::move(video), options, error);
+}
+
+std::unique_ptr<DesktopWindow> DesktopWindow::Open(std::unique_ptr<DesktopVideo> video, const WindowOptions& options,
+                                                   std::optional<WindowError>& error) {
+  auto handles = std::make_unique<Handles>();
+  handles->video = std::move(video);
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -30,10 +30,32 @@ struct PixelSize {
   bool hasArea() const { return width > 0 && height > 0; }
 };
 
+// SDL's video system, which a window needs. Its start-up may fork a helper process (libdbus
+// launching a session bus where none is known); a process that forks while threads of its own
+// run can leave the child stuck on a lock one of them held, and itself waiting on the child.
+// So a program that starts threads while its window opens starts video before them.
+class DesktopVideo {
+ public:
+  // Null, with the reason in one line, when there is no display to reach.
+  static std::unique_ptr<DesktopVideo> Start(std::optional<WindowError>& error);
+  ~DesktopVideo();
+  DesktopVideo(const DesktopVideo&) = delete;
+  DesktopVideo& operator=(const DesktopVideo&) = delete;
+
+ private:
+  struct StartKey {};  // only Start makes one
+
+ public:
+  explicit DesktopVideo(StartKey) {}
+};
+
 class DesktopWindow {
  public:
-  // Opens the window with a current GL ES 3.0 context, or says in one line why it cannot.
+  // Opens the window with a current GL ES 3.0 context, or says in one line why it cannot. The
+  // first form starts video itself.
   static std::unique_ptr<DesktopWindow> Open(const WindowOptions& options,
+                                             std::optional<WindowError>& error);
+  static std::unique_ptr<DesktopWindow> Open(std::unique_ptr<DesktopVideo> video, const WindowOptions& options,
                                              std::optional<WindowError>& error);
   ~DesktopWindow();
   DesktopWindow(const DesktopWindow&) = delete;
