@@ -77,11 +77,12 @@ void Panel_Settings::ShowSettingsButton(bool state) {
   // The mode buttons come with the daily, which opens past hole 6.
   const bool offerModes = state && LM::inst && LM::inst->CanShowDaily();
   ApplyCampaignButtonState(offerModes ? currentCampaignButtonState : CampaignButtonVisualState::None);
-  // The first time the daily is offered, the banner says what the new button is for.
+  // The first time the daily is offered, the banner says what the new button is for. A record
+  // that has been in daily play already (kept before the banner existed) needs no announcement.
   SaveData* s = Save();
   if (offerModes && switchToDaily && s && !s->unlockedDaily) {
     s->unlockedDaily = true;
-    if (Panel_Unlocking::inst) Panel_Unlocking::inst->ShowUnlockDaily();
+    if (s->firstDaily && Panel_Unlocking::inst) Panel_Unlocking::inst->ShowUnlockDaily();
     SaveNow();
   }
 }

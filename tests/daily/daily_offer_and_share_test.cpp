@@ -23,16 +23,21 @@ TEST(DailyOffer, TheUnlockBannerAnnouncesTheDailyTheFirstTimeItIsOfferedAndNever
   const struct {
     const char* what;
     int hole;
-    bool announced;
-  } cases[] = {{"hole 6: the daily is not offered yet", 6, false}, {"hole 8: the daily's first offer", 8, true}};
+    bool playedDaily;  // the record has been in daily play before
+    bool announced, unlocked;
+  } cases[] = {{"hole 6: the daily is not offered yet", 6, false, false, false},
+               {"hole 8: the daily's first offer", 8, false, true, true},
+               {"hole 8, the daily played before: nothing new to announce", 8, true, false, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     DailyGame d;
-    test::PutSave(d.data.path(), test::RecordOnHole(c.hole));
+    SaveData record = test::RecordOnHole(c.hole);
+    record.firstDaily = !c.playedDaily;
+    test::PutSave(d.data.path(), record);
     d.Launch();
     ASSERT_TRUE(d.g().StartPlaying());
     EXPECT_EQ(SM::inst->CountPlayed(SFXType::NEW_UNLOCK_DAILY), c.announced ? 1 : 0);
-    EXPECT_EQ(d.save().unlockedDaily, c.announced);
+    EXPECT_EQ(d.save().unlockedDaily, c.unlocked);
     if (c.announced) {
       // The press that began play came within its first second: the banner stays until a
       // release at least a second after it rose.
@@ -46,7 +51,7 @@ TEST(DailyOffer, TheUnlockBannerAnnouncesTheDailyTheFirstTimeItIsOfferedAndNever
     ASSERT_TRUE(d.g().StartPlaying());
     EXPECT_EQ(SM::inst->CountPlayed(SFXType::NEW_UNLOCK_DAILY), 0);
     EXPECT_FALSE(Panel_Unlocking::inst->isShowing());
-    EXPECT_EQ(d.save().unlockedDaily, c.announced);
+    EXPECT_EQ(d.save().unlockedDaily, c.unlocked);
   }
 }
 
