@@ -85,6 +85,14 @@ TEST_F(TextShaper, LatinWrapsAtSpacesAndALongWordOverflows) {
   EXPECT_EQ(word.lineCount, 1);
   EXPECT_TRUE(word.overflows);
   EXPECT_EQ(Shape("two\nlines").lineCount, 2);
+  // A no-break space (plain or narrow) is no place to break: the pair overflows on one line.
+  const Rect justOneWord{0, 0, Shape("aaaa ").bounds.width + 4, 200};
+  EXPECT_EQ(Shape("aaaa bbbb", justOneWord).lineCount, 2);
+  for (const char* nbsp : {"\u00A0", "\u202F"}) {
+    ShapedText kept = Shape(std::string("aaaa") + nbsp + "bbbb", justOneWord);
+    EXPECT_EQ(kept.lineCount, 1) << nbsp;
+    EXPECT_TRUE(kept.overflows) << nbsp;
+  }
   // Too many lines for the height overflows too.
   EXPECT_TRUE(Shape("a b c d e f g", {0, 0, 15, 30}).overflows);
 }

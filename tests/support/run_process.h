@@ -2,9 +2,14 @@
 #pragma once
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -28,6 +33,55 @@ inline std::string ReadWhole(const std::string& path) {
   return s.str();
 }
 
+// A program still running this long has hung (the longest window test's run takes a minute
+// under the sanitizers): it is stopped, and where its threads stood is reported, well before
+// the test runner's own limit would end the test without a word.
+constexpr int kProcessDeadlineSeconds = 360;
+constexpr int kHungStatus = 124;
+
+// Waits for `pid` to end, up to the deadline. False if it was still running.
+inline bool WaitWithDeadline(pid_t pid, int& status) {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::seconds(kProcessDeadlineSeconds);
+  auto pause = std::chrono::milliseconds(1);
+  while (true) {
+    pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid || done < 0) return true;
+    if (Clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(pause);
+    pause = std::min(pause * 2, std::chrono::milliseconds(50));
+  }
+}
+
+// The threads' stacks of every process in the group `group`, as gdb prints them.
+inline std::string StacksOfGroup(pid_t group) {
+  std::string report;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const pid_t pid = std::stoi(name);
+    if (getpgid(pid) != group) continue;
+    std::string comm = ReadWhole("/proc/" + name + "/comm");
+    report += "--- process " + name + " " + comm;
+    char outTmpl[] = "/tmp/brevant-test-gdbXXXXXX";
+    int fd = mkstemp(outTmpl);
+    if (fd < 0) continue;
+    pid_t gdb = fork();
+    if (gdb == 0) {
+      dup2(fd, 1);
+      dup2(fd, 2);
+      execlp("gdb", "gdb", "-p", name.c_str(), "-batch", "-nx", "-ex", "thread apply all bt 30", nullptr);
+      _exit(127);
+    }
+    int gdbStatus = 0;
+    if (gdb > 0) waitpid(gdb, &gdbStatus, 0);
+    close(fd);
+    report += ReadWhole(outTmpl);
+    unlink(outTmpl);
+  }
+  return report;
+}
+
 // `input` is written to the program's standard input; output goes through temporary files so a
 // chatty program cannot fill a pipe and stall.
 inline ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& input = "",
@@ -42,6 +96,7 @@ inline ProcessResult RunProcess(const std::vector<std::string>& argv, const std:
   lseek(inFd, 0, SEEK_SET);
   pid_t pid = fork();
   if (pid == 0) {
+    setpgid(0, 0);  // its own group, so a program that hangs is stopped with all it started
     dup2(inFd, 0);
     dup2(outFd, 1);
     dup2(errFd, 2);
@@ -53,13 +108,22 @@ inline ProcessResult RunProcess(const std::vector<std::string>& argv, const std:
     _exit(127);
   }
   int status = 0;
-  waitpid(pid, &status, 0);
-  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  const bool hung = !WaitWithDeadline(pid, status);
+  std::string stacks;
+  if (hung) {
+    stacks = StacksOfGroup(pid);
+    kill(-pid, SIGKILL);
+    waitpid(pid, &status, 0);
+  }
+  r.status = hung ? kHungStatus : WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   close(outFd);
   close(errFd);
   close(inFd);
   r.out = ReadWhole(outTmpl);
   r.err = ReadWhole(errTmpl);
+  if (hung)
+    r.err += "\n[run_process] still running after " + std::to_string(kProcessDeadlineSeconds) +
+             " s: stopped; its threads were at\n" + stacks;
   unlink(outTmpl);
   unlink(errTmpl);
   unlink(inTmpl);

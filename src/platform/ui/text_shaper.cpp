@@ -18,7 +18,10 @@ struct Char {
   Color color;
 };
 
-bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || c == 0xA0; }
+bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || c == 0xA0 || c == 0x202F; }
+
+// A no-break space (as French puts before "!" or inside "12 h") keeps its neighbours on one line.
+bool IsBreakingSpace(char32_t c) { return IsSpace(c) && c != 0xA0 && c != 0x202F; }
 
 // Characters a font needs no glyph for: controls, joiners and direction marks.
 bool IsInvisible(char32_t c) {
@@ -189,7 +192,7 @@ class Layout {
 
   bool CanBreakBefore(const Paragraph& p, size_t i) const {
     if (i == 0 || NoBreakBefore(p.text[i])) return false;
-    if (IsSpace(p.text[i - 1])) return true;
+    if (IsBreakingSpace(p.text[i - 1])) return true;
     return IsWideScript(p.text[i]) || IsWideScript(p.text[i - 1]);
   }
 
