@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "flow/flow_game.h"
 #include "platform/app_paths.h"
 #include "platform/localization/localization_store.h"
 #include "support/run_process.h"
@@ -66,13 +65,8 @@ TEST_F(HoleCompleteWindowTest, EveryPartOfTheScreenHasItsOwnPlaceOnTallAndWideSc
     // A player on hole 7 who has rated the game (so the share button is offered, not the rate
     // offer), signed in, with two friends near hole 7 on the campaign board.
     const std::filesystem::path data = dir / ("data-" + size), cloud = data / "cloud";
-    {
-      test::FlowGame g(data, cloud);
-      ASSERT_TRUE(g.world->StartCampaignHole(7, false));
-      g.gm().saveData.beenRated = true;
-      g.gm().SaveGame(false, true);
-      g.gm().WaitForSaves();
-    }
+    testing::SaveOnHole(data, 7, [](SaveData& save) { save.beenRated = true; });
+    ASSERT_FALSE(HasFatalFailure());
     std::ofstream(cloud / "signed-in");
     std::ofstream(cloud / "player.txt") << "me\tMe\n";
     std::ofstream(cloud / "friends.txt") << "ann\tAnn\nbob\tBob\n";

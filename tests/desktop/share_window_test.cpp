@@ -9,7 +9,6 @@
 #include <map>
 #include <sstream>
 
-#include "flow/flow_game.h"
 #include "support/run_process.h"
 #include "window_play.h"
 #include "xvfb_support.h"
@@ -77,13 +76,8 @@ class ShareWindowTest : public ::testing::Test {
 
 TEST_F(ShareWindowTest, HoleSevensFinishLoopsInThePreviewAndIsSharedFromThePrompt) {
   // A player who has rated the game: the screen offers the share button, with the preview.
-  {
-    test::FlowGame g(dir / "data", dir / "data" / "cloud");
-    ASSERT_TRUE(g.world->StartCampaignHole(7, false));
-    g.gm().saveData.beenRated = true;
-    g.gm().SaveGame(false, true);
-    g.gm().WaitForSaves();
-  }
+  testing::SaveOnHole(dir / "data", 7, [](SaveData& s) { s.beenRated = true; });
+  ASSERT_FALSE(HasFatalFailure());
   std::string script = testing::HoleSevensShortestSolution();
   // The encoding takes about half a second in a normal build and a few seconds under the
   // sanitizers on a busy machine: the prompt is looked at again well after either.

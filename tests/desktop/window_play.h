@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "flow/flow_game.h"
 #include "flow/lm.h"
 #include "flow/play_world.h"
 #include "platform/app_paths.h"
@@ -75,6 +77,16 @@ inline std::map<std::string, ReportedText> ReadUiReport(const std::string& file)
   std::map<std::string, ReportedText> texts;
   for (ReportedText& t : ReadUiReportLines(file)) texts[t.name] = t;
   return texts;
+}
+
+// A save in `data` (its cloud folder inside it) on campaign hole `hole`, started afresh, with the
+// changes `edit` makes to the record: the game started with --hole on it takes them up.
+inline void SaveOnHole(const std::filesystem::path& data, int hole, const std::function<void(SaveData&)>& edit) {
+  test::FlowGame g(data, data / "cloud");
+  ASSERT_TRUE(g.world->StartCampaignHole(hole, false));
+  edit(g.gm().saveData);
+  g.gm().SaveGame(false, true);
+  g.gm().WaitForSaves();
 }
 
 // Hole 7's shortest solution as brevant-cli solve --hole 7 prints it, as script gestures on a tall
