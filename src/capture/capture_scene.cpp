@@ -3,7 +3,6 @@
 
 #include "capture/brevant_gif_recorder.h"
 #include "capture/capture_the_gif.h"
-#include "capture/clip_preview_stand_in.h"
 #include "capture/gif_camera.h"
 #include "capture/panel_share_prompt.h"
 #include "capture/screenshot_camera.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "presentation/color_palette.h"
+#include "ui/ui_daily_hole.h"
 #include "ui/ui_next_hole.h"
 
 namespace brevant {
@@ -72,18 +72,32 @@ void BuildCapture(Scene& scene, LM& lm) {
   canvas->AddComponent<RectTransform>();
   auto* prompt = canvas->AddComponent<Panel_SharePrompt>();
   BuildSharePromptCard(*canvas, *prompt, theme);
-  auto* standIn = canvas->AddComponent<ClipPreviewStandIn>();
-  standIn->preview = BuildClipPreview(*canvas, theme);
-  standIn->preview->gameObject().SetActive(false);
   scene.CreateObject("ShareKeys")->AddComponent<ShareKeys>();
 }
 
-void ConnectShare(UINextHole& screen) {
-  screen.share.openPrompt = [] { OnClicked_ShareCampaign(); };
-  // The press is a toggle: closing asks only while the prompt is open, or it would open again.
-  screen.share.closePrompt = [] {
-    if (Panel_SharePrompt::inst && Panel_SharePrompt::inst->campaignShare.shareOpen) OnClicked_ShareCampaign();
+namespace {
+
+// The hooks of one share toggle of the prompt. The press is a toggle: closing asks only while the
+// prompt is open, or it would open again.
+ScreenShareHooks HooksOf(ShareButton Panel_SharePrompt::*button, void (*press)()) {
+  ScreenShareHooks hooks;
+  hooks.openPrompt = press;
+  hooks.closePrompt = [button, press] {
+    if (Panel_SharePrompt::inst && (Panel_SharePrompt::inst->*button).shareOpen) press();
   };
+  hooks.promptOpen = [button] {
+    return Panel_SharePrompt::inst && Panel_SharePrompt::inst->isOpen && (Panel_SharePrompt::inst->*button).shareOpen;
+  };
+  return hooks;
+}
+
+}  // namespace
+
+void ConnectShare(UINextHole& screen) {
+  screen.share = HooksOf(&Panel_SharePrompt::campaignShare, OnClicked_ShareCampaign);
+  if (UIDailyHole::inst) UIDailyHole::inst->share = HooksOf(&Panel_SharePrompt::dailyShare, OnClicked_ShareDaily);
+  // The recorded finish loops in the screen's preview slot, beside its share button.
+  if (screen.previewSlot) BuildClipPreview(screen.previewSlot->gameObject(), ColorPalette::Current());
 }
 
 }  // namespace brevant

@@ -11,7 +11,8 @@ class UINextHole;
 
 // Needs the board camera (lm.camera): the recording and screenshot cameras see what it sees.
 void BuildCapture(Scene& scene, LM& lm);
-// The hole-complete screen's share button opens and closes the share prompt.
+// The share buttons of the hole-complete screen and of the daily overlay open and close the share
+// prompt, each on its own toggle; the hole-complete screen's preview slot loops the recording.
 void ConnectShare(UINextHole& screen);
 
 }  // namespace brevant

@@ -103,12 +103,12 @@ PictureHeading BuildPictureHeading(GameObject& holder, const Camera& camera, con
   return {root, text};
 }
 
-UIPreviewGIF* BuildClipPreview(GameObject& parent, const Palette& theme) {
-  constexpr float kWidth = kPictureWidth / 2, kHeight = kPictureHeight / 2, kFrame = 5;
-  const Vector2 frameSize{kWidth + 2 * kFrame, kHeight + 2 * kFrame};
-  GameObject* frame = Box(parent, "ClipPreview", {0, 0}, {16, 16}, frameSize);
-  RoundedBack(*frame, frameSize, 10, theme.colUIBack_Corners.WithAlpha(0.9f))->raycastTarget = false;
-  GameObject* picture = Box(*frame, "ClipPreviewImage", {0.5f, 0.5f}, {0, 0}, {kWidth, kHeight});
+UIPreviewGIF* BuildClipPreview(GameObject& slot, const Palette& theme) {
+  constexpr float kFrame = 5;
+  GameObject* frame = Fill(slot, "ClipPreview");
+  const Vector2 size = slot.GetComponent<RectTransform>()->sizeDelta;
+  RoundedBack(*frame, size, 10, theme.colUIBack_Corners.WithAlpha(0.9f))->raycastTarget = false;
+  GameObject* picture = Fill(*frame, "ClipPreviewImage", kFrame);
   auto* preview = frame->AddComponent<UIPreviewGIF>();
   preview->preview = picture->AddComponent<RawImage>();
   preview->preview->raycastTarget = false;

@@ -22,8 +22,8 @@ struct PictureHeading {
   Text* text = nullptr;
 };
 PictureHeading BuildPictureHeading(GameObject& holder, const Camera& camera, const Palette& theme);
-// A framed picture that loops the recorder's frames at half a frame's size (150 x 267 canvas
-// units), hung from the bottom-left corner of `parent`. The hole-complete screen places it.
-UIPreviewGIF* BuildClipPreview(GameObject& parent, const Palette& theme);
+// A framed picture filling `slot` that loops the recorder's frames (the slot has the frame's shape:
+// the hole-complete screen sizes it).
+UIPreviewGIF* BuildClipPreview(GameObject& slot, const Palette& theme);
 
 }  // namespace brevant

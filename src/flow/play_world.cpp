@@ -6,7 +6,6 @@
 #include "flow/developer_keys.h"
 #include "flow/game_audio.h"
 #include "flow/game_reminders.h"
-#include "flow/hole_banner.h"
 #include "flow/lm.h"
 #include "flow/play_world_helps.h"
 #include "generation/generation_content.h"
@@ -239,43 +238,6 @@ void BuildPalette(Scene& scene, LM& lm, const Palette& theme) {
   bandLook->sharedMaterial = MakeMaterial("PaletteBand", theme.colUIBack_Corners.WithAlpha(0.35f), "Unlit");
 }
 
-void BuildBanner(Scene& scene, const Palette& theme) {
-  // The hole's number, and how to go on once it is solved.
-  GameObject* canvasObject = scene.CreateObject("Canvas");
-  canvasObject->layer = Layers::NameToLayer("UI");
-  canvasObject->AddComponent<Canvas>();
-  canvasObject->AddComponent<RectTransform>();
-  GameObject* banner = scene.CreateObject("Banner", &canvasObject->transform());
-  banner->AddComponent<RectTransform>()->Stretch();
-  auto* bannerGroup = banner->AddComponent<CanvasGroup>();
-  bannerGroup->alpha = 0;
-  // A dark band across the top keeps the line readable over land and sky alike.
-  GameObject* band = scene.CreateObject("BannerBand", &banner->transform());
-  auto* bandRect = band->AddComponent<RectTransform>();
-  bandRect->anchorMin = {0, 1};
-  bandRect->anchorMax = {1, 1};
-  bandRect->pivot = {0.5f, 1};
-  bandRect->sizeDelta = {0, 64};
-  auto* bandImage = band->AddComponent<Image>();
-  bandImage->color = theme.colUIBack_Corners.WithAlpha(0.6f);
-  bandImage->raycastTarget = false;
-  GameObject* line = scene.CreateObject("HoleBanner", &banner->transform());
-  auto* rect = line->AddComponent<RectTransform>();
-  rect->anchorMin = {0, 1};
-  rect->anchorMax = {1, 1};
-  rect->pivot = {0.5f, 1};
-  rect->anchoredPosition = {0, -10};
-  rect->sizeDelta = {-40, 44};
-  auto* text = line->AddComponent<Text>();
-  text->fontSize = 30;
-  text->alignment = TextAnchor::MiddleCenter;
-  text->color = Color::White();
-  text->raycastTarget = false;
-  auto* holeBanner = line->AddComponent<HoleBanner>();
-  holeBanner->text = text;
-  holeBanner->group = bannerGroup;
-}
-
 }  // namespace
 
 PlayWorld::~PlayWorld() = default;
@@ -341,7 +303,6 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   BuildCapture(scene, lm);
   if (screensUi.nextHole) ConnectShare(*screensUi.nextHole);
   BuildPalette(scene, lm, theme);
-  BuildBanner(scene, theme);
   std::vector<ThemedImage> themed = BuildTutorialPrompts(scene, *tutorial, lm.camera, theme);
   for (const ThemedImage& t : BuildBootScreen(scene, lm, theme)) themed.push_back(t);
   manager->AddComponent<DeveloperKeys>();

@@ -135,6 +135,7 @@ void BuildIntro(GameObject& canvas, const Palette& theme) {
   PanelRoot p = Holder(canvas, "DailyIntro");
   Backdrop(*p.root);
   auto* panel = Attach<Panel_Daily_Intro>(p);
+  panel->coversScreen = true;
   GameObject* card = Card(*p.root, "DailyIntroCard", {0.5f, 0.5f}, {0, 70}, {kCardWidth, 430}, theme);
   GameObject* sun = Box(*card, "DailyIntroSun", {0.5f, 1}, {0, -22}, {120, 80});
   TextIn(*sun, 64, theme.colUIBack_Bonus)->text = "\u2600";
@@ -151,6 +152,7 @@ void BuildNext(GameObject& canvas, const Palette& theme) {
   PanelRoot p = Holder(canvas, "DailyNext");
   Backdrop(*p.root);
   auto* panel = Attach<Panel_Daily_Next>(p);
+  panel->coversScreen = true;
   GameObject* card = Card(*p.root, "DailyNextCard", {0.5f, 0.5f}, {0, 20}, {kCardWidth, 360}, theme);
   KeyedText(*card, "DailyNextTitle", "DAILY_NEXT_TITLE", {0, -24}, {kCardWidth - 40, 54}, 30)->wrap = false;
   Text* body = KeyedText(*card, "DailyNextBody", "DAILY_NEXT_BODY", {0, -88}, {kCardWidth - 60, 170}, 22);

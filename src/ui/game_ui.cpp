@@ -207,10 +207,15 @@ GameUi BuildGameUi(Scene& scene, const Palette& theme) {
   hud->buttonUndoFlahser = Flasher(scene, undo.object, ring);
   hud->buttonHintFlahser = Flasher(scene, hint.object, ring);
 
-  hud->undoTutorial = Tip(scene, strip, "UndoTip", {0, 1}, -182, "TIP_UNDO", bubble, theme, nullptr);
-  hud->resetTutorial = Tip(scene, strip, "ResetTip", {0, 1}, -182 - kTipHeight - 8, "MANY_UNDO_LONG", bubble, theme,
+  // The tips share one layer, so they can all step back together while a screen covers the HUD.
+  GameObject* tips = Child(scene, "HudTips", strip);
+  tips->GetComponent<RectTransform>()->Stretch();
+  hud->tipsLayer = tips->AddComponent<CanvasGroup>();
+  hud->tipsLayer->blocksRaycasts = false;
+  hud->undoTutorial = Tip(scene, tips, "UndoTip", {0, 1}, -182, "TIP_UNDO", bubble, theme, nullptr);
+  hud->resetTutorial = Tip(scene, tips, "ResetTip", {0, 1}, -182 - kTipHeight - 8, "MANY_UNDO_LONG", bubble, theme,
                            &hud->resetLabel);
-  hud->hintTutorial = Tip(scene, strip, "HintTip", {1, 1}, -182, "TIP_HINT", bubble, theme, nullptr);
+  hud->hintTutorial = Tip(scene, tips, "HintTip", {1, 1}, -182, "TIP_HINT", bubble, theme, nullptr);
   root->SetActive(true);
   BuildKeyHelp(*canvasObject, theme);  // over the HUD
   return ui;

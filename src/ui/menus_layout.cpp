@@ -432,6 +432,8 @@ Panel_Themes* BuildThemes(GameObject& canvas, GameObject& row, UIScore& hud, con
 }
 
 Panel_Leaderboard* BuildLeaderboard(GameObject& canvas, const Palette& theme, MenuColours& colours) {
+  // Built at its widest; the hole-complete screen gives it its place and size on the screen, and
+  // every part but the row's fixed columns stretches across it.
   constexpr float kWidth = 440, kViewHeight = 8 * 52;
   GameObject* holder = Fill(canvas, "Panel_Leaderboard");
   auto* panel = holder->AddComponent<Panel_Leaderboard>();
@@ -439,19 +441,34 @@ Panel_Leaderboard* BuildLeaderboard(GameObject& canvas, const Palette& theme, Me
   panel->root = root;
   panel->canvas = root->AddComponent<CanvasGroup>();
   panel->canvas->blocksRaycasts = true;
+  auto acrossFromTop = [](GameObject* o, float top, float height) {
+    auto* r = o->GetComponent<RectTransform>();
+    r->anchorMin = {0, 1};
+    r->anchorMax = {1, 1};
+    r->pivot = {0.5f, 1};
+    r->anchoredPosition = {0, -top};
+    r->sizeDelta = {0, height};
+  };
   GameObject* title = Box(*root, "LeaderboardTitle", kTop, {0, 0}, {kWidth, 44});
+  acrossFromTop(title, 0, 44);
   colours.Set(menu::RoundedBack(*title, {kWidth, 44}, 18, theme.colUIBack_Corners.WithAlpha(0.8f)),
               &Palette::colUIBack_Corners, 0.8f);
   Text* tt = TextIn(*title, 24, TextAnchor::MiddleCenter);
   tt->wrap = false;
   Localized(*title, tt, "FRIENDS");
-  GameObject* view = Box(*root, "LeaderboardView", kTop, {0, -52}, {kWidth, kViewHeight});
+  // The rows scroll in the rest of the panel below the title.
+  GameObject* view = Fill(*root, "LeaderboardView");
+  auto* viewRect = view->GetComponent<RectTransform>();
+  viewRect->pivot = {0.5f, 1};
+  viewRect->anchoredPosition = {0, -52};
+  viewRect->sizeDelta = {0, -52};
   view->AddComponent<RectMask2D>();
   view->AddComponent<Image>()->color = Color::Clear();  // the scroll view takes drags over its whole area
   auto* scroll = view->AddComponent<ScrollRect>();
   GameObject* content = Box(*view, "LeaderboardRows", kTop, {0, 0}, {kWidth, kViewHeight});
+  acrossFromTop(content, 0, kViewHeight);
   scroll->content = content->GetComponent<RectTransform>();
-  scroll->viewport = view->GetComponent<RectTransform>();
+  scroll->viewport = viewRect;
   panel->scoresRoot = scroll->content;
   auto rowColours = [panel](const Palette& t) {
     panel->colOn = t.colUIBack_Settings.WithAlpha(0.85f);
@@ -467,6 +484,8 @@ Panel_Leaderboard* BuildLeaderboard(GameObject& canvas, const Palette& theme, Me
 
   // The first row, the template of the rest.
   GameObject* row = Box(*content, "LeaderboardRow", kTop, {0, 0}, {kWidth - 20, 48});
+  acrossFromTop(row, 0, 48);
+  row->GetComponent<RectTransform>()->sizeDelta.x = -20;
   auto* score = row->AddComponent<UILeaderboardScore>();
   score->_tansform = row->GetComponent<RectTransform>();
   score->canvas = row->AddComponent<CanvasGroup>();
@@ -480,6 +499,10 @@ Panel_Leaderboard* BuildLeaderboard(GameObject& canvas, const Palette& theme, Me
   score->avatar->preserveAspect = true;
   score->placeholder = PersonTexture(80);
   GameObject* name = Box(*row, "Name", {0, 0.5f}, {106, 0}, {kWidth - 20 - 106 - 100, 40});
+  // Between the picture and the score, however wide the row.
+  auto* nameRect = name->GetComponent<RectTransform>();
+  nameRect->anchorMax = {1, 0.5f};
+  nameRect->sizeDelta.x = -(106 + 100);
   score->name = TextIn(*name, 22, TextAnchor::MiddleLeft);
   score->name->wrap = false;
   GameObject* hole = Box(*row, "Score", {1, 0.5f}, {-12, 0}, {88, 40});

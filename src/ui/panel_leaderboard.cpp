@@ -187,6 +187,9 @@ Routine Panel_Leaderboard::Fill() {
   if (rows.empty() || scores.empty() || !scores.front()) {
     for (UILeaderboardScore* row : scores)
       if (row) row->gameObject().SetActive(false);
+    // No friend near the player's hole: no title over an empty board either (friends' scores
+    // that arrive later fill it again).
+    if (root) root->SetActive(false);
     fill_ = 0;
     co_return;
   }

@@ -19,6 +19,7 @@
 #include "ui/menu_parts.h"
 #include "ui/panel_leaderboard.h"
 #include "ui/panel_themes.h"
+#include "ui/panel_unlocking.h"
 #include "ui/slide_ui.h"
 #include "ui/text_format.h"
 #include "ui/ui_key.h"
@@ -59,7 +60,15 @@ void Panel_Settings::OnDisable() {
 
 void Panel_Settings::Show(bool show) {
   rowShown = show;
-  menu::SlideRow(buttonRoot, show, buttonRootShown, buttonRootHidden);
+  if (!steppedAside_) menu::SlideRow(buttonRoot, show, buttonRootShown, buttonRootHidden);
+}
+
+void Panel_Settings::Update() {
+  const UIContainer* top = UIContainer::currentContainer();
+  const bool aside = top && top->coversScreen;
+  if (aside == steppedAside_) return;
+  steppedAside_ = aside;
+  menu::SlideRow(buttonRoot, !aside && rowShown, buttonRootShown, buttonRootHidden);
 }
 
 void Panel_Settings::ShowSettingsButton(bool state) {
@@ -68,6 +77,14 @@ void Panel_Settings::ShowSettingsButton(bool state) {
   // The mode buttons come with the daily, which opens past hole 6.
   const bool offerModes = state && LM::inst && LM::inst->CanShowDaily();
   ApplyCampaignButtonState(offerModes ? currentCampaignButtonState : CampaignButtonVisualState::None);
+  // The first time the daily is offered, the banner says what the new button is for. A record
+  // that has been in daily play already (kept before the banner existed) needs no announcement.
+  SaveData* s = Save();
+  if (offerModes && switchToDaily && s && !s->unlockedDaily) {
+    s->unlockedDaily = true;
+    if (s->firstDaily && Panel_Unlocking::inst) Panel_Unlocking::inst->ShowUnlockDaily();
+    SaveNow();
+  }
 }
 
 void Panel_Settings::SetCampaignButtonState(CampaignButtonVisualState state, bool ignore) {

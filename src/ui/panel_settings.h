@@ -71,6 +71,9 @@ class Panel_Settings : public ComponentOf<Panel_Settings, UIContainer_Fade> {
 
   // The bottom row slides in (true) or out.
   void Show(bool show);
+  // The row steps out of the way while a panel that covers the screen has focus, and comes back
+  // (when the level flow has it shown) once that panel goes.
+  void Update() override;
   void ShowSettingsButton(bool state);
   void SetCampaignButtonState(CampaignButtonVisualState state, bool ignore);
   // The gear: opens the menu, or closes it.
@@ -115,6 +118,7 @@ class Panel_Settings : public ComponentOf<Panel_Settings, UIContainer_Fade> {
   void OnDestroy() override;
 
  private:
+  bool steppedAside_ = false;
   void ApplyCampaignButtonState(CampaignButtonVisualState state);
   void FadeModeButton(UIKey* key, CanvasGroup* group, bool shown);
   void SetBattery(bool on);

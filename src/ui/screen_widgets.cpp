@@ -32,6 +32,7 @@ FadePanel MakeFadePanel(GameObject& canvas, const std::string& name, bool dim) {
   f.root = Fill(*f.holder, name + "Root");
   f.group = f.root->AddComponent<CanvasGroup>();
   f.group->alpha = 0;
+  f.dims = dim;
   if (dim) {
     GameObject* backdrop = Fill(*f.root, name + "Dim");
     backdrop->AddComponent<Image>()->color = Color{0, 0, 0, 0.5f};
@@ -44,6 +45,7 @@ void Attach(UIContainer_Fade& panel, const FadePanel& frame) {
   panel.root = frame.root;
   panel._canvasGroup = frame.group;
   panel.slideTime = 0.35f;
+  panel.coversScreen = frame.dims;
 }
 
 void GoBackFrom(UIContainer& panel) {

@@ -45,6 +45,7 @@ struct FadePanel {
   GameObject* holder = nullptr;  // carries the container; stays active
   GameObject* root = nullptr;    // shown while the panel has focus
   CanvasGroup* group = nullptr;
+  bool dims = false;             // has the darkened backdrop
 };
 // The frame of a fading panel: a holder filling `canvas` and a root under it with the group the
 // container fades, inactive and transparent until the panel first gains focus. With `dim`, a

@@ -31,6 +31,8 @@ class UIContainer : public ComponentOf<UIContainer> {
 
   bool selected = false;  // has focus
   bool goBackOnCancel = true;
+  // Darkens the whole screen behind it: the settings' row steps aside while it has focus.
+  bool coversScreen = false;
   UIKey* defaultKey = nullptr;
   UIKey* currentKey = nullptr;
   UIEvent<> onCancel, onGainedFocus, onLostFocus;

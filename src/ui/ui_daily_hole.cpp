@@ -57,8 +57,22 @@ void UIDailyHole::OnClickedLeaderboard() {
 
 void UIDailyHole::OnClickedShare() {
   Log::Info("Clicked share");
-  if (SM::inst) SM::inst->PlaySFX(shareOpen ? SFXType::UI_SETTINGS_CLOSE : SFXType::UI_SETTINGS_OPEN);
-  shareOpen = !shareOpen;
+  if (!share.available()) {
+    if (SM::inst) SM::inst->PlaySFX(shareOpen ? SFXType::UI_SETTINGS_CLOSE : SFXType::UI_SETTINGS_OPEN);
+    shareOpen = !shareOpen;
+    return;
+  }
+  // The share flow's toggle plays the opening and closing sounds itself.
+  if (shareOpen) {
+    if (share.closePrompt) share.closePrompt();
+  } else {
+    share.openPrompt();
+  }
+  shareOpen = share.PromptOpen();
+}
+
+void UIDailyHole::Update() {
+  if (shareOpen && share.promptOpen && !share.promptOpen()) shareOpen = false;
 }
 
 }  // namespace brevant

@@ -5,6 +5,7 @@
 
 #include "platform/scene/component.h"
 #include "platform/scene/routine.h"
+#include "ui/screen_share_hooks.h"
 
 namespace brevant {
 
@@ -22,6 +23,7 @@ class UIDailyHole : public ComponentOf<UIDailyHole> {
   RectTransform* achievementsRect = nullptr;
   bool shown = false;
   bool shareOpen = false;
+  ScreenShareHooks share;  // the daily's own share of the recorded clip
 
   void Awake() override { inst = this; }
   void OnDestroy() override {
@@ -33,7 +35,10 @@ class UIDailyHole : public ComponentOf<UIDailyHole> {
 
   void OnClicked_Achivements();
   void OnClickedLeaderboard();
+  // Opens the share prompt on the daily's clip, or closes it when open.
   void OnClickedShare();
+  // Follows a prompt that closed on its own.
+  void Update() override;
 
  private:
   Routine FadeNow(bool state);

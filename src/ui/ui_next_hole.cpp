@@ -17,7 +17,9 @@
 #include "presentation/palette.h"
 #include "presentation/sm.h"
 #include "puzzle/hole.h"
+#include "platform/ui/canvas.h"
 #include "ui/flow_panels.h"
+#include "ui/next_hole_layout.h"
 #include "ui/lm_localization.h"
 #include "ui/screen_widgets.h"
 #include "ui/text_format.h"
@@ -93,7 +95,33 @@ void UINextHole::Open() {
   if (title) title->text = Format(LMLocalization::GetLocalizedStringRaw("NEXT_HOLE_SOLVED"), CurrentHole());
   SetRateUs();
   SetupButtons(true);
+  Arrange();
   FocusOnThis();
+}
+
+void UINextHole::Arrange() {
+  const Canvas* canvas = mainMover ? mainMover->canvas() : nullptr;
+  if (!canvas) return;
+  const Rect c = canvas->rect();
+  // The preview loops the clip the share button would share, and steps aside for the prompt,
+  // which shows the same finish.
+  const bool preview = previewSlot && shareOffered_ && !share.PromptOpen();
+  const NextHoleLayout l = LayOutNextHole({c.width, c.height}, preview);
+  if (title) {
+    PlaceFromTopLeft(*title->gameObject().GetComponent<RectTransform>(), l.title);
+    title->wrap = l.titleWraps;
+  }
+  if (canvasGroupBonus) PlaceFromTopLeft(*canvasGroupBonus->gameObject().GetComponent<RectTransform>(), l.bonus);
+  if (buttonArea)
+    PlaceFromTopLeft(*buttonArea, {l.buttonsCentre.x - buttonArea->sizeDelta.x / 2,
+                                   l.buttonsCentre.y - buttonArea->sizeDelta.y / 2, buttonArea->sizeDelta.x,
+                                   buttonArea->sizeDelta.y});
+  if (previewSlot) {
+    PlaceFromTopLeft(*previewSlot, l.preview);
+    if (previewSlot->gameObject().activeSelf() != preview) previewSlot->gameObject().SetActive(preview);
+  }
+  if (Panel_Leaderboard::inst && Panel_Leaderboard::inst->root)
+    if (auto* board = Panel_Leaderboard::inst->root->GetComponent<RectTransform>()) PlaceFromTopLeft(*board, l.friends);
 }
 
 void UINextHole::Close() {
@@ -132,13 +160,15 @@ void UINextHole::SetupButtons(bool doLeaderboards) {
   if (hole <= 3) {
     HideGroup(canvasGroupLeaderboard, buttonLeaderboard);
     HideGroup(canvasGroupShare, buttonShare);
+    shareOffered_ = false;
     return;
   }
   ShowGroup(canvasGroupLeaderboard, buttonLeaderboard);
-  if (!canShare || shouldRate)
-    HideGroup(canvasGroupShare, buttonShare);
-  else
+  shareOffered_ = canShare && !shouldRate;
+  if (shareOffered_)
     ShowGroup(canvasGroupShare, buttonShare);
+  else
+    HideGroup(canvasGroupShare, buttonShare);
   const LM* lm = LM::inst;
   if (doLeaderboards && lm && !lm->switchingModes && lm->currentHole && lm->currentHole->complete &&
       Panel_Leaderboard::inst)
@@ -183,6 +213,7 @@ void UINextHole::FlashPlayImage() {
   if (imagePlayBounce->activeInHierarchy()) {
     HideGroup(canvasGroupLeaderboard, buttonLeaderboard);
     HideGroup(canvasGroupShare, buttonShare);
+    shareOffered_ = false;
   }
 }
 
@@ -225,6 +256,12 @@ void UINextHole::OnGainedFocus() {
 }
 
 void UINextHole::Update() {
+  // The prompt closes on its own too (the back key, a click beside it, a share sent).
+  if (shareOpen && share.promptOpen && !share.PromptOpen()) {
+    shareOpen = false;
+    blockFade = false;
+  }
+  if (isOpen) Arrange();
   const double t = scene().time().time;
   // The pulses: the ring round Next on the first holes and round the rate offer.
   for (GameObject* ring : {imagePlayBounce, imageRateBounce})
@@ -240,6 +277,7 @@ void UINextHole::RemapReferences(const CloneMap& map) {
   map.Remap(rateRect);
   map.Remap(mainMover);
   map.Remap(previewSlot);
+  map.Remap(buttonArea);
   map.Remap(canvasGroupShare);
   map.Remap(canvasGroupNext);
   map.Remap(canvasGroupLeaderboard);
@@ -281,6 +319,7 @@ UINextHole* BuildNextHoleScreen(GameObject& canvas, const Palette& theme) {
   backdrop->AddComponent<Image>()->color = Color{0, 0, 0, 0.12f};
   backdrop->AddComponent<Button>()->onClick.Add([screen] { screen->OnClicked_Next(); });
 
+  // Every block is placed for the screen's shape when the screen opens (Arrange).
   GameObject* titleBox = Box(*frame.root, "NextHoleTitle", {0.5f, 1}, {0, -138}, {480, 60});
   screen->title = TextIn(*titleBox, 40, TextAnchor::MiddleCenter);
   screen->title->wrap = false;
@@ -292,7 +331,9 @@ UINextHole* BuildNextHoleScreen(GameObject& canvas, const Palette& theme) {
   screen->bonusText->color = Lerp(theme.colUIBack_Tutorials, Color::White(), 0.6f);
   screen->bonusText->wrap = false;
 
-  GameObject* mover = Box(*frame.root, "NextHoleButtons", {0.5f, 0.5f}, {0, 0}, {540, 640});
+  GameObject* area = Box(*frame.root, "NextHoleButtonArea", {0.5f, 0.5f}, {0, 0}, {540, 640});
+  screen->buttonArea = area->GetComponent<RectTransform>();
+  GameObject* mover = Box(*area, "NextHoleButtons", {0.5f, 0.5f}, {0, 0}, {540, 640});
   screen->mainMover = mover->GetComponent<RectTransform>();
   const Color face = theme.colUIBack_NextHole.WithAlpha(0.96f);
   const Color quiet = theme.colUIBack_Corners.WithAlpha(0.92f);
@@ -309,8 +350,9 @@ UINextHole* BuildNextHoleScreen(GameObject& canvas, const Palette& theme) {
   KeyButton rate =
       MakeKeyButton(*mover, *screen, "RateButton", {0.5f, 0.5f}, {0, -280}, smallSize, quiet, "NEXT_HOLE_RATE", 24);
   rate.key->onSubmit.Add([screen] { screen->OnClickedRate(); });
-  GameObject* preview = Box(*mover, "SharePreviewSlot", {0.5f, 0.5f}, {0, 270}, {190, 190});
+  GameObject* preview = Box(*frame.root, "SharePreviewSlot", {0, 1}, {16, -240}, {160, 277});
   screen->previewSlot = preview->GetComponent<RectTransform>();
+  preview->SetActive(false);
 
   screen->nextRect = next.object->GetComponent<RectTransform>();
   screen->leaderboardRect = board.object->GetComponent<RectTransform>();

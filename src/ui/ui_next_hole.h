@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/next_hole_share.h"
+#include "ui/screen_share_hooks.h"
 #include "ui/ui_container_fade.h"
 
 namespace brevant {
@@ -36,7 +36,8 @@ class UINextHole : public ComponentOf<UINextHole, UIContainer_Fade> {
   RectTransform* leaderboardRect = nullptr;
   RectTransform* rateRect = nullptr;
   RectTransform* mainMover = nullptr;
-  RectTransform* previewSlot = nullptr;  // where the clip's preview goes, above the share button
+  RectTransform* previewSlot = nullptr;  // the clip's preview, shown with the share button
+  RectTransform* buttonArea = nullptr;   // holds mainMover: where the block of buttons stands
   CanvasGroup* canvasGroupShare = nullptr;
   CanvasGroup* canvasGroupNext = nullptr;
   CanvasGroup* canvasGroupLeaderboard = nullptr;
@@ -54,7 +55,7 @@ class UINextHole : public ComponentOf<UINextHole, UIContainer_Fade> {
   bool shareOpen = false;
   bool showBonus = false;
   bool shouldRate = false;
-  NextHoleShareHooks share;
+  ScreenShareHooks share;
 
   // From Open until the player goes on.
   bool isOpen = false;
@@ -71,6 +72,8 @@ class UINextHole : public ComponentOf<UINextHole, UIContainer_Fade> {
   void SetupButtons(bool doLeaderboards);
   void SetRateUs();
   void FlashPlayImage();
+  // Places the title, bonus line, buttons, preview and friends' board for the screen's shape.
+  void Arrange();
 
   void OnClicked_Next();
   void OnClickedShare();
@@ -88,6 +91,7 @@ class UINextHole : public ComponentOf<UINextHole, UIContainer_Fade> {
 
  private:
   Routine BonusSound();
+  bool shareOffered_ = false;  // the share button is on show
   int CurrentHole() const;
 };
 

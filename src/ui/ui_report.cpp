@@ -8,6 +8,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_shaper.h"
 #include "platform/ui/ui_tree_walk.h"
@@ -24,6 +25,9 @@ bool WriteUiReport(const std::filesystem::path& file, const Scene& scene) {
   };
   for (const Canvas* canvas : RootCanvases(scene))
     WalkUiTree(canvas->gameObject(), [&](const GameObject& o, const RectTransform* rect, const UiNodeContext& ctx) {
+      if (const RawImage* picture = o.GetComponent<RawImage>();
+          rect && picture && picture->enabled() && picture->texture && ctx.alpha * picture->color.a >= 0.05f)
+        out << "picture " << o.name << ' ' << box(ctx.screenRect) << '\n';
       const Text* t = o.GetComponent<Text>();
       if (!rect || !t || !t->enabled() || t->text.empty() || ctx.alpha * t->color.a * t->tint.a < 0.05f) return;
       const Rect& screen = ctx.screenRect;

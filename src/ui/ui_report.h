@@ -10,7 +10,9 @@ namespace brevant {
 class Scene;
 
 // One line a text: "text NAME BOX_X BOX_Y BOX_W BOX_H INK_X INK_Y INK_W INK_H OVERFLOW RTL MISSING"
-// and then, after a tab, the text with line breaks as "\n". Pixels, rows counted from the top.
+// and then, after a tab, the text with line breaks as "\n"; one line a picture drawn from a
+// render texture (a screenshot, a recorded frame): "picture NAME BOX_X BOX_Y BOX_W BOX_H". Pixels,
+// rows counted from the top.
 bool WriteUiReport(const std::filesystem::path& file, const Scene& scene);
 
 }  // namespace brevant

@@ -18,6 +18,7 @@
 #include "ui/localization_label.h"
 #include "ui/text_format.h"
 #include "ui/ui_key.h"
+#include "ui/ui_next_hole.h"
 
 namespace brevant {
 
@@ -378,6 +379,9 @@ void UIScore::ToggleResetTutorial(bool state) {
 }
 
 void UIScore::Update() {
+  // A tip points at a button of the hole in play: none is in play while the hole-complete screen
+  // is up over the board.
+  if (tipsLayer) tipsLayer->alpha = UINextHole::inst && UINextHole::inst->isOpen ? 0.0f : 1.0f;
   if (!ready) return;
   float t = static_cast<float>(scene().time().time);
   // A button's overlay pulses while its tip is showing.
@@ -422,7 +426,7 @@ void UIScore::RemapReferences(const CloneMap& map) {
   map.Remap(hints);
   map.Remap(skips);
   for (CanvasGroup** g : {&canvasGroup, &canvasUndo, &canvasHint, &canvasSkip, &buttonUndoFlahser, &buttonHintFlahser,
-                          &undoTutorial, &hintTutorial, &resetTutorial})
+                          &undoTutorial, &hintTutorial, &resetTutorial, &tipsLayer})
     map.Remap(*g);
   map.Remap(resetLabel);
   map.Remap(iconCampaign);

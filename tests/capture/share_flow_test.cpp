@@ -145,10 +145,12 @@ TEST(ShareFlow, ASecondPressDuringTheEncodingNeverOffersAFileStillBeingWritten) 
   ShareButton& button = f.prompt().campaignShare;
   button.OnClicked_Share();
   f.game.Frame();
+  // (The daily's unlock banner, closed on the way, played the sound once before.)
+  const int closesBefore = SM::inst->CountPlayed(SFXType::UI_SETTINGS_CLOSE);
   button.OnClicked_Share();
   EXPECT_FALSE(f.prompt().isOpen);
   EXPECT_FALSE(button.shareOpen);
-  EXPECT_EQ(SM::inst->CountPlayed(SFXType::UI_SETTINGS_CLOSE), 1);
+  EXPECT_EQ(SM::inst->CountPlayed(SFXType::UI_SETTINGS_CLOSE), closesBefore + 1);
   f.game.Frame();
   ASSERT_TRUE(f.recorder().SaveRunning()) << "the encoding stopped with the prompt";
 

@@ -26,6 +26,7 @@ using testing::RunProcess;
 struct OnScreen {
   std::string text;
   bool overflows = true, missing = true;
+  int x = 0, width = 0;  // of its box, in pixels
 };
 
 // The `.ui.txt` report beside a script screenshot: each drawn text by its object's name.
@@ -40,8 +41,11 @@ std::map<std::string, OnScreen> TextsOnScreen(const std::string& png) {
     bool rtl = false;
     OnScreen t;
     fields >> kind >> name;
+    if (kind != "text") continue;
     for (int& v : box) fields >> v;
     fields >> t.overflows >> rtl >> t.missing;
+    t.x = box[0];
+    t.width = box[2];
     if (tab != std::string::npos) t.text = line.substr(tab + 1);
     // The report writes line breaks as "\\n".
     for (size_t at; (at = t.text.find("\\n")) != std::string::npos;) t.text.replace(at, 2, "\n");
@@ -93,13 +97,17 @@ class DailyScreensWindow : public ::testing::Test {
 TEST_F(DailyScreensWindow, TheFirstDailyOpensWithItsIntroduction) {
   const std::string png = ShootTheDaily("intro");
   auto texts = TextsOnScreen(png);
-  ASSERT_TRUE(texts.count("DailyIntroTitle") && texts.count("DailyIntroBody") && texts.count("DailyIntroGoText"));
+  ASSERT_TRUE(texts.count("DailyIntroTitle") && texts.count("DailyIntroBody") && texts.count("DailyIntroGoText"))
+      << (std::filesystem::exists(png) ? testing::ReadWhole(png + ".ui.txt") : "no screenshot: the game quit first");
   EXPECT_EQ(texts["DailyIntroTitle"].text, en.at("DAILY_INTRO_TITLE"));
   EXPECT_EQ(texts["DailyIntroBody"].text, Shown("DAILY_INTRO_BODY"));
   EXPECT_EQ(texts["DailyIntroGoText"].text, en.at("DAILY_GO"));
   EXPECT_EQ(texts["HeadingText"].text, en.at("DAILY"));
   ExpectAllInside(texts);
   EXPECT_EQ(testing::ReadPng(png).width, 540);
+  // The settings' row has stepped off the screen's left edge, clear of the darkened backdrop.
+  ASSERT_TRUE(texts.count("CampaignButtonLabel"));
+  EXPECT_LE(texts["CampaignButtonLabel"].x + texts["CampaignButtonLabel"].width, 0);
 }
 
 TEST_F(DailyScreensWindow, ADailySolvedTodayShowsTheStreakTheRecordAndTheCountdown) {

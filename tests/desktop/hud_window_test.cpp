@@ -23,6 +23,7 @@
 #include "puzzle/shape.h"
 #include "support/run_process.h"
 #include "ui/keyboard_play.h"
+#include "ui/text_format.h"
 #include "window_play.h"
 #include "xvfb_support.h"
 
@@ -98,6 +99,8 @@ TEST_F(HudWindowTest, TheHudInEnglishJapaneseAndArabic) {
 }
 
 TEST_F(HudWindowTest, HolesOneAndTwoAreSolvedWithTheKeyboardAlone) {
+  LocalizationStore tables({AppPaths::Content("text"), "EN", false});
+  const auto& english = *tables.Table("EN");
   for (int hole : {1, 2}) {
     SCOPED_TRACE("hole " + std::to_string(hole));
     std::string keys = SolutionByKeys(hole, dir / ("plan" + std::to_string(hole)));
@@ -110,9 +113,11 @@ TEST_F(HudWindowTest, HolesOneAndTwoAreSolvedWithTheKeyboardAlone) {
     std::string png = (dir / ("solved" + std::to_string(hole) + ".png")).string();
     auto r = Run({"--hole", std::to_string(hole)}, keys + "wait 30\nscreenshot " + png + "\nquit\n", 5000);
     ASSERT_EQ(r.status, 0) << r.err;
+    // The hole-complete screen names the solved hole and offers the way on.
     auto texts = ReadUiReport(png + ".ui.txt");
-    ASSERT_TRUE(texts.count("HoleBanner")) << keys;
-    EXPECT_EQ(texts["HoleBanner"].text, "Solved! Tap or press N for hole " + std::to_string(hole + 1)) << keys;
+    ASSERT_TRUE(texts.count("NextHoleTitle")) << keys;
+    EXPECT_EQ(texts["NextHoleTitle"].text, Format(english.at("NEXT_HOLE_SOLVED"), hole)) << keys;
+    EXPECT_EQ(texts["NextButtonLabel"].text, english.at("NEXT_HOLE_NEXT")) << keys;
   }
 }
 

@@ -1,5 +1,5 @@
 // The real game in a window under Xvfb, hole 7 played to its finish by its shortest solution: the
-// clip preview loops the recorded frames, G opens the share prompt on the screenshot and encodes
+// clip preview beside the hole-complete screen's share button loops the recorded frames, G opens the share prompt on the screenshot and encodes
 // the finish, the prompt offers the share once the file is whole, Escape closes it without
 // quitting, and the GIF left in the data folder is the recording as Pillow reads it.
 #include <gtest/gtest.h>
@@ -10,19 +10,13 @@
 #include <sstream>
 
 #include "support/run_process.h"
+#include "window_play.h"
 #include "xvfb_support.h"
 
 namespace brevant {
 namespace {
 
 using testing::RunProcess;
-
-// Hole 7's shortest solution as brevant-cli solve --hole 7 prints it, as script gestures.
-constexpr const char* kHoleSevenSolution[] = {
-    "drag-slot 0 0 0",   "swipe forward 180", "swipe forward 180", "swipe right 180",
-    "swipe forward 180", "swipe forward 180", "drag-slot 1 4 7",   "swipe forward 180",
-    "swipe forward 180", "swipe right 180",   "swipe forward 180", "swipe forward 180",
-};
 
 // The names of the texts on show in a screenshot, with their texts.
 std::map<std::string, std::string> TextsOnShow(const std::filesystem::path& png) {
@@ -38,23 +32,25 @@ std::map<std::string, std::string> TextsOnShow(const std::filesystem::path& png)
   return texts;
 }
 
-// For each screenshot of a 540 x 960 window: which frame of the GIF the clip preview's picture
-// (150 x 267 pixels, 21 in from the bottom-left corner) shows, by the least mean difference of the
-// frame scaled to it, that difference, and the difference to the same area on the right of the
-// window (a measure of unrelated pictures), one line each.
+// For each screenshot of a 540 x 960 window, given as "png:x:y:width:height" with the box of the
+// clip preview's picture: which frame of the GIF it shows, by the least mean difference of the
+// frame scaled to it, that difference, and the difference to an area as large at the right edge
+// of the window (a measure of unrelated pictures), one line each.
 constexpr const char* kMatchFrames = R"(import sys
 from PIL import Image, ImageChops, ImageStat
 gif = Image.open(sys.argv[1])
 def mean_diff(a, b):
     return sum(ImageStat.Stat(ImageChops.difference(a, b)).mean) / 3
-for shot in sys.argv[2:]:
+for arg in sys.argv[2:]:
+    shot, x, y, w, h = arg.split(":")
+    x, y, w, h = int(x), int(y), int(w), int(h)
     screen = Image.open(shot).convert("RGB")
-    shown = screen.crop((22, 673, 170, 938))
-    elsewhere = screen.crop((370, 673, 518, 938))
+    shown = screen.crop((x + 1, y + 1, x + w - 1, y + h - 1))
+    elsewhere = screen.crop((540 - w - 21, y + 1, 540 - 23, y + h - 1))
     best, best_i = 1e9, -1
     for i in range(gif.n_frames):
         gif.seek(i)
-        frame = gif.convert("RGB").resize((150, 267), Image.BILINEAR).crop((1, 1, 149, 266))
+        frame = gif.convert("RGB").resize((w, h), Image.BILINEAR).crop((1, 1, w - 1, h - 1))
         d = mean_diff(frame, shown)
         if d < best: best, best_i = d, i
     print(best_i, best, mean_diff(shown, elsewhere))
@@ -79,8 +75,10 @@ class ShareWindowTest : public ::testing::Test {
 };
 
 TEST_F(ShareWindowTest, HoleSevensFinishLoopsInThePreviewAndIsSharedFromThePrompt) {
-  std::string script = "wait-idle\n";
-  for (const char* g : kHoleSevenSolution) script += std::string(g) + "\nwait-idle\nwait-seconds 0.15\nwait-idle\n";
+  // A player who has rated the game: the screen offers the share button, with the preview.
+  testing::SaveOnHole(dir / "data", 7, [](SaveData& s) { s.beenRated = true; });
+  ASSERT_FALSE(HasFatalFailure());
+  std::string script = testing::HoleSevensShortestSolution();
   // The encoding takes about half a second in a normal build and a few seconds under the
   // sanitizers on a busy machine: the prompt is looked at again well after either.
   script += "wait-idle\nwait-seconds 0.5\nscreenshot " + Shot("preview1").string() + "\nwait-seconds 0.35\nscreenshot " +
@@ -116,10 +114,22 @@ TEST_F(ShareWindowTest, HoleSevensFinishLoopsInThePreviewAndIsSharedFromThePromp
   EXPECT_LE(frames, 30);
   EXPECT_EQ(loop, 0);
 
-  // The preview shows frames of the recording, and moves on through them; it is back once the
-  // prompt has closed.
-  auto match = RunProcess({"/usr/bin/python3", "-c", kMatchFrames, gif.string(), Shot("preview1").string(),
-                           Shot("preview2").string(), Shot("closed").string()});
+  // The preview shows frames of the recording, and moves on through them; it steps aside for the
+  // prompt (which shows the screenshot) and is back once the prompt has closed.
+  std::vector<std::string> match_args{"/usr/bin/python3", "-c", kMatchFrames, gif.string()};
+  for (const char* shot : {"preview1", "preview2", "closed"}) {
+    auto pictures = testing::ReadUiReportPictures(Shot(shot).string() + ".ui.txt");
+    ASSERT_TRUE(pictures.count("ClipPreviewImage")) << "no preview on " << shot;
+    const testing::ReportedBox b = pictures["ClipPreviewImage"];
+    match_args.push_back(Shot(shot).string() + ":" + std::to_string(b.x) + ":" + std::to_string(b.y) + ":" +
+                         std::to_string(b.width) + ":" + std::to_string(b.height));
+  }
+  for (const char* shot : {"encoding", "ready"}) {
+    auto pictures = testing::ReadUiReportPictures(Shot(shot).string() + ".ui.txt");
+    EXPECT_FALSE(pictures.count("ClipPreviewImage")) << "the preview over the prompt on " << shot;
+    EXPECT_TRUE(pictures.count("ShareRawImage")) << "no screenshot in the prompt on " << shot;
+  }
+  auto match = RunProcess(match_args);
   ASSERT_EQ(match.status, 0) << match.err;
   std::istringstream lines(match.out);
   PreviewMatch shown[3];

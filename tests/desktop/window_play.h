@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "flow/flow_game.h"
 #include "flow/lm.h"
 #include "flow/play_world.h"
 #include "platform/app_paths.h"
@@ -44,6 +46,7 @@ inline std::vector<ReportedText> ReadUiReportLines(const std::string& file) {
     std::string kind;
     ReportedText t;
     words >> kind >> t.name;
+    if (kind != "text") continue;
     for (int& v : t.box) words >> v;
     for (int& v : t.ink) words >> v;
     words >> t.overflows >> t.rtl >> t.missing;
@@ -53,11 +56,50 @@ inline std::vector<ReportedText> ReadUiReportLines(const std::string& file) {
   return lines;
 }
 
+// The pictures drawn from render textures, by object name: their boxes in pixels.
+struct ReportedBox {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+inline std::map<std::string, ReportedBox> ReadUiReportPictures(const std::string& file) {
+  std::map<std::string, ReportedBox> pictures;
+  std::istringstream in(ReadWhole(file));
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::string kind, name;
+    ReportedBox b;
+    if (words >> kind >> name && kind == "picture" && words >> b.x >> b.y >> b.width >> b.height) pictures[name] = b;
+  }
+  return pictures;
+}
+
 // The texts by object name (of texts sharing a name, the last).
 inline std::map<std::string, ReportedText> ReadUiReport(const std::string& file) {
   std::map<std::string, ReportedText> texts;
   for (ReportedText& t : ReadUiReportLines(file)) texts[t.name] = t;
   return texts;
+}
+
+// A save in `data` (its cloud folder inside it) on campaign hole `hole`, started afresh, with the
+// changes `edit` makes to the record: the game started with --hole on it takes them up.
+inline void SaveOnHole(const std::filesystem::path& data, int hole, const std::function<void(SaveData&)>& edit) {
+  test::FlowGame g(data, data / "cloud");
+  ASSERT_TRUE(g.world->StartCampaignHole(hole, false));
+  edit(g.gm().saveData);
+  g.gm().SaveGame(false, true);
+  g.gm().WaitForSaves();
+}
+
+// Hole 7's shortest solution as brevant-cli solve --hole 7 prints it, as script gestures on a tall
+// screen, each played out before the next: it leaves one shape of the palette over.
+inline std::string HoleSevensShortestSolution() {
+  constexpr const char* kGestures[] = {
+      "drag-slot 0 0 0",   "swipe forward 180", "swipe forward 180", "swipe right 180",
+      "swipe forward 180", "swipe forward 180", "drag-slot 1 4 7",   "swipe forward 180",
+      "swipe forward 180", "swipe right 180",   "swipe forward 180", "swipe forward 180",
+  };
+  std::string script = "wait-idle\n";
+  for (const char* g : kGestures) script += std::string(g) + "\nwait-idle\nwait-seconds 0.15\nwait-idle\n";
+  return script;
 }
 
 // The keys a player presses to play a hole's recorded solution: pick the shape, Tab it to its
