@@ -16,6 +16,7 @@
 #include "platform/ui/rounded_rect.h"
 #include "presentation/palette.h"
 #include "ui/localization_label.h"
+#include "ui/menu_parts.h"
 #include "ui/panel_daily_complete.h"
 #include "ui/panel_daily_intro.h"
 #include "ui/panel_daily_next.h"
@@ -29,14 +30,7 @@ namespace {
 constexpr float kCardWidth = 460;
 const Color kSoftWhite = Color::White().WithAlpha(0.8f);
 
-GameObject* Box(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
-  GameObject* o = parent.scene().CreateObject(name, &parent.transform());
-  auto* r = o->AddComponent<RectTransform>();
-  r->anchorMin = r->anchorMax = r->pivot = anchor;
-  r->anchoredPosition = position;
-  r->sizeDelta = size;
-  return o;
-}
+using menu::Box;
 
 Text* TextIn(GameObject& o, int size, Color colour = Color::White()) {
   auto* t = o.AddComponent<Text>();
