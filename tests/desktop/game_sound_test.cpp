@@ -50,11 +50,14 @@ class GameSoundTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
 
-  // Drops the first shape and rolls it once on hole 2 of a fresh data folder.
+  // Drops the first shape and rolls it once on hole 2 of a fresh data folder, then plays on for
+  // four seconds of game time (never more than the wall clock's): a frame count alone lasts
+  // under three seconds on a fast machine.
   testing::ProcessResult PlayScriptedHole(std::vector<std::string> extra) {
     std::string script = (dir / "script.txt").string();
-    std::ofstream(script) << "wait-idle\ndrag-slot 0 0 0 40\nwait-idle\nswipe forward 180 20\nwait-idle\nwait 60\n";
-    std::vector<std::string> argv = {BREVANT_GAME_PATH, "--hole", "2", "--frames", "600", "--script", script,
+    std::ofstream(script) << "wait-idle\ndrag-slot 0 0 0 40\nwait-idle\nswipe forward 180 20\nwait-idle\nwait 60\n"
+                             "wait-seconds 4\nquit\n";
+    std::vector<std::string> argv = {BREVANT_GAME_PATH, "--hole", "2", "--frames", "6000", "--script", script,
                                      "--data-dir", (dir / "data").string()};
     argv.insert(argv.end(), extra.begin(), extra.end());
     sound = dir / "sound.raw";
@@ -71,7 +74,7 @@ TEST_F(GameSoundTest, AScriptedHoleIsHeardThroughTheDeviceAndTheGameExitsCleanly
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err.find("Audio -"), std::string::npos) << r.err;
   DiskSound d = ReadDiskSound(sound);
-  // The device ran for the whole game (600 frames, several seconds), in real time.
+  // The device ran for the whole game (over four seconds), in real time.
   EXPECT_GT(d.frames, 48000u * 3) << d.frames;
   EXPECT_TRUE(d.finite);
   // Music and effects were heard, and the mix never reached full scale.
