@@ -12,7 +12,7 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/text_shaper.h"
 #include "platform/ui/ui_raycaster.h"
-#include "ui/language_fonts.h"
+#include "ui/text/language_fonts.h"
 
 namespace brevant {
 namespace {

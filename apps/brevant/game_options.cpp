@@ -3,7 +3,7 @@
 
 #include <charconv>
 
-#include "ui/language_code.h"
+#include "ui/text/language_code.h"
 
 namespace brevant {
 namespace {

@@ -29,7 +29,7 @@
 #include "platform/prefs/preferences.h"
 #include "platform/scene/scene.h"
 #include "puzzle/cm.h"
-#include "ui/ui_report.h"
+#include "ui/widgets/ui_report.h"
 
 namespace {
 

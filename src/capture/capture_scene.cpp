@@ -18,8 +18,8 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "presentation/color_palette.h"
-#include "ui/ui_daily_hole.h"
-#include "ui/ui_next_hole.h"
+#include "ui/screens/ui_daily_hole.h"
+#include "ui/screens/ui_next_hole.h"
 
 namespace brevant {
 namespace {

@@ -5,7 +5,7 @@
 #include "capture/share_hook.h"
 #include "flow/lm.h"
 #include "platform/input/input_state.h"
-#include "ui/halvor_input_module.h"
+#include "ui/widgets/halvor_input_module.h"
 
 namespace brevant {
 

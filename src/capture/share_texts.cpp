@@ -6,8 +6,8 @@
 
 #include "persistence/save_data.h"
 #include "platform/localization/localization_store.h"
-#include "ui/flow_texts.h"
-#include "ui/lm_localization.h"
+#include "ui/text/flow_texts.h"
+#include "ui/text/lm_localization.h"
 
 namespace brevant {
 namespace {

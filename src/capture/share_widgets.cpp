@@ -15,7 +15,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/rounded_rect.h"
 #include "presentation/palette.h"
-#include "ui/menu_parts.h"
+#include "ui/widgets/menu_parts.h"
 
 namespace brevant {
 namespace {

@@ -12,8 +12,8 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "presentation/color_palette.h"
-#include "ui/drawn_icons.h"
-#include "ui/flow_texts.h"
+#include "ui/widgets/drawn_icons.h"
+#include "ui/text/flow_texts.h"
 
 namespace brevant {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "flow/lm.h"
 #include "platform/input/input_state.h"
-#include "ui/ui_next_hole.h"
+#include "ui/screens/ui_next_hole.h"
 
 namespace brevant {
 

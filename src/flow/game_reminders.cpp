@@ -6,9 +6,9 @@
 #include "platform/log.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
-#include "ui/lm_localization.h"
-#include "ui/panel_notification.h"
-#include "ui/text_format.h"
+#include "ui/text/lm_localization.h"
+#include "ui/panels/panel_notification.h"
+#include "ui/text/text_format.h"
 
 namespace brevant {
 

@@ -3,9 +3,9 @@
 
 #include "flow/lm.h"
 #include "platform/input/input_state.h"
-#include "ui/panel_buy_undos.h"
-#include "ui/panel_skip_intro.h"
-#include "ui/ui_score.h"
+#include "ui/panels/panel_buy_undos.h"
+#include "ui/panels/panel_skip_intro.h"
+#include "ui/hud/ui_score.h"
 
 namespace brevant {
 

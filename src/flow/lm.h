@@ -21,7 +21,7 @@
 #include "puzzle/direction_state.h"
 #include "puzzle/move_history.h"
 #include "puzzle/vocabulary.h"
-#include "ui/lm_localization.h"
+#include "ui/text/lm_localization.h"
 
 namespace brevant {
 
@@ -178,7 +178,7 @@ class LM : public ComponentOf<LM>,
   std::vector<std::string>* CurrentSaveMoves();
   void SaveGame(bool includeCloud, bool bypassRateLimits);
 
-  // --- Localisation (ui/lm_localization.cpp) ---
+  // --- Localisation (ui/text/lm_localization.cpp) ---
   // Shows the language's table (when it has one), remembers it ("LastLang" and the save data)
   // and, after the first switch, tells every label to refresh.
   void SwitchLanguage(LanguageCode newLanguage);

@@ -19,9 +19,9 @@
 #include "presentation/sm.h"
 #include "puzzle/cm.h"
 #include "puzzle/hole.h"
-#include "ui/flow_panels.h"
-#include "ui/panel_intro.h"
-#include "ui/ui_score.h"
+#include "ui/screens/flow_panels.h"
+#include "ui/panels/panel_intro.h"
+#include "ui/hud/ui_score.h"
 
 namespace brevant {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/tween/tween_engine.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
-#include "ui/flow_panels.h"
+#include "ui/screens/flow_panels.h"
 
 namespace brevant {
 

@@ -20,14 +20,14 @@
 #include "platform/tween/tween_engine.h"
 #include "presentation/sm.h"
 #include "puzzle/hole.h"
-#include "ui/flow_panels.h"
-#include "ui/flow_texts.h"
-#include "ui/lm_localization.h"
-#include "ui/panel_daily_complete.h"
-#include "ui/panel_tutorial.h"
-#include "ui/panel_score_pickup.h"
-#include "ui/ui_next_hole.h"
-#include "ui/ui_score.h"
+#include "ui/screens/flow_panels.h"
+#include "ui/text/flow_texts.h"
+#include "ui/text/lm_localization.h"
+#include "ui/screens/panel_daily_complete.h"
+#include "ui/panels/panel_tutorial.h"
+#include "ui/panels/panel_score_pickup.h"
+#include "ui/screens/ui_next_hole.h"
+#include "ui/hud/ui_score.h"
 
 namespace brevant {
 namespace {

@@ -13,13 +13,13 @@
 #include "puzzle/cm.h"
 #include "puzzle/hole.h"
 #include "puzzle/shape.h"
-#include "ui/flow_panels.h"
-#include "ui/panel_daily_complete.h"
-#include "ui/panel_alert_box.h"
-#include "ui/panel_daily_intro.h"
-#include "ui/ui_daily_hole.h"
-#include "ui/ui_next_hole.h"
-#include "ui/ui_score.h"
+#include "ui/screens/flow_panels.h"
+#include "ui/screens/panel_daily_complete.h"
+#include "ui/panels/panel_alert_box.h"
+#include "ui/screens/panel_daily_intro.h"
+#include "ui/screens/ui_daily_hole.h"
+#include "ui/screens/ui_next_hole.h"
+#include "ui/hud/ui_score.h"
 
 namespace brevant {
 namespace {

@@ -8,8 +8,8 @@
 #include "platform/log.h"
 #include "presentation/sm.h"
 #include "puzzle/hole.h"
-#include "ui/panel_buy_undos.h"
-#include "ui/ui_score.h"
+#include "ui/panels/panel_buy_undos.h"
+#include "ui/hud/ui_score.h"
 
 namespace brevant {
 namespace {

@@ -15,12 +15,12 @@
 #include "presentation/sm.h"
 #include "puzzle/cm.h"
 #include "puzzle/hole.h"
-#include "ui/flow_panels.h"
-#include "ui/panel_daily_complete.h"
-#include "ui/panel_unlocking.h"
-#include "ui/panel_tutorial.h"
-#include "ui/ui_next_hole.h"
-#include "ui/ui_score.h"
+#include "ui/screens/flow_panels.h"
+#include "ui/screens/panel_daily_complete.h"
+#include "ui/panels/panel_unlocking.h"
+#include "ui/panels/panel_tutorial.h"
+#include "ui/screens/ui_next_hole.h"
+#include "ui/hud/ui_score.h"
 
 namespace brevant {
 

@@ -12,11 +12,11 @@
 #include "presentation/sm.h"
 #include "puzzle/hole.h"
 #include "puzzle/shape.h"
-#include "ui/halvor_input_module.h"
-#include "ui/panel_buy_undos.h"
-#include "ui/panel_notification.h"
-#include "ui/panel_skip_intro.h"
-#include "ui/ui_score.h"
+#include "ui/widgets/halvor_input_module.h"
+#include "ui/panels/panel_buy_undos.h"
+#include "ui/panels/panel_notification.h"
+#include "ui/panels/panel_skip_intro.h"
+#include "ui/hud/ui_score.h"
 
 namespace brevant {
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/scene/game_object.h"
 #include "puzzle/hole.h"
 #include "puzzle/shape.h"
-#include "ui/ui_score.h"
+#include "ui/hud/ui_score.h"
 
 namespace brevant {
 namespace {

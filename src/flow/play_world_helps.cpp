@@ -12,10 +12,10 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "presentation/palette.h"
-#include "ui/flow_panels.h"
-#include "ui/halvor_input_module.h"
-#include "ui/panel_notification.h"
-#include "ui/ui_score.h"
+#include "ui/screens/flow_panels.h"
+#include "ui/widgets/halvor_input_module.h"
+#include "ui/panels/panel_notification.h"
+#include "ui/hud/ui_score.h"
 
 namespace brevant {
 

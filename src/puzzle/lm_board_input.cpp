@@ -14,9 +14,9 @@
 #include "presentation/sm.h"
 #include "puzzle/hole.h"
 #include "puzzle/shape.h"
-#include "ui/panel_tutorial.h"
-#include "ui/ui_container.h"
-#include "ui/ui_score.h"
+#include "ui/panels/panel_tutorial.h"
+#include "ui/widgets/ui_container.h"
+#include "ui/hud/ui_score.h"
 
 namespace brevant {
 

@@ -13,7 +13,7 @@
 #include "puzzle/hole.h"
 #include "puzzle/shape.h"
 #include "puzzle/slot.h"
-#include "ui/ui_hint_number.h"
+#include "ui/hud/ui_hint_number.h"
 
 namespace brevant {
 

@@ -14,11 +14,11 @@
 #include "puzzle/hole.h"
 #include "puzzle/shape.h"
 #include "puzzle/slot.h"
-#include "ui/halvor_input_module.h"
-#include "ui/panel_notification.h"
-#include "ui/panel_score_pickup.h"
-#include "ui/panel_tutorial.h"
-#include "ui/ui_score.h"
+#include "ui/widgets/halvor_input_module.h"
+#include "ui/panels/panel_notification.h"
+#include "ui/panels/panel_score_pickup.h"
+#include "ui/panels/panel_tutorial.h"
+#include "ui/hud/ui_score.h"
 
 namespace brevant {
 namespace {

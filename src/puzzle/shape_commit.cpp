@@ -10,8 +10,8 @@
 #include "presentation/sm.h"
 #include "puzzle/hole.h"
 #include "puzzle/shape.h"
-#include "ui/panel_tutorial.h"
-#include "ui/ui_score.h"
+#include "ui/panels/panel_tutorial.h"
+#include "ui/hud/ui_score.h"
 
 namespace brevant {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/scene/scene.h"
 #include "presentation/sm.h"
 #include "puzzle/shape.h"
-#include "ui/ui_score.h"
+#include "ui/hud/ui_score.h"
 
 namespace brevant {
 namespace {

@@ -9,7 +9,7 @@
 #include "daily_game.h"
 #include "platform/scene/scene.h"
 #include "puzzle/ground_piece.h"
-#include "ui/panel_daily_intro.h"
+#include "ui/screens/panel_daily_intro.h"
 
 namespace brevant {
 namespace {

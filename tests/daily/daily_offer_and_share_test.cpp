@@ -9,10 +9,10 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 #include "presentation/sm.h"
-#include "ui/panel_daily_intro.h"
-#include "ui/panel_settings.h"
-#include "ui/panel_unlocking.h"
-#include "ui/ui_daily_hole.h"
+#include "ui/screens/panel_daily_intro.h"
+#include "ui/menus/panel_settings.h"
+#include "ui/panels/panel_unlocking.h"
+#include "ui/screens/ui_daily_hole.h"
 
 namespace brevant {
 namespace {

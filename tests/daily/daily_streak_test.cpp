@@ -7,9 +7,9 @@
 
 #include "daily_game.h"
 #include "persistence/achievement_manager.h"
-#include "ui/flow_panels.h"
-#include "ui/panel_daily_complete.h"
-#include "ui/panel_daily_intro.h"
+#include "ui/screens/flow_panels.h"
+#include "ui/screens/panel_daily_complete.h"
+#include "ui/screens/panel_daily_intro.h"
 
 namespace brevant {
 namespace {

@@ -11,7 +11,7 @@
 #include "persistence/reminder_plan.h"
 #include "platform/local/file_notifications.h"
 #include "platform/scene/scene.h"
-#include "ui/panel_notification.h"
+#include "ui/panels/panel_notification.h"
 
 namespace brevant {
 namespace {

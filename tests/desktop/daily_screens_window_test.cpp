@@ -15,7 +15,7 @@
 #include "platform/localization/localization_store.h"
 #include "platform/ui/rich_text.h"
 #include "screenshot_image.h"
-#include "ui/text_format.h"
+#include "ui/text/text_format.h"
 #include "xvfb_support.h"
 
 namespace brevant {

@@ -22,8 +22,8 @@
 #include "puzzle/hole.h"
 #include "puzzle/shape.h"
 #include "support/run_process.h"
-#include "ui/keyboard_play.h"
-#include "ui/text_format.h"
+#include "ui/hud/keyboard_play.h"
+#include "ui/text/text_format.h"
 #include "window_play.h"
 #include "xvfb_support.h"
 

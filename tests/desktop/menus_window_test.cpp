@@ -11,7 +11,7 @@
 #include "flow/level_flow_state.h"
 #include "platform/app_paths.h"
 #include "platform/localization/localization_store.h"
-#include "ui/language_code.h"
+#include "ui/text/language_code.h"
 #include "screenshot_image.h"
 #include "support/run_process.h"
 #include "window_play.h"

@@ -14,7 +14,7 @@
 #include "platform/app_paths.h"
 #include "platform/localization/localization_store.h"
 #include "support/run_process.h"
-#include "ui/text_format.h"
+#include "ui/text/text_format.h"
 #include "window_play.h"
 #include "xvfb_support.h"
 

@@ -24,7 +24,7 @@
 #include "puzzle/hole.h"
 #include "puzzle/shape.h"
 #include "support/run_process.h"
-#include "ui/keyboard_play.h"
+#include "ui/hud/keyboard_play.h"
 
 namespace brevant::testing {
 

@@ -14,8 +14,8 @@
 #include "platform/local/fake_game_services.h"
 #include "platform/render/camera.h"
 #include "puzzle/board_fixture.h"
-#include "ui/flow_panels.h"
-#include "ui/ui_next_hole.h"
+#include "ui/screens/flow_panels.h"
+#include "ui/screens/ui_next_hole.h"
 
 namespace brevant {
 namespace {

@@ -17,12 +17,12 @@
 #include "platform/ui/rect_transform.h"
 #include "presentation/sm.h"
 #include "puzzle/hint_tile.h"
-#include "ui/flow_panels.h"
-#include "ui/panel_intro.h"
-#include "ui/panel_tutorial.h"
-#include "ui/ui_next_hole.h"
-#include "ui/ui_position.h"
-#include "ui/ui_score.h"
+#include "ui/screens/flow_panels.h"
+#include "ui/panels/panel_intro.h"
+#include "ui/panels/panel_tutorial.h"
+#include "ui/screens/ui_next_hole.h"
+#include "ui/widgets/ui_position.h"
+#include "ui/hud/ui_score.h"
 
 namespace brevant {
 namespace {

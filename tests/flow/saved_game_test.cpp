@@ -12,7 +12,7 @@
 #include "platform/scene/game_object.h"
 #include "puzzle/cm.h"
 #include "puzzle/ground_piece.h"
-#include "ui/ui_next_hole.h"
+#include "ui/screens/ui_next_hole.h"
 
 namespace brevant {
 namespace {

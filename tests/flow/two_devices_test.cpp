@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "flow_game.h"
-#include "ui/ui_next_hole.h"
+#include "ui/screens/ui_next_hole.h"
 
 namespace brevant {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "helps_game.h"
-#include "ui/ui_container.h"
+#include "ui/widgets/ui_container.h"
 #include "persistence/gm.h"
 #include "platform/application.h"
 #include "platform/input/input_state.h"

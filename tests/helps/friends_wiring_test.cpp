@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "helps_game.h"
-#include "ui/flow_panels.h"
+#include "ui/screens/flow_panels.h"
 
 namespace brevant {
 namespace {

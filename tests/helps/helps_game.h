@@ -17,10 +17,10 @@
 #include "puzzle/shape.h"
 #include "puzzle/hint_tile.h"
 #include "puzzle/slot.h"
-#include "ui/panel_buy_undos.h"
-#include "ui/panel_notification.h"
-#include "ui/panel_skip_intro.h"
-#include "ui/ui_hint_number.h"
+#include "ui/panels/panel_buy_undos.h"
+#include "ui/panels/panel_notification.h"
+#include "ui/panels/panel_skip_intro.h"
+#include "ui/hud/ui_hint_number.h"
 
 namespace brevant::test {
 

@@ -7,8 +7,8 @@
 #include "helps_game.h"
 #include "platform/log.h"
 #include "puzzle/shape.h"
-#include "ui/ui_next_hole.h"
-#include "ui/ui_score.h"
+#include "ui/screens/ui_next_hole.h"
+#include "ui/hud/ui_score.h"
 
 namespace brevant {
 namespace {

@@ -13,8 +13,8 @@
 #include "platform/physics/box_collider.h"
 #include "platform/ui/canvas_group.h"
 #include "puzzle/ground_piece.h"
-#include "ui/halvor_input_module.h"
-#include "ui/ui_score.h"
+#include "ui/widgets/halvor_input_module.h"
+#include "ui/hud/ui_score.h"
 
 namespace brevant {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/ui/graphic.h"
 #include "presentation/color_palette.h"
 #include "services/picture_files.h"
-#include "ui/panel_leaderboard.h"
+#include "ui/menus/panel_leaderboard.h"
 
 namespace brevant {
 namespace {

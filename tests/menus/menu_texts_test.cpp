@@ -5,8 +5,8 @@
 #include "menus_world.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text_shaper.h"
-#include "ui/panel_leaderboard.h"
-#include "ui/slide_ui.h"
+#include "ui/menus/panel_leaderboard.h"
+#include "ui/widgets/slide_ui.h"
 
 namespace brevant {
 namespace {

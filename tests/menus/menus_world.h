@@ -8,9 +8,9 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/hud_world.h"
-#include "ui/panel_settings.h"
-#include "ui/panel_themes.h"
-#include "ui/ui_key.h"
+#include "ui/menus/panel_settings.h"
+#include "ui/menus/panel_themes.h"
+#include "ui/widgets/ui_key.h"
 
 namespace brevant::test {
 

@@ -13,10 +13,10 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/slider.h"
 #include "presentation/music_manager.h"
-#include "ui/localization_label.h"
-#include "ui/slide_ui.h"
-#include "ui/text_format.h"
-#include "ui/ui_next_hole.h"
+#include "ui/text/localization_label.h"
+#include "ui/widgets/slide_ui.h"
+#include "ui/text/text_format.h"
+#include "ui/screens/ui_next_hole.h"
 
 namespace brevant {
 namespace {

@@ -19,8 +19,8 @@
 #include "puzzle/open_ground.h"
 #include "puzzle/shape.h"
 #include "puzzle/shape_content.h"
-#include "ui/panel_tutorial.h"
-#include "ui/ui_score.h"
+#include "ui/panels/panel_tutorial.h"
+#include "ui/hud/ui_score.h"
 
 namespace brevant::test {
 

@@ -9,11 +9,11 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 #include "screens/screens_game.h"
-#include "ui/lm_localization.h"
-#include "ui/text_format.h"
-#include "ui/panel_score_pickup.h"
-#include "ui/ui_bounce.h"
-#include "ui/ui_next_hole.h"
+#include "ui/text/lm_localization.h"
+#include "ui/text/text_format.h"
+#include "ui/panels/panel_score_pickup.h"
+#include "ui/widgets/ui_bounce.h"
+#include "ui/screens/ui_next_hole.h"
 
 namespace brevant {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/render/camera.h"
 #include "puzzle/cm.h"
 #include "screens/screens_game.h"
-#include "ui/panel_score_pickup.h"
+#include "ui/panels/panel_score_pickup.h"
 
 namespace brevant {
 namespace {

@@ -7,13 +7,13 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_shaper.h"
 #include "screens/screens_game.h"
-#include "ui/language_code.h"
-#include "ui/panel_buy_undos.h"
-#include "ui/panel_notification.h"
-#include "ui/panel_skip_intro.h"
-#include "ui/ui_game_over.h"
-#include "ui/ui_next_hole.h"
-#include "ui/ui_pause_menu.h"
+#include "ui/text/language_code.h"
+#include "ui/panels/panel_buy_undos.h"
+#include "ui/panels/panel_notification.h"
+#include "ui/panels/panel_skip_intro.h"
+#include "ui/screens/ui_game_over.h"
+#include "ui/screens/ui_next_hole.h"
+#include "ui/screens/ui_pause_menu.h"
 
 namespace brevant {
 namespace {

@@ -13,10 +13,10 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
-#include "ui/halvor_input_module.h"
-#include "ui/ui_container.h"
+#include "ui/widgets/halvor_input_module.h"
+#include "ui/widgets/ui_container.h"
 #include "ui/localization_fixture.h"
-#include "ui/ui_key.h"
+#include "ui/widgets/ui_key.h"
 
 namespace brevant::test {
 

@@ -8,10 +8,10 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_shaper.h"
 #include "ui/hud_world.h"
-#include "ui/localization_label.h"
-#include "ui/panel_key_help.h"
-#include "ui/ui_key.h"
-#include "ui/text_format.h"
+#include "ui/text/localization_label.h"
+#include "ui/panels/panel_key_help.h"
+#include "ui/widgets/ui_key.h"
+#include "ui/text/text_format.h"
 
 namespace brevant {
 namespace {

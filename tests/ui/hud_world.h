@@ -21,7 +21,7 @@
 #include "presentation/sm.h"
 #include "puzzle/shape.h"
 #include "ui/localization_fixture.h"
-#include "ui/ui_score.h"
+#include "ui/hud/ui_score.h"
 
 namespace brevant::test {
 

@@ -11,12 +11,12 @@
 #include "platform/render/camera.h"
 #include "platform/ui/canvas_group.h"
 #include "puzzle/board_fixture.h"
-#include "ui/halvor_input_module.h"
+#include "ui/widgets/halvor_input_module.h"
 #include "ui/hud_world.h"
-#include "ui/keyboard_play.h"
-#include "ui/panel_key_help.h"
-#include "ui/ui_pause_menu.h"
-#include "ui/ui_key.h"
+#include "ui/hud/keyboard_play.h"
+#include "ui/panels/panel_key_help.h"
+#include "ui/screens/ui_pause_menu.h"
+#include "ui/widgets/ui_key.h"
 
 namespace brevant {
 namespace {

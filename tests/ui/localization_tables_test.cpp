@@ -9,7 +9,7 @@
 #include "platform/localization/localization_store.h"
 #include "platform/ui/rich_text.h"
 #include "platform/ui/utf8.h"
-#include "ui/language_fonts.h"
+#include "ui/text/language_fonts.h"
 
 namespace brevant {
 namespace {

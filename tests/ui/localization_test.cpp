@@ -5,8 +5,8 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/localization_fixture.h"
-#include "ui/localization_label.h"
-#include "ui/text_format.h"
+#include "ui/text/localization_label.h"
+#include "ui/text/text_format.h"
 
 namespace brevant {
 namespace {

@@ -7,8 +7,8 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
-#include "ui/ui_bounce.h"
-#include "ui/ui_press_buttons.h"
+#include "ui/widgets/ui_bounce.h"
+#include "ui/widgets/ui_press_buttons.h"
 #include "undo/undo_board.h"
 
 namespace brevant {

@@ -2,8 +2,8 @@
 // modules' looks and sounds.
 #include <gtest/gtest.h>
 
-#include "ui/ui_key_look_modules.h"
-#include "ui/ui_key_sprite_modules.h"
+#include "ui/widgets/ui_key_look_modules.h"
+#include "ui/widgets/ui_key_sprite_modules.h"
 #include "ui/ui_scene.h"
 
 namespace brevant {

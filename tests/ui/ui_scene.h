@@ -16,10 +16,10 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "presentation/sm.h"
-#include "ui/halvor_input_module.h"
-#include "ui/ui_container.h"
-#include "ui/ui_container_fade.h"
-#include "ui/ui_key.h"
+#include "ui/widgets/halvor_input_module.h"
+#include "ui/widgets/ui_container.h"
+#include "ui/widgets/ui_container_fade.h"
+#include "ui/widgets/ui_key.h"
 
 namespace brevant::test {
 

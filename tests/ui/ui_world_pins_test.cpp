@@ -8,7 +8,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
-#include "ui/ui_world_pins.h"
+#include "ui/widgets/ui_world_pins.h"
 
 namespace brevant {
 namespace {

@@ -2,7 +2,7 @@
 // its slide in and out.
 #include <gtest/gtest.h>
 
-#include "ui/ui_hint_number.h"
+#include "ui/hud/ui_hint_number.h"
 #include "undo_board.h"
 
 namespace brevant::test {

@@ -18,9 +18,9 @@
 #include "puzzle/board_fixture.h"
 #include "puzzle/palette_drop.h"
 #include "puzzle/slot.h"
-#include "ui/halvor_input_module.h"
-#include "ui/panel_notification.h"
-#include "ui/panel_score_pickup.h"
+#include "ui/widgets/halvor_input_module.h"
+#include "ui/panels/panel_notification.h"
+#include "ui/panels/panel_score_pickup.h"
 
 namespace brevant::test {
 

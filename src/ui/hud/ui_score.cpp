@@ -1,0 +1,439 @@
+// The HUD's refreshes, button fades, tips and pulses.
+#include "ui/hud/ui_score.h"
+
+#include "flow/lm.h"
+#include "persistence/save_data.h"
+#include "platform/input/input_state.h"
+#include "platform/log.h"
+#include "platform/math/mathf.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_tweens.h"
+#include "presentation/color_palette.h"
+#include "presentation/sm.h"
+#include "puzzle/hole.h"
+#include "ui/text/localization_label.h"
+#include "ui/text/text_format.h"
+#include "ui/widgets/ui_key.h"
+#include "ui/screens/ui_next_hole.h"
+
+namespace brevant {
+
+UIScore* UIScore::inst = nullptr;
+
+namespace {
+
+// Label sizes by language: long words get smaller type so they stay inside their buttons.
+struct HudFontSizes {
+  int headingDaily, headingEarly, headingLate, skip, undo, hint;
+};
+
+HudFontSizes SizesFor(LanguageCode l) {
+  switch (l) {
+    case LanguageCode::RU: return {27, 28, 55, 16, 22, 20};
+    case LanguageCode::KO: return {40, 40, 55, 16, 28, 28};
+    case LanguageCode::JA: return {30, 32, 55, 20, 28, 28};
+    case LanguageCode::DE: return {40, 40, 55, 22, 21, 25};
+    case LanguageCode::FR: return {32, 32, 55, 22, 28, 28};
+    case LanguageCode::IT: return {30, 32, 55, 24, 28, 28};
+    case LanguageCode::ES: return {40, 40, 55, 24, 28, 28};
+    case LanguageCode::ZH_CN:
+    case LanguageCode::ZH_TW: return {30, 40, 55, 28, 28, 28};
+    default: return {40, 40, 55, 28, 28, 28};
+  }
+}
+
+HudFontSizes Sizes() { return SizesFor(LMLocalization::CurrentLanguage()); }
+
+void Play(SFXType t) {
+  if (SM::inst) SM::inst->PlaySFX(t);
+}
+
+bool BlockedByLevel(const LM& lm) { return lm.clearingPuzzle || lm.rebuildingLevel || lm.isSkipping; }
+
+bool DailyPlay(const LM* lm) { return lm && lm->currentGameType == GameType::Daily; }
+
+bool HoleComplete(const LM& lm) { return lm.currentHole && lm.currentHole->complete; }
+
+}  // namespace
+
+void UIScore::Awake() {
+  inst = this;
+  if (canvasGroup) canvasGroup->alpha = 0;
+  if (undoes) defaultUndoCol = undoes->color;
+  if (_offsetRect) _offsetRect->anchoredPosition = kHiddenPosition;
+}
+
+void UIScore::OnEnable() {
+  LMLocalization::onChangedLanguage.Add(this, [this] { UpdateScore(true); });
+}
+
+void UIScore::OnDisable() { LMLocalization::onChangedLanguage.Remove(this); }
+
+void UIScore::OnDestroy() {
+  if (inst == this) inst = nullptr;
+  UIContainer::OnDestroy();
+}
+
+bool UIScore::Visible(const CanvasGroup* g) { return g && g->alpha > 0; }
+
+void UIScore::FadeButton(CanvasGroup* group, bool show) {
+  if (!group) return;
+  Tween::CancelComponent(*group);
+  Tween::Alpha(*group, show ? 1.0f : 0.0f, kButtonFadeSeconds);
+  group->interactable = show;
+  group->blocksRaycasts = show;
+}
+
+void UIScore::SetButtonNow(CanvasGroup* group, bool show) {
+  if (!group) return;
+  Tween::CancelComponent(*group);
+  group->alpha = show ? 1.0f : 0.0f;
+  group->interactable = show;
+  group->blocksRaycasts = show;
+}
+
+void UIScore::SyncKeys() {
+  if (undoKey) undoKey->SetDisabled(!undoOffered);
+  if (hintKey) hintKey->SetDisabled(!hintOffered);
+  if (skipKey) skipKey->SetDisabled(!skipOffered);
+}
+
+void UIScore::ShowUI(bool state) {
+  uiShown = state;
+  if (!_offsetRect) {
+    if (state) UpdateScore(false);
+    return;
+  }
+  Tween::CancelComponent(*_offsetRect);
+  if (state) {
+    UpdateScore(false);
+    Tween::AnchoredPosition(*_offsetRect, kShownPosition, 1).SetEase(Ease::OutQuad);
+  } else {
+    Tween::AnchoredPosition(*_offsetRect, kHiddenPosition, 1).SetEase(Ease::InQuad);
+  }
+}
+
+void UIScore::UpdateScore(bool lanChanged) {
+  // The settings panel's mode button is set here too, once that panel exists.
+  LM* lm = LM::inst;
+  const SaveData* save = lm ? lm->saveData : nullptr;
+  HudFontSizes sizes = Sizes();
+  if (level) {
+    if (DailyPlay(lm)) {
+      level->text = LM::GetLocalizedStringRaw("DAILY");
+      level->wrap = true;
+      level->fontSize = sizes.headingDaily;
+    } else {
+      int hole = save ? save->hole : 1;
+      level->wrap = false;
+      if (hole < 5) {
+        level->text = Format(LM::GetLocalizedStringRaw("SS_HEADING_CAMPAIGN"), hole);
+        level->fontSize = sizes.headingEarly;
+      } else {
+        level->text = std::to_string(hole);
+        level->fontSize = sizes.headingLate;
+      }
+    }
+  }
+  if (skips) {
+    skips->text = LM::GetLocalizedStringRaw("SKIP");
+    skips->fontSize = sizes.skip;
+  }
+  if (!lanChanged && canvasGroup && canvasGroup->alpha < 1) {
+    if (!hudFade_ || !IsRoutineRunning(hudFade_)) hudFade_ = StartRoutine(FadeInHud());
+  } else {
+    UpdateText();
+  }
+  ready = true;
+}
+
+Routine UIScore::FadeInHud() {
+  while (canvasGroup && canvasGroup->alpha < 1) {
+    canvasGroup->alpha += scene().time().deltaTime;
+    co_await NextFrame();
+  }
+  if (canvasGroup) canvasGroup->alpha = 1;
+}
+
+void UIScore::Show(bool state) {
+  if (!state) return;
+  if (hudFade_) StopRoutine(hudFade_);
+  hudFade_ = StartRoutine(FadeOutHud());
+}
+
+Routine UIScore::FadeOutHud() {
+  while (canvasGroup && canvasGroup->alpha > 0) {
+    canvasGroup->alpha = std::max(0.0f, canvasGroup->alpha - scene().time().deltaTime);
+    co_await NextFrame();
+  }
+}
+
+void UIScore::UpdateText() {
+  UpdateText_Undos();
+  UpdateText_Hints();
+}
+
+void UIScore::UpdateText_Undos() {
+  LM* lm = LM::inst;
+  if (!lm || BlockedByLevel(*lm)) return;
+  if (undoes) {
+    undoes->text = LM::GetLocalizedStringRaw("UNDO");
+    undoes->fontSize = Sizes().undo;
+  }
+  bool noMove = lm->moves.empty();
+  if (!DailyPlay(lm)) {
+    undoOffered = !(noMove || HoleComplete(*lm));
+    // Only a change of state is faded; a button already where it should be is left alone.
+    if (!undoOffered && Visible(canvasUndo)) FadeButton(canvasUndo, false);
+    else if (undoOffered && canvasUndo && canvasUndo->alpha < 1) FadeButton(canvasUndo, true);
+  } else {
+    bool dailyDone = lm->saveData && lm->saveData->dailyComplete;
+    undoOffered = !(dailyDone || noMove || HoleComplete(*lm));
+    FadeButton(canvasUndo, undoOffered);
+  }
+  SyncKeys();
+}
+
+void UIScore::UpdateText_Hints() {
+  LM* lm = LM::inst;
+  if (!lm || BlockedByLevel(*lm)) return;
+  const SaveData* save = lm->saveData;
+  if (DailyPlay(lm)) {
+    FadeButton(canvasHint, false);
+    FadeButton(canvasSkip, false);
+    hintOffered = skipOffered = false;
+    SyncKeys();
+    return;
+  }
+  int hole = save ? save->hole : 1;
+  int used = save ? save->hintCount : 0;
+  if (hole < 4) {
+    // The first holes teach the rolls: no help buttons yet.
+    for (CanvasGroup* g : {canvasHint, canvasSkip}) {
+      if (!g) continue;
+      g->gameObject().SetActive(false);
+      SetButtonNow(g, false);
+    }
+    hintOffered = skipOffered = false;
+  } else if (used < 3) {
+    if (canvasHint && canvasHint->alpha == 0) {
+      bool wasInactive = !canvasHint->gameObject().activeSelf();
+      canvasHint->gameObject().SetActive(true);
+      if (wasInactive) ToggleHintTutorial(true);
+    }
+    if (canvasHint && canvasHint->alpha < 1) FadeButton(canvasHint, true);
+    if (canvasSkip) {
+      if (Visible(canvasSkip)) FadeButton(canvasSkip, false);
+      canvasSkip->interactable = canvasSkip->blocksRaycasts = false;
+    }
+    if (hints) {
+      hints->text = LM::GetLocalizedStringRaw("HINT");
+      hints->fontSize = Sizes().hint;
+    }
+    hintOffered = true;
+    skipOffered = false;
+  } else if (hole >= 5) {
+    // Every hint of the hole is used: the skip button takes the hint button's place.
+    FadeButton(canvasHint, false);
+    hintOffered = false;
+    if (!HoleComplete(*lm) && canvasSkip) {
+      canvasSkip->gameObject().SetActive(true);
+      if (canvasSkip->alpha == 0) FadeButton(canvasSkip, true);
+      canvasSkip->interactable = canvasSkip->blocksRaycasts = true;
+      skipOffered = true;
+    }
+  }
+  SyncKeys();
+}
+
+void UIScore::ShowButtons(bool state) {
+  LM* lm = LM::inst;
+  if (lm && (lm->clearingPuzzle || lm->rebuildingLevel)) return;
+  UpdateText_Undos();
+  ShowHintButton(state);
+}
+
+void UIScore::ShowHintButton(bool state) {
+  LM* lm = LM::inst;
+  if (!canvasHint) return;
+  if (!lm || lm->state == GameState::Logo) {
+    Tween::CancelComponent(*canvasHint);
+    canvasHint->alpha = state ? 1.0f : 0.0f;
+  } else {
+    Tween::CancelComponent(*canvasHint);
+    Tween::Alpha(*canvasHint, state ? 1.0f : 0.0f, kButtonFadeSeconds);
+    if (!state && canvasSkip) {
+      if (Visible(canvasSkip)) FadeButton(canvasSkip, false);
+      canvasSkip->interactable = false;
+      skipOffered = false;
+    }
+  }
+  canvasHint->interactable = state;
+  hintOffered = state;
+  SyncKeys();
+}
+
+void UIScore::TurnOffForSwitch() {
+  for (CanvasGroup* g : {canvasUndo, canvasHint}) {
+    if (!g) continue;
+    Tween::CancelComponent(*g);
+    g->alpha = 0;
+    g->interactable = false;
+  }
+  undoOffered = hintOffered = false;
+  SyncKeys();
+}
+
+void UIScore::FadeOut_Undo() {
+  if (Visible(canvasUndo)) FadeButton(canvasUndo, false);
+  undoOffered = false;
+  SyncKeys();
+}
+
+void UIScore::FadeOut_Skip() {
+  if (Visible(canvasSkip)) {
+    FadeButton(canvasSkip, false);
+    skipOffered = false;
+  } else if (Visible(canvasHint)) {
+    FadeButton(canvasHint, false);
+    hintOffered = false;
+  }
+  SyncKeys();
+}
+
+void UIScore::FadeOutHintCounter(float seconds) {
+  hintOffered = false;
+  if (canvasHint) {
+    Tween::CancelComponent(*canvasHint);
+    Tween::Alpha(*canvasHint, 0, seconds);
+    canvasHint->interactable = canvasHint->blocksRaycasts = false;
+  }
+  SyncKeys();
+}
+
+void UIScore::ShowSkipButton(bool show) {
+  if (canvasSkip) canvasSkip->gameObject().SetActive(show);
+  if (!show) skipOffered = false;
+  else UpdateText_Hints();
+  SyncKeys();
+}
+
+void UIScore::SetIcon() {
+  bool daily = DailyPlay(LM::inst);
+  if (iconCampaign) iconCampaign->SetActive(!daily);
+  if (iconDaily) iconDaily->SetActive(daily);
+}
+
+void UIScore::FlashUndoText() {
+  if (!undoes) return;
+  Tween::CancelGraphic(*undoes);
+  undoes->color = ColorPalette::Current().colUndo;
+  Tween::GraphicColor(*undoes, defaultUndoCol, 0.5f);
+}
+
+void UIScore::ToggleUndoTutorial(bool state) {
+  undoTutorialShown = state;
+  if (!undoTutorial || undoTutorial->alpha == (state ? 1.0f : 0.0f)) return;
+  StartRoutine(ShowUndoTip(state));
+}
+
+Routine UIScore::ShowUndoTip(bool state) {
+  CanvasGroup* tip = undoTutorial;
+  Tween::CancelComponent(*tip);
+  if (state && !tip->gameObject().activeSelf()) {
+    co_await Wait(0.5);
+    tip->gameObject().SetActive(true);
+    Play(SFXType::TUTORIAL_4);
+  }
+  Tween::Alpha(*tip, state ? 1.0f : 0.0f, 0.5f);
+}
+
+void UIScore::FadeTip(CanvasGroup* tip, bool state) {
+  if (!tip) return;
+  if ((state && tip->alpha == 1) || (!state && tip->alpha == 0)) return;
+  if (state && !tip->gameObject().activeSelf()) {
+    tip->gameObject().SetActive(true);
+    Play(SFXType::TUTORIAL_RECURRING);
+  }
+  Tween::CancelComponent(*tip);
+  Tween::Alpha(*tip, state ? 1.0f : 0.0f, 0.5f);
+}
+
+void UIScore::ToggleHintTutorial(bool state) {
+  hintTutorialShown = state;
+  FadeTip(hintTutorial, state);
+}
+
+void UIScore::ToggleResetTutorial(bool state) {
+  resetTutorialShown = state;
+  if (state && resetTutorial && !resetTutorial->gameObject().activeSelf() && resetLabel) {
+    // Said the way this screen resets: a hard press where it feels pressure, a long press elsewhere.
+    resetLabel->stringID = GameInput().touchPressureSupported() ? "MANY_UNDO_3DTOUCH" : "MANY_UNDO_LONG";
+    resetLabel->UpdateText();
+  }
+  FadeTip(resetTutorial, state);
+}
+
+void UIScore::Update() {
+  // A tip points at a button of the hole in play: none is in play while the hole-complete screen
+  // is up over the board.
+  if (tipsLayer) tipsLayer->alpha = UINextHole::inst && UINextHole::inst->isOpen ? 0.0f : 1.0f;
+  if (!ready) return;
+  float t = static_cast<float>(scene().time().time);
+  // A button's overlay pulses while its tip is showing.
+  auto pulse = [t](CanvasGroup* overlay, const CanvasGroup* tip, float rate) {
+    if (!overlay) return;
+    if (tip && tip->gameObject().activeInHierarchy() && tip->alpha >= 0.1f) overlay->alpha = PingPong(t * rate, 1) + 0.3f;
+    else if (overlay->alpha < 1) overlay->alpha = 1;
+  };
+  pulse(buttonHintFlahser, hintTutorial, 2.5f);
+  pulse(buttonUndoFlahser, undoTutorial, 2.5f);
+}
+
+bool UIScore::PressHint() {
+  if (!hintOffered || !canvasHint || !canvasHint->interactable) return false;
+  if (onHint.empty()) Log::Info("UIScore - the hint button has no action in this build");
+  onHint.Invoke();
+  return true;
+}
+
+bool UIScore::PressSkip() {
+  if (!skipOffered || !canvasSkip || !canvasSkip->interactable) return false;
+  if (onSkip.empty()) Log::Info("UIScore - the skip button has no action in this build");
+  onSkip.Invoke();
+  return true;
+}
+
+UIKey* UIScore::FirstOfferedKey() const {
+  for (UIKey* k : {undoKey, hintKey, skipKey})
+    if (k && !k->disabled) return k;
+  return nullptr;
+}
+
+void UIScore::OnGainedFocus() {
+  if (UIKey* k = FirstOfferedKey(); k && k != currentKey) SetSelected(k);
+}
+
+void UIScore::RemapReferences(const CloneMap& map) {
+  UIContainer::RemapReferences(map);
+  map.Remap(_offsetRect);
+  map.Remap(level);
+  map.Remap(undoes);
+  map.Remap(hints);
+  map.Remap(skips);
+  for (CanvasGroup** g : {&canvasGroup, &canvasUndo, &canvasHint, &canvasSkip, &buttonUndoFlahser, &buttonHintFlahser,
+                          &undoTutorial, &hintTutorial, &resetTutorial, &tipsLayer})
+    map.Remap(*g);
+  map.Remap(resetLabel);
+  map.Remap(iconCampaign);
+  map.Remap(iconDaily);
+  map.Remap(undoKey);
+  map.Remap(hintKey);
+  map.Remap(skipKey);
+}
+
+}  // namespace brevant

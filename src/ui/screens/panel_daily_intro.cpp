@@ -1,0 +1,48 @@
+// The daily introduction's opening and closing: the undo button steps aside while it is open and
+// play comes back, bottom buttons included, when it closes.
+#include "ui/screens/panel_daily_intro.h"
+
+#include "flow/lm.h"
+#include "persistence/gm.h"
+#include "presentation/sm.h"
+#include "ui/hud/ui_score.h"
+
+namespace brevant {
+
+void Panel_Daily_Intro::OnDestroy() {
+  if (inst == this) inst = nullptr;
+  UIContainer_Fade::OnDestroy();
+}
+
+void Panel_Daily_Intro::Toggle() {
+  if (!infoOpen) {
+    FocusOnThis();
+    if (UIScore::inst) UIScore::inst->FadeOut_Undo();
+    if (SM::inst) SM::inst->PlaySFX(SFXType::UI_SETTINGS_OPEN);
+    infoOpen = true;
+    return;
+  }
+  if (SM::inst) SM::inst->PlaySFX(SFXType::UI_SETTINGS_CLOSE);
+  Close();
+  if (UIScore::inst) UIScore::inst->RefreshUndoCounter();
+  // The switch to the daily left the bottom buttons hidden for the panel; without them the
+  // player could not get back to the campaign.
+  if (LM::inst) LM::inst->DisableBottomButtons(false);
+}
+
+void Panel_Daily_Intro::Close() {
+  if (!infoOpen) return;
+  infoOpen = false;
+  if (UIContainer::currentContainer() == this) UIContainer::ForceGoBack();
+}
+
+void Panel_Daily_Intro::CancelInput() {
+  if (infoOpen) Toggle();
+}
+
+void Panel_Daily_Intro::OnGainedFocus() {
+  // The player has seen the daily's rules: worth keeping even if the game goes now.
+  if (GM::inst) GM::inst->SaveGame(true, false);
+}
+
+}  // namespace brevant

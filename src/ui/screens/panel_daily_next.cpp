@@ -1,0 +1,34 @@
+// The next-daily note's opening and closing.
+#include "ui/screens/panel_daily_next.h"
+
+#include "persistence/gm.h"
+#include "presentation/sm.h"
+
+namespace brevant {
+
+void Panel_Daily_Next::OnDestroy() {
+  if (inst == this) inst = nullptr;
+  UIContainer_Fade::OnDestroy();
+}
+
+void Panel_Daily_Next::Toggle() {
+  if (!infoOpen) {
+    FocusOnThis();
+    if (SM::inst) SM::inst->PlaySFX(SFXType::UI_SETTINGS_OPEN);
+    infoOpen = true;
+    return;
+  }
+  if (SM::inst) SM::inst->PlaySFX(SFXType::UI_SETTINGS_CLOSE);
+  infoOpen = false;
+  if (UIContainer::currentContainer() == this) UIContainer::ForceGoBack();
+}
+
+void Panel_Daily_Next::CancelInput() {
+  if (infoOpen) Toggle();
+}
+
+void Panel_Daily_Next::OnGainedFocus() {
+  if (GM::inst) GM::inst->SaveGame(true, true);
+}
+
+}  // namespace brevant

@@ -1,0 +1,104 @@
+// Lookups, colour markup, fonts and the language switch of the level manager.
+#include "ui/text/lm_localization.h"
+
+#include "flow/lm.h"
+#include "persistence/save_data.h"
+#include "platform/localization/localization_store.h"
+#include "platform/log.h"
+#include "platform/prefs/preferences.h"
+#include "platform/ui/graphic.h"
+#include "ui/text/text_format.h"
+
+namespace brevant {
+namespace {
+
+std::string LookUp(const std::string& id) {
+  LocalizationStore& store = LocalizationStore::Instance();
+  if (!store.HasTable(store.current())) {
+    Log::Error("Localisation: no table for " + store.current());
+    return "";
+  }
+  if (auto text = store.Lookup(id)) return *text;
+  return "#!#" + id + "#!#";
+}
+
+// A backslash in a table is a line break.
+std::string WithLineBreaks(std::string s) {
+  for (char& c : s)
+    if (c == '\\') c = '\n';
+  return s;
+}
+
+bool IsPlaceholder(std::string_view s) {
+  return s.size() >= 3 && s.front() == '{' && s.back() == '}' &&
+         s.find_first_not_of("0123456789", 1) == s.size() - 1;
+}
+
+}  // namespace
+
+std::string LMLocalization::GetLocalizedStringRaw(const std::string& id) {
+  return WithLineBreaks(ConvertDigitPlaceholders(LookUp(id)));
+}
+
+std::string LMLocalization::GetLocalizedString(const std::string& id, Text*) { return GetLocalizedStringRaw(id); }
+
+std::string LMLocalization::GetLocalizedStringColour(const std::string& id, const std::string& colour,
+                                                     Text* text) const {
+  std::string source = ConvertDigitPlaceholders(LookUp(id));
+  // Pieces between placeholders, the placeholders kept as pieces of their own.
+  std::vector<std::string> pieces;
+  size_t start = 0;
+  for (size_t i = 0; i < source.size(); ++i) {
+    if (source[i] != '{') continue;
+    size_t close = source.find('}', i);
+    if (close == std::string::npos || !IsPlaceholder(std::string_view(source).substr(i, close - i + 1))) continue;
+    pieces.push_back(source.substr(start, i - start));
+    pieces.push_back(source.substr(i, close - i + 1));
+    start = close + 1;
+    i = close;
+  }
+  pieces.push_back(source.substr(start));
+  std::string out;
+  for (const std::string& p : pieces) {
+    if (p.empty() || p == " " || p == "  " || IsPlaceholder(p)) out += p;
+    else out += "<color=#" + colour + ">" + p + "</color>";
+  }
+  if (text && currentFont && text->font != currentFont) text->font = currentFont;
+  return WithLineBreaks(out);
+}
+
+LanguageCode LMLocalization::CurrentLanguage() {
+  return LanguageFromName(LocalizationStore::Instance().current()).value_or(LanguageCode::EN);
+}
+
+void LMLocalization::ApplyLanguageFont(LanguageCode language) {
+  currentFont = defaultFont.font;
+  currentFontSizeOffset = defaultFont.sizeOffset;
+  for (const FontDetails& f : overrideFonts)
+    if (f.language == language) {
+      currentFont = f.font;
+      currentFontSizeOffset = f.sizeOffset;
+    }
+  if (currentFont) Font::SetDefault(currentFont);
+}
+
+void LM::SwitchLanguage(LanguageCode newLanguage) {
+  LocalizationStore& store = LocalizationStore::Instance();
+  const std::string name = LanguageName(newLanguage);
+  store.SwitchTo(name);  // a language without a table leaves the store as it was
+  Preferences& prefs = Preferences::Default();
+  prefs.SetString("LastLang", name);
+  prefs.Save();
+  // The font follows the language actually shown, so a refused language keeps a font that has
+  // its letters.
+  ApplyLanguageFont(CurrentLanguage());
+  if (saveData) saveData->opt_launguage = static_cast<int>(newLanguage);
+  if (firstLanguage) {
+    firstLanguage = false;
+    return;
+  }
+  Log::Error("*** LM SWITCHING LANGUAGE!");
+  onChangedLanguage.Raise();
+}
+
+}  // namespace brevant
