@@ -16,6 +16,7 @@ for arg in "$@"; do
   esac
 done
 
+"$BREVANT_ROOT/scripts/check_format.sh"
 jobs=$(nproc)
 build_tree "$BREVANT_ROOT/build" -DBREVANT_WERROR=ON
 (cd "$BREVANT_ROOT/build" && ctest --output-on-failure --parallel "$jobs")
