@@ -2,8 +2,9 @@
 // headless (no drawing): the level manager, camera, palette, routines, tweens and physics.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <unistd.h>
+
+#include <filesystem>
 
 #include "flow/lm.h"
 #include "flow/play_world.h"
@@ -18,7 +19,8 @@ namespace {
 void BM_PlayFrame(benchmark::State& state) {
   Log::SetEcho(false);
   Camera::SetScreenSize(540, 960);
-  auto dir = std::filesystem::temp_directory_path() / ("brevant-bench-frame-" + std::to_string(::getpid()));
+  auto dir = std::filesystem::temp_directory_path() /
+             ("brevant-bench-frame-" + std::to_string(::getpid()));
   std::string error;
   auto world = PlayWorld::Create({AppPaths::ContentDir(), dir, dir / "cloud"}, error);
   if (!world || !world->StartCampaignHole(10, false)) {

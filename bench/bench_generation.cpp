@@ -1,6 +1,7 @@
 // Building the campaign the way play does, hole after hole up to 1000 with old holes dropped:
 // microseconds per hole early and late, and memory.
 #include <benchmark/benchmark.h>
+
 #include <sys/resource.h>
 
 #include <chrono>
@@ -47,7 +48,8 @@ void BM_CampaignPlayThrough(benchmark::State& state) {
     while (world->lm().currentHole && world->lm().currentHole->hole < 997) {
       auto t0 = std::chrono::steady_clock::now();
       world->MoveOn();
-      double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+      double us =
+          std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
       int built = world->lm().currentHoles.back()->hole;
       if (built >= 2 && built <= 101) early += us;
       if (built >= 901 && built <= 1000) late += us;

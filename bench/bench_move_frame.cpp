@@ -18,9 +18,9 @@
 #include "platform/app_paths.h"
 #include "platform/log.h"
 #include "platform/render/camera.h"
+#include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/tween_engine.h"
-#include "platform/scene/game_object.h"
 #include "scripted_player.h"
 
 namespace brevant {
@@ -43,7 +43,8 @@ double Percentile(std::vector<double> v, double p) {
 void BM_MoveVersusStillFrames(benchmark::State& state) {
   Log::SetEcho(false);
   Camera::SetScreenSize(540, 960);
-  auto dir = std::filesystem::temp_directory_path() / ("brevant-bench-move-" + std::to_string(::getpid()));
+  auto dir =
+      std::filesystem::temp_directory_path() / ("brevant-bench-move-" + std::to_string(::getpid()));
   std::string error;
   auto world = PlayWorld::Create({AppPaths::ContentDir(), dir, dir / "cloud"}, error);
   if (!world || !world->StartCampaignHole(10, false)) {
@@ -67,7 +68,9 @@ void BM_MoveVersusStillFrames(benchmark::State& state) {
       if (Idle(lm)) Act(lm, undoingAll);
       world->scene().Step(1.0f / 60);
       const double cpu = ThreadCpuMicros() - cpu0;
-      const double wall = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - wall0).count();
+      const double wall =
+          std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - wall0)
+              .count();
       const bool saved = save.timestamp != stampBefore;
       (saved ? moveWall : stillWall).push_back(wall);
       (saved ? moveCpu : stillCpu).push_back(cpu);
@@ -75,10 +78,11 @@ void BM_MoveVersusStillFrames(benchmark::State& state) {
   }
   state.counters["move_frames"] = static_cast<double>(moveWall.size());
   state.counters["still_frames"] = static_cast<double>(stillWall.size());
-  for (const auto& [name, values] : {std::pair<const char*, const std::vector<double>*>{"move_wall", &moveWall},
-                                     {"move_cpu", &moveCpu},
-                                     {"still_wall", &stillWall},
-                                     {"still_cpu", &stillCpu}}) {
+  for (const auto& [name, values] :
+       {std::pair<const char*, const std::vector<double>*>{"move_wall", &moveWall},
+        {"move_cpu", &moveCpu},
+        {"still_wall", &stillWall},
+        {"still_cpu", &stillCpu}}) {
     state.counters[std::string(name) + "_p50_us"] = Percentile(*values, 0.5);
     state.counters[std::string(name) + "_p90_us"] = Percentile(*values, 0.9);
     state.counters[std::string(name) + "_p99_us"] = Percentile(*values, 0.99);
@@ -86,7 +90,11 @@ void BM_MoveVersusStillFrames(benchmark::State& state) {
   world.reset();
   std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_MoveVersusStillFrames)->Arg(0)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveVersusStillFrames)
+    ->Arg(0)
+    ->Arg(2000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace brevant

@@ -29,9 +29,14 @@ SaveData BigRecord() {
     (i % 2 == 0 ? d.campaignMoves : d.dailyMoves).push_back(m.Serialise());
   }
   for (int h = 0; h < 100; ++h) {
-    HoleSaveView view{.hole = h, .isDaily = false, .complete = true, .holeBonusesAwarded = h % 2 == 0,
-                      .hasNoBonusTiles = true, .shrinkPositions = {}};
-    for (int p = 0; p < 20; ++p) view.shrinkPositions.push_back({static_cast<float>(h + p), static_cast<float>(p)});
+    HoleSaveView view{.hole = h,
+                      .isDaily = false,
+                      .complete = true,
+                      .holeBonusesAwarded = h % 2 == 0,
+                      .hasNoBonusTiles = true,
+                      .shrinkPositions = {}};
+    for (int p = 0; p < 20; ++p)
+      view.shrinkPositions.push_back({static_cast<float>(h + p), static_cast<float>(p)});
     d.campaignHoleData.emplace_back(&view);
     d.holesComplete[h] = true;
   }
@@ -77,7 +82,8 @@ std::filesystem::path BenchFolder() {
 void BM_SaveFile(benchmark::State& state) {
   const auto path = SaveFilePath(BenchFolder(), kSaveFileName);
   for (auto _ : state) {
-    if (!WriteFileAtomically(path, CompressString(WriteSaveJson(Record())))) state.SkipWithError("write failed");
+    if (!WriteFileAtomically(path, CompressString(WriteSaveJson(Record()))))
+      state.SkipWithError("write failed");
   }
 }
 
@@ -85,7 +91,8 @@ void BM_SaveFile(benchmark::State& state) {
 void BM_LoadFile(benchmark::State& state) {
   const auto path = SaveFilePath(BenchFolder(), kSaveFileName);
   WriteFileAtomically(path, CompressString(WriteSaveJson(Record())));
-  for (auto _ : state) benchmark::DoNotOptimize(ReadSaveJson(UncompressString(ReadWholeFile(path).value())));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ReadSaveJson(UncompressString(ReadWholeFile(path).value())));
 }
 
 // state.range(0) = 0: a record as a player has it (the five holes of the window, no moves yet);

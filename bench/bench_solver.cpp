@@ -35,9 +35,11 @@ void BM_SolveHole(benchmark::State& state) {
     positions += r.positions;
     benchmark::DoNotOptimize(r.winningLists);
   }
-  state.counters["positions"] = static_cast<double>(positions) / static_cast<double>(state.iterations());
-  state.counters["us_per_position"] = benchmark::Counter(
-      static_cast<double>(positions) / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["positions"] =
+      static_cast<double>(positions) / static_cast<double>(state.iterations());
+  state.counters["us_per_position"] =
+      benchmark::Counter(static_cast<double>(positions) / 1e6,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SolveHole)->Arg(3)->Arg(8)->Arg(60)->Arg(500)->Unit(benchmark::kMillisecond);
 
@@ -53,7 +55,8 @@ void BM_BuildAndSolveHundredHoles(benchmark::State& state) {
       brevant::Log::Clear();
     }
   }
-  state.counters["positions_per_hole"] = static_cast<double>(positions) / 100.0 / static_cast<double>(state.iterations());
+  state.counters["positions_per_hole"] =
+      static_cast<double>(positions) / 100.0 / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BuildAndSolveHundredHoles)->Iterations(1)->Unit(benchmark::kMillisecond);
 

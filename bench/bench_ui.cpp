@@ -2,8 +2,9 @@
 // over the play screen's UI, as the input module makes each frame.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <unistd.h>
+
+#include <filesystem>
 
 #include "flow/play_world.h"
 #include "platform/app_paths.h"
@@ -25,8 +26,11 @@ void BM_ShapeLabel(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
-  const char* texts[] = {"Stuck? Tap for a hint", "\u884C\u304D\u8A70\u307E\u3063\u305F\u3089\uFF1F \u30BF\u30C3\u30D7\u3067\u30D2\u30F3\u30C8",
-                         "\u0639\u0627\u0644\u0642\u061F \u0627\u0646\u0642\u0631 \u0644\u062A\u062D\u0635\u0644 \u0639\u0644\u0649 \u062A\u0644\u0645\u064A\u062D"};
+  const char* texts[] = {
+      "Stuck? Tap for a hint",
+      "\u884C\u304D\u8A70\u307E\u3063\u305F\u3089\uFF1F \u30BF\u30C3\u30D7\u3067\u30D2\u30F3\u30C8",
+      "\u0639\u0627\u0644\u0642\u061F \u0627\u0646\u0642\u0631 \u0644\u062A\u062D\u0635\u0644 "
+      "\u0639\u0644\u0649 \u062A\u0644\u0645\u064A\u062D"};
   LanguageCode languages[] = {LanguageCode::EN, LanguageCode::JA, LanguageCode::AR};
   auto i = static_cast<size_t>(state.range(0));
   TextStyle style;
@@ -41,7 +45,8 @@ BENCHMARK(BM_ShapeLabel)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 void BM_HudHitTest(benchmark::State& state) {
   Log::SetEcho(false);
   Camera::SetScreenSize(540, 960);
-  auto dir = std::filesystem::temp_directory_path() / ("brevant-bench-ui-" + std::to_string(::getpid()));
+  auto dir =
+      std::filesystem::temp_directory_path() / ("brevant-bench-ui-" + std::to_string(::getpid()));
   std::string error;
   auto world = PlayWorld::Create({AppPaths::ContentDir(), dir, dir / "cloud"}, error);
   if (!world || !world->StartCampaignHole(10, false)) {

@@ -17,11 +17,13 @@ struct GifRequest {
   GifSettings settings;
 };
 
-int FlagValue(const Args& args, std::size_t& i, const std::string& flag, long long lo, long long hi) {
+int FlagValue(const Args& args, std::size_t& i, const std::string& flag, long long lo,
+              long long hi) {
   if (i + 1 >= args.size()) throw UsageError(flag + " needs a value");
   const long long v = ParseInteger(args[++i], flag);
   if (v < lo || v > hi) {
-    throw UsageError(flag + " must be from " + std::to_string(lo) + " to " + std::to_string(hi) + ", got " + args[i]);
+    throw UsageError(flag + " must be from " + std::to_string(lo) + " to " + std::to_string(hi) +
+                     ", got " + args[i]);
   }
   return static_cast<int>(v);
 }
@@ -63,7 +65,8 @@ std::string OutputProblem(const std::filesystem::path& out) {
     return out.string() + ": exists and is not a regular file";
   }
   const std::filesystem::path folder = out.has_parent_path() ? out.parent_path() : ".";
-  if (!std::filesystem::is_directory(folder, ec)) return out.string() + ": no such folder " + folder.string();
+  if (!std::filesystem::is_directory(folder, ec))
+    return out.string() + ": no such folder " + folder.string();
   return {};
 }
 
@@ -84,8 +87,9 @@ int Run(const Args& args) {
       width = read.frame->width;
       height = read.frame->height;
     } else if (read.frame->width != width || read.frame->height != height) {
-      return Fail(file + ": " + std::to_string(read.frame->width) + "x" + std::to_string(read.frame->height) +
-                  " differs from the first frame's " + std::to_string(width) + "x" + std::to_string(height));
+      return Fail(file + ": " + std::to_string(read.frame->width) + "x" +
+                  std::to_string(read.frame->height) + " differs from the first frame's " +
+                  std::to_string(width) + "x" + std::to_string(height));
     }
     job->AddFrame(std::move(*read.frame));
   }
@@ -93,14 +97,15 @@ int Run(const Args& args) {
   if (!job->Finished()) return Fail(out.string() + ": the GIF could not be written");
   std::error_code ec;
   const auto bytes = std::filesystem::file_size(out, ec);
-  std::printf("%s: %d frames, %dx%d, %llu bytes\n", out.string().c_str(), job->FramesWritten(), width, height,
-              static_cast<unsigned long long>(bytes));
+  std::printf("%s: %d frames, %dx%d, %llu bytes\n", out.string().c_str(), job->FramesWritten(),
+              width, height, static_cast<unsigned long long>(bytes));
   return 0;
 }
 
-const bool registered = RegisterCommand(
-    {"gif", "FRAME... -o OUT.gif [--quality N] [--delay CS]",
-     "encode PNG/PPM frames as a looping GIF (quality 1-30, default 10; delay in 1/100 s, default 3)", &Run});
+const bool registered = RegisterCommand({"gif", "FRAME... -o OUT.gif [--quality N] [--delay CS]",
+                                         "encode PNG/PPM frames as a looping GIF (quality 1-30, "
+                                         "default 10; delay in 1/100 s, default 3)",
+                                         &Run});
 
 }  // namespace
 }  // namespace brevant::cli

@@ -35,7 +35,8 @@ int RunHole(const Args& args) {
   if (args.empty()) throw UsageError("expected a hole number");
   bool json = JsonFlag(args);
   long long n = ParseInteger(args[0], "hole number");
-  if (n < 1 || n > 1000000) throw UsageError("the hole number must be from 1 to 1000000, got " + args[0]);
+  if (n < 1 || n > 1000000)
+    throw UsageError("the hole number must be from 1 to 1000000, got " + args[0]);
   auto world = MakeContentWorld();
   if (!world) return 1;
   return Print(world->BuildCampaignHole(static_cast<int>(n)), json);
@@ -45,16 +46,19 @@ int RunDaily(const Args& args) {
   if (args.empty()) throw UsageError("expected a date YYYY-MM-DD");
   bool json = JsonFlag(args);
   CalendarDate date;
-  if (!ParseCalendarDate(args[0], date)) throw UsageError("not a date YYYY-MM-DD: '" + args[0] + "'");
+  if (!ParseCalendarDate(args[0], date))
+    throw UsageError("not a date YYYY-MM-DD: '" + args[0] + "'");
   auto world = MakeContentWorld();
   if (!world) return 1;
   return Print(world->BuildDailyHole(date), json);
 }
 
 const bool registeredHole = RegisterCommand(
-    {"hole", "N [--json]", "campaign hole N as a loaded game builds it: a map, or its record as JSON", &RunHole});
-const bool registeredDaily = RegisterCommand(
-    {"daily", "YYYY-MM-DD [--json]", "the daily hole of a date: a map, or its record as JSON", &RunDaily});
+    {"hole", "N [--json]",
+     "campaign hole N as a loaded game builds it: a map, or its record as JSON", &RunHole});
+const bool registeredDaily =
+    RegisterCommand({"daily", "YYYY-MM-DD [--json]",
+                     "the daily hole of a date: a map, or its record as JSON", &RunDaily});
 
 }  // namespace
 }  // namespace brevant::cli

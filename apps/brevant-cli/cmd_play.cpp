@@ -39,7 +39,8 @@ constexpr int kMaxIdleFrames = 60 * 60;
 
 const char* const kHelp =
     "commands:\n"
-    "  drop SLOT [X Z [contact K]]     drop the shape of palette slot SLOT on drop spot X Z (from the\n"
+    "  drop SLOT [X Z [contact K]]     drop the shape of palette slot SLOT on drop spot X Z (from "
+    "the\n"
     "                                  start tile); without X Z on the first spot offered; with\n"
     "                                  contact K, contact point K of its bottom on it (0, the\n"
     "                                  rearmost, unless told)\n"
@@ -53,7 +54,8 @@ const char* const kHelp =
 std::optional<ShapeMoveDirection> ParseRoll(const std::string& word) {
   for (ShapeMoveDirection d : kRollDirections) {
     std::string name(ToString(d));
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (name == word) return d;
   }
   return std::nullopt;
@@ -61,7 +63,8 @@ std::optional<ShapeMoveDirection> ParseRoll(const std::string& word) {
 
 std::string Lower(std::string_view s) {
   std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return out;
 }
 
@@ -69,7 +72,8 @@ std::string Lower(std::string_view s) {
 std::optional<int> ParseWhole(const std::string& text) {
   try {
     const long long n = ParseInteger(text, "number");
-    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return std::nullopt;
+    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+      return std::nullopt;
     return static_cast<int>(n);
   } catch (const UsageError&) {
     return std::nullopt;
@@ -122,7 +126,8 @@ class TerminalGame {
     else if (cmd == "roll") Roll(words);
     // A solved hole is over, as on screen, where the finish clears the moves: undo and reset
     // would take tiles off a board whose win stands.
-    else if ((cmd == "undo" || cmd == "reset") && words.size() == 1 && Solved()) Error("the hole is solved");
+    else if ((cmd == "undo" || cmd == "reset") && words.size() == 1 && Solved())
+      Error("the hole is solved");
     else if (cmd == "undo" && words.size() == 1) Undo(false);
     else if (cmd == "reset" && words.size() == 1) Undo(true);
     else if (cmd == "show" && words.size() == 1) Show();
@@ -168,12 +173,14 @@ class TerminalGame {
 
   void Drop(const std::vector<std::string>& w) {
     const bool withContact = w.size() == 6 && w[4] == "contact";
-    if (w.size() != 2 && w.size() != 4 && !withContact) return Error("usage: drop SLOT [X Z [contact K]]");
+    if (w.size() != 2 && w.size() != 4 && !withContact)
+      return Error("usage: drop SLOT [X Z [contact K]]");
     std::optional<int> contact = withContact ? ParseWhole(w[5]) : std::optional<int>(0);
     if (!contact || *contact < 0) return Error("the contact point K must be a whole number from 0");
     std::optional<int> slot = ParseWhole(w[1]);
     if (!slot || *slot < 0 || static_cast<size_t>(*slot) >= lm_.levelShapesInPlay.size())
-      return Error("no palette slot '" + w[1] + "' (slots 0.." + std::to_string(lm_.levelShapesInPlay.size() - 1) + ")");
+      return Error("no palette slot '" + w[1] + "' (slots 0.." +
+                   std::to_string(lm_.levelShapesInPlay.size() - 1) + ")");
     if (Solved()) return Error("the hole is solved");
     Shape& s = *lm_.levelShapesInPlay[static_cast<size_t>(*slot)];
     if (s.inPlay) return Error("slot " + w[1] + " is empty: its shape is on the board");
@@ -186,7 +193,8 @@ class TerminalGame {
       std::optional<int> x = ParseWhole(w[2]), z = ParseWhole(w[3]);
       if (!x || !z) return Error("X and Z must be whole numbers");
       Vector3 want = Start() + Vector3{static_cast<float>(*x), 0, static_cast<float>(*z)};
-      auto it = std::find_if(spots.begin(), spots.end(), [want](Vector3 p) { return SameCell(p, want); });
+      auto it =
+          std::find_if(spots.begin(), spots.end(), [want](Vector3 p) { return SameCell(p, want); });
       if (it == spots.end()) {
         std::string offered;
         for (Vector3 p : spots) offered += " (" + CellText(p) + ")";
@@ -195,10 +203,11 @@ class TerminalGame {
       spot = *it;
     }
     if (!DropOnSpot(lm_, s, spot, *contact))
-      return Error("the " + std::string(ToString(s.shapeType)) + " does not fit on " + CellText(spot) +
-                   (withContact ? " with contact point " + w[5] : std::string()));
+      return Error("the " + std::string(ToString(s.shapeType)) + " does not fit on " +
+                   CellText(spot) + (withContact ? " with contact point " + w[5] : std::string()));
     Settle();
-    std::printf("dropped slot %d (%s) on %s\n", *slot, std::string(ToString(s.shapeType)).c_str(), CellText(spot).c_str());
+    std::printf("dropped slot %d (%s) on %s\n", *slot, std::string(ToString(s.shapeType)).c_str(),
+                CellText(spot).c_str());
     ReportWin();
   }
 
@@ -228,7 +237,9 @@ class TerminalGame {
     Settle();
     // A quick run of undos is answered, as on the button, by the tip about the long press.
     if (!everything && lm_.moveCount == before)
-      return Error("nothing undone: quick undos in a row show the long-press tip (reset) instead; undo again");
+      return Error(
+          "nothing undone: quick undos in a row show the long-press tip (reset) instead; undo "
+          "again");
     std::printf("%s: %d moves left\n", everything ? "reset" : "undone", lm_.moveCount);
   }
 
@@ -242,8 +253,10 @@ class TerminalGame {
   }
 
   int CurrentSlot() const {
-    auto it = std::find(lm_.levelShapesInPlay.begin(), lm_.levelShapesInPlay.end(), lm_.currentShape);
-    return it == lm_.levelShapesInPlay.end() ? -1 : static_cast<int>(it - lm_.levelShapesInPlay.begin());
+    auto it =
+        std::find(lm_.levelShapesInPlay.begin(), lm_.levelShapesInPlay.end(), lm_.currentShape);
+    return it == lm_.levelShapesInPlay.end() ? -1
+                                             : static_cast<int>(it - lm_.levelShapesInPlay.begin());
   }
 
   std::vector<std::pair<int, int>> Laid() const {
@@ -276,14 +289,15 @@ class TerminalGame {
     std::string palette;
     for (size_t i = 0; i < lm_.levelShapesInPlay.size(); ++i) {
       const Shape* s = lm_.levelShapesInPlay[i];
-      palette += " " + std::to_string(i) + ":" + std::string(ToString(s->shapeType)) + (s->inPlay ? "(placed)" : "");
+      palette += " " + std::to_string(i) + ":" + std::string(ToString(s->shapeType)) +
+                 (s->inPlay ? "(placed)" : "");
     }
     std::printf("palette:%s (%s)\n", palette.c_str(), lm_.showingPieces ? "open" : "closed");
     if (const Shape* s = lm_.currentShape)
-      std::printf("current shape: slot %d (%s) over %s\n", CurrentSlot(), std::string(ToString(s->shapeType)).c_str(),
+      std::printf("current shape: slot %d (%s) over %s\n", CurrentSlot(),
+                  std::string(ToString(s->shapeType)).c_str(),
                   CellText(s->transform().position()).c_str());
-    else
-      std::printf("current shape: none\n");
+    else std::printf("current shape: none\n");
     std::string rolls;
     for (const std::string& r : ValidRolls()) rolls += " " + r;
     std::printf("valid rolls:%s\n", rolls.empty() ? " none" : rolls.c_str());
@@ -344,7 +358,8 @@ int Run(const Args& args) {
   if (dataDir) {
     gm = std::make_unique<GM>(GmOptions{*dataDir, nullptr, {}});
     gm->LoadGame();
-    if (const auto& refused = gm->SavingRefused()) std::fprintf(stderr, "brevant-cli play: %s\n", refused->c_str());
+    if (const auto& refused = gm->SavingRefused())
+      std::fprintf(stderr, "brevant-cli play: %s\n", refused->c_str());
     save = &gm->saveData;
     if (hole && save->hole != *hole) {
       save->hole = *hole;
@@ -369,7 +384,8 @@ int Run(const Args& args) {
 
 const bool registered = RegisterCommand(
     {"play", "(--hole N | --daily YYYY-MM-DD) [--data-dir DIR]",
-     "play one hole in the terminal: drop, roll, undo, reset, show, state (help lists them)", &Run});
+     "play one hole in the terminal: drop, roll, undo, reset, show, state (help lists them)",
+     &Run});
 
 }  // namespace
 }  // namespace brevant::cli

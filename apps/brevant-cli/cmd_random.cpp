@@ -9,7 +9,8 @@ namespace brevant::cli {
 namespace {
 
 int Run(const Args& args) {
-  if (args.size() != 4) throw UsageError("expected 4 arguments, got " + std::to_string(args.size()));
+  if (args.size() != 4)
+    throw UsageError("expected 4 arguments, got " + std::to_string(args.size()));
   auto toInt = [](const std::string& s, const char* what) {
     long long v = ParseInteger(s, what);
     if (v < INT_MIN || v > INT_MAX) throw UsageError(std::string(what) + " is out of range: " + s);
@@ -26,8 +27,9 @@ int Run(const Args& args) {
   return 0;
 }
 
-const bool registered = RegisterCommand(
-    {"random", "SEED MIN MAX COUNT", "COUNT draws of GetRandom(MIN, MAX) from a fresh stream", &Run});
+const bool registered =
+    RegisterCommand({"random", "SEED MIN MAX COUNT",
+                     "COUNT draws of GetRandom(MIN, MAX) from a fresh stream", &Run});
 
 }  // namespace
 }  // namespace brevant::cli

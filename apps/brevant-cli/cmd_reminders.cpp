@@ -23,14 +23,14 @@ int Run(const Args& args) {
   }
   std::printf("%-4s %-19s %-24s %s\n", "code", "due (local)", "key", "message");
   for (const ScheduledReminder& r : *schedule)
-    std::printf("%-4d %-19s %-24s %s\n", r.requestCode, FormatDateTime(LocalTime(r.due)).c_str(), r.key.c_str(),
-                r.message.c_str());
+    std::printf("%-4d %-19s %-24s %s\n", r.requestCode, FormatDateTime(LocalTime(r.due)).c_str(),
+                r.key.c_str(), r.message.c_str());
   return 0;
 }
 
 const bool registered = RegisterCommand(
-    {"reminders", "--data-dir DIR", "the reminders scheduled in a data folder, soonest first, with their codes",
-     &Run});
+    {"reminders", "--data-dir DIR",
+     "the reminders scheduled in a data folder, soonest first, with their codes", &Run});
 
 }  // namespace
 }  // namespace brevant::cli

@@ -32,11 +32,14 @@ StoredText ReadStoredText(const std::string& file) {
   StoredSave stored = ReadStoredSave(file);
   switch (stored.kind) {
     case StoredSave::Kind::Nothing:
-      return {std::nullopt, std::filesystem::exists(file, missing) ? "the file is empty" : "no such file"};
+      return {std::nullopt,
+              std::filesystem::exists(file, missing) ? "the file is empty" : "no such file"};
     case StoredSave::Kind::Unusable:
-      return {std::nullopt, "cannot be read: " + stored.problem + "; loading would play on without saving over it"};
+      return {std::nullopt, "cannot be read: " + stored.problem +
+                                "; loading would play on without saving over it"};
     case StoredSave::Kind::Unreadable:
-      return {std::nullopt, "unreadable: " + stored.problem + "; loading would keep it aside and start a new record"};
+      return {std::nullopt, "unreadable: " + stored.problem +
+                                "; loading would keep it aside and start a new record"};
     case StoredSave::Kind::Text:
       break;
   }
@@ -46,7 +49,8 @@ StoredText ReadStoredText(const std::string& file) {
 int WriteRecord(const SaveData& data, const std::string& file) {
   // Only ever a plain file or a new name: a device, folder or link at `file` stays as it is.
   std::string problem;
-  if (!IsPlainFileOrAbsent(file, &problem)) return Fail(file + ": " + problem + "; refusing to replace it");
+  if (!IsPlainFileOrAbsent(file, &problem))
+    return Fail(file + ": " + problem + "; refusing to replace it");
   const Bytes bytes = CompressString(WriteSaveJson(data));
   if (bytes.empty()) return Fail("could not build the archive");
   if (!WriteFileAtomically(file, bytes)) return Fail(file + ": cannot be written");
@@ -87,13 +91,15 @@ int Check(const Args& args) {
       return Fail(args[1] + ": unreadable: the stored text is not a save record (" + read.error +
                   "); loading would keep it aside and start a new record");
     case LocalReadVerdict::StompedOld:
-      std::printf("stomped as old: the record is version 18 or lower; loading starts a new record\n");
+      std::printf(
+          "stomped as old: the record is version 18 or lower; loading starts a new record\n");
       break;
     case LocalReadVerdict::Read:
       std::printf("read: version %d, hole %d%s\n", read.record->version, read.record->hole,
-                  stored.shortEntry ? " (the archive's entry is shorter than it claims, but what arrived passes "
-                                      "its checksum and is used)"
-                                    : "");
+                  stored.shortEntry
+                      ? " (the archive's entry is shorter than it claims, but what arrived passes "
+                        "its checksum and is used)"
+                      : "");
       data = std::move(*read.record);
       break;
   }

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "command.h"
-#include "generation/generation_content_json.h"
 #include "generation/generation_content.h"
+#include "generation/generation_content_json.h"
 #include "platform/app_paths.h"
 #include "platform/log.h"
 #include "platform/physics/box_collider.h"
@@ -24,7 +24,9 @@ namespace {
 
 // Shape-local values are whole or half units; rounding drops the float noise of rotations.
 double Clean(float c) { return std::round(static_cast<double>(c) * 1e4) / 1e4 + 0.0; }
-nlohmann::json ToJson(Vector3 v) { return nlohmann::json::array({Clean(v.x), Clean(v.y), Clean(v.z)}); }
+nlohmann::json ToJson(Vector3 v) {
+  return nlohmann::json::array({Clean(v.x), Clean(v.y), Clean(v.z)});
+}
 
 nlohmann::json SequenceJson(const ShapeUnfoldSequence& s) {
   nlohmann::json a = nlohmann::json::array();
@@ -34,7 +36,9 @@ nlohmann::json SequenceJson(const ShapeUnfoldSequence& s) {
 
 nlohmann::json ShapeJson(const ShapeDefinition& def, const Shape& shape) {
   const Transform& root = shape.transform();
-  auto local = [&root](const Transform* t) { return ToJson(root.InverseTransformPoint(t->position())); };
+  auto local = [&root](const Transform* t) {
+    return ToJson(root.InverseTransformPoint(t->position()));
+  };
   nlohmann::json j;
   j["value"] = static_cast<int>(def.shapeType);
   j["name"] = std::string(ToString(def.shapeType));
@@ -42,7 +46,8 @@ nlohmann::json ShapeJson(const ShapeDefinition& def, const Shape& shape) {
   j["minimumHole"] = def.minimumHole;
   j["maxPerPallette"] = def.maxPerPallette;
   j["cubes"] = def.cubes;
-  j["boxCollider"] = {{"center", ToJson(shape._collider->center)}, {"size", ToJson(shape._collider->size)}};
+  j["boxCollider"] = {{"center", ToJson(shape._collider->center)},
+                      {"size", ToJson(shape._collider->size)}};
   nlohmann::json sides = nlohmann::json::array();
   for (const Side& s : shape.sides) {
     nlohmann::json js;
@@ -51,17 +56,20 @@ nlohmann::json ShapeJson(const ShapeDefinition& def, const Shape& shape) {
     for (const Transform* f : s.detachFaces) js["detachFaces"].push_back(local(f));
     js["reverseFaces"] = nlohmann::json::array();
     for (const Transform* r : s.reverseFaces)
-      js["reverseFaces"].push_back({{"center", local(r)}, {"forward", ToJson(root.rotation().Inverse() * r->forward())}});
+      js["reverseFaces"].push_back(
+          {{"center", local(r)}, {"forward", ToJson(root.rotation().Inverse() * r->forward())}});
     js["placement"] = nlohmann::json::array();
     for (const Transform* c : s.placement) js["placement"].push_back(local(c));
     sides.push_back(js);
   }
   j["sides"] = sides;
   j["unfoldSequences"] = nlohmann::json::array();
-  for (const ShapeUnfoldSequence& s : def.unfoldSequences) j["unfoldSequences"].push_back(SequenceJson(s));
+  for (const ShapeUnfoldSequence& s : def.unfoldSequences)
+    j["unfoldSequences"].push_back(SequenceJson(s));
   if (!def.genericSequences.empty()) {
     j["genericSequences"] = nlohmann::json::array();
-    for (const ShapeUnfoldSequence& s : def.genericSequences) j["genericSequences"].push_back(SequenceJson(s));
+    for (const ShapeUnfoldSequence& s : def.genericSequences)
+      j["genericSequences"].push_back(SequenceJson(s));
   }
   return j;
 }
@@ -73,11 +81,13 @@ int Run(const Args& args) {
   Log::SetEchoLevel(LogLevel::Error);
   auto defs = LoadShapeDefinitions(AppPaths::Content("shapes.json"));
   if (!defs) {
-    std::fprintf(stderr, "cannot read the shape content %s\n", AppPaths::Content("shapes.json").string().c_str());
+    std::fprintf(stderr, "cannot read the shape content %s\n",
+                 AppPaths::Content("shapes.json").string().c_str());
     return 1;
   }
   Scene scene;
-  ShapeMaterials materials{MakeMaterial("ShapeOuter", Color::White()), MakeMaterial("ShapeInner", Color::White())};
+  ShapeMaterials materials{MakeMaterial("ShapeOuter", Color::White()),
+                           MakeMaterial("ShapeInner", Color::White())};
   std::vector<Shape*> shapes = BuildShapeTemplates(scene, *defs, materials);
 
   // The generic sequences, easy shapes and curves: shown with the kinds, and checked on them.
@@ -92,7 +102,8 @@ int Run(const Args& args) {
     // the easy shapes and the difficulty curves' keys.
     nlohmann::json out = GenerationContentJson(*generation);
     out["shapes"] = nlohmann::json::array();
-    for (size_t i = 0; i < defs->size(); ++i) out["shapes"].push_back(ShapeJson((*defs)[i], *shapes[i]));
+    for (size_t i = 0; i < defs->size(); ++i)
+      out["shapes"].push_back(ShapeJson((*defs)[i], *shapes[i]));
     std::printf("%s\n", out.dump(2).c_str());
     return 0;
   }
@@ -108,8 +119,8 @@ int Run(const Args& args) {
         return;
       }
       ++failed;
-      std::printf("%s %s %zu %s: %s\n", std::string(ToString((*defs)[i].shapeType)).c_str(), which, k,
-                  SequenceJson(q).dump().c_str(), c.problem.c_str());
+      std::printf("%s %s %zu %s: %s\n", std::string(ToString((*defs)[i].shapeType)).c_str(), which,
+                  k, SequenceJson(q).dump().c_str(), c.problem.c_str());
     };
     for (size_t i = 0; i < defs->size(); ++i) {
       const ShapeDefinition& def = (*defs)[i];
@@ -117,8 +128,10 @@ int Run(const Args& args) {
         std::printf("%s: no own sequence\n", std::string(ToString(def.shapeType)).c_str());
         ++failed;
       }
-      for (size_t k = 0; k < def.unfoldSequences.size(); ++k) check(i, "sequence", k, def.unfoldSequences[k]);
-      const auto& generic = def.genericSequences.empty() ? generation->unfoldSequences : def.genericSequences;
+      for (size_t k = 0; k < def.unfoldSequences.size(); ++k)
+        check(i, "sequence", k, def.unfoldSequences[k]);
+      const auto& generic =
+          def.genericSequences.empty() ? generation->unfoldSequences : def.genericSequences;
       for (size_t k = 0; k < generic.size(); ++k) check(i, "generic sequence", k, generic[k]);
     }
     std::printf("%d passed, %d failed\n", passed, failed);
@@ -134,9 +147,10 @@ int Run(const Args& args) {
   return 0;
 }
 
-const bool registered = RegisterCommand(
-    {"shapes", "[--json | --check]",
-     "the shape kinds: a table, their content as JSON, or a check of their own and the generic sequences", &Run});
+const bool registered = RegisterCommand({"shapes", "[--json | --check]",
+                                         "the shape kinds: a table, their content as JSON, or a "
+                                         "check of their own and the generic sequences",
+                                         &Run});
 
 }  // namespace
 }  // namespace brevant::cli

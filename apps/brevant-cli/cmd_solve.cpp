@@ -35,8 +35,10 @@ nlohmann::json ReportJson(const Hole& h, const SolveReport& r) {
 
 void PrintReport(const Hole& h, const SolveReport& r, const SolveLimits& limits) {
   if (!r.complete)
-    std::printf("search stopped at the bound of %lld positions: the figures below count only the part searched\n",
-                static_cast<long long>(limits.maxPositions));
+    std::printf(
+        "search stopped at the bound of %lld positions: the figures below count only the part "
+        "searched\n",
+        static_cast<long long>(limits.maxPositions));
   std::printf("%s %d\n", h.holeType == GameType::Daily ? "daily hole" : "hole", h.hole);
   std::printf("positions visited:        %lld\n", static_cast<long long>(r.positions));
   std::printf("winning move lists:       %lld\n", static_cast<long long>(r.winningLists));
@@ -84,10 +86,11 @@ int Run(const Args& args) {
   return r.complete ? 0 : 3;
 }
 
-const bool registered = RegisterCommand(
-    {"solve", "(--hole N | --daily YYYY-MM-DD) [--json] [--max-positions N]",
-     "searches every way of playing a hole: positions, winning move lists, drop plans, forced moves, a shortest solution",
-     &Run});
+const bool registered =
+    RegisterCommand({"solve", "(--hole N | --daily YYYY-MM-DD) [--json] [--max-positions N]",
+                     "searches every way of playing a hole: positions, winning move lists, drop "
+                     "plans, forced moves, a shortest solution",
+                     &Run});
 
 }  // namespace
 }  // namespace brevant::cli

@@ -23,16 +23,19 @@ std::string FileName(std::string name) {
 }
 
 void PrintHeader() {
-  std::printf("%-34s %7s %8s %8s %9s %7s %7s\n", "sound", "seconds", "peak dB", "rms dB", "pitch Hz", "clicks", "clipped");
+  std::printf("%-34s %7s %8s %8s %9s %7s %7s\n", "sound", "seconds", "peak dB", "rms dB",
+              "pitch Hz", "clicks", "clipped");
 }
 
 void PrintRow(const std::string& name, const std::vector<float>& mono, int rate) {
   LevelReport r = MeasureLevels(mono);
   // The pitch of the first half second, where a sound's notes begin.
-  float pitch = SpectralPeakHz(std::span(mono).first(std::min(mono.size(), static_cast<size_t>(rate / 2))), rate, 40, 8000);
-  std::printf("%-34s %7.2f %8.1f %8.1f %9.1f %7zu %7zu\n", name.c_str(), static_cast<double>(mono.size()) / rate,
-              static_cast<double>(r.peakDb), static_cast<double>(r.rmsDb), static_cast<double>(pitch),
-              CountClicks(mono, rate), r.clipped);
+  float pitch = SpectralPeakHz(
+      std::span(mono).first(std::min(mono.size(), static_cast<size_t>(rate / 2))), rate, 40, 8000);
+  std::printf("%-34s %7.2f %8.1f %8.1f %9.1f %7zu %7zu\n", name.c_str(),
+              static_cast<double>(mono.size()) / rate, static_cast<double>(r.peakDb),
+              static_cast<double>(r.rmsDb), static_cast<double>(pitch), CountClicks(mono, rate),
+              r.clipped);
 }
 
 bool WriteClip(const std::filesystem::path& dir, const AudioClip& clip) {
@@ -60,7 +63,8 @@ int Run(const Args& args) {
     std::fprintf(stderr, "cannot read the sound content: %s\n", error.c_str());
     return 1;
   }
-  double loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  double loadMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
   std::error_code ec;
   for (const char* sub : {"effects", "music"}) std::filesystem::create_directories(out / sub, ec);
   if (ec) {
@@ -82,14 +86,17 @@ int Run(const Args& args) {
   for (const MusicGroupContent& g : bank->music)
     for (const MusicPlayerContent& p : g.players) clipRow(p.clip);
 
-  std::printf("\n%-34s %7s %8s %8s %9s %7s %7s\n", "render", "seconds", "peak dB", "rms dB", "over knee", "clicks", "clipped");
+  std::printf("\n%-34s %7s %8s %8s %9s %7s %7s\n", "render", "seconds", "peak dB", "rms dB",
+              "over knee", "clicks", "clipped");
   auto renderRow = [&](const std::string& name, const RenderedSound& r) {
-    written = WriteWavFile(out / "music" / (FileName(name) + ".wav"), r.stereo, 2, r.sampleRate) && written;
+    written = WriteWavFile(out / "music" / (FileName(name) + ".wav"), r.stereo, 2, r.sampleRate) &&
+              written;
     LevelReport l = MeasureLevels(r.stereo);
     std::vector<float> left = StereoChannel(r.stereo, 0);
     std::printf("%-34s %7.1f %8.1f %8.1f %9zu %7zu %7zu\n", name.c_str(),
-                static_cast<double>(r.stereo.size()) / 2 / r.sampleRate, static_cast<double>(l.peakDb),
-                static_cast<double>(l.rmsDb), l.overKnee, CountClicks(left, r.sampleRate, false), l.clipped);
+                static_cast<double>(r.stereo.size()) / 2 / r.sampleRate,
+                static_cast<double>(l.peakDb), static_cast<double>(l.rmsDb), l.overKnee,
+                CountClicks(left, r.sampleRate, false), l.clipped);
   };
   for (size_t g = 0; g < bank->music.size(); ++g)
     renderRow("group " + bank->music[g].name, RenderMusic(*bank, static_cast<int>(g), seconds));
@@ -102,7 +109,9 @@ int Run(const Args& args) {
   std::printf("\nunfold series, pitch of each note:");
   size_t spacing = static_cast<size_t>(0.35 * series.sampleRate);
   for (size_t level = 0; level <= 12 && (level + 1) * spacing <= left.size(); ++level)
-    std::printf(" %.1f", static_cast<double>(SpectralPeakHz(std::span(left).subspan(level * spacing, spacing), series.sampleRate)));
+    std::printf(" %.1f",
+                static_cast<double>(SpectralPeakHz(
+                    std::span(left).subspan(level * spacing, spacing), series.sampleRate)));
   std::printf("\n\nWAV files in %s\n", out.string().c_str());
   if (!written) {
     std::fprintf(stderr, "some WAV files could not be written in %s\n", out.string().c_str());
@@ -113,7 +122,8 @@ int Run(const Args& args) {
 
 const bool registered = RegisterCommand(
     {"sounds", "[--out DIR] [--seconds N]",
-     "render every effect, note and music group to WAV files (default ./sounds) and measure them", &Run});
+     "render every effect, note and music group to WAV files (default ./sounds) and measure them",
+     &Run});
 
 }  // namespace
 }  // namespace brevant::cli

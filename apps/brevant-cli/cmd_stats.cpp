@@ -27,7 +27,8 @@ int Run(const Args& args) {
       throw UsageError(a + " needs a value");
     if (a == "--holes") {
       holes = ParseHoleRange(args[++i]);
-      if (holes.first < 2) throw UsageError("the tutorial hole has no palette to search: start the range at 2");
+      if (holes.first < 2)
+        throw UsageError("the tutorial hole has no palette to search: start the range at 2");
       haveHoles = true;
     } else if (a == "--dailies") {
       dailies = ParseDateRange(args[++i]);
@@ -68,9 +69,11 @@ int Run(const Args& args) {
   return 0;
 }
 
-const bool registered = RegisterCommand(
-    {"stats", "--holes A-B [--dailies FROM..TO] [--max-positions N]",
-     "a row per hole (palette, path, distance, obstacles, land, roll pattern, solver figures) and a summary", &Run});
+const bool registered =
+    RegisterCommand({"stats", "--holes A-B [--dailies FROM..TO] [--max-positions N]",
+                     "a row per hole (palette, path, distance, obstacles, land, roll pattern, "
+                     "solver figures) and a summary",
+                     &Run});
 
 }  // namespace
 }  // namespace brevant::cli

@@ -45,7 +45,8 @@ int RunChain(GenerationWorld& world, HoleRange r) {
   int differing = 0;
   for (const auto& [n, snapshot] : played) {
     Hole* rebuilt = world.BuildCampaignHole(n);
-    std::string diff = rebuilt ? CompareHoleBuilds(snapshot, SnapshotHoleBuild(*rebuilt)) : "no reload build";
+    std::string diff =
+        rebuilt ? CompareHoleBuilds(snapshot, SnapshotHoleBuild(*rebuilt)) : "no reload build";
     if (!diff.empty()) {
       ++differing;
       std::printf("hole %d differs from its reload build: %s\n", n, diff.c_str());
@@ -78,7 +79,8 @@ int Run(const Args& args) {
     }
   }
   if (chain && (haveHoles || haveDailies)) throw UsageError("--chain stands alone");
-  if (!chain && !haveHoles && !haveDailies) throw UsageError("expected --holes A-B, --dailies FROM..TO or --chain A-B");
+  if (!chain && !haveHoles && !haveDailies)
+    throw UsageError("expected --holes A-B, --dailies FROM..TO or --chain A-B");
 
   auto world = MakeContentWorld();
   if (!world) return 1;
@@ -103,7 +105,8 @@ int Run(const Args& args) {
     world->Reset();
     for (CalendarDate d = dailies.from; CompareDates(d, dailies.to) <= 0; d = NextDay(d)) {
       Hole* h = world->BuildDailyHole(d);
-      tally.Count("daily " + ToString(d), h ? CheckRecordedSolution(world->lm(), *h) : SolutionCheck{false, "not built"});
+      tally.Count("daily " + ToString(d),
+                  h ? CheckRecordedSolution(world->lm(), *h) : SolutionCheck{false, "not built"});
     }
   }
   std::printf("%d passed, %d failed\n", tally.passed, tally.failed);
@@ -112,7 +115,8 @@ int Run(const Args& args) {
 
 const bool registered = RegisterCommand(
     {"verify", "[--holes A-B] [--dailies FROM..TO] | --chain A-B",
-     "plays each hole's recorded solution; --chain also compares play-through and reload builds", &Run});
+     "plays each hole's recorded solution; --chain also compares play-through and reload builds",
+     &Run});
 
 }  // namespace
 }  // namespace brevant::cli

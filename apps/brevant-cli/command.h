@@ -11,8 +11,8 @@ using Args = std::vector<std::string>;
 
 struct Command {
   std::string name;
-  std::string usage;    // arguments after the name, e.g. "SEED MIN MAX COUNT"
-  std::string summary;  // one line for --help
+  std::string usage;             // arguments after the name, e.g. "SEED MIN MAX COUNT"
+  std::string summary;           // one line for --help
   int (*run)(const Args& args);  // args exclude the command name; returns the exit status
 };
 

@@ -10,11 +10,13 @@ namespace brevant::cli {
 
 HoleRange ParseHoleRange(const std::string& text) {
   auto dash = text.find('-');
-  if (dash == std::string::npos || dash == 0) throw UsageError("a hole range is A-B, got '" + text + "'");
+  if (dash == std::string::npos || dash == 0)
+    throw UsageError("a hole range is A-B, got '" + text + "'");
   long long first = ParseInteger(text.substr(0, dash), "range start");
   long long last = ParseInteger(text.substr(dash + 1), "range end");
   if (first < 1 || last < first || last > kMaxHole)
-    throw UsageError("a hole range is A-B with 1 <= A <= B <= " + std::to_string(kMaxHole) + ", got '" + text + "'");
+    throw UsageError("a hole range is A-B with 1 <= A <= B <= " + std::to_string(kMaxHole) +
+                     ", got '" + text + "'");
   return {static_cast<int>(first), static_cast<int>(last)};
 }
 
@@ -59,7 +61,8 @@ std::unique_ptr<GenerationWorld> MakeContentWorld() {
 }
 
 Hole* BuildChosenHole(GenerationWorld& world, const HoleChoice& choice) {
-  Hole* h = choice.hole ? world.BuildCampaignHole(*choice.hole) : world.BuildDailyHole(*choice.daily);
+  Hole* h =
+      choice.hole ? world.BuildCampaignHole(*choice.hole) : world.BuildDailyHole(*choice.daily);
   if (!h) std::fprintf(stderr, "the hole could not be built\n");
   return h;
 }

@@ -46,7 +46,9 @@ static int CheckOutput(int status) {
 }
 
 static void PrintUsage(std::FILE* out) {
-  std::fprintf(out, "usage: brevant-cli COMMAND [ARGS]\n       brevant-cli --help | --version\n\ncommands:\n");
+  std::fprintf(
+      out,
+      "usage: brevant-cli COMMAND [ARGS]\n       brevant-cli --help | --version\n\ncommands:\n");
   for (const Command& c : Commands()) {
     std::string line = c.name + (c.usage.empty() ? "" : " " + c.usage);
     std::fprintf(out, "  %-44s %s\n", line.c_str(), c.summary.c_str());

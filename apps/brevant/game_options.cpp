@@ -18,8 +18,10 @@ std::optional<int> PositiveInt(const std::string& s) {
 }  // namespace
 
 const char* GameUsage() {
-  return "usage: brevant [--data-dir DIR] [--cloud-dir DIR] [--hole N | --daily [YYYY-MM-DD]] [--no-splash] "
-         "[--language CODE] [--frames N] [--screenshot FILE] [--script FILE] [--theme N] [--quit-when-interactive] "
+  return "usage: brevant [--data-dir DIR] [--cloud-dir DIR] [--hole N | --daily [YYYY-MM-DD]] "
+         "[--no-splash] "
+         "[--language CODE] [--frames N] [--screenshot FILE] [--script FILE] [--theme N] "
+         "[--quit-when-interactive] "
          "[--fullscreen] [--mute] [--break-seconds N] [--no-rewarded-videos] [--help]";
 }
 
@@ -29,8 +31,8 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     bool takesValue = a == "--data-dir" || a == "--cloud-dir" || a == "--hole" || a == "--frames" ||
-                      a == "--screenshot" || a == "--script" || a == "--theme" || a == "--language" ||
-                      a == "--break-seconds";
+                      a == "--screenshot" || a == "--script" || a == "--theme" ||
+                      a == "--language" || a == "--break-seconds";
     if (takesValue && i + 1 >= args.size()) {
       r.error = a + " needs a value";
       return r;
@@ -65,8 +67,10 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
         r.error = a + " needs a path";
         return r;
       }
-      auto& target = a == "--data-dir" ? o.dataDir : a == "--cloud-dir" ? o.cloudDir
-                     : a == "--screenshot" ? o.screenshot : o.script;
+      auto& target = a == "--data-dir"     ? o.dataDir
+                     : a == "--cloud-dir"  ? o.cloudDir
+                     : a == "--screenshot" ? o.screenshot
+                                           : o.script;
       target = std::filesystem::path(v);
     } else if (a == "--language") {
       const std::string& v = args[++i];

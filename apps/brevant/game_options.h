@@ -14,7 +14,8 @@ struct GameOptions {
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> cloudDir;  // the local stand-in of the cloud saved game
   // The campaign hole to start on, untouched, with no splash or tap (a developer option); without
-  // it the game boots: splash, tap to begin, the saved hole resumed or the tutorial on a fresh save.
+  // it the game boots: splash, tap to begin, the saved hole resumed or the tutorial on a fresh
+  // save.
   std::optional<int> hole;
   // Open the daily hole at once, of this date or today's (a developer option beside --hole).
   bool daily = false;
@@ -24,8 +25,8 @@ struct GameOptions {
   bool quitWhenInteractive = false;
   std::optional<std::filesystem::path> script;  // a scripted player (developer and test option)
   std::optional<std::string> language;  // a language code ("JA"), chosen as the settings would
-  std::optional<int> theme;  // the colour theme to show, by index (developer option)
-  int frames = 0;  // 0: run until the window closes
+  std::optional<int> theme;             // the colour theme to show, by index (developer option)
+  int frames = 0;                       // 0: run until the window closes
   std::optional<std::filesystem::path> screenshot;
   bool fullscreen = false;
   bool mute = false;  // start with every sound silenced (M brings it back)

@@ -60,7 +60,8 @@ int Run(const brevant::GameOptions& options) {
   PlayWorldOptions worldOptions;
   worldOptions.contentDir = AppPaths::ContentDir();
   worldOptions.dataDir = AppPaths::DataDir();
-  worldOptions.cloudDir = options.cloudDir ? *options.cloudDir : DefaultCloudFolder(worldOptions.dataDir);
+  worldOptions.cloudDir =
+      options.cloudDir ? *options.cloudDir : DefaultCloudFolder(worldOptions.dataDir);
   worldOptions.preferences = &Preferences::Default();
   worldOptions.skipSplash = options.noSplash;
   worldOptions.breakSeconds = static_cast<float>(options.breakSeconds);
@@ -120,14 +121,15 @@ int Run(const brevant::GameOptions& options) {
   loop.beforeStep = [&] {
     if (!refusalTold && world->gm().isLoaded) {
       refusalTold = true;
-      if (const auto& refused = world->gm().SavingRefused()) std::fprintf(stderr, "brevant: %s\n", refused->c_str());
+      if (const auto& refused = world->gm().SavingRefused())
+        std::fprintf(stderr, "brevant: %s\n", refused->c_str());
       // A language asked for on the command line is chosen as the settings would choose it, over
       // the one the save was just read with, and kept for the next start.
       if (options.language) {
         world->lm().SwitchLanguage(*LanguageFromName(*options.language));
         if (LocalizationStore::Instance().current() != *options.language)
-          std::fprintf(stderr, "brevant: no texts in %s; staying in %s\n", options.language->c_str(),
-                       LocalizationStore::Instance().current().c_str());
+          std::fprintf(stderr, "brevant: no texts in %s; staying in %s\n",
+                       options.language->c_str(), LocalizationStore::Instance().current().c_str());
       }
     }
     if (script) script->Feed(GameInput(), world->lm());
@@ -175,7 +177,8 @@ int main(int argc, char** argv) {
     std::printf("%s\n", brevant::GameUsage());
     std::printf(
         "  --data-dir DIR     keep the player's data in DIR (default: $XDG_DATA_HOME/brevant)\n"
-        "  --cloud-dir DIR    the folder standing in for the cloud saved game (default: DATA/cloud)\n"
+        "  --cloud-dir DIR    the folder standing in for the cloud saved game (default: "
+        "DATA/cloud)\n"
         "  --hole N           start campaign hole N afresh (at least 1), with no splash or tap;\n"
         "                     without it the game boots and resumes the saved hole with its moves\n"
         "  --daily [DATE]     open the daily hole at once, today's or that of DATE (YYYY-MM-DD),\n"
@@ -193,10 +196,14 @@ int main(int argc, char** argv) {
         "  --break-seconds N  the rewarded break card counts down N seconds (default 5)\n"
         "  --no-rewarded-videos  no rewarded break is ever available\n"
         "  --help             show this help\n"
-        "\nkeys: arrows or WASD roll the shape; 1-5 pick a shape, Tab moves it, Enter or Space drops it,\n"
-        "Esc puts it back; Z, Backspace or U undo (hold to reset the hole); H hint; K skip; G takes the\n"
-        "open skip or hint offer (a rewarded break; Escape closes it early, for no reward); Tab with no\n"
-        "shape picked moves to the buttons; L next language; M sound off and on; F1 or ? shows the keys;\n"
+        "\nkeys: arrows or WASD roll the shape; 1-5 pick a shape, Tab moves it, Enter or Space "
+        "drops it,\n"
+        "Esc puts it back; Z, Backspace or U undo (hold to reset the hole); H hint; K skip; G "
+        "takes the\n"
+        "open skip or hint offer (a rewarded break; Escape closes it early, for no reward); Tab "
+        "with no\n"
+        "shape picked moves to the buttons; L next language; M sound off and on; F1 or ? shows the "
+        "keys;\n"
         "N, Enter (or a tap) next hole once solved; F frame rate; Escape with nothing open pauses\n"
         "(resume, settings, quit); closing the window quits\n");
     return 0;

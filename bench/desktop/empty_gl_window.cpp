@@ -1,9 +1,9 @@
 // The yardstick for the game's start-up: an empty SDL program that opens a window with the same
 // OpenGL ES 3.0 context as the game, clears it, shows one frame and quits.
+#include <cstdio>
+
 #include <SDL.h>
 #include <epoxy/gl.h>
-
-#include <cstdio>
 
 int main() {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -15,8 +15,9 @@ int main() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_Window* window = SDL_CreateWindow("empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window =
+      SDL_CreateWindow("empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
   if (!context) {
     std::fprintf(stderr, "empty_gl_window: %s\n", SDL_GetError());

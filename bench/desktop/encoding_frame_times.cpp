@@ -4,13 +4,14 @@
 // again and again while the frames are timed. Prints the median, 90th and 99th percentile of each
 // phase and how long each encoding took. Run it under a display; bench/encoding_frame_times.sh
 // runs it under Xvfb on Mesa's software GL pinned to two cores.
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "capture/brevant_gif_recorder.h"
@@ -43,9 +44,10 @@ void Print(const char* phase, const std::vector<double>& ms, double cpuSeconds) 
     std::printf("%-10s no frames\n", phase);
     return;
   }
-  std::printf("%-10s %5zu frames  ms: p50 %6.2f  p90 %6.2f  p99 %6.2f  max %6.2f  cpu ms a frame %6.2f\n", phase,
-              ms.size(), Percentile(ms, 0.5), Percentile(ms, 0.9), Percentile(ms, 0.99), Percentile(ms, 1.0),
-              cpuSeconds * 1000 / static_cast<double>(ms.size()));
+  std::printf(
+      "%-10s %5zu frames  ms: p50 %6.2f  p90 %6.2f  p99 %6.2f  max %6.2f  cpu ms a frame %6.2f\n",
+      phase, ms.size(), Percentile(ms, 0.5), Percentile(ms, 0.9), Percentile(ms, 0.99),
+      Percentile(ms, 1.0), cpuSeconds * 1000 / static_cast<double>(ms.size()));
 }
 
 enum class Phase { Settle, Idle, Recording, Encoding, Done };
@@ -67,7 +69,8 @@ int main(int argc, char** argv) {
     }
   }
   Log::SetEchoLevel(LogLevel::Warning);
-  auto data = std::filesystem::temp_directory_path() / ("brevant-encoding-times-" + std::to_string(::getpid()));
+  auto data = std::filesystem::temp_directory_path() /
+              ("brevant-encoding-times-" + std::to_string(::getpid()));
   auto game = bench::OpenHoleInWindow("encoding_frame_times", o.hole, data);
   if (!game) return 1;
   auto& [window, renderer, world] = *game;
@@ -84,10 +87,14 @@ int main(int argc, char** argv) {
   Clock::time_point last, encodingStart;
   auto timed = [&]() -> std::vector<double>* {
     switch (phase) {
-      case Phase::Idle: return &idle;
-      case Phase::Recording: return &recording;
-      case Phase::Encoding: return &encoding;
-      default: return nullptr;
+      case Phase::Idle:
+        return &idle;
+      case Phase::Recording:
+        return &recording;
+      case Phase::Encoding:
+        return &encoding;
+      default:
+        return nullptr;
     }
   };
   auto startEncoding = [&] {
@@ -147,8 +154,8 @@ int main(int argc, char** argv) {
   RunGameLoop(*window, *renderer, world->scene(), loop);
 
   const PixelSize size = window->DrawableSize();
-  std::printf("hole %d, %d x %d window; ring of %zu frames of %d x %d\n", o.hole, size.width, size.height,
-              recorder.snapshots.size(), recorder.width, recorder.height);
+  std::printf("hole %d, %d x %d window; ring of %zu frames of %d x %d\n", o.hole, size.width,
+              size.height, recorder.snapshots.size(), recorder.width, recorder.height);
   Print("idle", idle, cpu[static_cast<int>(Phase::Idle)]);
   Print("recording", recording, cpu[static_cast<int>(Phase::Recording)]);
   Print("encoding", encoding, cpu[static_cast<int>(Phase::Encoding)]);

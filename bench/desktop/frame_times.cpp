@@ -5,14 +5,15 @@
 // still, and the frames that record a move (and so save the game) are timed apart from the rest.
 // Run it under a display; bench/frame_times.sh runs it under Xvfb on Mesa's software GL pinned
 // to two cores.
+#include <time.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <time.h>
-#include <unistd.h>
 #include <vector>
 
 #include "flow/play_world.h"
@@ -82,12 +83,15 @@ int main(int argc, char** argv) {
     else if (a == "--play") o.play = true;
     else ok = false;
     if (!ok) {
-      std::fprintf(stderr, "usage: frame_times [--hole N] [--frames N] [--settle N] [--fullscreen] [--play]\n");
+      std::fprintf(
+          stderr,
+          "usage: frame_times [--hole N] [--frames N] [--settle N] [--fullscreen] [--play]\n");
       return 2;
     }
   }
   Log::SetEchoLevel(LogLevel::Warning);
-  auto data = std::filesystem::temp_directory_path() / ("brevant-frame-times-" + std::to_string(::getpid()));
+  auto data = std::filesystem::temp_directory_path() /
+              ("brevant-frame-times-" + std::to_string(::getpid()));
   WindowOptions windowOptions;
   windowOptions.fullscreen = o.fullscreen;
   auto game = bench::OpenHoleInWindow("frame_times", o.hole, data, windowOptions);
@@ -130,11 +134,11 @@ int main(int argc, char** argv) {
   }
   PixelSize size = window->DrawableSize();
   auto [renderers, offered] = OfferedByScene(world->scene());
-  std::printf("hole %d and its window, %d x %d, %zu frames timed after %d to settle\n", o.hole, size.width,
-              size.height, ms.size(), o.settle);
+  std::printf("hole %d and its window, %d x %d, %zu frames timed after %d to settle\n", o.hole,
+              size.width, size.height, ms.size(), o.settle);
   auto printTimes = [](const char* what, const std::vector<double>& v) {
-    std::printf("%s ms: p50 %.2f  p90 %.2f  p99 %.2f  max %.2f\n", what, Percentile(v, 0.5), Percentile(v, 0.9),
-                Percentile(v, 0.99), Percentile(v, 1.0));
+    std::printf("%s ms: p50 %.2f  p90 %.2f  p99 %.2f  max %.2f\n", what, Percentile(v, 0.5),
+                Percentile(v, 0.9), Percentile(v, 0.99), Percentile(v, 1.0));
   };
   printTimes("frame", ms);
   if (o.play) {
@@ -143,7 +147,8 @@ int main(int argc, char** argv) {
       const size_t frame = static_cast<size_t>(o.settle) + i;
       const bool move = frame < recorded.size() && recorded[frame];
       (move ? moving : still).push_back(ms[i]);
-      if (frame + 1 < mainCpu.size()) (move ? movingCpu : stillCpu).push_back(mainCpu[frame + 1] - mainCpu[frame]);
+      if (frame + 1 < mainCpu.size())
+        (move ? movingCpu : stillCpu).push_back(mainCpu[frame + 1] - mainCpu[frame]);
     }
     std::printf("%zu frames recorded a move, %zu did not\n", moving.size(), still.size());
     if (!moving.empty()) printTimes("move frame", moving);
@@ -155,8 +160,8 @@ int main(int argc, char** argv) {
   // The process's own processor time, its GL threads included (not the X server's): steadier
   // than the wall clock on a busy machine.
   std::printf("cpu ms per frame: %.2f\n", cpuMs / static_cast<double>(ms.size() + 1));
-  std::printf("submitted per frame: %d mesh draws, %d mesh triangles, %d quad triangles\n", stats.meshDraws,
-              stats.meshTriangles, stats.quadTriangles);
+  std::printf("submitted per frame: %d mesh draws, %d mesh triangles, %d quad triangles\n",
+              stats.meshDraws, stats.meshTriangles, stats.quadTriangles);
   std::printf("offered by the scene: %d renderers, %d triangles\n", renderers, offered);
   world.reset();
   std::filesystem::remove_all(data);

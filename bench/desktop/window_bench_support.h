@@ -2,6 +2,8 @@
 // time, and a campaign hole opened in a real window with the GL renderer.
 #pragma once
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -9,7 +11,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
 #include "flow/play_world.h"
@@ -38,7 +39,9 @@ inline double Percentile(std::vector<double> v, double p) {
 inline double CpuSeconds() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
-  auto s = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+  auto s = [](timeval t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+  };
   return s(u.ru_utime) + s(u.ru_stime);
 }
 
@@ -50,13 +53,15 @@ struct WindowGame {
 
 // Campaign hole `hole` in a window, its data kept in `data`; nothing, with the reason printed
 // after `tool`, when the window, the renderer or the hole cannot be had.
-inline std::optional<WindowGame> OpenHoleInWindow(const char* tool, int hole, const std::filesystem::path& data,
-                                                   const WindowOptions& windowOptions = {}) {
+inline std::optional<WindowGame> OpenHoleInWindow(const char* tool, int hole,
+                                                  const std::filesystem::path& data,
+                                                  const WindowOptions& windowOptions = {}) {
   WindowGame game;
   std::optional<WindowError> windowError;
   game.window = DesktopWindow::Open(windowOptions, windowError);
   if (!game.window) {
-    std::fprintf(stderr, "%s: %s\n", tool, windowError ? windowError->message.c_str() : "no window");
+    std::fprintf(stderr, "%s: %s\n", tool,
+                 windowError ? windowError->message.c_str() : "no window");
     return std::nullopt;
   }
   std::string error;

@@ -42,7 +42,8 @@ constexpr Vector3 kOffBoard{0, -100, 0};
 class Search {
  public:
   Search(LM& lm, Hole& hole, const SolveLimits& limits) : lm_(lm), hole_(hole), limits_(limits) {
-    for (int type : hole.palletteUsed) templates_.push_back(lm.FindLevelShape(static_cast<ShapeType>(type)));
+    for (int type : hole.palletteUsed)
+      templates_.push_back(lm.FindLevelShape(static_cast<ShapeType>(type)));
     used_.assign(templates_.size(), false);
     start_ = hole.startPosition ? hole.startPosition->position() : Vector3::Zero();
   }
@@ -94,9 +95,11 @@ class Search {
     report_.randomWinChance += chance_;
     std::uint64_t plan = 0;
     for (const SolverMove& m : path_)
-      if (m.drop) plan = Mix(Mix(Mix(Mix(plan, static_cast<int>(m.shape)), m.spotX), m.spotZ), m.contact);
+      if (m.drop)
+        plan = Mix(Mix(Mix(Mix(plan, static_cast<int>(m.shape)), m.spotX), m.spotZ), m.contact);
     plans_.insert(plan);
-    if (report_.shortest.empty() || path_.size() < report_.shortest.size()) report_.shortest = path_;
+    if (report_.shortest.empty() || path_.size() < report_.shortest.size())
+      report_.shortest = path_;
   }
 
   // What follows a move of `s`: the win, more rolls, the next drop, or a dead end.
@@ -108,7 +111,8 @@ class Search {
     if (s.HasValidMove()) return RollNode(s);
     // A finished shape opens the palette; a drop whose shape cannot roll at all leaves it closed.
     bool paletteOpens = !path_.back().drop;
-    if (paletteOpens && std::find(used_.begin(), used_.end(), false) != used_.end()) return DropNode(&s);
+    if (paletteOpens && std::find(used_.begin(), used_.end(), false) != used_.end())
+      return DropNode(&s);
     if (Visit(0)) ++report_.deadEnds;
   }
 
@@ -125,7 +129,8 @@ class Search {
       std::vector<Vector3> placed;
       for (Vector3 spot : spots)
         for (const DropPlacement& p : DropPlacements(probe, spot)) {
-          if (std::any_of(placed.begin(), placed.end(), [&](Vector3 q) { return (q - p.position).SqrMagnitude() < 1e-4f; }))
+          if (std::any_of(placed.begin(), placed.end(),
+                          [&](Vector3 q) { return (q - p.position).SqrMagnitude() < 1e-4f; }))
             continue;
           placed.push_back(p.position);
           out.push_back({slot, spot, p});
@@ -193,7 +198,8 @@ class Search {
   Shape& Live(size_t slot) {
     if (live_.size() < templates_.size()) live_.resize(templates_.size(), nullptr);
     if (!live_[slot]) {
-      GameObject* copy = lm_.scene().Instantiate(templates_[slot]->gameObject(), kOffBoard, Quaternion::Identity());
+      GameObject* copy = lm_.scene().Instantiate(templates_[slot]->gameObject(), kOffBoard,
+                                                 Quaternion::Identity());
       live_[slot] = copy->GetComponent<Shape>();
       live_[slot]->transform().SetLocalScale(Vector3::One());
     }
@@ -225,16 +231,20 @@ class Search {
 std::string MoveText(const SolverMove& m) {
   if (!m.drop) {
     std::string d(ToString(m.direction));
-    std::transform(d.begin(), d.end(), d.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(d.begin(), d.end(), d.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return "roll " + d;
   }
-  std::string text = "drop " + std::to_string(m.slot) + " " + std::to_string(m.spotX) + " " + std::to_string(m.spotZ);
+  std::string text = "drop " + std::to_string(m.slot) + " " + std::to_string(m.spotX) + " " +
+                     std::to_string(m.spotZ);
   if (m.contact != 0) text += " contact " + std::to_string(m.contact);
   return text;
 }
 
 double SolveReport::ForcedShare() const {
-  return movePositions == 0 ? 0.0 : static_cast<double>(forcedPositions) / static_cast<double>(movePositions);
+  return movePositions == 0
+             ? 0.0
+             : static_cast<double>(forcedPositions) / static_cast<double>(movePositions);
 }
 
 SolveReport SolveHole(LM& lm, Hole& hole, const SolveLimits& limits) {

@@ -36,17 +36,17 @@ struct SolveLimits {
 };
 
 struct SolveReport {
-  std::int64_t positions = 0;          // positions visited, the hole's start included
-  std::int64_t movePositions = 0;      // positions that offer at least one legal move
-  std::int64_t forcedPositions = 0;    // positions that offer exactly one
-  std::int64_t winningLists = 0;       // move lists from the start that solve the hole
-  std::int64_t dropPlans = 0;          // distinct drop sequences (shape, tile, contact) among them
-  std::int64_t deadEnds = 0;           // positions with no legal move that do not solve the hole
+  std::int64_t positions = 0;        // positions visited, the hole's start included
+  std::int64_t movePositions = 0;    // positions that offer at least one legal move
+  std::int64_t forcedPositions = 0;  // positions that offer exactly one
+  std::int64_t winningLists = 0;     // move lists from the start that solve the hole
+  std::int64_t dropPlans = 0;        // distinct drop sequences (shape, tile, contact) among them
+  std::int64_t deadEnds = 0;         // positions with no legal move that do not solve the hole
   // The chance that a player who picks every move at random among the legal ones solves the
   // hole: the lower, the harder the hole is to stumble through.
   double randomWinChance = 0;
-  bool complete = true;                // false when the bound on positions stopped the search
-  std::vector<SolverMove> shortest;    // a winning list with the fewest moves; empty when none
+  bool complete = true;              // false when the bound on positions stopped the search
+  std::vector<SolverMove> shortest;  // a winning list with the fewest moves; empty when none
 
   // Forced positions as a share of the positions that offer a move (0 when none does).
   double ForcedShare() const;

@@ -30,7 +30,8 @@ std::string Fixed(double v, int decimals, int width = 0) {
 // The spread of one figure over some rows: 10th, 25th, 50th, 75th and 90th percentiles.
 std::string Spread(const std::vector<double>& values, int decimals) {
   std::string out;
-  for (double p : {0.10, 0.25, 0.50, 0.75, 0.90}) out += " " + Fixed(Percentile(values, p), decimals, 7);
+  for (double p : {0.10, 0.25, 0.50, 0.75, 0.90})
+    out += " " + Fixed(Percentile(values, p), decimals, 7);
   return out;
 }
 
@@ -92,19 +93,21 @@ double Percentile(std::vector<double> values, double share) {
 std::string StatsTable(const std::vector<HoleStats>& rows) {
   std::string out;
   char line[512];
-  std::snprintf(line, sizeof line, "%-17s %-28s %4s %5s %4s %4s %-17s %9s %8s %6s %7s %7s %8s\n", "hole", "palette",
-                "path", "dist", "obst", "land", "rolls", "positions", "winning", "plans", "forced%", "random%",
-                "shortest");
+  std::snprintf(line, sizeof line, "%-17s %-28s %4s %5s %4s %4s %-17s %9s %8s %6s %7s %7s %8s\n",
+                "hole", "palette", "path", "dist", "obst", "land", "rolls", "positions", "winning",
+                "plans", "forced%", "random%", "shortest");
   out += line;
   for (const HoleStats& r : rows) {
     std::string palette;
-    for (ShapeType t : r.palette) palette += (palette.empty() ? "" : ",") + std::string(ToString(t));
+    for (ShapeType t : r.palette)
+      palette += (palette.empty() ? "" : ",") + std::string(ToString(t));
     std::string positions = std::to_string(r.solve.positions) + (r.solve.complete ? "" : "+");
-    std::snprintf(line, sizeof line, "%-17s %-28s %4d %5.1f %4d %4d %-17s %9s %8lld %6lld %7.1f %7.3f %8zu\n",
-                  r.name.c_str(), palette.c_str(), r.pathLength, static_cast<double>(r.distance), r.obstacles,
-                  r.landCells, r.rollPattern.c_str(), positions.c_str(),
-                  static_cast<long long>(r.solve.winningLists), static_cast<long long>(r.solve.dropPlans),
-                  100.0 * r.solve.ForcedShare(), 100.0 * r.solve.randomWinChance, r.solve.shortest.size());
+    std::snprintf(
+        line, sizeof line, "%-17s %-28s %4d %5.1f %4d %4d %-17s %9s %8lld %6lld %7.1f %7.3f %8zu\n",
+        r.name.c_str(), palette.c_str(), r.pathLength, static_cast<double>(r.distance), r.obstacles,
+        r.landCells, r.rollPattern.c_str(), positions.c_str(),
+        static_cast<long long>(r.solve.winningLists), static_cast<long long>(r.solve.dropPlans),
+        100.0 * r.solve.ForcedShare(), 100.0 * r.solve.randomWinChance, r.solve.shortest.size());
     out += line;
   }
   return out;
@@ -117,13 +120,15 @@ std::string StatsSummary(const std::vector<HoleStats>& rows) {
   int incomplete = 0;
   for (const HoleStats& r : rows) incomplete += r.solve.complete ? 0 : 1;
   if (incomplete > 0)
-    out += std::to_string(incomplete) + " searches stopped at the position bound (marked +); their counts are lower bounds\n";
+    out += std::to_string(incomplete) +
+           " searches stopped at the position bound (marked +); their counts are lower bounds\n";
 
   auto section = [&out](const std::string& title, const std::vector<const HoleStats*>& part) {
     if (part.empty()) return;
     Figures f;
     for (const HoleStats* r : part) f.Add(*r);
-    out += title + ": " + std::to_string(part.size()) + " holes, " + Distinct(part) + " distinct roll patterns\n";
+    out += title + ": " + std::to_string(part.size()) + " holes, " + Distinct(part) +
+           " distinct roll patterns\n";
     out += "  percentiles          10th    25th    50th    75th    90th\n";
     out += "  positions        " + Spread(f.positions, 0) + "\n";
     out += "  winning lists    " + Spread(f.winning, 0) + "\n";
@@ -140,22 +145,26 @@ std::string StatsSummary(const std::vector<HoleStats>& rows) {
       ++pairs;
       if (campaign[i]->rollPattern == campaign[i - 1]->rollPattern) ++sharing;
     }
-    out += "  consecutive holes sharing a roll pattern: " + std::to_string(sharing) + " of " + std::to_string(pairs) +
-           " (" + Fixed(pairs ? 100.0 * sharing / pairs : 0.0, 1) + " %)\n";
+    out += "  consecutive holes sharing a roll pattern: " + std::to_string(sharing) + " of " +
+           std::to_string(pairs) + " (" + Fixed(pairs ? 100.0 * sharing / pairs : 0.0, 1) + " %)\n";
   }
   section("dailies", daily);
 
   std::map<int, std::vector<const HoleStats*>> hundreds;
   for (const HoleStats* r : campaign) hundreds[r->hole / 100].push_back(r);
   if (hundreds.size() > 1) {
-    out += "by hundreds         holes patterns  median positions  winning  plans  forced %  random win %\n";
+    out +=
+        "by hundreds         holes patterns  median positions  winning  plans  forced %  random "
+        "win %\n";
     for (const auto& [h, part] : hundreds) {
       Figures f;
       for (const HoleStats* r : part) f.Add(*r);
       char line[256];
-      std::string range = std::to_string(part.front()->hole) + "-" + std::to_string(part.back()->hole);
-      std::snprintf(line, sizeof line, "  %-17s %5zu %8s %17.0f %8.0f %6.0f %9.1f %13.3f\n", range.c_str(), part.size(),
-                    Distinct(part).c_str(), Percentile(f.positions, 0.5), Percentile(f.winning, 0.5),
+      std::string range =
+          std::to_string(part.front()->hole) + "-" + std::to_string(part.back()->hole);
+      std::snprintf(line, sizeof line, "  %-17s %5zu %8s %17.0f %8.0f %6.0f %9.1f %13.3f\n",
+                    range.c_str(), part.size(), Distinct(part).c_str(),
+                    Percentile(f.positions, 0.5), Percentile(f.winning, 0.5),
                     Percentile(f.plans, 0.5), Percentile(f.forced, 0.5), Percentile(f.chance, 0.5));
       out += line;
     }

@@ -69,12 +69,13 @@ bool BrevantGIFRecorder::Save() {
     Log::Warning("BrevantGIFRecorder::Save - nothing was recorded, so there is no GIF to share");
     return false;
   }
-  const std::filesystem::path output = CaptureTheGIF::MakeFile(saveFolder.empty() ? AppPaths::DataDir() : saveFolder, name);
+  const std::filesystem::path output =
+      CaptureTheGIF::MakeFile(saveFolder.empty() ? AppPaths::DataDir() : saveFolder, name);
   GifRingEncoding::Callbacks callbacks;
   callbacks.progress = [this](float p) { SavProgress(p); };
   callbacks.finish = [this](bool complete) { SaveComplete(complete); };
-  encoding_ = capture->MakeGif({snapshots.begin(), snapshots.end()}, output, paletteSize, paletteMode, maxGifSize,
-                               std::move(callbacks));
+  encoding_ = capture->MakeGif({snapshots.begin(), snapshots.end()}, output, paletteSize,
+                               paletteMode, maxGifSize, std::move(callbacks));
   if (encoding_) savePath_ = output;
   return encoding_ != nullptr;
 }
@@ -85,10 +86,13 @@ void BrevantGIFRecorder::SavProgress(float progress) {
 
 void BrevantGIFRecorder::SaveComplete(bool complete) {
   char seconds[32];
-  std::snprintf(seconds, sizeof seconds, "%.2f", static_cast<double>(static_cast<float>(Time::time()) - saveTime));
+  std::snprintf(seconds, sizeof seconds, "%.2f",
+                static_cast<double>(static_cast<float>(Time::time()) - saveTime));
   Log::Info(std::string("GIF Save Finished in ") + seconds + "s ");
   saveFinished_ = complete;
-  if (!complete) Log::Error("BrevantGIFRecorder - the GIF could not be written; the screenshot is offered instead");
+  if (!complete)
+    Log::Error(
+        "BrevantGIFRecorder - the GIF could not be written; the screenshot is offered instead");
   if (Panel_SharePrompt::inst) Panel_SharePrompt::inst->SetSaveProgress(1);
 }
 

@@ -49,7 +49,8 @@ void BuildCapture(Scene& scene, LM& lm) {
     lm.recorderCamera = recording;
     lm.recorderCam = recording->gameObject().AddComponent<GIFCamera>();
     lm.recorderCam->_camera = recording;
-    const PictureHeading recordingHeading = BuildPictureHeading(recording->gameObject(), *recording, theme);
+    const PictureHeading recordingHeading =
+        BuildPictureHeading(recording->gameObject(), *recording, theme);
     lm.recorderCam->_canvas = recordingHeading.root;
     lm.recorderCam->heading = recordingHeading.text;
     lm.recorderCam->Show(false);
@@ -62,7 +63,8 @@ void BuildCapture(Scene& scene, LM& lm) {
     auto* screenshot = scene.CreateObject("ScreenshotCamera")->AddComponent<ScreenshotCamera>();
     screenshot->actualCamera = BoardView(scene, *lm.camera, "ScreenshotCameraNow");
     screenshot->actualCamera->gameObject().SetActive(false);
-    const PictureHeading shotHeading = BuildPictureHeading(screenshot->gameObject(), *screenshot->actualCamera, theme);
+    const PictureHeading shotHeading =
+        BuildPictureHeading(screenshot->gameObject(), *screenshot->actualCamera, theme);
     screenshot->root = shotHeading.root;
     screenshot->textMessage = shotHeading.text;
   }
@@ -86,7 +88,8 @@ ScreenShareHooks HooksOf(ShareButton Panel_SharePrompt::*button, void (*press)()
     if (Panel_SharePrompt::inst && (Panel_SharePrompt::inst->*button).shareOpen) press();
   };
   hooks.promptOpen = [button] {
-    return Panel_SharePrompt::inst && Panel_SharePrompt::inst->isOpen && (Panel_SharePrompt::inst->*button).shareOpen;
+    return Panel_SharePrompt::inst && Panel_SharePrompt::inst->isOpen &&
+           (Panel_SharePrompt::inst->*button).shareOpen;
   };
   return hooks;
 }
@@ -95,9 +98,11 @@ ScreenShareHooks HooksOf(ShareButton Panel_SharePrompt::*button, void (*press)()
 
 void ConnectShare(UINextHole& screen) {
   screen.share = HooksOf(&Panel_SharePrompt::campaignShare, OnClicked_ShareCampaign);
-  if (UIDailyHole::inst) UIDailyHole::inst->share = HooksOf(&Panel_SharePrompt::dailyShare, OnClicked_ShareDaily);
+  if (UIDailyHole::inst)
+    UIDailyHole::inst->share = HooksOf(&Panel_SharePrompt::dailyShare, OnClicked_ShareDaily);
   // The recorded finish loops in the screen's preview slot, beside its share button.
-  if (screen.previewSlot) BuildClipPreview(screen.previewSlot->gameObject(), ColorPalette::Current());
+  if (screen.previewSlot)
+    BuildClipPreview(screen.previewSlot->gameObject(), ColorPalette::Current());
 }
 
 }  // namespace brevant

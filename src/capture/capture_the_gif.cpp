@@ -37,11 +37,14 @@ void CaptureTheGIF::OnDestroy() {
   }
 }
 
-std::filesystem::path CaptureTheGIF::MakeFile(const std::filesystem::path& dirName, const std::string& name) {
-  const std::filesystem::path folder = dirName.is_absolute() ? dirName : AppPaths::DataDir() / dirName;
+std::filesystem::path CaptureTheGIF::MakeFile(const std::filesystem::path& dirName,
+                                              const std::string& name) {
+  const std::filesystem::path folder =
+      dirName.is_absolute() ? dirName : AppPaths::DataDir() / dirName;
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  if (ec) Log::Error("CaptureTheGIF - cannot make the folder " + folder.string() + ": " + ec.message());
+  if (ec)
+    Log::Error("CaptureTheGIF - cannot make the folder " + folder.string() + ": " + ec.message());
   const std::filesystem::path path = folder / (name + ".gif");
   if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
     Log::Info("Deleteing old File @: " + path.string());
@@ -52,7 +55,8 @@ std::filesystem::path CaptureTheGIF::MakeFile(const std::filesystem::path& dirNa
   return path;
 }
 
-std::shared_ptr<RenderTexture> CaptureTheGIF::SnapshotCamera(int width, int height, Camera& camera) {
+std::shared_ptr<RenderTexture> CaptureTheGIF::SnapshotCamera(int width, int height,
+                                                             Camera& camera) {
   std::shared_ptr<RenderTexture> texture = pool_.Get(width, height);
   std::shared_ptr<RenderTexture> own = std::exchange(camera.targetTexture, texture);
   camera.Render();
@@ -60,16 +64,16 @@ std::shared_ptr<RenderTexture> CaptureTheGIF::SnapshotCamera(int width, int heig
   return texture;
 }
 
-std::shared_ptr<GifRingEncoding> CaptureTheGIF::MakeGif(std::vector<std::shared_ptr<RenderTexture>> textures,
-                                                        std::filesystem::path output, int paletteSize,
-                                                        PaletteMode paletteMode, int maxGifSize,
-                                                        GifRingEncoding::Callbacks callbacks) {
+std::shared_ptr<GifRingEncoding> CaptureTheGIF::MakeGif(
+    std::vector<std::shared_ptr<RenderTexture>> textures, std::filesystem::path output,
+    int paletteSize, PaletteMode paletteMode, int maxGifSize,
+    GifRingEncoding::Callbacks callbacks) {
   GifSettings settings;  // quality 10, looping for ever, 30 ms a frame
   settings.paletteSize = paletteSize;
   settings.staticPalette = paletteMode == PaletteMode::FirstFrame;
   settings.maxSize = maxGifSize;
-  std::shared_ptr<GifRingEncoding> encoding =
-      GifRingEncoding::Start(std::move(textures), settings, std::move(output), std::move(callbacks));
+  std::shared_ptr<GifRingEncoding> encoding = GifRingEncoding::Start(
+      std::move(textures), settings, std::move(output), std::move(callbacks));
   if (encoding) {
     encodings_.push_back(encoding);
     running = true;

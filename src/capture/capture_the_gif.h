@@ -34,18 +34,22 @@ class CaptureTheGIF : public ComponentOf<CaptureTheGIF> {
   // Where a GIF called `name` goes: `dirName` (under the data folder unless absolute) / name.gif.
   // The folder is made when missing and an old file there is deleted, so a file found at the
   // path is always the latest encoding's, written whole when it finished.
-  static std::filesystem::path MakeFile(const std::filesystem::path& dirName, const std::string& name);
+  static std::filesystem::path MakeFile(const std::filesystem::path& dirName,
+                                        const std::string& name);
 
   // Draws `camera` into a temporary texture of the size (with depth), its own target restored
   // after. Give it back with ReleaseTemporary when done.
   std::shared_ptr<RenderTexture> SnapshotCamera(int width, int height, Camera& camera);
-  void ReleaseTemporary(std::shared_ptr<RenderTexture> texture) { pool_.Release(std::move(texture)); }
+  void ReleaseTemporary(std::shared_ptr<RenderTexture> texture) {
+    pool_.Release(std::move(texture));
+  }
 
   // Starts encoding the textures, in order, into `output`; stepped from now on by this service.
   // The returned encoding can be watched and cancelled. Null when there is nothing to encode.
   std::shared_ptr<GifRingEncoding> MakeGif(std::vector<std::shared_ptr<RenderTexture>> textures,
-                                           std::filesystem::path output, int paletteSize, PaletteMode paletteMode,
-                                           int maxGifSize, GifRingEncoding::Callbacks callbacks);
+                                           std::filesystem::path output, int paletteSize,
+                                           PaletteMode paletteMode, int maxGifSize,
+                                           GifRingEncoding::Callbacks callbacks);
 
   void Awake() override;
   void Update() override;

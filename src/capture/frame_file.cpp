@@ -28,7 +28,8 @@ FrameFileResult ReadFrameFile(const std::filesystem::path& path) {
   std::error_code ec;
   const std::filesystem::file_status status = std::filesystem::status(path, ec);
   if (!std::filesystem::exists(status)) return {std::nullopt, name + ": no such file"};
-  if (!std::filesystem::is_regular_file(status)) return {std::nullopt, name + ": not a regular file"};
+  if (!std::filesystem::is_regular_file(status))
+    return {std::nullopt, name + ": not a regular file"};
 
   int width = 0;
   int height = 0;
@@ -37,13 +38,15 @@ FrameFileResult ReadFrameFile(const std::filesystem::path& path) {
   pixels.data = stbi_load(name.c_str(), &width, &height, &channels, 4);
   if (pixels.data == nullptr) {
     const char* reason = stbi_failure_reason();
-    return {std::nullopt, name + ": not a readable PNG or PPM image (" + (reason ? reason : "unknown fault") + ")"};
+    return {std::nullopt, name + ": not a readable PNG or PPM image (" +
+                              (reason ? reason : "unknown fault") + ")"};
   }
   FrameImage frame;
   frame.width = width;
   frame.height = height;
   frame.rows = RowOrder::TopDown;
-  frame.rgba.assign(pixels.data, pixels.data + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  frame.rgba.assign(pixels.data, pixels.data + static_cast<std::size_t>(width) *
+                                                   static_cast<std::size_t>(height) * 4);
   return {std::move(frame), {}};
 }
 

@@ -13,7 +13,8 @@
 namespace brevant {
 
 std::unique_ptr<GifEncodingJob> GifEncodingJob::Start(const GifSettings& settings,
-                                                      std::filesystem::path output, int frameCount) {
+                                                      std::filesystem::path output,
+                                                      int frameCount) {
   if (frameCount <= 0) {
     Log::Warning("GifEncodingJob - no frames were recorded, so there is no GIF to encode");
     return nullptr;
@@ -24,15 +25,20 @@ std::unique_ptr<GifEncodingJob> GifEncodingJob::Start(const GifSettings& setting
 std::unique_ptr<GifEncodingJob> GifEncodingJob::Start(const GifSettings& settings,
                                                       std::filesystem::path output,
                                                       std::vector<FrameImage> frames) {
-  std::unique_ptr<GifEncodingJob> job = Start(settings, std::move(output), static_cast<int>(frames.size()));
+  std::unique_ptr<GifEncodingJob> job =
+      Start(settings, std::move(output), static_cast<int>(frames.size()));
   if (job) {
     for (FrameImage& frame : frames) job->AddFrame(std::move(frame));
   }
   return job;
 }
 
-GifEncodingJob::GifEncodingJob(Key, const GifSettings& settings, std::filesystem::path output, int frameCount)
-    : settings_(settings), output_(std::move(output)), frameCount_(frameCount), worker_([this] { Run(); }) {}
+GifEncodingJob::GifEncodingJob(Key, const GifSettings& settings, std::filesystem::path output,
+                               int frameCount)
+    : settings_(settings),
+      output_(std::move(output)),
+      frameCount_(frameCount),
+      worker_([this] { Run(); }) {}
 
 GifEncodingJob::~GifEncodingJob() {
   Cancel();
@@ -106,7 +112,8 @@ void GifEncodingJob::Run() {
       try {
         added = writer.AddFrame(frame);
       } catch (const std::exception& e) {
-        Log::Error(std::string("GifEncodingJob - could not add frame ") + std::to_string(index) + ": " + e.what());
+        Log::Error(std::string("GifEncodingJob - could not add frame ") + std::to_string(index) +
+                   ": " + e.what());
       }
       if (!added) break;  // the size limit, or a fault: the file ends with the frames so far
       const float progress = static_cast<float>(index) / static_cast<float>(frameCount_);

@@ -59,7 +59,8 @@ void AppendGifImageData(std::span<const std::uint8_t> indices, int minCodeSize,
                         LzwDictionary& dictionary, std::vector<std::uint8_t>& out) {
   out.push_back(static_cast<std::uint8_t>(minCodeSize));
   SubBlockBitWriter writer(out);
-  CompressLzw(indices, minCodeSize, dictionary, [&](int code, int width) { writer.Write(code, width); });
+  CompressLzw(indices, minCodeSize, dictionary,
+              [&](int code, int width) { writer.Write(code, width); });
   writer.Close();
 }
 

@@ -14,7 +14,9 @@ constexpr float kGifWorkingProgressCap = 0.979f;
 // The share action is offered once the GIF is ready (a value of exactly 0.98 counts).
 constexpr bool GifShareOffered(float progress) { return progress >= kGifReadyProgress; }
 // The saving indicator shows while an encoding has begun and is not ready.
-constexpr bool GifSavingShown(float progress) { return progress > 0.0f && progress < kGifReadyProgress; }
+constexpr bool GifSavingShown(float progress) {
+  return progress > 0.0f && progress < kGifReadyProgress;
+}
 // Cell `cell` (from 0) of the ten-cell progress bar is lit from progress cell × 0.1 on.
 constexpr bool GifProgressCellLit(float progress, int cell) {
   return progress >= static_cast<float>(cell) * 0.1f;

@@ -5,14 +5,15 @@
 
 namespace brevant {
 
-std::unique_ptr<GifRingEncoding> GifRingEncoding::Start(std::vector<std::shared_ptr<RenderTexture>> textures,
-                                                        const GifSettings& settings, std::filesystem::path output,
-                                                        Callbacks callbacks) {
+std::unique_ptr<GifRingEncoding> GifRingEncoding::Start(
+    std::vector<std::shared_ptr<RenderTexture>> textures, const GifSettings& settings,
+    std::filesystem::path output, Callbacks callbacks) {
   std::erase(textures, nullptr);
   std::unique_ptr<GifEncodingJob> job =
       GifEncodingJob::Start(settings, std::move(output), static_cast<int>(textures.size()));
   if (!job) return nullptr;
-  return std::make_unique<GifRingEncoding>(std::move(textures), std::move(job), std::move(callbacks));
+  return std::make_unique<GifRingEncoding>(std::move(textures), std::move(job),
+                                           std::move(callbacks));
 }
 
 GifRingEncoding::GifRingEncoding(std::vector<std::shared_ptr<RenderTexture>> textures,

@@ -22,9 +22,9 @@ class GifRingEncoding {
 
   // Starts encoding `textures` (the encoding keeps them alive until each is read back) into
   // `output`. Nothing to encode without textures: null, and nothing happens.
-  static std::unique_ptr<GifRingEncoding> Start(std::vector<std::shared_ptr<RenderTexture>> textures,
-                                                const GifSettings& settings, std::filesystem::path output,
-                                                Callbacks callbacks);
+  static std::unique_ptr<GifRingEncoding> Start(
+      std::vector<std::shared_ptr<RenderTexture>> textures, const GifSettings& settings,
+      std::filesystem::path output, Callbacks callbacks);
 
   // One frame's work: the next read-back, the progress, and the finish once the worker is done.
   void Step();
@@ -38,8 +38,8 @@ class GifRingEncoding {
   const std::filesystem::path& Output() const { return job_->Output(); }
   int TexturesHandedOver() const { return static_cast<int>(next_); }
 
-  GifRingEncoding(std::vector<std::shared_ptr<RenderTexture>> textures, std::unique_ptr<GifEncodingJob> job,
-                  Callbacks callbacks);
+  GifRingEncoding(std::vector<std::shared_ptr<RenderTexture>> textures,
+                  std::unique_ptr<GifEncodingJob> job, Callbacks callbacks);
 
  private:
   std::vector<std::shared_ptr<RenderTexture>> textures_;  // released as they are read back

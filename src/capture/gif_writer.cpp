@@ -41,7 +41,8 @@ class PaletteLookup {
       : network_(network), keys_(kSlots, 0), values_(kSlots, 0) {}
 
   std::uint8_t IndexOf(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-    const std::uint32_t rgb = (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(g) << 8) | b;
+    const std::uint32_t rgb =
+        (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(g) << 8) | b;
     const std::uint32_t key = rgb | kFilled;
     const std::size_t slot = (rgb * 2654435761u) >> (32 - kSlotBits);
     if (keys_[slot] != key) {
@@ -122,16 +123,20 @@ bool GifWriter::Start() {
 }
 
 std::vector<std::uint8_t> GifWriter::TopDownRgb(const FrameImage& frame) const {
-  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 3, 0);
+  std::vector<std::uint8_t> rgb(
+      static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 3, 0);
   const bool complete = frame.width > 0 && frame.height > 0 &&
-                        frame.rgba.size() >= static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height) * 4;
+                        frame.rgba.size() >= static_cast<std::size_t>(frame.width) *
+                                                 static_cast<std::size_t>(frame.height) * 4;
   if (!complete) return rgb;
   const int rows = std::min(height_, frame.height);
   const int columns = std::min(width_, frame.width);
   for (int y = 0; y < rows; ++y) {
     const int sourceRow = frame.rows == RowOrder::BottomUp ? frame.height - 1 - y : y;
-    const std::uint8_t* in = frame.rgba.data() + static_cast<std::size_t>(sourceRow) * static_cast<std::size_t>(frame.width) * 4;
-    std::uint8_t* out = rgb.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) * 3;
+    const std::uint8_t* in = frame.rgba.data() + static_cast<std::size_t>(sourceRow) *
+                                                     static_cast<std::size_t>(frame.width) * 4;
+    std::uint8_t* out =
+        rgb.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) * 3;
     for (int x = 0; x < columns; ++x) {
       out[0] = in[0];
       out[1] = in[1];

@@ -14,12 +14,12 @@ namespace brevant {
 
 // What an encoding is asked for; the defaults are the game's.
 struct GifSettings {
-  int paletteSize = 256;      // colours a frame, 2..256
-  int quality = 10;           // NeuQuant trains on every quality-th pixel; 1 is best, slowest
-  bool staticPalette = false; // the first frame's palette for every frame
-  int repeat = 0;             // loop count, 0 = for ever; below 0 writes no looping extension
-  int delayMs = 30;           // each frame's delay
-  int maxSize = 0;            // bytes; frames that would reach it are refused; 0 = no limit
+  int paletteSize = 256;       // colours a frame, 2..256
+  int quality = 10;            // NeuQuant trains on every quality-th pixel; 1 is best, slowest
+  bool staticPalette = false;  // the first frame's palette for every frame
+  int repeat = 0;              // loop count, 0 = for ever; below 0 writes no looping extension
+  int delayMs = 30;            // each frame's delay
+  int maxSize = 0;             // bytes; frames that would reach it are refused; 0 = no limit
 };
 
 // Builds one GIF file in memory. Set everything before Start; then AddFrame for each frame and

@@ -21,7 +21,8 @@ class LzwDictionary {
   }
   // The code of (prefix, index), or -1; `slot` is where to add it when absent.
   int Find(int prefix, int index, int& slot) const {
-    const std::uint32_t key = (static_cast<std::uint32_t>(prefix) << 8) | static_cast<std::uint32_t>(index);
+    const std::uint32_t key =
+        (static_cast<std::uint32_t>(prefix) << 8) | static_cast<std::uint32_t>(index);
     std::uint32_t s = (key * 2654435761u) >> (32 - kSlotBits);
     while (stamps_[s] == generation_) {
       if (keys_[s] == key) return codes_[s];

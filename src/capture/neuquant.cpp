@@ -10,9 +10,9 @@ namespace brevant {
 namespace {
 
 // The published algorithm's constants: fixed-point shifts, learning schedule and sampling primes.
-constexpr int kCycles = 100;            // learning cycles: alpha and radius decay this often
-constexpr int kNetBiasShift = 4;        // colour values carry 4 fraction bits while training
-constexpr int kIntBiasShift = 16;       // frequencies and biases carry 16 fraction bits
+constexpr int kCycles = 100;       // learning cycles: alpha and radius decay this often
+constexpr int kNetBiasShift = 4;   // colour values carry 4 fraction bits while training
+constexpr int kIntBiasShift = 16;  // frequencies and biases carry 16 fraction bits
 constexpr int kIntBias = 1 << kIntBiasShift;
 constexpr int kGammaShift = 10;
 constexpr int kBetaShift = 10;
@@ -20,7 +20,7 @@ constexpr int kBeta = kIntBias >> kBetaShift;  // frequency learning rate, 1/102
 constexpr int kBetaGamma = kIntBias << (kGammaShift - kBetaShift);
 constexpr int kRadiusBiasShift = 6;
 constexpr int kRadiusBias = 1 << kRadiusBiasShift;
-constexpr int kRadiusDecrease = 30;     // the radius shrinks by 1/30 a cycle
+constexpr int kRadiusDecrease = 30;  // the radius shrinks by 1/30 a cycle
 constexpr int kAlphaBiasShift = 10;
 constexpr int kInitialAlpha = 1 << kAlphaBiasShift;
 constexpr int kRadBiasShift = 8;
@@ -155,7 +155,8 @@ void NeuQuant::AlterNeighbours(int rad, int i, int c0, int c1, int c2) {
 
 void NeuQuant::SetRadiusPowers(int rad, int alpha) {
   for (int i = 0; i < rad; ++i) {
-    radiusPower_[static_cast<std::size_t>(i)] = alpha * (((rad * rad - i * i) * kRadBias) / (rad * rad));
+    radiusPower_[static_cast<std::size_t>(i)] =
+        alpha * (((rad * rad - i * i) * kRadBias) / (rad * rad));
   }
 }
 
@@ -212,7 +213,8 @@ void NeuQuant::BuildIndex() {
   for (int i = 0; i < netSize_; ++i) {
     int smallest = i;
     for (int j = i + 1; j < netSize_; ++j) {
-      if (sorted_[static_cast<std::size_t>(j)].c[1] < sorted_[static_cast<std::size_t>(smallest)].c[1]) {
+      if (sorted_[static_cast<std::size_t>(j)].c[1] <
+          sorted_[static_cast<std::size_t>(smallest)].c[1]) {
         smallest = j;
       }
     }

@@ -28,7 +28,8 @@ void Play(SFXType sound) {
 
 void Analytics(const std::string& event) {
   LM* lm = LM::inst;
-  if (lm && lm->gm) lm->gm->LogAnalytics(event, {{"Type", std::string(ToString(lm->currentGifType))}});
+  if (lm && lm->gm)
+    lm->gm->LogAnalytics(event, {{"Type", std::string(ToString(lm->currentGifType))}});
 }
 
 }  // namespace
@@ -70,7 +71,8 @@ void Panel_SharePrompt::SetSaveProgress(float p) {
 void Panel_SharePrompt::ShowState() {
   for (std::size_t i = 0; i < saveProgress.size(); ++i)
     if (saveProgress[i])
-      saveProgress[i]->color = GifProgressCellLit(progress, static_cast<int>(i)) ? colorProgressOn : colorProgressOff;
+      saveProgress[i]->color =
+          GifProgressCellLit(progress, static_cast<int>(i)) ? colorProgressOn : colorProgressOff;
   if (savingGIF) savingGIF->SetActive(savingShown);
   if (buttons) buttons->SetActive(buttonsShown);
 }
@@ -88,7 +90,8 @@ std::filesystem::path Panel_SharePrompt::FileToShare() {
   if (!ScreenshotCamera::inst || !ScreenshotCamera::inst->rt) return {};
   const std::filesystem::path folder =
       recorder && !recorder->saveFolder.empty() ? recorder->saveFolder : AppPaths::DataDir();
-  const std::filesystem::path file = folder / ((recorder ? recorder->name : std::string("Brevant2")) + ".png");
+  const std::filesystem::path file =
+      folder / ((recorder ? recorder->name : std::string("Brevant2")) + ".png");
   return ScreenshotCamera::inst->WritePng(file) ? file : std::filesystem::path();
 }
 
@@ -103,7 +106,8 @@ void Panel_SharePrompt::OnClickedShare() {
   if (file.empty() || !lm || !lm->gm || !lm->saveData) {
     Log::Error("Panel_SharePrompt - there is nothing to share");
   } else {
-    lm->gm->ShareScreenshot(ShareText(lm->currentGifType, *lm->saveData, lm->gm->GetNowTime()), file.string());
+    lm->gm->ShareScreenshot(ShareText(lm->currentGifType, *lm->saveData, lm->gm->GetNowTime()),
+                            file.string());
     ++sharesSent;
     Analytics("Share_Send");
   }

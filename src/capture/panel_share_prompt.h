@@ -24,11 +24,11 @@ class Panel_SharePrompt : public ComponentOf<Panel_SharePrompt> {
   static inline Panel_SharePrompt* inst = nullptr;
 
   // Widgets (scene data; any may be missing).
-  GameObject* root = nullptr;         // shown while the prompt is open
-  RawImage* _rawImage = nullptr;      // the picture: the screenshot
-  GameObject* buttons = nullptr;      // the share action
-  GameObject* savingGIF = nullptr;    // shown while encoding
-  std::vector<Image*> saveProgress;   // the bar's ten cells
+  GameObject* root = nullptr;        // shown while the prompt is open
+  RawImage* _rawImage = nullptr;     // the picture: the screenshot
+  GameObject* buttons = nullptr;     // the share action
+  GameObject* savingGIF = nullptr;   // shown while encoding
+  std::vector<Image*> saveProgress;  // the bar's ten cells
   Color colorProgressOn = Color::White();
   Color colorProgressOff{1, 1, 1, 0.25f};
   RectTransform* backImageRect = nullptr;

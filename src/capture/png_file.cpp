@@ -24,16 +24,19 @@ void Append(void* context, void* data, int size) {
 bool WritePngBottomUp(const std::filesystem::path& file, int width, int height,
                       const std::vector<std::uint8_t>& rgbaBottomUp) {
   const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-  if (width <= 0 || height <= 0 || rgbaBottomUp.size() != rowBytes * static_cast<std::size_t>(height)) {
+  if (width <= 0 || height <= 0 ||
+      rgbaBottomUp.size() != rowBytes * static_cast<std::size_t>(height)) {
     Log::Error("PNG - no picture to write to " + file.string());
     return false;
   }
   std::vector<std::uint8_t> topDown(rgbaBottomUp.size());
   for (std::size_t row = 0; row < static_cast<std::size_t>(height); ++row)
-    std::memcpy(&topDown[row * rowBytes], &rgbaBottomUp[(static_cast<std::size_t>(height) - 1 - row) * rowBytes], rowBytes);
+    std::memcpy(&topDown[row * rowBytes],
+                &rgbaBottomUp[(static_cast<std::size_t>(height) - 1 - row) * rowBytes], rowBytes);
   for (std::size_t i = 3; i < topDown.size(); i += 4) topDown[i] = 255;
   std::vector<std::uint8_t> png;
-  if (!stbi_write_png_to_func(Append, &png, width, height, 4, topDown.data(), static_cast<int>(rowBytes))) {
+  if (!stbi_write_png_to_func(Append, &png, width, height, 4, topDown.data(),
+                              static_cast<int>(rowBytes))) {
     Log::Error("PNG - cannot encode " + file.string());
     return false;
   }

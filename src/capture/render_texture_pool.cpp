@@ -6,9 +6,10 @@
 namespace brevant {
 
 std::shared_ptr<RenderTexture> RenderTexturePool::Get(int width, int height) {
-  auto same = std::find_if(free_.begin(), free_.end(), [&](const std::shared_ptr<RenderTexture>& t) {
-    return t->width == width && t->height == height;
-  });
+  auto same =
+      std::find_if(free_.begin(), free_.end(), [&](const std::shared_ptr<RenderTexture>& t) {
+        return t->width == width && t->height == height;
+      });
   if (same == free_.end()) return std::make_shared<RenderTexture>(width, height);
   std::shared_ptr<RenderTexture> texture = std::move(*same);
   free_.erase(same);

@@ -19,9 +19,9 @@ class ScreenshotCamera : public ComponentOf<ScreenshotCamera> {
  public:
   static inline ScreenshotCamera* inst = nullptr;
 
-  GameObject* root = nullptr;       // on while shooting: the heading drawn into the picture
-  Camera* actualCamera = nullptr;   // the screenshot camera, off but while it draws
-  Text* textMessage = nullptr;      // the heading (the level flow's screenshotHeading)
+  GameObject* root = nullptr;         // on while shooting: the heading drawn into the picture
+  Camera* actualCamera = nullptr;     // the screenshot camera, off but while it draws
+  Text* textMessage = nullptr;        // the heading (the level flow's screenshotHeading)
   std::shared_ptr<RenderTexture> rt;  // the last screenshot
   int shots = 0;
 

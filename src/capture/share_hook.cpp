@@ -10,8 +10,8 @@ namespace brevant {
 
 bool ShareOffered() {
   const LM* lm = LM::inst;
-  return lm && Panel_SharePrompt::inst && lm->state == GameState::Over && !lm->winInProcess && lm->currentHole &&
-         lm->currentHole->hole >= 7 && lm->SaveGameTypeGifType();
+  return lm && Panel_SharePrompt::inst && lm->state == GameState::Over && !lm->winInProcess &&
+         lm->currentHole && lm->currentHole->hole >= 7 && lm->SaveGameTypeGifType();
 }
 
 void OnClicked_ShareCampaign() {

@@ -24,10 +24,8 @@ void ShareKeys::Update() {
     prompt->OnClickedShare();
     return;
   }
-  if (lm->currentGameType == GameType::Daily)
-    OnClicked_ShareDaily();
-  else
-    OnClicked_ShareCampaign();
+  if (lm->currentGameType == GameType::Daily) OnClicked_ShareDaily();
+  else OnClicked_ShareCampaign();
 }
 
 }  // namespace brevant

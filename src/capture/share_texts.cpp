@@ -21,8 +21,8 @@ struct DateForm {
 
 DateForm ShortDateForm(const std::string& language) {
   static const std::map<std::string, DateForm> kForms = {
-      {"DE", {false, ".", ""}},    {"RU", {false, ".", ""}},    {"JA", {true, "/", ""}},
-      {"ZH_CN", {true, "/", ""}},  {"ZH_TW", {true, "/", ""}},  {"KO", {true, ". ", "."}},
+      {"DE", {false, ".", ""}},   {"RU", {false, ".", ""}},   {"JA", {true, "/", ""}},
+      {"ZH_CN", {true, "/", ""}}, {"ZH_TW", {true, "/", ""}}, {"KO", {true, ". ", "."}},
   };
   auto it = kForms.find(language);
   return it == kForms.end() ? DateForm{} : it->second;
@@ -37,22 +37,27 @@ std::string ShortDate(SystemTime now, const std::string& language) {
   std::tm local{};
   localtime_r(&t, &local);
   const DateForm form = ShortDateForm(language);
-  const std::string year = std::to_string(local.tm_year + 1900), month = TwoDigits(local.tm_mon + 1),
-                    day = TwoDigits(local.tm_mday);
+  const std::string year = std::to_string(local.tm_year + 1900),
+                    month = TwoDigits(local.tm_mon + 1), day = TwoDigits(local.tm_mday);
   const std::string sep = form.separator;
-  return (form.yearFirst ? year + sep + month + sep + day : day + sep + month + sep + year) + form.end;
+  return (form.yearFirst ? year + sep + month + sep + day : day + sep + month + sep + year) +
+         form.end;
 }
 
-std::string ShortDate(SystemTime now) { return ShortDate(now, LocalizationStore::Instance().current()); }
+std::string ShortDate(SystemTime now) {
+  return ShortDate(now, LocalizationStore::Instance().current());
+}
 
 std::string ShareText(GameType recorded, SaveData& save, SystemTime now) {
   if (recorded == GameType::Campaign)
-    return FormatIndexed(LMLocalization::GetLocalizedStringRaw("SHARE_PROGRESS"), {std::to_string(save.hole)});
+    return FormatIndexed(LMLocalization::GetLocalizedStringRaw("SHARE_PROGRESS"),
+                         {std::to_string(save.hole)});
   const int streak = save.GetCurrentDailyStreak(now);
   if (streak > 1)
     return FormatIndexed(LMLocalization::GetLocalizedStringRaw("SHARE_PROGRESS_DAILY_STREAK"),
                          {ShortDate(now), std::to_string(streak)});
-  return FormatIndexed(LMLocalization::GetLocalizedStringRaw("SHARE_PROGRESS_DAILY"), {ShortDate(now)});
+  return FormatIndexed(LMLocalization::GetLocalizedStringRaw("SHARE_PROGRESS_DAILY"),
+                       {ShortDate(now)});
 }
 
 }  // namespace brevant

@@ -53,19 +53,23 @@ void BuildSharePromptCard(GameObject& canvas, Panel_SharePrompt& prompt, const P
   RoundedBack(*card, {kCardWidth, kCardHeight}, 24, back.WithAlpha(0.96f));
   prompt.backImageRect = card->GetComponent<RectTransform>();
 
-  GameObject* picture = Box(*card, "ShareRawImage", {0.5f, 1}, {0, -20}, {kPictureWidth, kPictureHeight});
+  GameObject* picture =
+      Box(*card, "ShareRawImage", {0.5f, 1}, {0, -20}, {kPictureWidth, kPictureHeight});
   prompt._rawImage = picture->AddComponent<RawImage>();
   prompt._rawImage->raycastTarget = false;
   prompt.rawImageRect = picture->GetComponent<RectTransform>();
 
   // While the GIF is made: a line saying so over a bar of ten cells.
   GameObject* saving = Box(*card, "ShareSaving", {0.5f, 0}, {0, 24}, {kPictureWidth, 110});
-  Label(*Box(*saving, "ShareSavingText", {0.5f, 1}, {0, 0}, {kPictureWidth, 50}), "SHARE_SAVING", 24);
+  Label(*Box(*saving, "ShareSavingText", {0.5f, 1}, {0, 0}, {kPictureWidth, 50}), "SHARE_SAVING",
+        24);
   const float cell = 26, gap = 4, barWidth = kProgressCells * cell + (kProgressCells - 1) * gap;
-  Texture2DRef cellShape = RoundedRectTexture(static_cast<int>(cell * 2), static_cast<int>(cell * 2), 8);
+  Texture2DRef cellShape =
+      RoundedRectTexture(static_cast<int>(cell * 2), static_cast<int>(cell * 2), 8);
   for (int i = 0; i < kProgressCells; ++i) {
     GameObject* c = Box(*saving, "ShareProgress" + std::to_string(i), {0, 0},
-                        {(kPictureWidth - barWidth) / 2 + static_cast<float>(i) * (cell + gap), 14}, {cell, cell});
+                        {(kPictureWidth - barWidth) / 2 + static_cast<float>(i) * (cell + gap), 14},
+                        {cell, cell});
     auto* image = c->AddComponent<Image>();
     image->texture = cellShape;
     image->raycastTarget = false;

@@ -16,7 +16,8 @@ Vector3 GroundMidpoint(const Hole& h) {
 
 GameObject* GroundTileUnder(const LM& lm, Vector3 point) {
   const Vector3 from{point.x, point.y + 2, point.z};
-  for (const RaycastHit& hit : lm.scene().physics().RaycastAll(from, Vector3::Down(), 3, lm.placementMask))
+  for (const RaycastHit& hit :
+       lm.scene().physics().RaycastAll(from, Vector3::Down(), 3, lm.placementMask))
     if (hit.gameObject().tag == kGroundTag) return &hit.gameObject();
   return nullptr;
 }

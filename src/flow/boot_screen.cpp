@@ -12,15 +12,15 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "presentation/color_palette.h"
-#include "ui/widgets/drawn_icons.h"
 #include "ui/text/flow_texts.h"
+#include "ui/widgets/drawn_icons.h"
 
 namespace brevant {
 namespace {
 
 // A rectangle centred on a point given as fractions of the canvas.
-RectTransform* Placed(Scene& scene, const std::string& name, Transform* parent, Vector2 anchor, Vector2 size,
-                      Vector2 offset = {}) {
+RectTransform* Placed(Scene& scene, const std::string& name, Transform* parent, Vector2 anchor,
+                      Vector2 size, Vector2 offset = {}) {
   GameObject* o = scene.CreateObject(name, parent);
   auto* r = o->AddComponent<RectTransform>();
   r->anchorMin = r->anchorMax = anchor;
@@ -46,7 +46,8 @@ Text* Line(GameObject& o, const std::string& text, int size, Color color) {
 }
 
 // A row of small faint squares, centred on `anchor`.
-std::vector<Image*> TileRow(Scene& scene, Transform* parent, const std::string& name, Vector2 anchor, int count) {
+std::vector<Image*> TileRow(Scene& scene, Transform* parent, const std::string& name,
+                            Vector2 anchor, int count) {
   std::vector<Image*> row;
   constexpr float kTile = 14, kGap = 12;
   const float width = static_cast<float>(count) * kTile + static_cast<float>(count - 1) * kGap;
@@ -75,18 +76,20 @@ std::vector<ThemedImage> BuildBootScreen(Scene& scene, LM& lm, const Palette& th
   lm.logo = logo->gameObject().AddComponent<CanvasGroup>();
   lm.logo->alpha = 0;
   lm.logo->blocksRaycasts = false;
-  Line(Placed(scene, "LogoShadow", &logo->transform(), {0.5f, 0.8f}, {520, 100}, {3, -4})->gameObject(), "BREVANT", 78,
-       theme.colUIBack_Corners.WithAlpha(0.45f));
-  Line(Placed(scene, "LogoText", &logo->transform(), {0.5f, 0.8f}, {520, 100})->gameObject(), "BREVANT", 78,
-       Color::White());
+  Line(Placed(scene, "LogoShadow", &logo->transform(), {0.5f, 0.8f}, {520, 100}, {3, -4})
+           ->gameObject(),
+       "BREVANT", 78, theme.colUIBack_Corners.WithAlpha(0.45f));
+  Line(Placed(scene, "LogoText", &logo->transform(), {0.5f, 0.8f}, {520, 100})->gameObject(),
+       "BREVANT", 78, Color::White());
   auto* underline = Placed(scene, "LogoLine", &logo->transform(), {0.5f, 0.8f}, {250, 6}, {0, -52})
                         ->gameObject()
                         .AddComponent<Image>();
   underline->color = theme.colPieceInner.WithAlpha(1);
   themed.push_back({underline, &Palette::colPieceInner, 1});
   // A soft band under the tap-to-begin line keeps it readable over land and sky.
-  auto* tapBand =
-      Placed(scene, "TapBand", &logo->transform(), {0.5f, 0.16f}, {300, 58})->gameObject().AddComponent<Image>();
+  auto* tapBand = Placed(scene, "TapBand", &logo->transform(), {0.5f, 0.16f}, {300, 58})
+                      ->gameObject()
+                      .AddComponent<Image>();
   tapBand->color = theme.colUIBack_Corners.WithAlpha(0.55f);
   themed.push_back({tapBand, &Palette::colUIBack_Corners, 0.55f});
   GameObject* loading = scene.CreateObject("LoadingTiles", &logo->transform());
@@ -104,10 +107,12 @@ std::vector<ThemedImage> BuildBootScreen(Scene& scene, LM& lm, const Palette& th
   lm.headphones = phones->gameObject().AddComponent<CanvasGroup>();
   lm.headphones->alpha = 0;
   lm.headphones->blocksRaycasts = false;
-  auto* icon =
-      Placed(scene, "Icon", &phones->transform(), {0.5f, 0.55f}, {120, 120})->gameObject().AddComponent<Image>();
+  auto* icon = Placed(scene, "Icon", &phones->transform(), {0.5f, 0.55f}, {120, 120})
+                   ->gameObject()
+                   .AddComponent<Image>();
   icon->texture = HeadphonesTexture(128);
-  Line(Placed(scene, "Notice", &phones->transform(), {0.5f, 0.55f}, {480, 40}, {0, -100})->gameObject(),
+  Line(Placed(scene, "Notice", &phones->transform(), {0.5f, 0.55f}, {480, 40}, {0, -100})
+           ->gameObject(),
        FlowText("HEADPHONES"), 26, Color::White().WithAlpha(0.85f));
 
   // Tap to begin: faded in and pulsed by the level manager while it waits.

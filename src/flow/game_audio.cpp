@@ -28,8 +28,10 @@ class MuteKey : public ComponentOf<MuteKey> {
 
 void AddGameAudio(Scene& scene, GM& gm, const std::filesystem::path& contentDir) {
   std::string error;
-  std::optional<SoundBank> bank = LoadSoundBank(contentDir / "sounds", error, 48000, SoundSynthesis::Later);
-  if (!bank) Log::Error("Audio - cannot read the sound content (" + error + "); the game plays on silent");
+  std::optional<SoundBank> bank =
+      LoadSoundBank(contentDir / "sounds", error, 48000, SoundSynthesis::Later);
+  if (!bank)
+    Log::Error("Audio - cannot read the sound content (" + error + "); the game plays on silent");
   BuildAudioScene(scene, bank ? &*bank : nullptr, &gm.saveData);
   // The record's music volume reaches the mixer at load, and after it whenever it changes.
   gm.hooks.setMusicVolume = [](float /*decibels*/) {

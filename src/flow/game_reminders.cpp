@@ -6,8 +6,8 @@
 #include "platform/log.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
-#include "ui/text/lm_localization.h"
 #include "ui/panels/panel_notification.h"
+#include "ui/text/lm_localization.h"
 #include "ui/text/text_format.h"
 
 namespace brevant {
@@ -17,8 +17,8 @@ void GameReminders::ScheduleFromSave() {
   const SystemTime now = gm->GetNowTime();
   for (PlannedReminder& p : PlanReminders(gm->saveData, now)) {
     std::string message = FormatText(LMLocalization::GetLocalizedStringRaw(p.key), p.args);
-    service->Schedule({p.requestCode, now + std::chrono::seconds(p.secondsFromNow), kReminderTitle, p.key,
-                       std::move(p.args), std::move(message)});
+    service->Schedule({p.requestCode, now + std::chrono::seconds(p.secondsFromNow), kReminderTitle,
+                       p.key, std::move(p.args), std::move(message)});
   }
 }
 
@@ -55,7 +55,8 @@ void GameReminders::OnDestroy() {
   }
 }
 
-GameReminders* AddGameReminders(Scene& scene, GM& gm, LocalNotifications& service, DesktopNotify desktopNotify) {
+GameReminders* AddGameReminders(Scene& scene, GM& gm, LocalNotifications& service,
+                                DesktopNotify desktopNotify) {
   auto* r = scene.CreateObject("Reminders")->AddComponent<GameReminders>();
   r->service = &service;
   r->gm = &gm;

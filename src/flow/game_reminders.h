@@ -36,6 +36,7 @@ class GameReminders : public ComponentOf<GameReminders> {
 };
 
 // Adds the reminders to the scene on `service` and hands the game manager's pause hooks to them.
-GameReminders* AddGameReminders(Scene& scene, GM& gm, LocalNotifications& service, DesktopNotify desktopNotify);
+GameReminders* AddGameReminders(Scene& scene, GM& gm, LocalNotifications& service,
+                                DesktopNotify desktopNotify);
 
 }  // namespace brevant

@@ -12,8 +12,8 @@ namespace brevant {
 int RepairedHoleNumber(int saved) {
   const int repaired = std::clamp(saved, 1, kHighestSavedHole);
   if (repaired != saved)
-    Log::Warning("LM - the saved hole " + std::to_string(saved) + " cannot be played; starting on hole " +
-                 std::to_string(repaired));
+    Log::Warning("LM - the saved hole " + std::to_string(saved) +
+                 " cannot be played; starting on hole " + std::to_string(repaired));
   return repaired;
 }
 

@@ -15,7 +15,7 @@ enum class GameState : std::int32_t {
   Ready = 3,    // never entered
   Setup = 4,    // a hole is being prepared; no play input
   Playing = 5,
-  Over = 6,     // the hole is solved; completion and next-hole screen
+  Over = 6,  // the hole is solved; completion and next-hole screen
 };
 
 struct LevelFlowState {

@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "flow/level_flow_state.h"
+#include "flow/lm_daily.h"
+#include "flow/lm_flow.h"
+#include "flow/lm_undo_state.h"
+#include "generation/lm_generation.h"
 #include "platform/math/color.h"
 #include "platform/math/vector.h"
 #include "platform/physics/layers.h"
 #include "platform/render/material.h"
 #include "platform/scene/component.h"
-#include "flow/level_flow_state.h"
-#include "flow/lm_daily.h"
-#include "flow/lm_flow.h"
-#include "flow/lm_undo_state.h"
 #include "puzzle/board_input.h"
-#include "generation/lm_generation.h"
 #include "puzzle/direction_state.h"
 #include "puzzle/move_history.h"
 #include "puzzle/vocabulary.h"
@@ -63,7 +63,8 @@ struct PossibleMoveMarkers {
 
 // The masks the location queries use.
 struct QueryMasks {
-  LayerMask groundMask = 0, placementMask = 0, palletteShapeMask = 0, obstacleMask = 0, shapeMask = 0;
+  LayerMask groundMask = 0, placementMask = 0, palletteShapeMask = 0, obstacleMask = 0,
+            shapeMask = 0;
 };
 
 // The moves of the current hole.

@@ -19,9 +19,9 @@
 #include "presentation/sm.h"
 #include "puzzle/cm.h"
 #include "puzzle/hole.h"
-#include "ui/screens/flow_panels.h"
-#include "ui/panels/panel_intro.h"
 #include "ui/hud/ui_score.h"
+#include "ui/panels/panel_intro.h"
+#include "ui/screens/flow_panels.h"
 
 namespace brevant {
 namespace {
@@ -186,7 +186,8 @@ Routine LMFlow::BuildSavedGame(bool paced) {
   for (Hole* h : m.currentHoles) {
     const bool* done = holesComplete.Find(h->hole);
     if (h->hole < n || (done && *done)) h->complete = true;
-    if (const bool* bonus = bonusesAwarded.Find(h->hole); bonus && *bonus) h->holeBonusesAwarded = true;
+    if (const bool* bonus = bonusesAwarded.Find(h->hole); bonus && *bonus)
+      h->holeBonusesAwarded = true;
     if (h->hole >= n) continue;
     for (const LeanHoleData& r : records)
       if (r.hole == h->hole) {
@@ -216,7 +217,8 @@ Routine LMFlow::StartGame() {
   if (tapBegin) Tween::ColorTo(tapBegin->gameObject(), Color{0, 0, 0, 0}, 0.5f);
   // The rig stays where the boot framed the hole; only the aim is set.
   m.idealCamTarget = levelCenter = GroundMidpoint(*m.currentHole);
-  if (!m.saveData->showIntro || developerStartHole || m.developerStartsDaily || !Panel_Intro::inst) {
+  if (!m.saveData->showIntro || developerStartHole || m.developerStartsDaily ||
+      !Panel_Intro::inst) {
     m.state = GameState::Setup;
   } else {
     m.state = GameState::Intro;

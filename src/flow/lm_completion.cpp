@@ -20,14 +20,14 @@
 #include "platform/tween/tween_engine.h"
 #include "presentation/sm.h"
 #include "puzzle/hole.h"
+#include "ui/hud/ui_score.h"
+#include "ui/panels/panel_score_pickup.h"
+#include "ui/panels/panel_tutorial.h"
 #include "ui/screens/flow_panels.h"
+#include "ui/screens/panel_daily_complete.h"
+#include "ui/screens/ui_next_hole.h"
 #include "ui/text/flow_texts.h"
 #include "ui/text/lm_localization.h"
-#include "ui/screens/panel_daily_complete.h"
-#include "ui/panels/panel_tutorial.h"
-#include "ui/panels/panel_score_pickup.h"
-#include "ui/screens/ui_next_hole.h"
-#include "ui/hud/ui_score.h"
 
 namespace brevant {
 namespace {
@@ -121,7 +121,8 @@ Routine LMFlow::FlashPieces() {
 
   if (!m.aiActive) {
     if (SM::inst)
-      SM::inst->PlayHarp(static_cast<float>(std::clamp(static_cast<int>(faces.size()), 1, 26)) * kFaceStep / 1.144f);
+      SM::inst->PlayHarp(static_cast<float>(std::clamp(static_cast<int>(faces.size()), 1, 26)) *
+                         kFaceStep / 1.144f);
     // The faces go one after another, 0.044 s apart: each one's flash, lift and shrinking tile
     // are tweens that wait their turn, so nothing here holds a face across frames (a tool may
     // clear the board while they run; a destroyed object's tweens end with it).
@@ -145,7 +146,9 @@ Routine LMFlow::FlashPieces() {
           .SetDelay(delay);
       if (GameObject* ground = GroundTileUnder(m, {at.x, 0, at.z})) {
         Tween::Scale(*ground, {0.8f, 1, 0.8f}, 1).SetEase(Ease::InOutQuad).SetDelay(delay);
-        Tween::Value(*ground, 0, 1, delay, [](float) {}).OnComplete([ground] { ground->SendMessage("Complete"); });
+        Tween::Value(*ground, 0, 1, delay, [](float) {}).OnComplete([ground] {
+          ground->SendMessage("Complete");
+        });
         const Vector3 g = ground->transform().position() - origin;
         hole->shrinkPositions.push_back({g.x, g.z});
       }
@@ -153,7 +156,8 @@ Routine LMFlow::FlashPieces() {
     }
     co_await Wait(delay);
   }
-  if (hole->holeType == GameType::Campaign && hole->hole == 1 && Panel_Tutorial::inst && Panel_Tutorial::inst->root)
+  if (hole->holeType == GameType::Campaign && hole->hole == 1 && Panel_Tutorial::inst &&
+      Panel_Tutorial::inst->root)
     Panel_Tutorial::inst->root->SetActive(false);
 
   if (daily && !save.dailyComplete) {
@@ -182,13 +186,15 @@ Routine LMFlow::FlashPieces() {
       hole->holeBonusesAwarded = true;
       if (!daily) Unlock(m, "SPARE");
       if (m.gm) m.gm->somethingCoolHappened = true;
-      std::string text = FormatIndexed(FlowText("HINTBONUS"), {std::to_string(bonusUndo), std::to_string(spare)});
+      std::string text =
+          FormatIndexed(FlowText("HINTBONUS"), {std::to_string(bonusUndo), std::to_string(spare)});
       if (spare != 1) text += "s";
       if (UINextHole::inst) UINextHole::inst->PopulateBonusText(text);
       // The hints won rise from the end tile.
       if (Panel_ScorePickup::inst && hole->endPosition)
         Panel_ScorePickup::inst->DeployScorePickup(hole->endPosition->position() + Vector3{0, 1, 0},
-                                                   "+" + std::to_string(bonusUndo), Color::White(), 1.5f, 1.2f, 30);
+                                                   "+" + std::to_string(bonusUndo), Color::White(),
+                                                   1.5f, 1.2f, 30);
     }
   }
 
@@ -205,7 +211,8 @@ Routine LMFlow::FlashPieces() {
   }
 
   if (hole->endPosition)
-    Tween::MoveLocal(hole->endPosition->gameObject(), hole->endPosition->localPosition() + Vector3{0, 50, 0}, 1)
+    Tween::MoveLocal(hole->endPosition->gameObject(),
+                     hole->endPosition->localPosition() + Vector3{0, 50, 0}, 1)
         .SetEase(Ease::InQuad);
   if (actualFlash) {
     gifSaveStartTime = Time::unscaledTime();

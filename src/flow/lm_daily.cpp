@@ -22,10 +22,11 @@ std::string DayMonthYear(CalendarDate d) {
 // The date-time a developer's daily date is stamped with: that date at the time of day of `now`.
 DateTime OnDate(CalendarDate date, DateTime now) {
   using namespace std::chrono;
-  const auto days = sys_days(year_month_day(year(date.year), month(static_cast<unsigned>(date.month)),
-                                            day(static_cast<unsigned>(date.day))))
-                        .time_since_epoch()
-                        .count();
+  const auto days =
+      sys_days(year_month_day(year(date.year), month(static_cast<unsigned>(date.month)),
+                              day(static_cast<unsigned>(date.day))))
+          .time_since_epoch()
+          .count();
   const std::int64_t timeOfDay = now.ticks % kTicksPerDay;
   return {(days + kDaysToUnixEpoch) * kTicksPerDay + timeOfDay, DateKind::Local};
 }
@@ -57,7 +58,8 @@ bool LMDaily::DailyIsOutOfDate(SystemTime now) const {
 
 void LMDaily::CheckDaily(long long frameCount) {
   LM& m = lm();
-  if (frameCount % 10 != 0 || m.state != GameState::Playing || m.isSwitching || dailyBuildInProcess) return;
+  if (frameCount % 10 != 0 || m.state != GameState::Playing || m.isSwitching || dailyBuildInProcess)
+    return;
   // Tools and tests that drive holes themselves have no daily to keep.
   if (!m.runsLevelFlow || !m.gm || !m.saveData) return;
   const SystemTime now = m.gm->GetNowTime();
@@ -98,7 +100,8 @@ Routine LMDaily::GenerateNewDaily(SystemTime now) {
 
   if (m.currentGameType == GameType::Daily) {
     Log::Warning(
-        "Attempting to swap out daily level while I'm currently in a daily level - need to pop a dialogue to "
+        "Attempting to swap out daily level while I'm currently in a daily level - need to pop a "
+        "dialogue to "
         "explain to the player wtf is happening");
     // The player goes back to the campaign before the hole under them is replaced.
     co_await SetCampaign_Now();

@@ -13,13 +13,13 @@
 #include "puzzle/cm.h"
 #include "puzzle/hole.h"
 #include "puzzle/shape.h"
+#include "ui/hud/ui_score.h"
+#include "ui/panels/panel_alert_box.h"
 #include "ui/screens/flow_panels.h"
 #include "ui/screens/panel_daily_complete.h"
-#include "ui/panels/panel_alert_box.h"
 #include "ui/screens/panel_daily_intro.h"
 #include "ui/screens/ui_daily_hole.h"
 #include "ui/screens/ui_next_hole.h"
-#include "ui/hud/ui_score.h"
 
 namespace brevant {
 namespace {
@@ -33,7 +33,8 @@ void CloseAllScreens() {
   if (UINextHole::inst) UINextHole::inst->Close();
   if (Panel_Daily_Complete::inst) Panel_Daily_Complete::inst->Close();
   if (Panel_Daily_Intro::inst) Panel_Daily_Intro::inst->Close();
-  if (Panel_Settings::inst && Panel_Settings::inst->settingsOpen) Panel_Settings::inst->OnClickedSettings();
+  if (Panel_Settings::inst && Panel_Settings::inst->settingsOpen)
+    Panel_Settings::inst->OnClickedSettings();
 }
 
 SystemTime Now(const LM& m) { return m.gm ? m.gm->GetNowTime() : std::chrono::system_clock::now(); }
@@ -50,8 +51,9 @@ struct EndOfSwitch {
 
 bool LMDaily::CanSwitchNow() const {
   const LM& m = lm();
-  return !m.isSwitching && !m.rebuildingLevel && !m.clearingPuzzle && !m.isSkipping && !m.winInProcess &&
-         m.saveData && m.state != GameState::Logo && m.state != GameState::Prepare;
+  return !m.isSwitching && !m.rebuildingLevel && !m.clearingPuzzle && !m.isSkipping &&
+         !m.winInProcess && m.saveData && m.state != GameState::Logo &&
+         m.state != GameState::Prepare;
 }
 
 void LMDaily::SwitchToDaily() {
@@ -118,8 +120,8 @@ Routine LMDaily::SetDaily_Now() {
   save.viewedDaily = true;
   if (UIScore::inst) UIScore::inst->SetIcon();
   if (cm) cm->FrameHoleNow(*daily);
-  m.idealCamTarget = m.levelCenter = CM::AimPoint(daily->startPosition->position(), daily->endPosition->position(),
-                                                  daily->hintBounds.center);
+  m.idealCamTarget = m.levelCenter = CM::AimPoint(
+      daily->startPosition->position(), daily->endPosition->position(), daily->hintBounds.center);
   if (m.gm)
     m.gm->LogAnalytics("Switch_Daily", {{"Campaign Hole", m.cachedCurrentHoleNumber},
                                         {"Daily Hole", daily->hole},
@@ -133,7 +135,8 @@ Routine LMDaily::SetDaily_Now() {
     m.ShowPalette(false);
     daily->ToggleStartEnd(false);
     m.FullScreenFade(false);
-    if (Panel_Daily_Complete::inst && !Panel_Daily_Complete::inst->infoOpen) Panel_Daily_Complete::inst->Toggle(false);
+    if (Panel_Daily_Complete::inst && !Panel_Daily_Complete::inst->infoOpen)
+      Panel_Daily_Complete::inst->Toggle(false);
   } else {
     m.SetPallette(daily->palletteUsed);
     daily->ToggleStartEnd(true);
@@ -145,7 +148,8 @@ Routine LMDaily::SetDaily_Now() {
     daily->ToggleHintPieces(false);
   }
 
-  if (Panel_Settings::inst) Panel_Settings::inst->SetCampaignButtonState(CampaignButtonVisualState::Daily, false);
+  if (Panel_Settings::inst)
+    Panel_Settings::inst->SetCampaignButtonState(CampaignButtonVisualState::Daily, false);
   if (UIScore::inst) UIScore::inst->UpdateScore(false);
   if (save.firstDaily) {
     save.firstDaily = false;
@@ -166,7 +170,8 @@ Routine LMDaily::SetCampaign_Now() {
     UIScore::inst->FadeOut_Undo();
     UIScore::inst->FadeOut_Skip();
   }
-  if (Panel_Daily_Complete::inst && Panel_Daily_Complete::inst->infoOpen) Panel_Daily_Complete::inst->Close();
+  if (Panel_Daily_Complete::inst && Panel_Daily_Complete::inst->infoOpen)
+    Panel_Daily_Complete::inst->Close();
   if (UIDailyHole::inst) UIDailyHole::inst->Show(false);
   m.state = GameState::Playing;
   m.numberUnfoldsThisLevel = 0;
@@ -179,7 +184,8 @@ Routine LMDaily::SetCampaign_Now() {
   m.currentGameType = GameType::Campaign;
   Hole* hole = m.FindCampaignHole(save.hole);
   if (!hole) {
-    Log::Error("LM::SetCampaign_Now - campaign hole " + std::to_string(save.hole) + " is not built");
+    Log::Error("LM::SetCampaign_Now - campaign hole " + std::to_string(save.hole) +
+               " is not built");
     m.FullScreenFade(false);
     m.DisableBottomButtons(false);
     co_return;
@@ -187,21 +193,23 @@ Routine LMDaily::SetCampaign_Now() {
   m.currentHole = hole;
   if (UIScore::inst) UIScore::inst->SetIcon();
   if (m.gm)
-    m.gm->LogAnalytics("Switch_Campaign", {{"Campaign Hole", m.cachedCurrentHoleNumber},
-                                           {"Daily Hole", m.currentDaily ? m.currentDaily->hole : 0}});
+    m.gm->LogAnalytics("Switch_Campaign",
+                       {{"Campaign Hole", m.cachedCurrentHoleNumber},
+                        {"Daily Hole", m.currentDaily ? m.currentDaily->hole : 0}});
   if (UIScore::inst) UIScore::inst->UpdateScore(false);
   // The camera comes back to the view the player left: the same spot and the same zoom.
   if (cm) {
     if (cm->camMove)
       cm->camMove->SetPosition(cachedCamRig ? *cachedCamRig
                                             : CM::AimPoint(hole->startPosition->position(),
-                                                           hole->endPosition->position(), hole->hintBounds.center));
+                                                           hole->endPosition->position(),
+                                                           hole->hintBounds.center));
     if (cm->_camera && cachedCamOrth > -1) cm->_camera->orthographicSize = cachedCamOrth;
     cm->cameraChangeSpeed = 0;
     cm->SetHoleShift(hole->hole);
   }
-  m.idealCamTarget = m.levelCenter = CM::AimPoint(hole->startPosition->position(), hole->endPosition->position(),
-                                                  hole->hintBounds.center);
+  m.idealCamTarget = m.levelCenter = CM::AimPoint(
+      hole->startPosition->position(), hole->endPosition->position(), hole->hintBounds.center);
   m.ClearPallette();
   m.SetPallette(hole->palletteUsed);
   if (save.hintCount > 0) hole->ToggleHintPieces(true);
@@ -225,7 +233,8 @@ Routine LMDaily::SetCampaign_Now() {
     m.DisableBottomButtons(false);
   }
   Log::Error("Hint to award? " + std::to_string(save.dailyBonusHintsToAward));
-  if (Panel_Settings::inst) Panel_Settings::inst->SetCampaignButtonState(CampaignButtonVisualState::Campaign, false);
+  if (Panel_Settings::inst)
+    Panel_Settings::inst->SetCampaignButtonState(CampaignButtonVisualState::Campaign, false);
   // Back from a first solved daily: asked once whether reminders are wanted. The switch lasts
   // until the answer, so nothing else opens over the question.
   if (save.dailyComplete && !save.notification_asked && Panel_ReminderBox::inst) {

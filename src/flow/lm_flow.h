@@ -54,7 +54,7 @@ struct TutorialState {
 
 // The completion sequence's state and the recorder it drives.
 struct CompletionState {
-  int bonusUndo = 0;  // palette shapes left over at the last completion
+  int bonusUndo = 0;      // palette shapes left over at the last completion
   int solvedInMoves = 0;  // the moves made on the hole last solved, counted before they are cleared
   GameType currentGifType = GameType::Campaign;
   bool gifSaved = false;

@@ -8,8 +8,8 @@
 #include "platform/log.h"
 #include "presentation/sm.h"
 #include "puzzle/hole.h"
-#include "ui/panels/panel_buy_undos.h"
 #include "ui/hud/ui_score.h"
+#include "ui/panels/panel_buy_undos.h"
 
 namespace brevant {
 namespace {
@@ -47,7 +47,8 @@ void LM::Hint() {
   }
   // Past the third hint, or past the solution's last shape, there is nothing more to show: no
   // hint is spent for nothing.
-  const int shapes = static_cast<int>(std::min(currentHole->hintSlotOrder.size(), currentHole->shapeOrder.size()));
+  const int shapes =
+      static_cast<int>(std::min(currentHole->hintSlotOrder.size(), currentHole->shapeOrder.size()));
   if (save.hintCount >= kHintsPerHole || save.hintCount >= shapes) {
     Log::Warning("Already have hints on for this level...");
     return;

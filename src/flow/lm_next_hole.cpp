@@ -4,8 +4,8 @@
 #include <string>
 
 #include "capture/brevant_gif_recorder.h"
-#include "flow/lm.h"
 #include "flow/board_queries.h"
+#include "flow/lm.h"
 #include "persistence/gm.h"
 #include "persistence/save_data.h"
 #include "platform/log.h"
@@ -15,12 +15,12 @@
 #include "presentation/sm.h"
 #include "puzzle/cm.h"
 #include "puzzle/hole.h"
+#include "ui/hud/ui_score.h"
+#include "ui/panels/panel_tutorial.h"
+#include "ui/panels/panel_unlocking.h"
 #include "ui/screens/flow_panels.h"
 #include "ui/screens/panel_daily_complete.h"
-#include "ui/panels/panel_unlocking.h"
-#include "ui/panels/panel_tutorial.h"
 #include "ui/screens/ui_next_hole.h"
-#include "ui/hud/ui_score.h"
 
 namespace brevant {
 
@@ -39,7 +39,8 @@ void LMFlow::NextHole() {
   if (Panel_Leaderboard::inst) Panel_Leaderboard::inst->Close();
   if (Panel_Tutorial::inst) Panel_Tutorial::inst->ShowTutoral_Easy(false);
   if (UINextHole::inst) UINextHole::inst->Close();
-  if (Panel_Daily_Complete::inst && Panel_Daily_Complete::inst->infoOpen) Panel_Daily_Complete::inst->Toggle(false);
+  if (Panel_Daily_Complete::inst && Panel_Daily_Complete::inst->infoOpen)
+    Panel_Daily_Complete::inst->Toggle(false);
 
   m.StartRoutine(GenerateNewHole());
   if (m.state != GameState::Playing || !m.currentHole) return;  // no next hole: the routine stopped
@@ -150,8 +151,12 @@ void LMFlow::RateUs() {
   if (lm().saveData && !lm().saveData->beenRated && lm().gm) lm().gm->OnClickedRateUs();
 }
 
-Transform* LMFlow::startPosition() const { return lm().currentHole ? lm().currentHole->startPosition : nullptr; }
-Transform* LMFlow::endPosition() const { return lm().currentHole ? lm().currentHole->endPosition : nullptr; }
+Transform* LMFlow::startPosition() const {
+  return lm().currentHole ? lm().currentHole->startPosition : nullptr;
+}
+Transform* LMFlow::endPosition() const {
+  return lm().currentHole ? lm().currentHole->endPosition : nullptr;
+}
 
 void LMFlow::RemapFlow(const CloneMap& map) {
   map.Remap(headphones);

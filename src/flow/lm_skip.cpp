@@ -12,11 +12,11 @@
 #include "presentation/sm.h"
 #include "puzzle/hole.h"
 #include "puzzle/shape.h"
-#include "ui/widgets/halvor_input_module.h"
+#include "ui/hud/ui_score.h"
 #include "ui/panels/panel_buy_undos.h"
 #include "ui/panels/panel_notification.h"
 #include "ui/panels/panel_skip_intro.h"
-#include "ui/hud/ui_score.h"
+#include "ui/widgets/halvor_input_module.h"
 
 namespace brevant {
 namespace {
@@ -63,7 +63,8 @@ void SpendSkip(LM& lm) {
                                         {"CurrencyType", std::string("Skip")},
                                         {"Amount", 1},
                                         {"Source", std::string("AD")}});
-  if (Panel_Notification::inst) Panel_Notification::inst->ShowNotificationFormat("BONUS_SKIP", 2, {"15"});
+  if (Panel_Notification::inst)
+    Panel_Notification::inst->ShowNotificationFormat("BONUS_SKIP", 2, {"15"});
   lm.SaveGame(true, true);
 }
 
@@ -110,13 +111,15 @@ Routine LM::SkipLevelNow() {
   numberUnfoldsThisLevel = 0;
 
   const Vector3 start = hole->startPosition ? hole->startPosition->position() : Vector3::Zero();
-  for (size_t i = 0; !refused && i < hole->parUnfoldSequence.size() && state == GameState::Playing; ++i) {
+  for (size_t i = 0; !refused && i < hole->parUnfoldSequence.size() && state == GameState::Playing;
+       ++i) {
     const int slot = i < hole->hintSlotOrder.size() ? hole->hintSlotOrder[i] : -1;
     Shape* s = slot >= 0 && static_cast<size_t>(slot) < levelShapesInPlay.size()
                    ? levelShapesInPlay[static_cast<size_t>(slot)]
                    : nullptr;
     if (!s || s->inPlay || i >= hole->unfoldPlaces.size()) {
-      Log::Error("LM::SkipLevelNow - the recorded solution names no free shape for step " + std::to_string(i));
+      Log::Error("LM::SkipLevelNow - the recorded solution names no free shape for step " +
+                 std::to_string(i));
       refused = true;
       break;
     }
@@ -125,10 +128,12 @@ Routine LM::SkipLevelNow() {
     s->transform().SetLocalScale(Vector3::One());
     s->transform().SetRotation(Quaternion::Identity());
     const float half = s->_collider ? s->_collider->bounds().extents.y : 0.5f;
-    s->transform().SetPosition(start + hole->unfoldPlaces[i] + Vector3{0, half, 0} + s->GetPlacementOffset(0));
+    s->transform().SetPosition(start + hole->unfoldPlaces[i] + Vector3{0, half, 0} +
+                               s->GetPlacementOffset(0));
     if (hole->startPosition) hole->startPosition->gameObject().SetActive(false);
     currentShape = s;
-    if (std::find(levelShapesOnBoard.begin(), levelShapesOnBoard.end(), s) == levelShapesOnBoard.end())
+    if (std::find(levelShapesOnBoard.begin(), levelShapesOnBoard.end(), s) ==
+        levelShapesOnBoard.end())
       levelShapesOnBoard.push_back(s);
     s->SetInPlay();
     // The win is noted the moment it lands, so that the completion sequence reports the skip.
@@ -140,16 +145,16 @@ Routine LM::SkipLevelNow() {
     const std::vector<ShapeUnfoldSequence>& list = GetSequenceList(*s, *hole);
     const int seq = hole->parUnfoldSequence[i];
     if (seq < 0 || static_cast<size_t>(seq) >= list.size()) {
-      Log::Error("LM::SkipLevelNow - the recorded solution names no sequence " + std::to_string(seq) + " for step " +
-                 std::to_string(i));
+      Log::Error("LM::SkipLevelNow - the recorded solution names no sequence " +
+                 std::to_string(seq) + " for step " + std::to_string(i));
       refused = true;
       break;
     }
     const std::vector<ShapeMoveDirection> directions = list[static_cast<size_t>(seq)].directions;
     for (size_t k = 0; k < directions.size() && state == GameState::Playing; ++k) {
       if (!s->Unfold(directions[k], kSkipRollSeconds)) {
-        Log::Error("LM::SkipLevelNow - roll " + std::to_string(k + 1) + " of shape " + std::to_string(i + 1) +
-                   " of the recorded solution is refused");
+        Log::Error("LM::SkipLevelNow - roll " + std::to_string(k + 1) + " of shape " +
+                   std::to_string(i + 1) + " of the recorded solution is refused");
         refused = true;
         break;
       }
@@ -165,7 +170,8 @@ Routine LM::SkipLevelNow() {
   if (won) {
     ShowPalette(false);
   } else if (state == GameState::Playing) {
-    // What the refused replay laid is taken back: the hole is left untouched, to play or skip again.
+    // What the refused replay laid is taken back: the hole is left untouched, to play or skip
+    // again.
     co_await ClearBoard(*this, cleared);
   }
   saveData->undoesUsedOnCurrentHole = campaignUndoes;
@@ -176,7 +182,8 @@ Routine LM::SkipLevelNow() {
   if (won) {
     SpendSkip(*this);
   } else {
-    Log::Warning("LM::SkipLevelNow - the recorded solution did not solve the hole; the skip is not spent");
+    Log::Warning(
+        "LM::SkipLevelNow - the recorded solution did not solve the hole; the skip is not spent");
     if (UIScore::inst) UIScore::inst->ShowSkipButton(true);
   }
 }

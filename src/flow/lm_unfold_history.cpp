@@ -21,8 +21,8 @@ constexpr float kFastestReplayRoll = 0.1f;
 constexpr float kSlowestReplayRoll = 0.33f;
 
 bool IsRoll(ShapeMoveDirection d) {
-  return d == ShapeMoveDirection::Left || d == ShapeMoveDirection::Right || d == ShapeMoveDirection::Forward ||
-         d == ShapeMoveDirection::Back;
+  return d == ShapeMoveDirection::Left || d == ShapeMoveDirection::Right ||
+         d == ShapeMoveDirection::Forward || d == ShapeMoveDirection::Back;
 }
 
 // How far from the start tile a drop may lie: a hole is a few dozen tiles across.
@@ -37,20 +37,21 @@ bool IsDropPlace(Vector3 p) {
     const float twice = 2 * v;
     return std::abs(twice - std::round(twice)) < 1e-3f;
   };
-  return std::abs(p.x) <= kFarthestDrop && std::abs(p.z) <= kFarthestDrop && onHalfTiles(p.x) && onHalfTiles(p.z) &&
-         p.y >= 0 && p.y <= kHighestDrop;
+  return std::abs(p.x) <= kFarthestDrop && std::abs(p.z) <= kFarthestDrop && onHalfTiles(p.x) &&
+         onHalfTiles(p.z) && p.y >= 0 && p.y <= kHighestDrop;
 }
 
 std::nullopt_t Refuse(const std::string& why) {
-  Log::Error("LM::LoadSavedMoves - the saved moves are refused and the hole starts untouched: " + why);
+  Log::Error("LM::LoadSavedMoves - the saved moves are refused and the hole starts untouched: " +
+             why);
   return std::nullopt;
 }
 
 }  // namespace
 
 float LM::GetLoadUnfoldSpeed(int piecesRemaining) const {
-  return Clamp(loadUnfoldSpeedGraph.Evaluate(static_cast<float>(piecesRemaining)), kFastestReplayRoll,
-               kSlowestReplayRoll);
+  return Clamp(loadUnfoldSpeedGraph.Evaluate(static_cast<float>(piecesRemaining)),
+               kFastestReplayRoll, kSlowestReplayRoll);
 }
 
 std::optional<std::map<int, MoveHistory>> LM::LoadSavedMoves() const {
@@ -81,7 +82,8 @@ std::optional<std::map<int, MoveHistory>> LM::LoadSavedMoves() const {
     } else if (!IsRoll(d)) {
       return Refuse(where + " has no direction " + std::to_string(m->serialisedDirection));
     } else if (m->_shapeIndex != lastPlaced) {
-      return Refuse(where + " rolls shape " + std::to_string(m->_shapeIndex) + " before it is placed");
+      return Refuse(where + " rolls shape " + std::to_string(m->_shapeIndex) +
+                    " before it is placed");
     }
     m->_shape = levelShapesInPlay[static_cast<size_t>(m->_shapeIndex)];
     history[static_cast<int>(i)] = *m;
@@ -125,13 +127,16 @@ Routine LM::UnfoldHistory(std::map<int, MoveHistory> history, float speedMulti) 
       s->transform().SetParent(nullptr, true);
       s->SetLayer(Layers::NameToLayer(SHAPES_LAYER), nullptr);
       s->transform().SetLocalScale(Vector3::One());
-      Vector3 start = currentHole && currentHole->startPosition ? currentHole->startPosition->position()
-                                                                : Vector3::Zero();
+      Vector3 start = currentHole && currentHole->startPosition
+                          ? currentHole->startPosition->position()
+                          : Vector3::Zero();
       s->transform().SetPosition(start + m._pivot);
-      if (currentHole && currentHole->startPosition) currentHole->startPosition->gameObject().SetActive(false);
+      if (currentHole && currentHole->startPosition)
+        currentHole->startPosition->gameObject().SetActive(false);
       currentShape = s;
       s->SetInPlay();
-      if (std::find(levelShapesOnBoard.begin(), levelShapesOnBoard.end(), s) == levelShapesOnBoard.end())
+      if (std::find(levelShapesOnBoard.begin(), levelShapesOnBoard.end(), s) ==
+          levelShapesOnBoard.end())
         levelShapesOnBoard.push_back(s);
     }
     if (m._direction() != ShapeMoveDirection::None) {

@@ -11,15 +11,15 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "puzzle/hole.h"
-#include "ui/screens/flow_panels.h"
+#include "ui/hud/ui_score.h"
 #include "ui/panels/panel_unlocking.h"
-#include "ui/widgets/halvor_input_module.h"
+#include "ui/screens/flow_panels.h"
 #include "ui/screens/panel_daily_complete.h"
 #include "ui/screens/panel_daily_intro.h"
-#include "ui/widgets/ui_container.h"
 #include "ui/screens/ui_next_hole.h"
 #include "ui/screens/ui_pause_menu.h"
-#include "ui/hud/ui_score.h"
+#include "ui/widgets/halvor_input_module.h"
+#include "ui/widgets/ui_container.h"
 
 namespace brevant {
 namespace {
@@ -33,7 +33,8 @@ bool AResultScreenHasFocus() {
 // The screens that take focus today: while one is open, play input, the tutorial and the daily
 // check rest.
 bool AScreenHasFocus() {
-  return AResultScreenHasFocus() || (Panel_Daily_Intro::inst && Panel_Daily_Intro::inst->infoOpen) ||
+  return AResultScreenHasFocus() ||
+         (Panel_Daily_Intro::inst && Panel_Daily_Intro::inst->infoOpen) ||
          (Panel_Settings::inst && Panel_Settings::inst->settingsOpen);
 }
 
@@ -69,13 +70,15 @@ void LM::Update() {
   if (saveData) saveData->secondsPlayed += static_cast<double>(dt);
   Panel_Unlocking* unlocking = Panel_Unlocking::inst;
   // A release of the pointer, or Enter, closes the unlock banner.
-  if (unlocking && unlocking->isShowing() && (input.pointer().up || input.GetKeyUp(KeyCode::Return)))
+  if (unlocking && unlocking->isShowing() &&
+      (input.pointer().up || input.GetKeyUp(KeyCode::Return)))
     unlocking->Close();
   if (state == GameState::Ready) return;
   if (unlocking && unlocking->isShowing()) unlocking->FlashIcon();
 
   if (AScreenHasFocus()) {
-    if (state == GameState::Over && currentHole && currentHole->hole == 1 && !rebuildingLevel && UINextHole::inst)
+    if (state == GameState::Over && currentHole && currentHole->hole == 1 && !rebuildingLevel &&
+        UINextHole::inst)
       UINextHole::inst->FlashPlayImage();
     if (BackAtTheTopLevel(input)) UIPauseMenu::BackAtTopLevel(gm);
     return;
@@ -92,7 +95,8 @@ void LM::Update() {
       TutorialUpdate();
     } else if (n > 5 && saveData && saveData->showResetHint && !isSkipping) {
       TutorialResetUpdate();
-    } else if (moveCountTutorialShow >= 0 && static_cast<int>(moves.size()) == moveCountTutorialShow + 3) {
+    } else if (moveCountTutorialShow >= 0 &&
+               static_cast<int>(moves.size()) == moveCountTutorialShow + 3) {
       if (UIScore::inst) UIScore::inst->ToggleResetTutorial(false);
       moveCountTutorialShow = -1;
     }

@@ -7,18 +7,18 @@
 #include "flow/lm.h"
 #include "platform/input/input_state.h"
 #include "platform/log.h"
-#include "ui/widgets/halvor_input_module.h"
-#include "ui/panels/panel_intro.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
+#include "platform/tween/tween_engine.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/rect_transform.h"
 #include "puzzle/hole.h"
 #include "puzzle/shape.h"
 #include "puzzle/slot.h"
 #include "ui/hud/keyboard_play.h"
-#include "platform/tween/tween_engine.h"
-#include "platform/ui/canvas_group.h"
-#include "platform/ui/rect_transform.h"
+#include "ui/panels/panel_intro.h"
 #include "ui/panels/panel_tutorial.h"
+#include "ui/widgets/halvor_input_module.h"
 #include "ui/widgets/ui_position.h"
 
 namespace brevant {
@@ -68,10 +68,12 @@ bool ParseKey(const std::string& s, KeyCode& k) {
     return true;
   }
   static const std::pair<const char*, KeyCode> kNamed[] = {
-      {"Up", KeyCode::Up},         {"Down", KeyCode::Down},     {"Left", KeyCode::Left},
-      {"Right", KeyCode::Right},   {"Tab", KeyCode::Tab},       {"Return", KeyCode::Return},
-      {"Enter", KeyCode::Return},  {"Space", KeyCode::Space},   {"Escape", KeyCode::Escape},
-      {"Backspace", KeyCode::Backspace}, {"F1", KeyCode::F1}, {"?", KeyCode::Question},
+      {"Up", KeyCode::Up},         {"Down", KeyCode::Down},
+      {"Left", KeyCode::Left},     {"Right", KeyCode::Right},
+      {"Tab", KeyCode::Tab},       {"Return", KeyCode::Return},
+      {"Enter", KeyCode::Return},  {"Space", KeyCode::Space},
+      {"Escape", KeyCode::Escape}, {"Backspace", KeyCode::Backspace},
+      {"F1", KeyCode::F1},         {"?", KeyCode::Question},
       {"Shift", KeyCode::Shift}};
   for (auto [name, code] : kNamed)
     if (s == name) {
@@ -119,9 +121,11 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string
     int n = 0;
     ShapeMoveDirection d{};
     if (c.verb == "wait") {
-      if (c.args.size() != 1 || !ToInt(c.args[0], n) || n < 0) return bad("wait takes a frame count");
+      if (c.args.size() != 1 || !ToInt(c.args[0], n) || n < 0)
+        return bad("wait takes a frame count");
     } else if (c.verb == "wait-seconds") {
-      if (c.args.size() != 1 || !ToSeconds(c.args[0])) return bad("wait-seconds takes a number of seconds");
+      if (c.args.size() != 1 || !ToSeconds(c.args[0]))
+        return bad("wait-seconds takes a number of seconds");
     } else if (c.verb == "wait-idle" || c.verb == "tap" || c.verb == "quit") {
       if (!c.args.empty()) return bad(c.verb + " takes nothing");
     } else if (c.verb == "drag-slot") {
@@ -135,7 +139,8 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string
         if (!ToInt(c.args[i], n) || n <= 0) return bad("swipe takes positive whole numbers");
     } else if (c.verb == "key") {
       KeyCode k{};
-      if (c.args.size() != 1 || !ParseKey(c.args[0], k)) return bad("key takes a key: A-Z, 0-9 or a key name");
+      if (c.args.size() != 1 || !ParseKey(c.args[0], k))
+        return bad("key takes a key: A-Z, 0-9 or a key name");
     } else if (c.verb == "hold") {
       KeyCode k{};
       if (c.args.size() != 2 || !ParseKey(c.args[0], k) || !ToInt(c.args[1], n) || n <= 0)
@@ -176,7 +181,8 @@ void PlayScript::Expand(const Command& c, LM& lm) {
   } else if (c.verb == "wait-seconds") {
     waitUntil_ = Time::time() + *ToSeconds(c.args[0]);
   } else if (c.verb == "tap") {
-    const Vector2 middle{static_cast<float>(Camera::screenWidth()) / 2, static_cast<float>(Camera::screenHeight()) / 2};
+    const Vector2 middle{static_cast<float>(Camera::screenWidth()) / 2,
+                         static_cast<float>(Camera::screenHeight()) / 2};
     pending_.push_back({InputEvent::PointerDown(middle)});
     pending_.push_back({InputEvent::PointerUp(middle)});
   } else if (c.verb == "key" || c.verb == "hold") {
@@ -197,18 +203,22 @@ void PlayScript::Expand(const Command& c, LM& lm) {
     ToInt(c.args[1], x);
     ToInt(c.args[2], z);
     int moveFrames = frames(3, 30);
-    if (!lm.camera || !lm.paletteCamera || slot < 0 || slot >= static_cast<int>(lm.uiSlots.size()) ||
+    if (!lm.camera || !lm.paletteCamera || slot < 0 ||
+        slot >= static_cast<int>(lm.uiSlots.size()) ||
         !lm.uiSlots[static_cast<size_t>(slot)]->_shape || !lm.currentHole) {
-      Log::Warning("PlayScript - line " + std::to_string(c.line) + ": no shape in slot " + c.args[0]);
+      Log::Warning("PlayScript - line " + std::to_string(c.line) + ": no shape in slot " +
+                   c.args[0]);
       return;
     }
-    Vector2 from = Screen(*lm.paletteCamera, lm.uiSlots[static_cast<size_t>(slot)]->_shape->transform().position());
+    Vector2 from = Screen(*lm.paletteCamera,
+                          lm.uiSlots[static_cast<size_t>(slot)]->_shape->transform().position());
     Vector3 cell = Flatten(lm.currentHole->startPosition->position()) +
                    Vector3{static_cast<float>(x), 0, static_cast<float>(z)};
     Vector2 to = Screen(*lm.camera, cell);
     pending_.push_back({InputEvent::PointerDown(from)});
     for (int i = 1; i <= moveFrames; ++i)
-      pending_.push_back({InputEvent::PointerMove(from + (to - from) * (static_cast<float>(i) / static_cast<float>(moveFrames)))});
+      pending_.push_back({InputEvent::PointerMove(
+          from + (to - from) * (static_cast<float>(i) / static_cast<float>(moveFrames)))});
     for (int i = 0; i < 20; ++i) pending_.push_back({InputEvent::PointerMove(to)});
     pending_.push_back({InputEvent::PointerUp(to)});
   } else if (c.verb == "swipe") {
@@ -227,7 +237,8 @@ void PlayScript::Expand(const Command& c, LM& lm) {
     Vector2 to = from + dir * static_cast<float>(pixels);
     pending_.push_back({InputEvent::PointerDown(from)});
     for (int i = 1; i <= moveFrames; ++i)
-      pending_.push_back({InputEvent::PointerMove(from + (to - from) * (static_cast<float>(i) / static_cast<float>(moveFrames)))});
+      pending_.push_back({InputEvent::PointerMove(
+          from + (to - from) * (static_cast<float>(i) / static_cast<float>(moveFrames)))});
     for (int i = 0; i < 10; ++i) pending_.push_back({InputEvent::PointerMove(to)});
     pending_.push_back({InputEvent::PointerUp(to)});
   }
@@ -241,7 +252,8 @@ static bool AtRest(const LM& lm) {
   if (lm.state != GameState::Playing && lm.state != GameState::Over) return false;
   // A solved hole is at rest once its completion sequence has ended.
   if (lm.winInProcess) return false;
-  if (lm.rebuildingLevel || lm.undoing || lm.clearingPuzzle || lm.blockPlayerInput > 0 || lm.generationInProcess)
+  if (lm.rebuildingLevel || lm.undoing || lm.clearingPuzzle || lm.blockPlayerInput > 0 ||
+      lm.generationInProcess)
     return false;
   if (lm.currentShape && (lm.currentShape->isMoving || lm.currentShape->isRolling)) return false;
   // A panel fading in or out (the hole-complete screen after a win) takes no input yet.
@@ -254,8 +266,10 @@ static bool AtRest(const LM& lm) {
 static bool AtPlacement(const LM& lm, int x, int z, int contact) {
   const KeyboardPlay* keys = lm.gameObject().GetComponent<KeyboardPlay>();
   if (!keys || !keys->holding() || keys->placements().empty() || !lm.currentHole) return false;
-  const KeyboardPlay::Placement& p = keys->placements()[static_cast<size_t>(keys->placementIndex())];
-  Vector3 cell = Flatten(lm.currentHole->startPosition->position()) + Vector3{static_cast<float>(x), 0, static_cast<float>(z)};
+  const KeyboardPlay::Placement& p =
+      keys->placements()[static_cast<size_t>(keys->placementIndex())];
+  Vector3 cell = Flatten(lm.currentHole->startPosition->position()) +
+                 Vector3{static_cast<float>(x), 0, static_cast<float>(z)};
   return Flatten(p.spot) == cell && p.contact == contact;
 }
 
@@ -279,7 +293,8 @@ void PlayScript::Feed(InputState& input, LM& lm) {
     if (AtPlacement(lm, t.x, t.z, t.contact)) {
       tabTarget_.reset();
     } else if (t.presses >= 2 * kMaxTabs) {
-      Log::Warning("PlayScript - tab-to: no placement at " + std::to_string(t.x) + " " + std::to_string(t.z));
+      Log::Warning("PlayScript - tab-to: no placement at " + std::to_string(t.x) + " " +
+                   std::to_string(t.z));
       tabTarget_.reset();
     } else {
       input.Apply(InputEvent::KeyDown(KeyCode::Tab));
@@ -287,8 +302,8 @@ void PlayScript::Feed(InputState& input, LM& lm) {
       return;
     }
   }
-  while (pendingAt_ >= pending_.size() && next_ < commands_.size() && idleFramesLeft_ == 0 && waitUntil_ < 0 &&
-         !tabTarget_)
+  while (pendingAt_ >= pending_.size() && next_ < commands_.size() && idleFramesLeft_ == 0 &&
+         waitUntil_ < 0 && !tabTarget_)
     Expand(commands_[next_++], lm);
   if (idleFramesLeft_ > 0 || waitUntil_ >= 0 || tabTarget_) return;
   if (pendingAt_ >= pending_.size()) {
@@ -313,20 +328,23 @@ bool PlayScript::WriteScreenReport(const std::filesystem::path& file, const LM& 
   };
   if (lm.currentHole && lm.currentHole->startPosition)
     line("start", Flatten(lm.currentHole->startPosition->position()));
-  if (const Panel_Tutorial* p = Panel_Tutorial::inst; p && p->root && p->root->activeInHierarchy()) {
+  if (const Panel_Tutorial* p = Panel_Tutorial::inst;
+      p && p->root && p->root->activeInHierarchy()) {
     const std::pair<const UIPosition*, const CanvasGroup*> prompts[] = {
-        {p->startPosition, p->startCanvasGroup},   {p->nextPosition, p->nextCanvasGroup},
-        {p->endPosition, p->endCanvasGroup},       {p->startPosition2, p->startCanvasGroup2},
-        {p->endPosition2, p->endCanvasGroup2},     {p->relaxPosition, p->relaxCanvasGroup}};
+        {p->startPosition, p->startCanvasGroup}, {p->nextPosition, p->nextCanvasGroup},
+        {p->endPosition, p->endCanvasGroup},     {p->startPosition2, p->startCanvasGroup2},
+        {p->endPosition2, p->endCanvasGroup2},   {p->relaxPosition, p->relaxCanvasGroup}};
     for (auto [marker, group] : prompts)
-      if (marker && group && marker->gameObject().activeInHierarchy() && group->alpha > 0.5f && marker->_rect) {
+      if (marker && group && marker->gameObject().activeInHierarchy() && group->alpha > 0.5f &&
+          marker->_rect) {
         const Rect r = marker->_rect->ScreenRect();
         out << "prompt " << static_cast<int>(r.x) << ' '
             << static_cast<int>(static_cast<float>(Camera::screenHeight()) - 1 - r.y) << '\n';
       }
   }
   // Last, so that readers of the "WHAT X Y" lines above stop at them.
-  out << "hole " << (lm.currentHole ? lm.currentHole->hole : 0) << "\nstate " << static_cast<int>(lm.state) << '\n';
+  out << "hole " << (lm.currentHole ? lm.currentHole->hole : 0) << "\nstate "
+      << static_cast<int>(lm.state) << '\n';
   for (const Shape* s : lm.levelShapesOnBoard)
     for (const Side& side : s->sides)
       if (!side.attached)

@@ -46,7 +46,8 @@ class PlayScript {
   // The screenshot asked for by the command just fed, if any.
   std::optional<std::filesystem::path> TakeScreenshotRequest();
   bool done() const {
-    return next_ >= commands_.size() && pending_.empty() && idleFramesLeft_ == 0 && waitUntil_ < 0 && !tabTarget_;
+    return next_ >= commands_.size() && pending_.empty() && idleFramesLeft_ == 0 &&
+           waitUntil_ < 0 && !tabTarget_;
   }
   bool quitRequested() const { return quit_; }
   // Beside a screenshot: where the start tile, every laid face and every tutorial prompt on show

@@ -11,8 +11,8 @@
 #include "generation/generation_content.h"
 #include "generation/generation_world.h"
 #include "persistence/gm.h"
-#include "persistence/service_settings.h"
 #include "persistence/gm_host.h"
+#include "persistence/service_settings.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/local/file_notifications.h"
 #include "platform/local/local_analytics.h"
@@ -41,17 +41,17 @@
 #include "puzzle/shape.h"
 #include "puzzle/shape_content.h"
 #include "puzzle/slot.h"
-#include "ui/screens/daily_screens.h"
-#include "ui/screens/flow_panels.h"
-#include "ui/text/flow_texts.h"
 #include "ui/hud/game_ui.h"
 #include "ui/hud/keyboard_play.h"
-#include "ui/text/language_fonts.h"
+#include "ui/hud/ui_score.h"
 #include "ui/menus/menus_layout.h"
 #include "ui/panels/panel_tutorial.h"
-#include "ui/screens/screens_ui.h"
 #include "ui/panels/tutorial_prompts.h"
-#include "ui/hud/ui_score.h"
+#include "ui/screens/daily_screens.h"
+#include "ui/screens/flow_panels.h"
+#include "ui/screens/screens_ui.h"
+#include "ui/text/flow_texts.h"
+#include "ui/text/language_fonts.h"
 
 namespace brevant {
 namespace {
@@ -66,8 +66,7 @@ constexpr float kCameraPullBack = 40;
 MeshRef Slab(const std::string& name, float half, float bottom) {
   auto m = std::make_shared<Mesh>(*Mesh::Box());
   m->name = name;
-  for (Vector3& v : m->vertices)
-    v = {v.x * 2 * half, v.y > 0 ? 0.0f : bottom, v.z * 2 * half};
+  for (Vector3& v : m->vertices) v = {v.x * 2 * half, v.y > 0 ? 0.0f : bottom, v.z * 2 * half};
   return m;
 }
 
@@ -81,8 +80,8 @@ MeshRef LyingQuad(const std::string& name, float y) {
 }
 
 // A quad lying flat on the ground, facing up.
-GameObject* FlatQuad(Scene& scene, const std::string& name, Transform* parent, float size, MaterialRef m,
-                     const char* layer) {
+GameObject* FlatQuad(Scene& scene, const std::string& name, Transform* parent, float size,
+                     MaterialRef m, const char* layer) {
   GameObject* o = scene.CreateObject(name, parent);
   o->layer = Layers::NameToLayer(layer);
   o->transform().SetLocalRotation(Quaternion::Euler(90, 0, 0));
@@ -214,7 +213,8 @@ void BuildPalette(Scene& scene, LM& lm, const Palette& theme) {
     lm.uiSlots.push_back(slot);
   }
   GameObject* camObject = scene.CreateObject("PaletteCamera");
-  camObject->transform().SetPosition(kPaletteCentre + Vector3{0, 0.5f, 0} - kCameraDirection.Normalized() * 40);
+  camObject->transform().SetPosition(kPaletteCentre + Vector3{0, 0.5f, 0} -
+                                     kCameraDirection.Normalized() * 40);
   camObject->transform().SetRotation(Quaternion::LookRotation(kCameraDirection));
   auto* camera = camObject->AddComponent<Camera>();
   camera->orthographicSize = 1.9f;
@@ -235,7 +235,8 @@ void BuildPalette(Scene& scene, LM& lm, const Palette& theme) {
   band->transform().SetLocalScale({bandHeight * 16, bandHeight, 1});
   auto* bandLook = band->AddComponent<Renderer>();
   bandLook->mesh = Mesh::Quad();
-  bandLook->sharedMaterial = MakeMaterial("PaletteBand", theme.colUIBack_Corners.WithAlpha(0.35f), "Unlit");
+  bandLook->sharedMaterial =
+      MakeMaterial("PaletteBand", theme.colUIBack_Corners.WithAlpha(0.35f), "Unlit");
 }
 
 }  // namespace
@@ -258,8 +259,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   std::string settingsError;
   if (auto settings = LoadServiceSettings(options.contentDir / "settings.json", settingsError))
     gmOptions.platform.settings = std::move(*settings);
-  else
-    Log::Warning("PlayWorld - service settings not read, using the defaults: " + settingsError);
+  else Log::Warning("PlayWorld - service settings not read, using the defaults: " + settingsError);
   w->gm_ = std::make_unique<GM>(std::move(gmOptions));
   w->scene_ = std::make_unique<Scene>();
   Scene& scene = *w->scene_;
@@ -325,9 +325,11 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
     LevelSaveView view;
     for (Hole* h : lmp->currentHoles)
       if (h && !h->gameObject().destroyed())
-        view.campaignHoles.push_back({h->hole, false, h->complete, h->holeBonusesAwarded, true, h->shrinkPositions});
+        view.campaignHoles.push_back(
+            {h->hole, false, h->complete, h->holeBonusesAwarded, true, h->shrinkPositions});
     if (const Hole* d = lmp->currentDaily; d && !d->gameObject().destroyed())
-      view.dailyHole = HoleSaveView{d->hole, true, d->complete, d->holeBonusesAwarded, true, d->shrinkPositions};
+      view.dailyHole =
+          HoleSaveView{d->hole, true, d->complete, d->holeBonusesAwarded, true, d->shrinkPositions};
     return view;
   };
   w->gm_->hooks.onReset = [wp = w.get()] { wp->resetRequested_ = true; };
@@ -353,8 +355,10 @@ bool PlayWorld::StartCampaignHole(int n, bool resumeSaved) {
   HeadlessDriver driver(*scene_);
   const LM& lm = *lm_;
   const bool ready = driver.RunUntil(
-      [&lm] { return lm.state == GameState::Playing && !lm.rebuildingLevel && lm.currentHole; }, 60 * 60);
-  if (!ready) Log::Error("PlayWorld - campaign hole " + std::to_string(n) + " did not become playable");
+      [&lm] { return lm.state == GameState::Playing && !lm.rebuildingLevel && lm.currentHole; },
+      60 * 60);
+  if (!ready)
+    Log::Error("PlayWorld - campaign hole " + std::to_string(n) + " did not become playable");
   return ready;
 }
 

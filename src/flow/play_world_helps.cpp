@@ -12,14 +12,15 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "presentation/palette.h"
+#include "ui/hud/ui_score.h"
+#include "ui/panels/panel_notification.h"
 #include "ui/screens/flow_panels.h"
 #include "ui/widgets/halvor_input_module.h"
-#include "ui/panels/panel_notification.h"
-#include "ui/hud/ui_score.h"
 
 namespace brevant {
 
-void BuildHelps(Scene& scene, LM& lm, GM& gm, UIScore& hud, LocalRewardedVideo& videos, const Palette& theme) {
+void BuildHelps(Scene& scene, LM& lm, GM& gm, UIScore& hud, LocalRewardedVideo& videos,
+                const Palette& theme) {
   GameObject* panels = scene.CreateObject("HelpPanels");
   if (!HalvorInputModule::inst) panels->AddComponent<HalvorInputModule>();
   panels->AddComponent<HelpKeys>();
@@ -33,12 +34,14 @@ void BuildHelps(Scene& scene, LM& lm, GM& gm, UIScore& hud, LocalRewardedVideo& 
   };
   if (!gm.hooks.loadFriendsScores) gm.hooks.loadFriendsScores = [&gm] { gm.LoadUpFriendsScores(); };
   gm.repopulateLeaderboard = [] {
-    if (Panel_Leaderboard::inst && Panel_Leaderboard::inst->isOpen) Panel_Leaderboard::inst->Repopulate();
+    if (Panel_Leaderboard::inst && Panel_Leaderboard::inst->isOpen)
+      Panel_Leaderboard::inst->Repopulate();
   };
 
   // The card covers the game: while it shows, the board takes no input and the back key that
   // closes it does not also quit.
-  BreakCardView* card = BreakCardView::Build(scene, videos, theme.colUIBack_Corners, theme.colPieceInner);
+  BreakCardView* card =
+      BreakCardView::Build(scene, videos, theme.colUIBack_Corners, theme.colPieceInner);
   // The panels take no input under it either, so the back key that closes the card does not also
   // close the offer panel it was opened from.
   card->whileShowing = [&lm, card] {

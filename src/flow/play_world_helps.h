@@ -12,6 +12,7 @@ class UIScore;
 struct Palette;
 
 // The HUD's hint and skip buttons are given their actions here.
-void BuildHelps(Scene& scene, LM& lm, GM& gm, UIScore& hud, LocalRewardedVideo& videos, const Palette& theme);
+void BuildHelps(Scene& scene, LM& lm, GM& gm, UIScore& hud, LocalRewardedVideo& videos,
+                const Palette& theme);
 
 }  // namespace brevant

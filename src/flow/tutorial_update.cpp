@@ -6,9 +6,9 @@
 #include "platform/tween/tween_engine.h"
 #include "platform/ui/canvas_group.h"
 #include "puzzle/hole.h"
+#include "ui/hud/ui_score.h"
 #include "ui/panels/panel_tutorial.h"
 #include "ui/widgets/ui_position.h"
-#include "ui/hud/ui_score.h"
 
 namespace brevant {
 namespace {

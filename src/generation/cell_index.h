@@ -53,7 +53,8 @@ class CellIndex {
     std::optional<size_t> first;
     for (std::int64_t cx = Cell(x - r); cx <= Cell(x + r); ++cx)
       for (std::int64_t cz = Cell(z - r); cz <= Cell(z + r); ++cz)
-        for (std::uint32_t i = cells_.Get(CellTable::Key(cx, cz)); i != CellTable::kNone; i = next_[i])
+        for (std::uint32_t i = cells_.Get(CellTable::Key(cx, cz)); i != CellTable::kNone;
+             i = next_[i])
           if ((!first || i < *first) && match(items_[i])) first = i;
     return first;
   }

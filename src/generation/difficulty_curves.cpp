@@ -9,7 +9,9 @@
 namespace brevant {
 namespace {
 int Truncate(float v) { return static_cast<int>(v); }
-float ClampHole(int hole, int hi) { return static_cast<float>(std::clamp(hole, 0, std::max(hi, 0))); }
+float ClampHole(int hole, int hi) {
+  return static_cast<float>(std::clamp(hole, 0, std::max(hi, 0)));
+}
 }  // namespace
 
 int DifficultyCurves::GetEndOfPathBuffer(int hole) const {
@@ -19,9 +21,12 @@ int DifficultyCurves::GetEndOfPathBuffer(int hole) const {
 
 int DifficultyCurves::GetMaxDifficultyPieces(ShapeDifficulty diff, int hole) const {
   switch (diff) {
-    case ShapeDifficulty::Hard: return Truncate(maxHardPieces.Evaluate(ClampHole(hole, 150)));
-    case ShapeDifficulty::Medium: return Truncate(maxMediumPieces.Evaluate(ClampHole(hole, 100)));
-    case ShapeDifficulty::Easy: break;
+    case ShapeDifficulty::Hard:
+      return Truncate(maxHardPieces.Evaluate(ClampHole(hole, 150)));
+    case ShapeDifficulty::Medium:
+      return Truncate(maxMediumPieces.Evaluate(ClampHole(hole, 100)));
+    case ShapeDifficulty::Easy:
+      break;
   }
   return 5;
 }
@@ -38,9 +43,12 @@ int GetMaxSequence(ShapeDifficulty difficulty, int ownSequenceCount, int hole, b
   if (h < 50) return ownSequenceCount;
   float over = static_cast<float>(h - 50);
   switch (difficulty) {
-    case ShapeDifficulty::Hard: return RoundToInt(Clamp(over / 40.0f, 1, 4));
-    case ShapeDifficulty::Medium: return RoundToInt(Clamp(over / 20.0f, 1, 4));
-    case ShapeDifficulty::Easy: break;
+    case ShapeDifficulty::Hard:
+      return RoundToInt(Clamp(over / 40.0f, 1, 4));
+    case ShapeDifficulty::Medium:
+      return RoundToInt(Clamp(over / 20.0f, 1, 4));
+    case ShapeDifficulty::Easy:
+      break;
   }
   return 4;
 }

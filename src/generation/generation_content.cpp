@@ -55,7 +55,8 @@ bool ParseVector(const json& j, Vector3& out) {
 
 }  // namespace
 
-std::optional<GenerationContent> ParseGenerationContent(const std::string& jsonText, std::string& error) {
+std::optional<GenerationContent> ParseGenerationContent(const std::string& jsonText,
+                                                        std::string& error) {
   json doc = json::parse(jsonText, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
     error = "not a JSON object";
@@ -102,7 +103,8 @@ std::optional<GenerationContent> ParseGenerationContent(const std::string& jsonT
       return std::nullopt;
     }
     const json& layout = doc.at("holeTemplate");
-    if (!ParseVector(layout.at("startMarker"), c.startMarker) || !ParseVector(layout.at("endMarker"), c.endMarker)) {
+    if (!ParseVector(layout.at("startMarker"), c.startMarker) ||
+        !ParseVector(layout.at("endMarker"), c.endMarker)) {
       error = "marker positions are [x, y, z]";
       return std::nullopt;
     }

@@ -24,6 +24,7 @@ struct GenerationContent {
 
 // Reads the data from a JSON file; logs and returns nothing when it is missing or malformed.
 std::optional<GenerationContent> LoadGenerationContent(const std::filesystem::path& file);
-std::optional<GenerationContent> ParseGenerationContent(const std::string& jsonText, std::string& error);
+std::optional<GenerationContent> ParseGenerationContent(const std::string& jsonText,
+                                                        std::string& error);
 
 }  // namespace brevant

@@ -7,7 +7,8 @@
 
 namespace brevant {
 
-// {"unfoldSequences": [[dir, …], …], "easyShapes": [type, …], "curves": {name: [[t, v, in, out], …]}}
+// {"unfoldSequences": [[dir, …], …], "easyShapes": [type, …], "curves": {name: [[t, v, in, out],
+// …]}}
 nlohmann::json GenerationContentJson(const GenerationContent& c);
 
 }  // namespace brevant

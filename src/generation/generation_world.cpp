@@ -85,7 +85,8 @@ void SetUpGenerationScene(Scene& scene, LM& lm, const GenerationContent& content
   static_cast<DifficultyCurves&>(lm) = content.curves;
 }
 
-std::optional<GameContent> LoadGameContent(const std::filesystem::path& contentDir, std::string& error) {
+std::optional<GameContent> LoadGameContent(const std::filesystem::path& contentDir,
+                                           std::string& error) {
   auto defs = LoadShapeDefinitions(contentDir / "shapes.json");
   if (!defs) {
     error = "cannot read the shape content " + (contentDir / "shapes.json").string();
@@ -114,7 +115,8 @@ std::unique_ptr<GenerationWorld> GenerationWorld::Create(const std::filesystem::
   GameObject* moveMarker = scene.CreateObject("Possible Move");
   moveMarker->SetActive(false);
   w->lm_->possibleMoves.push_back(&moveMarker->transform());
-  ShapeMaterials materials{MakeMaterial("ShapeOuter", Color::White()), MakeMaterial("ShapeInner", Color::White())};
+  ShapeMaterials materials{MakeMaterial("ShapeOuter", Color::White()),
+                           MakeMaterial("ShapeInner", Color::White())};
   std::vector<Shape*> shapes = BuildShapeTemplates(scene, w->shapeDefinitions_, materials);
   SetUpGenerationScene(scene, *w->lm_, w->content_, shapes);
   w->lm_->aiActive = true;

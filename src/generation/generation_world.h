@@ -26,13 +26,15 @@ struct GameContent {
 };
 // Reads shapes.json and generation.json from `contentDir`; nothing, with `error` naming the
 // file, when either cannot be read.
-std::optional<GameContent> LoadGameContent(const std::filesystem::path& contentDir, std::string& error);
+std::optional<GameContent> LoadGameContent(const std::filesystem::path& contentDir,
+                                           std::string& error);
 
 class GenerationWorld {
  public:
   // Reads shapes.json and generation.json from `contentDir` and sets up the scene; null with
   // `error` set when the content cannot be read.
-  static std::unique_ptr<GenerationWorld> Create(const std::filesystem::path& contentDir, std::string& error);
+  static std::unique_ptr<GenerationWorld> Create(const std::filesystem::path& contentDir,
+                                                 std::string& error);
   ~GenerationWorld();
   GenerationWorld(const GenerationWorld&) = delete;
   GenerationWorld& operator=(const GenerationWorld&) = delete;

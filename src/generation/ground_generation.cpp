@@ -31,7 +31,8 @@ Obstacle* LMGeneration::MarkerAt(Vector3 point) const {
                       [](const Obstacle* o) { return o->transform().position(); });
   // The same position lies within 0.004 on each axis.
   auto at = cells_.markers.First(point, 1e-2f, [point](const Obstacle* o) {
-    return !o->destroyed() && !o->gameObject().destroyed() && SamePosition(o->transform().position(), point);
+    return !o->destroyed() && !o->gameObject().destroyed() &&
+           SamePosition(o->transform().position(), point);
   });
   return at ? Obstacle::obstacles[*at] : nullptr;
 }
@@ -66,7 +67,8 @@ bool LMGeneration::CheckPointForGround(Vector3 point, const Hole& parent) const 
   return CheckPointForGround(point, parent, ignored);
 }
 
-bool LMGeneration::CheckPointForGround(Vector3 point, const Hole& parent, GroundPiece*& hitPiece) const {
+bool LMGeneration::CheckPointForGround(Vector3 point, const Hole& parent,
+                                       GroundPiece*& hitPiece) const {
   hitPiece = nullptr;
   const LM& m = lm();
   if (auto hit = ProbeDown(m.scene(), {point.x, 1, point.z}, 3, m.groundMask);
@@ -102,9 +104,7 @@ Routine LMGeneration::GenerateGround(Hole& parent, std::vector<Vector3> bonusBri
   const Vector3 startMarker = parent.startPosition->position();
   const Vector3 endMarker = parent.endPosition->position();
   const bool daily = parent.holeType == GameType::Daily;
-  auto yieldOutsideBoot = [this] {
-    return ShouldYield() && lm().state != GameState::Logo;
-  };
+  auto yieldOutsideBoot = [this] { return ShouldYield() && lm().state != GameState::Logo; };
 
   std::vector<Vector3> sources = parent.parPath;
   sources.insert(sources.begin(), FlatCell(startMarker));
@@ -192,11 +192,14 @@ Routine LMGeneration::GenerateGround(Hole& parent, std::vector<Vector3> bonusBri
   // lies below the next row as much as a bridge would, so the next row's run may start from it.
   const std::vector<int> missing = zReqs;
   for (int zr : missing) {
-    auto s = std::find_if(sources.begin(), sources.end(), [zr](Vector3 p) { return RoundToInt(p.z) + 1 == zr; });
+    auto s = std::find_if(sources.begin(), sources.end(),
+                          [zr](Vector3 p) { return RoundToInt(p.z) + 1 == zr; });
     if (s == sources.end()) {
-      Log::Error("LM::GenerateGround - generation error: no outline tile, bridge or land met by a bridge run lies in "
-                 "the row below missing row " + std::to_string(zr) + " of hole " + std::to_string(parent.hole) +
-                 "; the row is skipped");
+      Log::Error(
+          "LM::GenerateGround - generation error: no outline tile, bridge or land met by a bridge "
+          "run lies in "
+          "the row below missing row " +
+          std::to_string(zr) + " of hole " + std::to_string(parent.hole) + "; the row is skipped");
       continue;
     }
     Vector3 c = *s + Vector3{0, 0, 1};

@@ -34,8 +34,9 @@ Routine LMGeneration::OptimiseHole(Hole& parent) {
     for (Vector3 step : {Vector3{-1, 0, 0}, Vector3{0, 0, -1}}) {
       auto hit = ProbeDown(m.scene(), p + step + Vector3{0, 1, 0}, 1, m.placementMask,
                            QueryTriggerInteraction::Ignore);
-      bool open = !hit || hit->gameObject().CompareTag(kGridTag) ||
-                  std::string_view(hit->gameObject().name).find(kBridgeName) != std::string_view::npos;
+      bool open =
+          !hit || hit->gameObject().CompareTag(kGridTag) ||
+          std::string_view(hit->gameObject().name).find(kBridgeName) != std::string_view::npos;
       tile->SetShadow(open);
       if (open) break;
     }

@@ -58,7 +58,8 @@ json HoleJson(const Hole& h) {
 std::string HoleMap(const Hole& h) {
   std::map<std::pair<int, int>, char> cells;
   auto put = [&cells](Vector3 p, char c) { cells[Cell(p)] = c; };
-  for (const GroundPiece* g : h.groundPieces) put(g->transform().position(), g->transform().position().y < -0.5f ? ',' : '#');
+  for (const GroundPiece* g : h.groundPieces)
+    put(g->transform().position(), g->transform().position().y < -0.5f ? ',' : '#');
   for (const Transform* b : h.bridgePieces) put(b->position(), '=');
   for (Vector3 g : h.obstacleGaps) put(g, 'x');
   for (const auto& [step, tiles] : h.shapeHints)
@@ -96,15 +97,19 @@ std::string HoleMap(const Hole& h) {
     while (!out.empty() && out.back() == ' ') out.pop_back();
     out += '\n';
   }
-  out += "legend: S start  E end  1-3 solution tiles of shape 1-3  # land  , sunken edge  = bridge  x gap\n";
+  out +=
+      "legend: S start  E end  1-3 solution tiles of shape 1-3  # land  , sunken edge  = bridge  x "
+      "gap\n";
   out += "palette:";
   for (size_t i = 0; i < h.palletteUsed.size(); ++i)
-    out += " [" + std::to_string(i) + "] " + std::string(ToString(static_cast<ShapeType>(h.palletteUsed[i])));
+    out += " [" + std::to_string(i) + "] " +
+           std::string(ToString(static_cast<ShapeType>(h.palletteUsed[i])));
   out += "\nsolution:";
   for (size_t i = 0; i < h.shapeOrder.size(); ++i) {
     out += " " + std::to_string(i + 1) + "=" + std::string(ToString(h.shapeOrder[i]));
     if (i < h.hintSlotOrder.size()) out += " (slot " + std::to_string(h.hintSlotOrder[i]);
-    if (i < h.parUnfoldSequence.size()) out += ", sequence " + std::to_string(h.parUnfoldSequence[i]);
+    if (i < h.parUnfoldSequence.size())
+      out += ", sequence " + std::to_string(h.parUnfoldSequence[i]);
     out += ")";
   }
   out += "\n";

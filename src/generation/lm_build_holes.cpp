@@ -30,7 +30,8 @@ class BuildTurn {
 
 bool LMGeneration::MayStartBuild(const char* who) const {
   if (buildsRunning_ == 0 || !aiActive) return true;
-  Log::Error(std::string(who) + " - another build of holes is running; this one, asked to end at once, is refused");
+  Log::Error(std::string(who) +
+             " - another build of holes is running; this one, asked to end at once, is refused");
   return false;
 }
 
@@ -57,7 +58,8 @@ Routine LMGeneration::GenerateTutorialHole() {
   co_await GenerateGround(h, {}, landSeed, nullptr);
 
   for (Vector3 p : h.parPath) {
-    GameObject* tile = scene.Instantiate(*hintTileTemplate, p, hintTileTemplate->transform().rotation());
+    GameObject* tile =
+        scene.Instantiate(*hintTileTemplate, p, hintTileTemplate->transform().rotation());
     HintTile* hint = tile->GetComponent<HintTile>();
     if (hint) hint->Show(false);
     tile->transform().SetParent(&object->transform(), true);
@@ -105,7 +107,8 @@ Routine LMGeneration::BuildLoadedWindow(int n) {
   for (Hole* h : currentHoles)
     if (h->hole < n) h->complete = true;
   lm().currentHole = FindCampaignHole(n);
-  if (!lm().currentHole) Log::Error("Couldn't find a current hole on load! THIS IS PROBABLY UNRECOVERABLE!");
+  if (!lm().currentHole)
+    Log::Error("Couldn't find a current hole on load! THIS IS PROBABLY UNRECOVERABLE!");
 }
 
 Routine LMGeneration::BuildNextHole(int hole) {

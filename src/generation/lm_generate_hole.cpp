@@ -105,7 +105,8 @@ Routine LMGeneration::GenerateHole(int hole, SeedRandom seed, GameType type, Hol
 
     std::vector<HintTile*>& hints = h.shapeHints[static_cast<int>(i)];
     for (Vector3 p : hintPath) {
-      GameObject* tile = scene.Instantiate(*hintTileTemplate, p, hintTileTemplate->transform().rotation());
+      GameObject* tile =
+          scene.Instantiate(*hintTileTemplate, p, hintTileTemplate->transform().rotation());
       tile->transform().SetParent(&object->transform(), true);
       HintTile* hint = tile->GetComponent<HintTile>();
       hints.push_back(hint);

@@ -40,8 +40,8 @@ struct GenerationTemplates {
 // What a finished build hands on to the rest of the game; each is optional and wired by the
 // game's boot (a tool leaves them empty).
 struct GenerationHooks {
-  std::function<void()> saveGame;          // save locally, no cloud, rate limits kept
-  std::function<void()> applyThemeColours; // re-apply the theme to everything just built
+  std::function<void()> saveGame;           // save locally, no cloud, rate limits kept
+  std::function<void()> applyThemeColours;  // re-apply the theme to everything just built
 };
 
 class LMGeneration : public GenerationTemplates, public DifficultyCurves {
@@ -65,8 +65,8 @@ class LMGeneration : public GenerationTemplates, public DifficultyCurves {
   // --- Palette generation (palette_generation.cpp) ---
   std::vector<Shape*> GetPalletteForHole(int hole, SeedRandom& seed, int numberOfPieces,
                                          bool useRestrictions);
-  Shape* GetShapeForPalette(int forHole, bool useRestrictions, const std::vector<Shape*>& currentShapes,
-                            SeedRandom& seed);
+  Shape* GetShapeForPalette(int forHole, bool useRestrictions,
+                            const std::vector<Shape*>& currentShapes, SeedRandom& seed);
   Shape* GetEasyShape(SeedRandom& seed);
   static int GetCountInPalette(ShapeType t, const std::vector<Shape*>& pallette);
   // The first template of `levelShapes` of kind t; null when there is none.

@@ -24,9 +24,13 @@ bool InBlockAround(Vector3 v, const Transform* marker) {
 
 // A path cell within 1e-4 of v: the rounding of a path point lies within that reach of v.
 bool OnPath(Vector3 v, const CellIndex<Vector3>& path) {
-  return path.First(v, 1e-3f, [v](Vector3 p) {
-    return std::fabs(v.x - RoundHalfEven(p.x)) < 1e-4f && std::fabs(v.z - RoundHalfEven(p.z)) < 1e-4f;
-  }).has_value();
+  return path
+      .First(v, 1e-3f,
+             [v](Vector3 p) {
+               return std::fabs(v.x - RoundHalfEven(p.x)) < 1e-4f &&
+                      std::fabs(v.z - RoundHalfEven(p.z)) < 1e-4f;
+             })
+      .has_value();
 }
 
 // Takes a land tile or bridge off its hole's lists and removes it.
@@ -44,7 +48,8 @@ bool LMGeneration::CheckObstaclePosition(Vector3 vector, bool daily, const Hole&
   return ObstacleBlocked(vector, daily, building, PathsInPlay(daily, building));
 }
 
-std::vector<const CellIndex<Vector3>*> LMGeneration::PathsInPlay(bool daily, const Hole& building) const {
+std::vector<const CellIndex<Vector3>*> LMGeneration::PathsInPlay(bool daily,
+                                                                 const Hole& building) const {
   cells_.paths.Trim();
   std::vector<const CellIndex<Vector3>*> paths;
   if (daily) {
@@ -60,16 +65,21 @@ bool LMGeneration::ObstacleBlocked(Vector3 vector, bool daily, const Hole& build
                                    const std::vector<const CellIndex<Vector3>*>& paths) const {
   // The cells around the markers of the hole being built stay free, so the build of a hole never
   // depends on which hole the player is on.
-  if (!daily && (InBlockAround(vector, building.startPosition) || InBlockAround(vector, building.endPosition)))
+  if (!daily && (InBlockAround(vector, building.startPosition) ||
+                 InBlockAround(vector, building.endPosition)))
     return true;
   for (const CellIndex<Vector3>* path : paths)
     if (OnPath(vector, *path)) return true;
   if (daily) return false;
   cells_.markers.Sync(Obstacle::obstacles, Scene::FreeEpoch(),
                       [](const Obstacle* o) { return o->transform().position(); });
-  return cells_.markers.First(vector, 1e-2f, [vector](const Obstacle* o) {
-    return !o->destroyed() && !o->gameObject().destroyed() && o->transform().position() == vector;
-  }).has_value();
+  return cells_.markers
+      .First(vector, 1e-2f,
+             [vector](const Obstacle* o) {
+               return !o->destroyed() && !o->gameObject().destroyed() &&
+                      o->transform().position() == vector;
+             })
+      .has_value();
 }
 
 void LMGeneration::SpawnObstacleCluster(int numberOfObstacles, Vector3 startPosition, int& supply,
@@ -104,13 +114,15 @@ void LMGeneration::SpawnObstacleCluster(int numberOfObstacles, Vector3 startPosi
       w.z += 2;
       continue;
     }
-    if (auto hit = ProbeDown(m.scene(), {w.x, 1, w.z}, 3, m.groundMask); hit && !hit->gameObject().CompareTag(kGridTag)) {
+    if (auto hit = ProbeDown(m.scene(), {w.x, 1, w.z}, 3, m.groundMask);
+        hit && !hit->gameObject().CompareTag(kGridTag)) {
       GameObject& land = hit->gameObject();
       // Land of other campaign holes is never removed.
       if (!daily && OwningHole(land) != &parent) continue;
       RemoveLand(land);
     }
-    GameObject* marker = m.scene().Instantiate(*obstacleTile, cell, obstacleTile->transform().rotation());
+    GameObject* marker =
+        m.scene().Instantiate(*obstacleTile, cell, obstacleTile->transform().rotation());
     marker->transform().SetParent(&parent.transform(), true);
     if (Obstacle* o = marker->GetComponent<Obstacle>()) parent.obstacles.push_back(o);
     --supply;

@@ -24,31 +24,33 @@ std::vector<Shape*> LMGeneration::GetPalletteForHole(int hole, SeedRandom& seed,
 }
 
 Shape* LMGeneration::GetShapeForPalette(int forHole, bool useRestrictions,
-                                        const std::vector<Shape*>& currentShapes, SeedRandom& seed) {
+                                        const std::vector<Shape*>& currentShapes,
+                                        SeedRandom& seed) {
   if (levelShapes.empty()) {
     Log::Error("LM::GetShapeForPalette - there are no shape templates");
     return nullptr;
   }
   if (useRestrictions)
     for (Shape* s : levelShapes)
-      if (s->minimumHole == forHole && GetCountInPalette(s->shapeType, currentShapes) == 0) return s;
+      if (s->minimumHole == forHole && GetCountInPalette(s->shapeType, currentShapes) == 0)
+        return s;
 
   int count = static_cast<int>(levelShapes.size());
   int index = seed.GetRandom(0, count, RandomReason::PalletteGeneration);
   for (int attempt = 0; attempt < count; ++attempt) {
     Shape* c = levelShapes[static_cast<size_t>(index)];
     if (!useRestrictions) return c;
-    if (forHole < c->minimumHole || GetCountInPalette(c->shapeType, currentShapes) >= c->maxPerPallette) {
+    if (forHole < c->minimumHole ||
+        GetCountInPalette(c->shapeType, currentShapes) >= c->maxPerPallette) {
       index = (index + 1) % count;
       continue;
     }
     // A candidate over its difficulty cap is refused on every remaining attempt: the walk ends
     // in the fallback.
-    bool overCap =
-        (c->difficulty == ShapeDifficulty::Medium &&
-         numMedium >= GetMaxDifficultyPieces(ShapeDifficulty::Medium, forHole)) ||
-        (c->difficulty == ShapeDifficulty::Hard &&
-         numHard >= GetMaxDifficultyPieces(ShapeDifficulty::Hard, forHole));
+    bool overCap = (c->difficulty == ShapeDifficulty::Medium &&
+                    numMedium >= GetMaxDifficultyPieces(ShapeDifficulty::Medium, forHole)) ||
+                   (c->difficulty == ShapeDifficulty::Hard &&
+                    numHard >= GetMaxDifficultyPieces(ShapeDifficulty::Hard, forHole));
     if (overCap) continue;
     return c;
   }
@@ -68,8 +70,8 @@ Shape* LMGeneration::GetEasyShape(SeedRandom& seed) {
 }
 
 int LMGeneration::GetCountInPalette(ShapeType t, const std::vector<Shape*>& pallette) {
-  return static_cast<int>(
-      std::count_if(pallette.begin(), pallette.end(), [t](const Shape* s) { return s && s->shapeType == t; }));
+  return static_cast<int>(std::count_if(pallette.begin(), pallette.end(),
+                                        [t](const Shape* s) { return s && s->shapeType == t; }));
 }
 
 Shape* LMGeneration::FindLevelShape(ShapeType t) const {

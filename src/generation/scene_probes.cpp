@@ -8,8 +8,8 @@
 
 namespace brevant {
 
-std::optional<RaycastHit> ProbeDown(const Scene& scene, Vector3 origin, float length, LayerMask mask,
-                                    QueryTriggerInteraction triggers) {
+std::optional<RaycastHit> ProbeDown(const Scene& scene, Vector3 origin, float length,
+                                    LayerMask mask, QueryTriggerInteraction triggers) {
   Scene& s = const_cast<Scene&>(scene);
   return s.physics().Raycast(origin, Vector3::Down(), length, mask, triggers,
                              [](const BoxCollider& c) { return !c.gameObject().destroyed(); });

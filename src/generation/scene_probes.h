@@ -3,9 +3,9 @@
 
 #include <optional>
 
+#include "platform/math/vector.h"
 #include "platform/physics/layers.h"
 #include "platform/physics/physics.h"
-#include "platform/math/vector.h"
 
 namespace brevant {
 
@@ -15,8 +15,9 @@ class Scene;
 
 // The nearest hit of a straight-down ray that is not on an object already marked for removal:
 // a build that runs at once must not see land it has just removed.
-std::optional<RaycastHit> ProbeDown(const Scene& scene, Vector3 origin, float length, LayerMask mask,
-                                    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+std::optional<RaycastHit> ProbeDown(
+    const Scene& scene, Vector3 origin, float length, LayerMask mask,
+    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
 // The hole an object belongs to: the first Hole on it or on one of its parents.
 Hole* OwningHole(const GameObject& object);

@@ -8,8 +8,13 @@ namespace brevant {
 
 // What a draw is for. Every reason shares the one counter; the reason never changes a result.
 enum class RandomReason : std::int32_t {
-  Obstacle = 0, PalletteShuffle = 1, PalletteGeneration = 2, Unfold = 3, BonusTile = 4,
-  GroundPlacement = 5, LandSides = 6,
+  Obstacle = 0,
+  PalletteShuffle = 1,
+  PalletteGeneration = 2,
+  Unfold = 3,
+  BonusTile = 4,
+  GroundPlacement = 5,
+  LandSides = 6,
 };
 
 // The 32-bit xxHash of one 4-byte little-endian value.

@@ -38,7 +38,8 @@ class Replay {
     for (size_t slot = 0; slot < hole_.palletteUsed.size(); ++slot) {
       Shape* t = lm_.FindLevelShape(static_cast<ShapeType>(hole_.palletteUsed[slot]));
       if (!t) return Fail("no template for palette slot " + std::to_string(slot));
-      GameObject* copy = lm_.scene().Instantiate(t->gameObject(), {0, -100, 0}, Quaternion::Identity());
+      GameObject* copy =
+          lm_.scene().Instantiate(t->gameObject(), {0, -100, 0}, Quaternion::Identity());
       Shape* live = copy->GetComponent<Shape>();
       live->SetLayer(Layers::NameToLayer(PALLETTE_SHAPES_LAYER), nullptr);
       lm_.levelShapesInPlay.push_back(live);
@@ -46,11 +47,14 @@ class Replay {
     const Vector3 start = hole_.startPosition->position();
     Shape* previous = nullptr;
     for (size_t i = 0; i < hole_.shapeOrder.size(); ++i) {
-      std::string who = "shape " + std::to_string(i + 1) + " (" + std::string(ToString(hole_.shapeOrder[i])) + ")";
-      if (i >= hole_.hintSlotOrder.size() || i >= hole_.unfoldPlaces.size() || i >= hole_.parUnfoldSequence.size())
+      std::string who = "shape " + std::to_string(i + 1) + " (" +
+                        std::string(ToString(hole_.shapeOrder[i])) + ")";
+      if (i >= hole_.hintSlotOrder.size() || i >= hole_.unfoldPlaces.size() ||
+          i >= hole_.parUnfoldSequence.size())
         return Fail(who + " has no complete record");
       size_t slot = static_cast<size_t>(hole_.hintSlotOrder[i]);
-      if (slot >= lm_.levelShapesInPlay.size()) return Fail(who + " names slot " + std::to_string(slot));
+      if (slot >= lm_.levelShapesInPlay.size())
+        return Fail(who + " names slot " + std::to_string(slot));
       Shape& s = *lm_.levelShapesInPlay[slot];
       if (s.shapeType != hole_.shapeOrder[i] || s.inPlay)
         return Fail(who + ": slot " + std::to_string(slot) + " does not offer it");
@@ -61,8 +65,10 @@ class Replay {
       if (previous)
         for (const Transform* f : previous->lastDetatched) spots.push_back(f->position());
       Vector3 target = start + hole_.unfoldPlaces[i];
-      auto spot = std::find_if(spots.begin(), spots.end(), [target](Vector3 p) { return SameCell(p, target); });
-      if (spot == spots.end()) return Fail(who + ": its drop cell " + CellText(target) + " is not offered");
+      auto spot = std::find_if(spots.begin(), spots.end(),
+                               [target](Vector3 p) { return SameCell(p, target); });
+      if (spot == spots.end())
+        return Fail(who + ": its drop cell " + CellText(target) + " is not offered");
 
       s.transform().SetParent(nullptr, true);
       s.transform().SetLocalScale(Vector3::One());
@@ -83,7 +89,8 @@ class Replay {
       const auto& dirs = list[seq].directions;
       for (size_t k = 0; k < dirs.size(); ++k) {
         if (!Roll(driver_, s, dirs[k]))
-          return Fail(who + ": roll " + std::to_string(k + 1) + " (" + std::string(ToString(dirs[k])) + ") is refused");
+          return Fail(who + ": roll " + std::to_string(k + 1) + " (" +
+                      std::string(ToString(dirs[k])) + ") is refused");
         if (s.CheckWin()) return Pass();
       }
       if (i + 1 < hole_.shapeOrder.size() && s.HasValidMove())

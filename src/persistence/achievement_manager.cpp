@@ -19,7 +19,8 @@ std::vector<Achievement> AchievementManager::GameAchievements(const ServiceSetti
       {"THEME", "Full Spectrum", "Solve a hole with every theme unlocked", {}},
   };
   for (Achievement& a : list)
-    if (auto it = settings.achievementIds.find(a.id); it != settings.achievementIds.end()) a.googlePlayID = it->second;
+    if (auto it = settings.achievementIds.find(a.id); it != settings.achievementIds.end())
+      a.googlePlayID = it->second;
   return list;
 }
 
@@ -34,8 +35,10 @@ AchievementData* AchievementManager::GetData(SaveData& data, const std::string& 
   return it == data.achievementData.end() ? nullptr : &*it;
 }
 
-void AchievementManager::UnlockAchievement(const std::string& id, SaveData& data, GameServices* services) const {
-  auto a = std::find_if(achievements.begin(), achievements.end(), [&](const Achievement& x) { return x.id == id; });
+void AchievementManager::UnlockAchievement(const std::string& id, SaveData& data,
+                                           GameServices* services) const {
+  auto a = std::find_if(achievements.begin(), achievements.end(),
+                        [&](const Achievement& x) { return x.id == id; });
   if (a == achievements.end()) return;
   AchievementData* record = GetData(data, id);
   if (!record) {

@@ -13,7 +13,7 @@ struct SaveData;
 struct ServiceSettings;
 
 struct Achievement {
-  std::string id;          // the game's key: "DAILY", "SPARE", ...
+  std::string id;  // the game's key: "DAILY", "SPARE", ...
   std::string publicName;
   std::string description;
   std::string googlePlayID;  // the service's identifier (a setting)

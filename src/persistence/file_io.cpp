@@ -30,13 +30,14 @@ void FileIO::Initialise() {
   clouddata["HoleData.Data"] = "";
 }
 
-void FileIO::SaveGameData(const std::string& fname, std::string textdata, bool includeLocalSave, bool,
-                          bool bypassRateLimits, double unscaledTime, SystemTime now) {
+void FileIO::SaveGameData(const std::string& fname, std::string textdata, bool includeLocalSave,
+                          bool, bool bypassRateLimits, double unscaledTime, SystemTime now) {
   if (services_ != nullptr && services_->IsAuthenticated() && cloudWritesAllowed) {
     if (bypassRateLimits || unscaledTime > lastGoogleCloudSave + GOOGLE_PLAY_SAVE_GAME_LIMIT) {
       Log::Info("Saving google play");
       lastGoogleCloudSave = unscaledTime;
-      // With a local save, the bytes are those the writer has archived by the time the open answers.
+      // With a local save, the bytes are those the writer has archived by the time the open
+      // answers.
       if (!includeLocalSave) cachedGooglePlaySaveBytes = CompressString(textdata, now);
       services_->SavedGame().OpenWithAutomaticConflictResolution(
           fname, DataSource::ReadCacheOrNetwork, ConflictResolutionStrategy::UseLongestPlaytime,
@@ -61,7 +62,9 @@ void FileIO::DiscardLocalSaves() {
   if (writer_) writer_->Discard();
 }
 
-SaveWriter::Counts FileIO::LocalSaveCounts() const { return writer_ ? writer_->counts() : SaveWriter::Counts{}; }
+SaveWriter::Counts FileIO::LocalSaveCounts() const {
+  return writer_ ? writer_->counts() : SaveWriter::Counts{};
+}
 
 void FileIO::OnOpenedForSave(SavedGameRequestStatus status, const SavedGameMetadata& game) {
   if (status != SavedGameRequestStatus::Success || services_ == nullptr) return;
@@ -77,15 +80,16 @@ void FileIO::OnOpenedForSave(SavedGameRequestStatus status, const SavedGameMetad
   SavedGameMetadataUpdate update;
   update.description = kCloudDescription;
   // Whatever is cached now is committed: a save that started meanwhile wins.
-  services_->SavedGame().CommitUpdate(game, update, cachedGooglePlaySaveBytes,
-                                      [](SavedGameRequestStatus done, const SavedGameMetadata&) {
-                                        Log::Info(std::string("Save data committed to Google Play: ") +
-                                                  StatusName(done));
-                                      });
+  services_->SavedGame().CommitUpdate(
+      game, update, cachedGooglePlaySaveBytes,
+      [](SavedGameRequestStatus done, const SavedGameMetadata&) {
+        Log::Info(std::string("Save data committed to Google Play: ") + StatusName(done));
+      });
   Log::Info("Saving data to google play");
 }
 
-void FileIO::FetchGooglePlayCloudData(const std::string& filename, std::function<void(const std::string&)> callback) {
+void FileIO::FetchGooglePlayCloudData(const std::string& filename,
+                                      std::function<void(const std::string&)> callback) {
   if (cachedGooglePlayLoadCallback) {
     Log::Error("A load callback was already in progress! Ignoring load request.");
     return;

@@ -31,8 +31,9 @@ class FileIO {
   // unscaled time ago (and `bypassRateLimits` is off); then, if `includeLocalSave`, hands the text
   // to the writer thread, which archives it and replaces the local file `fname` (a failure there
   // is logged and leaves the old file whole). `includeCloudSave` does not change what is written.
-  void SaveGameData(const std::string& fname, std::string textdata, bool includeLocalSave, bool includeCloudSave,
-                    bool bypassRateLimits, double unscaledTime, SystemTime now);
+  void SaveGameData(const std::string& fname, std::string textdata, bool includeLocalSave,
+                    bool includeCloudSave, bool bypassRateLimits, double unscaledTime,
+                    SystemTime now);
   // Returns once the local saves handed over are on disk (or have failed).
   void WaitForLocalSaves();
   // Forgets a local save that has not begun and waits for the one being written.
@@ -42,7 +43,8 @@ class FileIO {
 
   // Starts fetching the cloud saved game's text; `callback` gets it on a later frame. Refused
   // while another fetch is pending or when the player is not signed in.
-  void FetchGooglePlayCloudData(const std::string& filename, std::function<void(const std::string&)> callback);
+  void FetchGooglePlayCloudData(const std::string& filename,
+                                std::function<void(const std::string&)> callback);
   bool LoadPending() const { return static_cast<bool>(cachedGooglePlayLoadCallback); }
 
   const std::filesystem::path& DataFolder() const { return dataFolder_; }

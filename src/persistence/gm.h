@@ -31,7 +31,7 @@ struct GmHooks {
   std::function<void(const SaveData&)> applyQuality;
   std::function<void(float decibels)> setMusicVolume;
   std::function<void()> onReset;  // forget UI state, stop tweens, select theme 0, reload the scene
-  std::function<void()> loadFriendsScores;   // after sign-in, and on a resume after 5 minutes
+  std::function<void()> loadFriendsScores;    // after sign-in, and on a resume after 5 minutes
   std::function<void()> cancelNotifications;  // at start-up and on every pause and resume
   std::function<void()> scheduleReminders;    // on pause, when the player accepted reminders
   std::function<void()> refreshSignInButton;  // after the settings' sign-in toggle
@@ -39,7 +39,7 @@ struct GmHooks {
 
 struct GmOptions {
   std::filesystem::path dataFolder;
-  GameServices* services = nullptr;  // optional; must outlive the GM
+  GameServices* services = nullptr;   // optional; must outlive the GM
   std::function<SystemTime()> clock;  // local "now"; the system clock when empty
   GmPlatform platform{};
 };

@@ -37,7 +37,8 @@ void GMAds::SetRewardedVideo(RewardedVideoService* service) {
 void GMAds::InitAds() {
   if (!videos_ || gm().isFireTV) return;
   const NativeBridge* bridge = gm().platform.bridge;
-  videos_->Init(gm().platform.settings.rewardedVideoAppKey, bridge ? bridge->Device().name : std::string());
+  videos_->Init(gm().platform.settings.rewardedVideoAppKey,
+                bridge ? bridge->Device().name : std::string());
 }
 
 void GMAds::SubscribeAdEvents() {
@@ -88,7 +89,8 @@ void GMAds::OnVideoClosed() {
   lastAdWatch = static_cast<float>(Time::time());
   const bool earned = watchingAdAwardPlayer;
   watchingAdAwardPlayer = false;
-  // Taken before it is called: a second close, or a video the answer starts, cannot answer it again.
+  // Taken before it is called: a second close, or a video the answer starts, cannot answer it
+  // again.
   std::function<void(bool)> answer = std::move(adCallback);
   adCallback = nullptr;
   if (answer) answer(earned);

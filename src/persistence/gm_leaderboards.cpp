@@ -14,7 +14,8 @@ const char* TrueFalse(bool b) { return b ? "True" : "False"; }
 
 // The first row of `rows` for the player `id`, or null.
 LeaderboardFriendScore* RowOf(std::vector<LeaderboardFriendScore>& rows, const std::string& id) {
-  auto it = std::find_if(rows.begin(), rows.end(), [&](const LeaderboardFriendScore& r) { return r.id == id; });
+  auto it = std::find_if(rows.begin(), rows.end(),
+                         [&](const LeaderboardFriendScore& r) { return r.id == id; });
   return it == rows.end() ? nullptr : &*it;
 }
 
@@ -47,11 +48,13 @@ void GMLeaderboards::OnFriendsLoaded(bool success) {
   GameServices* services = gm().services();
   if (!services) return;
   const std::vector<PlayerProfile> friends = services->Friends();
-  Log::Info(success ? "Loaded " + std::to_string(friends.size()) + " friends" : std::string("Loading friends failed"));
+  Log::Info(success ? "Loaded " + std::to_string(friends.size()) + " friends"
+                    : std::string("Loading friends failed"));
   if (!success || friends.empty()) return;
   friendsIDs = friends;
-  services->LoadFriendScores(gm().platform.settings.campaignBoard,
-                             [this](bool, std::vector<LeaderboardScore> scores) { OnFriendScores(scores); });
+  services->LoadFriendScores(
+      gm().platform.settings.campaignBoard,
+      [this](bool, std::vector<LeaderboardScore> scores) { OnFriendScores(scores); });
 }
 
 void GMLeaderboards::OnFriendScores(const std::vector<LeaderboardScore>& scores) {
@@ -72,7 +75,9 @@ void GMLeaderboards::OnFriendScores(const std::vector<LeaderboardScore>& scores)
     }
   }
   std::sort(friendsScores.begin(), friendsScores.end(),
-            [](const LeaderboardFriendScore& a, const LeaderboardFriendScore& b) { return a.score < b.score; });
+            [](const LeaderboardFriendScore& a, const LeaderboardFriendScore& b) {
+              return a.score < b.score;
+            });
   // The rows arrive frames after the leaderboard asked for them: an open one shows them now.
   if (repopulateLeaderboard) repopulateLeaderboard();
 }
@@ -86,7 +91,8 @@ void GMLeaderboards::LoadAndroidAvatars() {
       row->avatar = f.picture;
     }
   }
-  if (localPlayerScore && !localPlayerScore->avatar) localPlayerScore->avatar = services->LocalUser().picture;
+  if (localPlayerScore && !localPlayerScore->avatar)
+    localPlayerScore->avatar = services->LocalUser().picture;
 }
 
 void GMLeaderboards::ProcessAuthentication(bool success) {
@@ -121,9 +127,15 @@ void GMLeaderboards::TryOpenGoogleLeaderboards(GooglePlayLeaderboardType type) {
   }
   const ServiceSettings& s = gm().platform.settings;
   switch (type) {
-    case GooglePlayLeaderboardType::All: services->ShowLeaderboards({}); break;
-    case GooglePlayLeaderboardType::Campaign: services->ShowLeaderboards(s.campaignBoard); break;
-    case GooglePlayLeaderboardType::Daily: services->ShowLeaderboards(s.dailyCountBoard); break;
+    case GooglePlayLeaderboardType::All:
+      services->ShowLeaderboards({});
+      break;
+    case GooglePlayLeaderboardType::Campaign:
+      services->ShowLeaderboards(s.campaignBoard);
+      break;
+    case GooglePlayLeaderboardType::Daily:
+      services->ShowLeaderboards(s.dailyCountBoard);
+      break;
   }
 }
 

@@ -19,8 +19,8 @@ class GM;
 struct LeaderboardFriendScore {
   std::string name;
   int score = 0;
-  std::string id;  // the player's id at the service
-  bool own = false;  // the local player's row
+  std::string id;       // the player's id at the service
+  bool own = false;     // the local player's row
   Texture2DRef avatar;  // may be missing
 
   LeaderboardFriendScore() = default;

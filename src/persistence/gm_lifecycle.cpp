@@ -34,7 +34,9 @@ Preferences& GMLifecycle::Prefs() {
   return *slot;
 }
 
-bool GMLifecycle::IsSignedIn() const { return gm().services() && gm().services()->IsAuthenticated(); }
+bool GMLifecycle::IsSignedIn() const {
+  return gm().services() && gm().services()->IsAuthenticated();
+}
 
 SystemTime GMLifecycle::GetNowTime() const { return gm().Now(); }
 
@@ -49,7 +51,8 @@ void GMLifecycle::Create() {
   Log::Info("Set up Google Play Games platform");
   if (platform.bridge) platform.bridge->SetAlertTheme(5);
   const std::string model = platform.bridge ? platform.bridge->Device().model : std::string();
-  stencilDriverIssues = model.find("Nexus S") != std::string::npos || model.find("Nexus 4") != std::string::npos;
+  stencilDriverIssues =
+      model.find("Nexus S") != std::string::npos || model.find("Nexus 4") != std::string::npos;
   // The end of loading links the achievements to the record and applies the quality setting.
   achievementManager.achievements = AchievementManager::GameAchievements(platform.settings);
   if (!gm().hooks.giveAchievements)
@@ -58,7 +61,8 @@ void GMLifecycle::Create() {
 }
 
 bool GMLifecycle::DetectAndroidTV() const {
-  const std::optional<bool> tv = platform.bridge ? platform.bridge->IsTelevision() : std::optional<bool>(false);
+  const std::optional<bool> tv =
+      platform.bridge ? platform.bridge->IsTelevision() : std::optional<bool>(false);
   if (tv) {
     Log::Info(*tv ? "This is an AndroidTV device" : "This is NOT an AndroidTV device");
     return *tv;
@@ -66,7 +70,8 @@ bool GMLifecycle::DetectAndroidTV() const {
   Log::Warning("Failed android tv check - is this an old version of Android?");
   const std::string model = platform.bridge ? platform.bridge->Device().model : std::string();
   const bool fallback = model.find("Android TV") != std::string::npos || model == "Google ADT-1";
-  Log::Info(fallback ? "This is an AndroidTV device (FALLBACK)" : "This is NOT an AndroidTV device (FALLBACK)");
+  Log::Info(fallback ? "This is an AndroidTV device (FALLBACK)"
+                     : "This is NOT an AndroidTV device (FALLBACK)");
   return fallback;
 }
 
@@ -77,7 +82,8 @@ bool GMLifecycle::IsFireTVCheck() const {
 }
 
 void GMLifecycle::OnSignInAnswer(bool success, bool firstRun) {
-  Log::Info(std::string(firstRun ? "Authenticate on first run: " : "Authenticate on boot: ") + TrueFalse(success));
+  Log::Info(std::string(firstRun ? "Authenticate on first run: " : "Authenticate on boot: ") +
+            TrueFalse(success));
   Prefs().SetInt(kSignedInKey, success ? 1 : 0);
   Prefs().Save();
   receivedResponseFromGoogle = true;
@@ -109,8 +115,8 @@ Routine GMLifecycle::StartUp() {
     float waited = 0;
     while (!receivedResponseFromGoogle) {
       if (waited >= kSignInWait) {
-        Log::Warning("GM - no answer from the sign-in after " + std::to_string(static_cast<int>(kSignInWait)) +
-                     " s; starting signed out");
+        Log::Warning("GM - no answer from the sign-in after " +
+                     std::to_string(static_cast<int>(kSignInWait)) + " s; starting signed out");
         ++signInAttempt_;
         if (services) services->SignOut();
         receivedResponseFromGoogle = true;
@@ -169,8 +175,9 @@ Routine GMLifecycle::StartUp() {
   m.saveData.launches += 1;
   if (m.saveData.launches == 1) {
     const DeviceInfo device = platform.bridge ? platform.bridge->Device() : DeviceInfo{};
-    LogAnalytics("Install",
-                 {{"DeviceModel", device.model}, {"DeviceName", device.name}, {"Platform", device.platform}});
+    LogAnalytics("Install", {{"DeviceModel", device.model},
+                             {"DeviceName", device.name},
+                             {"Platform", device.platform}});
   }
 }
 
@@ -199,9 +206,11 @@ void GMLifecycle::OnApplicationPause(bool pauseStatus) {
   }
   awakeFromPause = true;
   lastPauseDuration = now - pauseTime;
-  const auto minutes = std::chrono::duration_cast<std::chrono::duration<double, std::ratio<60>>>(lastPauseDuration);
+  const auto minutes =
+      std::chrono::duration_cast<std::chrono::duration<double, std::ratio<60>>>(lastPauseDuration);
   if (minutes.count() > 5) {
-    Log::Info("** Reloading friends due to pause for > 5 mins : " + std::to_string(minutes.count()));
+    Log::Info("** Reloading friends due to pause for > 5 mins : " +
+              std::to_string(minutes.count()));
     if (m.hooks.loadFriendsScores) m.hooks.loadFriendsScores();
   }
 }

@@ -94,7 +94,8 @@ class GMLifecycle {
   void SetGameRated();
   void EmailNewSupportTicket();
   void OpenURL(const std::string& url);
-  // The share sheet: the text, subject "#BREVANT", title "Brevant" and the file (capture/gm_share.cpp).
+  // The share sheet: the text, subject "#BREVANT", title "Brevant" and the file
+  // (capture/gm_share.cpp).
   void ShareScreenshot(const std::string& shareText, const std::string& fileName);
   void ShowAlert(const std::string& languageKeyBody, const std::string& languageKeyHeader);
   void ToggleGooglePlayGames();

@@ -25,10 +25,12 @@ void GM::LoadGame() {
   LocalReadResult read = ReadLocalRecord(stored.text);
   // The next save replaces the file, so what could not be read is kept for a later look first;
   // if it cannot be kept, it is not saved over either.
-  const bool unreadable = stored.kind == StoredSave::Kind::Unreadable || read.verdict == LocalReadVerdict::Unreadable;
+  const bool unreadable =
+      stored.kind == StoredSave::Kind::Unreadable || read.verdict == LocalReadVerdict::Unreadable;
   if (unreadable && !SetAsideUnreadable(path))
-    RefuseSaving("The save file " + path.string() +
-                 " could not be read and cannot be kept aside; the game goes on without saving over it");
+    RefuseSaving(
+        "The save file " + path.string() +
+        " could not be read and cannot be kept aside; the game goes on without saving over it");
   FinishLoad(std::move(read));
 }
 
@@ -81,7 +83,8 @@ void GM::MergeDataFromCloud() {
 
 void GM::StartCloudLoad() {
   attemptingGooglePlayLoad = true;
-  fileIO_.FetchGooglePlayCloudData(kSaveFileName, [this](const std::string& s) { OnCompletedGooglePlayLoad(s); });
+  fileIO_.FetchGooglePlayCloudData(kSaveFileName,
+                                   [this](const std::string& s) { OnCompletedGooglePlayLoad(s); });
 }
 
 void GM::OnCompletedGooglePlayLoad(const std::string& s) {

@@ -11,10 +11,13 @@ std::string GMLifecycle::Localized(const std::string& key) const {
   return platform.localize ? platform.localize(key) : key;
 }
 
-bool GMLifecycle::ShouldWeShowRateUs() const { return !gm().saveData.beenRated && somethingCoolHappened; }
+bool GMLifecycle::ShouldWeShowRateUs() const {
+  return !gm().saveData.beenRated && somethingCoolHappened;
+}
 
 void GMLifecycle::OnClickedRateUs() {
-  if (platform.bridge && !platform.settings.storePage.empty()) platform.bridge->OpenURL(platform.settings.storePage);
+  if (platform.bridge && !platform.settings.storePage.empty())
+    platform.bridge->OpenURL(platform.settings.storePage);
   gm().saveData.beenRated = true;
   gm().SaveGame(false, false);
 }
@@ -26,19 +29,23 @@ void GMLifecycle::EmailNewSupportTicket() {
   if (!platform.bridge) return;
   const DeviceInfo device = platform.bridge->Device();
   const std::string rule = "----------------------------------------------------------";
-  const std::string body = rule + "<br>Please leave this intact...<br>Operating System:" + device.operatingSystem +
-                           " App version:" + buildVersion() + " Device:" + device.model +
-                           "<br><br>Please describe your issue below:<br>" + rule + "<br><br>";
-  platform.bridge->ComposeEmail(platform.settings.supportEmail, platform.settings.supportSubject, body);
+  const std::string body =
+      rule + "<br>Please leave this intact...<br>Operating System:" + device.operatingSystem +
+      " App version:" + buildVersion() + " Device:" + device.model +
+      "<br><br>Please describe your issue below:<br>" + rule + "<br><br>";
+  platform.bridge->ComposeEmail(platform.settings.supportEmail, platform.settings.supportSubject,
+                                body);
 }
 
 void GMLifecycle::OpenURL(const std::string& url) {
   if (platform.bridge) platform.bridge->OpenURL(url);
 }
 
-void GMLifecycle::ShowAlert(const std::string& languageKeyBody, const std::string& languageKeyHeader) {
+void GMLifecycle::ShowAlert(const std::string& languageKeyBody,
+                            const std::string& languageKeyHeader) {
   if (platform.bridge)
-    platform.bridge->ShowAlert(Localized(languageKeyHeader), Localized(languageKeyBody), Localized("OK"));
+    platform.bridge->ShowAlert(Localized(languageKeyHeader), Localized(languageKeyBody),
+                               Localized("OK"));
 }
 
 void GMLifecycle::ToggleGooglePlayGames() {
@@ -74,7 +81,8 @@ void GMLifecycle::LogAnalytics(const std::string& eventName, AnalyticsData data)
   SetAnalyticsValue(data, "AdsSkips", d.adCountSkip);
   if (!platform.analytics) return;
   const AnalyticsResult r = platform.analytics->CustomEvent(eventName, data);
-  if (r != AnalyticsResult::OK) Log::Error("Analytics: " + eventName + " " + AnalyticsResultName(r));
+  if (r != AnalyticsResult::OK)
+    Log::Error("Analytics: " + eventName + " " + AnalyticsResultName(r));
 }
 
 void GMLifecycle::UnlockAchievement(const std::string& id) {

@@ -12,7 +12,9 @@ void GM::ResetAllGameData() {
   std::error_code ec;
   for (const char* name : {kSaveFileName, kLegacyHoleFileName}) {
     std::filesystem::remove(SaveFilePath(dataFolder_, name), ec);
-    if (ec) Log::Warning("GM::ResetAllGameData - could not delete " + std::string(name) + ": " + ec.message());
+    if (ec)
+      Log::Warning("GM::ResetAllGameData - could not delete " + std::string(name) + ": " +
+                   ec.message());
   }
   fileIO_.ClearCloudData();
   resetThisRun = true;

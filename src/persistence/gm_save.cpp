@@ -77,7 +77,8 @@ void GM::SaveGame(bool includeCloud, bool bypassRateLimits) {
   // thread's work.
   std::string text = WriteSaveJson(saveData, lastTextBytes_ + lastTextBytes_ / 8);
   lastTextBytes_ = text.size();
-  fileIO_.SaveGameData(kSaveFileName, std::move(text), true, false, bypassRateLimits, unscaledTime_, now);
+  fileIO_.SaveGameData(kSaveFileName, std::move(text), true, false, bypassRateLimits, unscaledTime_,
+                       now);
 }
 
 void GM::WaitForSaves() { fileIO_.WaitForLocalSaves(); }

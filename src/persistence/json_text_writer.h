@@ -15,7 +15,8 @@ class JsonTextWriter {
  public:
   JsonTextWriter(bool pretty, bool typeHints) : pretty_(pretty), typeHints_(typeHints) {}
 
-  // Opens an object; `typeName` is written as "@type" when type hints are on (dictionaries pass "").
+  // Opens an object; `typeName` is written as "@type" when type hints are on (dictionaries pass
+  // "").
   void BeginObject(std::string_view typeName = {});
   void EndObject();
   void BeginArray();

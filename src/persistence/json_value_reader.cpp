@@ -91,13 +91,15 @@ Json ParseLimitedJson(std::string_view text, JsonLimits limits) {
 std::int64_t ReadInt64(const Json& v, const char* field) {
   if (v.is_number_unsigned()) {
     const auto u = v.get<std::uint64_t>();
-    if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) Fail(field, "number too large");
+    if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+      Fail(field, "number too large");
     return static_cast<std::int64_t>(u);
   }
   if (v.is_number_integer()) return v.get<std::int64_t>();
   if (v.is_number_float()) {
     const double d = std::nearbyint(v.get<double>());
-    if (!(d >= -9.2233720368547758e18 && d < 9.2233720368547758e18)) Fail(field, "number out of range");
+    if (!(d >= -9.2233720368547758e18 && d < 9.2233720368547758e18))
+      Fail(field, "number out of range");
     return static_cast<std::int64_t>(d);
   }
   Fail(field, std::string("expected a number, got ") + v.type_name());
@@ -105,7 +107,8 @@ std::int64_t ReadInt64(const Json& v, const char* field) {
 
 int ReadInt32(const Json& v, const char* field) {
   const std::int64_t n = ReadInt64(v, field);
-  if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) Fail(field, "number out of range");
+  if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+    Fail(field, "number out of range");
   return static_cast<int>(n);
 }
 

@@ -39,8 +39,9 @@ StoredSave ReadStoredSave(const std::filesystem::path& path) {
   LogUnzipResult(unzipped);
   if (!HoldsText(unzipped.status) || unzipped.text.empty()) {
     stored.kind = StoredSave::Kind::Unreadable;
-    stored.problem = unzipped.text.empty() && HoldsText(unzipped.status) ? "the archive holds no text"
-                                                                          : Describe(unzipped.status);
+    stored.problem = unzipped.text.empty() && HoldsText(unzipped.status)
+                         ? "the archive holds no text"
+                         : Describe(unzipped.status);
     return stored;
   }
   stored.kind = StoredSave::Kind::Text;
@@ -51,10 +52,12 @@ StoredSave ReadStoredSave(const std::filesystem::path& path) {
 
 std::optional<std::filesystem::path> SetAsideUnreadable(const std::filesystem::path& path) {
   for (int n = 1; n <= kMostUnreadableCopies; ++n) {
-    const std::filesystem::path copy = path.string() + kUnreadableSuffix + (n == 1 ? "" : "." + std::to_string(n));
+    const std::filesystem::path copy =
+        path.string() + kUnreadableSuffix + (n == 1 ? "" : "." + std::to_string(n));
     switch (MoveWithoutReplacing(path, copy)) {
       case MoveAsideResult::Moved:
-        Log::Warning("The save file " + path.string() + " could not be read; its bytes are kept in " + copy.string());
+        Log::Warning("The save file " + path.string() +
+                     " could not be read; its bytes are kept in " + copy.string());
         return copy;
       case MoveAsideResult::Exists:
         continue;

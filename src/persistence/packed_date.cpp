@@ -39,7 +39,9 @@ Civil CivilFromDays(std::int64_t z) {
   return {y + (m <= 2), m, d};
 }
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 // UTC ticks -> local wall ticks through localtime_r.
 std::int64_t UtcToLocalTicks(std::int64_t utcTicks) {
@@ -76,8 +78,9 @@ std::int64_t LocalToUtcTicks(std::int64_t localTicks) {
 }
 
 std::int64_t InstantUtcTicks(SystemTime instant) {
-  const auto since = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(
-      instant.time_since_epoch());
+  const auto since =
+      std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(
+          instant.time_since_epoch());
   return since.count() + kUnixEpochTicks;
 }
 
@@ -86,10 +89,11 @@ std::int64_t InstantUtcTicks(SystemTime instant) {
 std::int64_t PackDate(DateTime date) {
   switch (date.kind) {
     case DateKind::Local:
-      return static_cast<std::int64_t>((static_cast<std::uint64_t>(LocalToUtcTicks(date.ticks)) & kTicksMask) |
-                                       kLocalFlag);
+      return static_cast<std::int64_t>(
+          (static_cast<std::uint64_t>(LocalToUtcTicks(date.ticks)) & kTicksMask) | kLocalFlag);
     case DateKind::Utc:
-      return static_cast<std::int64_t>((static_cast<std::uint64_t>(date.ticks) & kTicksMask) | kUtcFlag);
+      return static_cast<std::int64_t>((static_cast<std::uint64_t>(date.ticks) & kTicksMask) |
+                                       kUtcFlag);
     case DateKind::Unspecified:
       break;
   }
@@ -97,7 +101,8 @@ std::int64_t PackDate(DateTime date) {
 }
 
 std::int64_t PackLocalTime(SystemTime instant) {
-  return static_cast<std::int64_t>((static_cast<std::uint64_t>(InstantUtcTicks(instant)) & kTicksMask) | kLocalFlag);
+  return static_cast<std::int64_t>(
+      (static_cast<std::uint64_t>(InstantUtcTicks(instant)) & kTicksMask) | kLocalFlag);
 }
 
 DateTime UnpackDate(std::int64_t packed) {
@@ -114,7 +119,9 @@ std::int64_t PackedUtcTicks(std::int64_t packed) {
   return UtcTicks(UnpackDate(packed));
 }
 
-DateTime LocalTime(SystemTime instant) { return {UtcToLocalTicks(InstantUtcTicks(instant)), DateKind::Local}; }
+DateTime LocalTime(SystemTime instant) {
+  return {UtcToLocalTicks(InstantUtcTicks(instant)), DateKind::Local};
+}
 
 DateTime LocalDate(SystemTime instant) {
   DateTime local = LocalTime(instant);
@@ -140,8 +147,9 @@ std::string FormatDateTime(DateTime date) {
   const std::int64_t secOfDay = seconds - days * 86400;
   const Civil c = CivilFromDays(days - kUnixEpochTicks / kTicksPerDay);
   char buf[48];
-  std::snprintf(buf, sizeof buf, "%04lld-%02u-%02u %02lld:%02lld:%02lld", static_cast<long long>(c.year), c.month,
-                c.day, static_cast<long long>(secOfDay / 3600), static_cast<long long>(secOfDay / 60 % 60),
+  std::snprintf(buf, sizeof buf, "%04lld-%02u-%02u %02lld:%02lld:%02lld",
+                static_cast<long long>(c.year), c.month, c.day,
+                static_cast<long long>(secOfDay / 3600), static_cast<long long>(secOfDay / 60 % 60),
                 static_cast<long long>(secOfDay % 60));
   return buf;
 }

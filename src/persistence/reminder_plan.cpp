@@ -25,10 +25,11 @@ std::vector<PlannedReminder> PlanReminders(SaveData& save, SystemTime now) {
     std::int64_t evening = 0;  // when to warn that the streak is about to end; 0: no warning
     if (save.dailyComplete) {
       if (streak >= 1 && streak <= 4)
-        plan.push_back({kDailyReminderCodes[0], toMidnight + 8 * kHour, "NOTIFY_DAILY_NOW_STREAK",
+        plan.push_back({kDailyReminderCodes[0],
+                        toMidnight + 8 * kHour,
+                        "NOTIFY_DAILY_NOW_STREAK",
                         {std::to_string(streak + 1)}});
-      else
-        plan.push_back({kDailyReminderCodes[0], toMidnight + 8 * kHour, "NOTIFY_DAILY_NOW", {}});
+      else plan.push_back({kDailyReminderCodes[0], toMidnight + 8 * kHour, "NOTIFY_DAILY_NOW", {}});
       plan.push_back({kDailyReminderCodes[1], toMidnight + 32 * kHour, "NOTIFY_DAILY_NOW", {}});
       evening = toMidnight + 18 * kHour;
     } else if (streak >= 1) {
@@ -40,7 +41,9 @@ std::vector<PlannedReminder> PlanReminders(SaveData& save, SystemTime now) {
   const int next = (save.hole + 49) / 50 * 50;
   const int togo = next - save.hole;
   if (togo >= 1 && togo <= 10)
-    plan.push_back({kMilestoneReminderCode, 5 * 24 * kHour, "NOTIFY_LONG_MILESTONE",
+    plan.push_back({kMilestoneReminderCode,
+                    5 * 24 * kHour,
+                    "NOTIFY_LONG_MILESTONE",
                     {std::to_string(togo), std::to_string(next)}});
   return plan;
 }

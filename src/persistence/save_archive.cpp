@@ -73,7 +73,8 @@ Bytes CompressString(std::string_view text, SystemTime savedAt) {
 
   zip_source_t* entry = zip_source_buffer(archive.get(), ascii.data(), ascii.size(), 0);
   if (entry == nullptr) return {};
-  const zip_int64_t index = zip_file_add(archive.get(), kSaveArchiveEntryName, entry, ZIP_FL_ENC_GUESS);
+  const zip_int64_t index =
+      zip_file_add(archive.get(), kSaveArchiveEntryName, entry, ZIP_FL_ENC_GUESS);
   if (index < 0) {
     zip_source_free(entry);
     return {};
@@ -89,7 +90,9 @@ Bytes CompressString(std::string_view text, SystemTime savedAt) {
   return ReadSource(target.get());
 }
 
-Bytes CompressString(std::string_view text) { return CompressString(text, std::chrono::system_clock::now()); }
+Bytes CompressString(std::string_view text) {
+  return CompressString(text, std::chrono::system_clock::now());
+}
 
 UnzipResult UncompressBytes(const Bytes& bytes) {
   UnzipResult result;
@@ -109,7 +112,8 @@ UnzipResult UncompressBytes(const Bytes& bytes) {
   zip_stat_t st;
   zip_stat_init(&st);
   result.status = UnzipStatus::Damaged;
-  if (zip_stat_index(archive.get(), 0, 0, &st) < 0 || (st.valid & ZIP_STAT_SIZE) == 0) return result;
+  if (zip_stat_index(archive.get(), 0, 0, &st) < 0 || (st.valid & ZIP_STAT_SIZE) == 0)
+    return result;
   if (st.size > kMaxSaveTextBytes) {
     result.status = UnzipStatus::TooLarge;
     return result;
@@ -126,7 +130,8 @@ UnzipResult UncompressBytes(const Bytes& bytes) {
   text.resize(static_cast<std::size_t>(got));
   for (char& c : text)
     if (static_cast<unsigned char>(c) > 127) c = '?';
-  result.status = static_cast<std::uint64_t>(got) < st.size ? UnzipStatus::ShortRead : UnzipStatus::Ok;
+  result.status =
+      static_cast<std::uint64_t>(got) < st.size ? UnzipStatus::ShortRead : UnzipStatus::Ok;
   result.text = std::move(text);
   return result;
 }
@@ -160,13 +165,20 @@ void LogUnzipResult(const UnzipResult& r) {
 
 const char* Describe(UnzipStatus status) {
   switch (status) {
-    case UnzipStatus::Ok: return "read";
-    case UnzipStatus::ShortRead: return "the archive's entry is shorter than it claims";
-    case UnzipStatus::Empty: return "the file is empty";
-    case UnzipStatus::NotArchive: return "the file is not a ZIP archive";
-    case UnzipStatus::NoEntry: return "the archive holds no entry";
-    case UnzipStatus::TooLarge: return "the archive's entry claims an impossibly large size";
-    case UnzipStatus::Damaged: return "the archive's entry is damaged";
+    case UnzipStatus::Ok:
+      return "read";
+    case UnzipStatus::ShortRead:
+      return "the archive's entry is shorter than it claims";
+    case UnzipStatus::Empty:
+      return "the file is empty";
+    case UnzipStatus::NotArchive:
+      return "the file is not a ZIP archive";
+    case UnzipStatus::NoEntry:
+      return "the archive holds no entry";
+    case UnzipStatus::TooLarge:
+      return "the archive's entry claims an impossibly large size";
+    case UnzipStatus::Damaged:
+      return "the archive's entry is damaged";
   }
   return "?";
 }

@@ -46,7 +46,9 @@ std::string UncompressString(const Bytes& bytes);
 // the failures.
 void LogUnzipResult(const UnzipResult& result);
 // The statuses whose text is used: a whole entry, or a short one that passes its checksum.
-inline bool HoldsText(UnzipStatus status) { return status == UnzipStatus::Ok || status == UnzipStatus::ShortRead; }
+inline bool HoldsText(UnzipStatus status) {
+  return status == UnzipStatus::Ok || status == UnzipStatus::ShortRead;
+}
 
 const char* Describe(UnzipStatus status);
 

@@ -20,7 +20,8 @@ const bool* IntBoolDictionary::Find(int key) const {
 
 SerializedVector2::SerializedVector2(Vector2 v) : x(RoundHalfEven(v.x)), y(RoundHalfEven(v.y)) {}
 
-SerializedVector::SerializedVector(Vector3 v) : x(RoundHalfEven(v.x)), y(RoundHalfEven(v.y)), z(RoundHalfEven(v.z)) {}
+SerializedVector::SerializedVector(Vector3 v)
+    : x(RoundHalfEven(v.x)), y(RoundHalfEven(v.y)), z(RoundHalfEven(v.z)) {}
 
 LeanHoleData::LeanHoleData(const HoleSaveView* h) {
   if (h == nullptr || (!h->isDaily && !h->complete)) return;
@@ -81,8 +82,9 @@ int SaveData::GetCurrentDailyStreak(SystemTime now) {
 
 void SaveData::LogDailyCompleted(SystemTime now) {
   const std::int64_t today = CalendarDay(LocalDate(now));
-  const bool loggedToday = std::any_of(lastDailiesCompleted.begin(), lastDailiesCompleted.end(),
-                                       [today](std::int64_t e) { return CalendarDay(UnpackDate(e)) == today; });
+  const bool loggedToday =
+      std::any_of(lastDailiesCompleted.begin(), lastDailiesCompleted.end(),
+                  [today](std::int64_t e) { return CalendarDay(UnpackDate(e)) == today; });
   if (!loggedToday) lastDailiesCompleted.push_back(PackDate(LocalDate(now)));
   const StreakRun run = CurrentRun(lastDailiesCompleted, now);
   if (run.days > highestDailyStreak) highestDailyStreak = run.days;
@@ -96,7 +98,9 @@ namespace {
 constexpr auto kSkipCooldown = std::chrono::hours(6);
 }
 
-bool SaveData::CanSkip(SystemTime now) const { return NextSkip(now) <= std::chrono::system_clock::duration::zero(); }
+bool SaveData::CanSkip(SystemTime now) const {
+  return NextSkip(now) <= std::chrono::system_clock::duration::zero();
+}
 
 std::chrono::system_clock::duration SaveData::NextSkip(SystemTime now) const {
   // Both sides on the local wall clock, as the cooldown was started on it.

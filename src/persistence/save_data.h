@@ -1,8 +1,8 @@
 // The player's save record and the small records nested in it, with the record's own rules.
 #pragma once
 
-#include <cstdint>
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -33,7 +33,9 @@ class IntBoolDictionary {
   std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
   std::vector<Entry>::const_iterator end() const { return entries_.end(); }
 
-  friend bool operator==(const IntBoolDictionary& a, const IntBoolDictionary& b) { return a.entries_ == b.entries_; }
+  friend bool operator==(const IntBoolDictionary& a, const IntBoolDictionary& b) {
+    return a.entries_ == b.entries_;
+  }
 
  private:
   std::vector<Entry> entries_;
@@ -183,7 +185,8 @@ struct WideFloatField {
 
 // Calls visit(key, field) for each stored field of a record, in stored order.
 template <class Record, class Visit>
-void VisitFields(Record& d, Visit&& visit) requires std::is_same_v<std::remove_const_t<Record>, SaveData> {
+void VisitFields(Record& d,
+                 Visit&& visit) requires std::is_same_v<std::remove_const_t<Record>, SaveData> {
   visit("launches", d.launches);
   visit("version", d.version);
   visit("holeReset", d.holeReset);
@@ -235,34 +238,39 @@ void VisitFields(Record& d, Visit&& visit) requires std::is_same_v<std::remove_c
   visit("lastSkipped", d.lastSkipped);
   visit("musicVol", d.musicVol);
   visit("sfxVol", d.sfxVol);
-  visit("secondsPlayed", WideFloatField<std::remove_reference_t<decltype((d.secondsPlayed))>>{d.secondsPlayed});
+  visit("secondsPlayed",
+        WideFloatField<std::remove_reference_t<decltype((d.secondsPlayed))>>{d.secondsPlayed});
   visit("campaignHoleData", d.campaignHoleData);
   visit("dailyHoleData", d.dailyHoleData);
   visit("achievementData", d.achievementData);
 }
 
 template <class Record, class Visit>
-void VisitFields(Record& d, Visit&& visit) requires std::is_same_v<std::remove_const_t<Record>, LeanHoleData> {
+void VisitFields(Record& d,
+                 Visit&& visit) requires std::is_same_v<std::remove_const_t<Record>, LeanHoleData> {
   visit("hole", d.hole);
   visit("shrinkPositions", d.shrinkPositions);
   visit("bonusAwarded", d.bonusAwarded);
 }
 
 template <class Record, class Visit>
-void VisitFields(Record& d, Visit&& visit) requires std::is_same_v<std::remove_const_t<Record>, SerializedVector2> {
+void VisitFields(Record& d, Visit&& visit) requires
+    std::is_same_v<std::remove_const_t<Record>, SerializedVector2> {
   visit("x", d.x);
   visit("y", d.y);
 }
 
 template <class Record, class Visit>
-void VisitFields(Record& d, Visit&& visit) requires std::is_same_v<std::remove_const_t<Record>, SerializedVector> {
+void VisitFields(Record& d, Visit&& visit) requires
+    std::is_same_v<std::remove_const_t<Record>, SerializedVector> {
   visit("x", d.x);
   visit("y", d.y);
   visit("z", d.z);
 }
 
 template <class Record, class Visit>
-void VisitFields(Record& d, Visit&& visit) requires std::is_same_v<std::remove_const_t<Record>, AchievementData> {
+void VisitFields(Record& d, Visit&& visit) requires
+    std::is_same_v<std::remove_const_t<Record>, AchievementData> {
   visit("id", d.id);
   visit("complete", d.complete);
 }

@@ -7,11 +7,21 @@ namespace brevant {
 namespace {
 
 constexpr int SaveData::*kCounters[] = {
-    &SaveData::launches,          &SaveData::shownLongPress,      &SaveData::undoes,
-    &SaveData::hints,             &SaveData::dailyBonusHintsToAward, &SaveData::numDaily,
-    &SaveData::highestDailyStreak, &SaveData::bonusTilesCollected, &SaveData::sparePiece,
-    &SaveData::adCountHint,       &SaveData::adCountUndo,         &SaveData::adCountSkip,
-    &SaveData::hintCount,         &SaveData::undoesUsedOnCurrentHole, &SaveData::dailyUndoesUsed,
+    &SaveData::launches,
+    &SaveData::shownLongPress,
+    &SaveData::undoes,
+    &SaveData::hints,
+    &SaveData::dailyBonusHintsToAward,
+    &SaveData::numDaily,
+    &SaveData::highestDailyStreak,
+    &SaveData::bonusTilesCollected,
+    &SaveData::sparePiece,
+    &SaveData::adCountHint,
+    &SaveData::adCountUndo,
+    &SaveData::adCountSkip,
+    &SaveData::hintCount,
+    &SaveData::undoesUsedOnCurrentHole,
+    &SaveData::dailyUndoesUsed,
 };
 
 void ClampHoleRecord(LeanHoleData& hole) {
@@ -26,7 +36,8 @@ void ClampHoleRecord(LeanHoleData& hole) {
 
 void ClampToSaneRanges(SaveData& data) {
   data.hole = std::clamp(data.hole, 0, kHighestSavedHole);
-  for (int SaveData::*counter : kCounters) data.*counter = std::clamp(data.*counter, 0, kHighestSavedCount);
+  for (int SaveData::*counter : kCounters)
+    data.*counter = std::clamp(data.*counter, 0, kHighestSavedCount);
   data.musicVol = std::clamp(data.musicVol, 0.0f, 1.0f);
   data.sfxVol = std::clamp(data.sfxVol, 0.0f, 1.0f);
   data.secondsPlayed = std::clamp(data.secondsPlayed, 0.0, kMostSecondsPlayed);

@@ -20,7 +20,8 @@ class RecordReader {
   // (including "@type") are ignored.
   template <class Record>
   void Object(const Json& v, Record& r, const char* field) {
-    if (!v.is_object()) throw JsonReadError(std::string("field '") + field + "': expected an object");
+    if (!v.is_object())
+      throw JsonReadError(std::string("field '") + field + "': expected an object");
     for (const auto& [key, value] : v.items()) {
       const Json& item = value;
       VisitFields(r, [&](const char* name, auto&& target) {
@@ -73,7 +74,8 @@ class RecordReader {
     const long long n = std::strtoll(key.c_str(), &end, 10);
     if (key.empty() || errno != 0 || *end != '\0' || n < std::numeric_limits<int>::min() ||
         n > std::numeric_limits<int>::max())
-      throw JsonReadError(std::string("field '") + f + "': dictionary key '" + key + "' is not an int");
+      throw JsonReadError(std::string("field '") + f + "': dictionary key '" + key +
+                          "' is not an int");
     return static_cast<int>(n);
   }
 };
@@ -93,7 +95,8 @@ SaveReadResult ReadSaveJson(std::string_view text) {
     const std::string again = WriteSaveJson(data);
     if (again.size() > kMaxRecordTextBytes ||
         static_cast<std::size_t>(std::count(again.begin(), again.end(), '\n')) >= kMaxRecordLines)
-      throw JsonReadError("the record is too large to be saved again (" + std::to_string(again.size()) + " bytes)");
+      throw JsonReadError("the record is too large to be saved again (" +
+                          std::to_string(again.size()) + " bytes)");
     result.record = std::move(data);
   } catch (const std::exception& e) {
     result.error = e.what();

@@ -1,4 +1,5 @@
-// Reads save JSON of any spacing onto a default record: unknown keys dropped, absent keys defaulted.
+// Reads save JSON of any spacing onto a default record: unknown keys dropped, absent keys
+// defaulted.
 #pragma once
 
 #include <optional>

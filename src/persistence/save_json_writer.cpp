@@ -30,7 +30,8 @@ class RecordWriter {
   void Value(WideFloatField<const double> v) {
     // Narrowed within a float's range (a cast from beyond it is undefined).
     constexpr double kLargest = std::numeric_limits<float>::max();
-    w_.Float(static_cast<float>(std::isnan(v.value) ? 0.0 : std::clamp(v.value, -kLargest, kLargest)));
+    w_.Float(
+        static_cast<float>(std::isnan(v.value) ? 0.0 : std::clamp(v.value, -kLargest, kLargest)));
   }
   void Value(const std::string& v) { w_.String(v); }
   void Value(const IntBoolDictionary& dict) {

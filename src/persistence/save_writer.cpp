@@ -8,7 +8,8 @@
 
 namespace brevant {
 
-SaveWriter::SaveWriter(std::filesystem::path file) : file_(std::move(file)), thread_([this] { Run(); }) {}
+SaveWriter::SaveWriter(std::filesystem::path file)
+    : file_(std::move(file)), thread_([this] { Run(); }) {}
 
 SaveWriter::~SaveWriter() {
   {
@@ -61,10 +62,12 @@ void SaveWriter::Run() {
     lock.unlock();
     Bytes bytes = CompressString(job.text, job.savedAt);
     const bool built = !bytes.empty();
-    if (!built) Log::Error("SaveWriter - could not build the archive; the save file was not written");
+    if (!built)
+      Log::Error("SaveWriter - could not build the archive; the save file was not written");
     const bool written = built && WriteFileAtomically(file_, bytes);
     if (built && !written)
-      Log::Error("SaveWriter - the save file was not written; play goes on and the next save tries again");
+      Log::Error(
+          "SaveWriter - the save file was not written; play goes on and the next save tries again");
     lock.lock();
     if (built) latest_ = std::move(bytes);
     ++(written ? counts_.written : counts_.failed);

@@ -20,7 +20,8 @@ bool ReadString(const nlohmann::json& j, const char* key, std::string& out, std:
 
 }  // namespace
 
-std::optional<ServiceSettings> LoadServiceSettings(const std::filesystem::path& file, std::string& error) {
+std::optional<ServiceSettings> LoadServiceSettings(const std::filesystem::path& file,
+                                                   std::string& error) {
   const auto bytes = ReadWholeFile(file);
   if (!bytes) {
     error = "cannot read " + file.string();
@@ -34,12 +35,14 @@ std::optional<ServiceSettings> LoadServiceSettings(const std::filesystem::path& 
   ServiceSettings s;
   std::string why;
   bool ok = ReadString(j, "supportEmail", s.supportEmail, why) &&
-            ReadString(j, "supportSubject", s.supportSubject, why) && ReadString(j, "storePage", s.storePage, why) &&
+            ReadString(j, "supportSubject", s.supportSubject, why) &&
+            ReadString(j, "storePage", s.storePage, why) &&
             ReadString(j, "rewardedVideoAppKey", s.rewardedVideoAppKey, why);
   if (ok && j.contains("leaderboards")) {
     const nlohmann::json& b = j["leaderboards"];
     ok = b.is_object() && ReadString(b, "campaign", s.campaignBoard, why) &&
-         ReadString(b, "dailyCount", s.dailyCountBoard, why) && ReadString(b, "dailyStreak", s.dailyStreakBoard, why);
+         ReadString(b, "dailyCount", s.dailyCountBoard, why) &&
+         ReadString(b, "dailyStreak", s.dailyStreakBoard, why);
     if (!b.is_object()) why = "\"leaderboards\" must be an object";
   }
   if (ok && j.contains("achievements")) {

@@ -12,7 +12,7 @@ namespace brevant {
 struct ServiceSettings {
   std::string supportEmail;
   std::string supportSubject;
-  std::string storePage;  // the app's review page
+  std::string storePage;            // the app's review page
   std::string rewardedVideoAppKey;  // the advertising service's application key
   std::string campaignBoard = "campaign";
   std::string dailyCountBoard = "daily-count";
@@ -23,6 +23,7 @@ struct ServiceSettings {
 
 // The settings in `file`; nothing, with `error` naming the problem, when it cannot be read or a
 // value has the wrong type. Keys left out keep their defaults.
-std::optional<ServiceSettings> LoadServiceSettings(const std::filesystem::path& file, std::string& error);
+std::optional<ServiceSettings> LoadServiceSettings(const std::filesystem::path& file,
+                                                   std::string& error);
 
 }  // namespace brevant

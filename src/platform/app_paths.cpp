@@ -42,7 +42,8 @@ std::filesystem::path AppPaths::DataDir() {
   }
   std::error_code ec;
   std::filesystem::create_directories(g_dataDir, ec);
-  if (ec) Log::Error("Could not create the data folder " + g_dataDir.string() + ": " + ec.message());
+  if (ec)
+    Log::Error("Could not create the data folder " + g_dataDir.string() + ": " + ec.message());
   return g_dataDir;
 }
 

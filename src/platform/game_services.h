@@ -12,7 +12,13 @@
 
 namespace brevant {
 
-enum class SavedGameRequestStatus { Success, TimeoutError, InternalError, AuthenticationError, BadInputError };
+enum class SavedGameRequestStatus {
+  Success,
+  TimeoutError,
+  InternalError,
+  AuthenticationError,
+  BadInputError
+};
 const char* StatusName(SavedGameRequestStatus status);
 
 enum class DataSource { ReadCacheOrNetwork, ReadNetworkOnly };
@@ -50,8 +56,9 @@ class SavedGameClient {
       std::function<void(SavedGameRequestStatus, SavedGameMetadata)> callback) = 0;
   virtual void ReadBinaryData(const SavedGameMetadata& game,
                               std::function<void(SavedGameRequestStatus, Bytes)> callback) = 0;
-  virtual void CommitUpdate(const SavedGameMetadata& game, const SavedGameMetadataUpdate& update, Bytes data,
-                            std::function<void(SavedGameRequestStatus, SavedGameMetadata)> callback) = 0;
+  virtual void CommitUpdate(
+      const SavedGameMetadata& game, const SavedGameMetadataUpdate& update, Bytes data,
+      std::function<void(SavedGameRequestStatus, SavedGameMetadata)> callback) = 0;
 };
 
 class GameServices {
@@ -71,8 +78,9 @@ class GameServices {
 
   virtual void ReportScore(std::int64_t score, const std::string& board) = 0;
   // The all-time scores of the board among the player's friends (the player included).
-  virtual void LoadFriendScores(const std::string& board,
-                                std::function<void(bool, std::vector<LeaderboardScore>)> callback) = 0;
+  virtual void LoadFriendScores(
+      const std::string& board,
+      std::function<void(bool, std::vector<LeaderboardScore>)> callback) = 0;
   virtual void ShowLeaderboards(const std::string& board = {}) = 0;
   virtual void ReportAchievement(const std::string& id, double progress) = 0;
   virtual void ShowAchievements() = 0;

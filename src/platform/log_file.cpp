@@ -22,15 +22,18 @@ std::optional<std::filesystem::path> LogToFile(const std::filesystem::path& fold
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   const std::filesystem::path file = folder / kLogFileName;
-  if (std::filesystem::exists(file, ec)) std::filesystem::rename(file, folder / kPreviousLogFileName, ec);
+  if (std::filesystem::exists(file, ec))
+    std::filesystem::rename(file, folder / kPreviousLogFileName, ec);
   std::shared_ptr<std::FILE> out(std::fopen(file.c_str(), "w"), FileCloser{});
   if (!out) {
-    Log::Warning("Log - cannot write the log file " + file.string() + "; the log stays on the terminal");
+    Log::Warning("Log - cannot write the log file " + file.string() +
+                 "; the log stays on the terminal");
     return std::nullopt;
   }
   // Each line is flushed, so the file holds everything up to a crash.
   Log::SetSink([out](LogLevel level, std::string_view message) {
-    std::fprintf(out.get(), "[%s] %.*s\n", Log::LevelName(level), static_cast<int>(message.size()), message.data());
+    std::fprintf(out.get(), "[%s] %.*s\n", Log::LevelName(level), static_cast<int>(message.size()),
+                 message.data());
     std::fflush(out.get());
   });
   Log::SetEcho(false);

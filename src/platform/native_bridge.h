@@ -34,9 +34,11 @@ class NativeBridge {
   // The look of native alert boxes, by the bridge's own theme numbers.
   virtual void SetAlertTheme(int theme) = 0;
   // A box with a title, a message and one button that closes it.
-  virtual void ShowAlert(const std::string& title, const std::string& message, const std::string& button) = 0;
+  virtual void ShowAlert(const std::string& title, const std::string& message,
+                         const std::string& button) = 0;
   // Opens a new message to `to` in the e-mail composer; the body is HTML.
-  virtual void ComposeEmail(const std::string& to, const std::string& subject, const std::string& htmlBody) = 0;
+  virtual void ComposeEmail(const std::string& to, const std::string& subject,
+                            const std::string& htmlBody) = 0;
   // Hands an address (web page, store page) to the system.
   virtual void OpenURL(const std::string& url) = 0;
   // Offers the file with its text to the player's other programs.

@@ -23,7 +23,9 @@ AudioSceneParts BuildAudioScene(Scene& scene, const SoundBank* bank, const SaveD
 
   AudioSceneParts parts;
   if (bank && !bank->unmade.empty())
-    scene.CreateObject("BackgroundSynthesis")->AddComponent<BackgroundSynthesis>()->Begin(bank->unmade);
+    scene.CreateObject("BackgroundSynthesis")
+        ->AddComponent<BackgroundSynthesis>()
+        ->Begin(bank->unmade);
   GameObject* smObject = scene.CreateObject("SM");
   smObject->SetActive(false);  // wakes once its groups and clips are in place
   SM& sm = *smObject->AddComponent<SM>();

@@ -10,12 +10,13 @@ void BackgroundSynthesis::Begin(std::vector<AudioClipRef> clips) { clips_ = std:
 void BackgroundSynthesis::Start() {
   StartRoutine([](BackgroundSynthesis* self) -> Routine {
     co_await NextFrame();  // this frame is drawn before the worker takes any time
-    self->worker_ = std::make_shared<std::jthread>([clips = std::move(self->clips_)](std::stop_token stop) {
-      for (const AudioClipRef& clip : clips) {
-        if (stop.stop_requested()) return;
-        clip->MakeSamplesUnlessBegun();
-      }
-    });
+    self->worker_ =
+        std::make_shared<std::jthread>([clips = std::move(self->clips_)](std::stop_token stop) {
+          for (const AudioClipRef& clip : clips) {
+            if (stop.stop_requested()) return;
+            clip->MakeSamplesUnlessBegun();
+          }
+        });
   }(this));
 }
 

@@ -119,15 +119,16 @@ void ColorPalette::FadeAmbient(float unscaledDeltaTime) {
   ambientColor = Lerp(ambientColor, target, 4 * unscaledDeltaTime);
   // Closer than one step of an 8-bit channel: arrive, rather than creep by ever smaller steps.
   auto near = [](float a, float b) { return std::fabs(a - b) < 0.5f / 255; };
-  if (near(ambientColor.r, target.r) && near(ambientColor.g, target.g) && near(ambientColor.b, target.b) &&
-      near(ambientColor.a, target.a))
+  if (near(ambientColor.r, target.r) && near(ambientColor.g, target.g) &&
+      near(ambientColor.b, target.b) && near(ambientColor.a, target.a))
     ambientColor = target;
 }
 
 const Palette& ColorPalette::current() const {
   if (palettes.empty()) return kBuiltIn;
-  return currentIndex >= 0 && currentIndex < ThemeCount() ? palettes[static_cast<size_t>(currentIndex)]
-                                                          : palettes.front();
+  return currentIndex >= 0 && currentIndex < ThemeCount()
+             ? palettes[static_cast<size_t>(currentIndex)]
+             : palettes.front();
 }
 
 const Palette& ColorPalette::Current() { return inst ? inst->current() : kBuiltIn; }

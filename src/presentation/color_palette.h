@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "platform/ui/texture2d.h"
 #include "platform/math/color.h"
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
+#include "platform/ui/texture2d.h"
 #include "presentation/palette.h"
 
 namespace brevant {

@@ -26,7 +26,8 @@ void GradientBackground::Build() {
   // The sky is drawn by the main camera itself, after the land and behind it, rather than by a
   // camera of its own underneath: a sky drawn first would be shaded under every tile as well.
   const Palette& p = ColorPalette::Current();
-  if (!gradientMaterial) gradientMaterial = MakeMaterial("Gradient Background", Color::White(), "Gradient");
+  if (!gradientMaterial)
+    gradientMaterial = MakeMaterial("Gradient Background", Color::White(), "Gradient");
   // The gradient runs from "_FogColor" at the bottom edge to "_Color" at the top.
   gradientMaterial->SetColor("_Color", p.colGradientTop);
   gradientMaterial->SetColor("_FogColor", p.colGradientBottom);

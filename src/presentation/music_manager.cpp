@@ -30,7 +30,8 @@ void MusicManager::SwitchTheme() {
   if (_transitions.empty()) return;
   currentTheme = currentTheme + 1 >= static_cast<int>(_transitions.size()) ? 0 : currentTheme + 1;
   if (!started_) return;  // Start plays the group chosen by then
-  if (GroupTransitionPlayer* g = _transitions[static_cast<size_t>(currentTheme)]) g->TransitionToGroup();
+  if (GroupTransitionPlayer* g = _transitions[static_cast<size_t>(currentTheme)])
+    g->TransitionToGroup();
 }
 
 void MusicManager::Update() {
@@ -59,9 +60,13 @@ float MusicManager::MusicVolumeDecibels(float musicVol) {
   return -40.0f + (-8.0f - -40.0f) * std::clamp(musicVol, 0.0f, 1.0f);
 }
 
-void MusicManager::SetMusicVolume(float vol) { scene().audio().SetFloat("volMusic", vol > -40 ? vol : -100); }
+void MusicManager::SetMusicVolume(float vol) {
+  scene().audio().SetFloat("volMusic", vol > -40 ? vol : -100);
+}
 
-void MusicManager::SetSFXVolume(float vol) { scene().audio().SetFloat("volSFX", vol > -40 ? vol : -100); }
+void MusicManager::SetSFXVolume(float vol) {
+  scene().audio().SetFloat("volSFX", vol > -40 ? vol : -100);
+}
 
 void MusicManager::ApplyMusicVolume() {
   appliedMusicVol_ = MusicVolume();

@@ -13,7 +13,8 @@ SemitoneHandler& SemitoneHandler::Instance() {
 }
 
 void SemitoneHandler::RegisterPlayer(SemitoneVariationPlayer* player) {
-  if (std::find(_players.begin(), _players.end(), player) == _players.end()) _players.push_back(player);
+  if (std::find(_players.begin(), _players.end(), player) == _players.end())
+    _players.push_back(player);
 }
 
 void SemitoneHandler::UnregisterPlayer(SemitoneVariationPlayer* player) {

@@ -15,8 +15,9 @@ void SemitoneVariationPlayer::Start() { SemitoneHandler::Instance().RegisterPlay
 void SemitoneVariationPlayer::OnDestroy() { SemitoneHandler::Instance().UnregisterPlayer(this); }
 
 void SemitoneVariationPlayer::DropDestroyed() {
-  _sources.erase(std::remove_if(_sources.begin(), _sources.end(), [](const AudioSourceRef& s) { return !s; }),
-                 _sources.end());
+  _sources.erase(
+      std::remove_if(_sources.begin(), _sources.end(), [](const AudioSourceRef& s) { return !s; }),
+      _sources.end());
 }
 
 void SemitoneVariationPlayer::LoopClip() {

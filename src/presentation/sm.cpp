@@ -83,13 +83,15 @@ AudioSource* SM::GetAudioSource_Unfold() {
     }
   }
   // All three ring: the one taken last is restarted, so the older notes keep sounding.
-  size_t latest = static_cast<size_t>(std::max_element(sourcesUnfoldTime.begin(), sourcesUnfoldTime.end()) -
-                                      sourcesUnfoldTime.begin());
+  size_t latest =
+      static_cast<size_t>(std::max_element(sourcesUnfoldTime.begin(), sourcesUnfoldTime.end()) -
+                          sourcesUnfoldTime.begin());
   sourcesUnfoldTime[latest] = now;
   return sourcesUnfold[latest].get();
 }
 
-void SM::PlayOnce(AudioSource& source, const AudioClipRef& clip, MixerGroupId group, float volume, float pitch) {
+void SM::PlayOnce(AudioSource& source, const AudioClipRef& clip, MixerGroupId group, float volume,
+                  float pitch) {
   source.SetOutputGroup(group);
   source.SetVolume(volume);
   source.SetClip(clip);
@@ -122,7 +124,9 @@ void SM::StopFX(SFXType t) {
     }
 }
 
-int SM::CurrentUnfoldLevel() const { return LM::inst ? std::clamp(LM::inst->numberUnfoldsThisLevel, 0, 12) : 0; }
+int SM::CurrentUnfoldLevel() const {
+  return LM::inst ? std::clamp(LM::inst->numberUnfoldsThisLevel, 0, 12) : 0;
+}
 
 void SM::PlayUnfoldNote(int level, float volumeFactor) {
   playedUnfolds.push_back({level, volumeFactor});

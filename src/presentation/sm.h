@@ -22,7 +22,8 @@ class SM : public ComponentOf<SM> {
   MixerGroupId sfxGroup = kMasterGroup, unfoldGroup = kMasterGroup, embelishGroup = kMasterGroup;
   std::vector<AudioSourceRef> sources;  // the general pool; it only grows
   std::array<AudioSourceRef, 3> sourcesUnfold;
-  std::array<float, 3> sourcesUnfoldTime{9999999, 9999999, 9999999};  // game time each was last taken
+  std::array<float, 3> sourcesUnfoldTime{9999999, 9999999,
+                                         9999999};  // game time each was last taken
   std::vector<SFXClip> clips;
   std::vector<UnfoldClip> unfoldClips;
   std::vector<AudioClipRef> embelishClips;
@@ -72,7 +73,8 @@ class SM : public ComponentOf<SM> {
   AudioSource* NewSource();
   int CurrentUnfoldLevel() const;
   void PlayUnfoldNote(int level, float volumeFactor);
-  void PlayOnce(AudioSource& source, const AudioClipRef& clip, MixerGroupId group, float volume, float pitch = 1);
+  void PlayOnce(AudioSource& source, const AudioClipRef& clip, MixerGroupId group, float volume,
+                float pitch = 1);
 };
 
 }  // namespace brevant

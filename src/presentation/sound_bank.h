@@ -49,6 +49,7 @@ enum class SoundSynthesis {
 // nothing, with `error` naming the file and the entry, when a recipe is malformed. The samples
 // are the same whenever they are made.
 std::optional<SoundBank> LoadSoundBank(const std::filesystem::path& folder, std::string& error,
-                                       int sampleRate = 48000, SoundSynthesis synthesis = SoundSynthesis::Now);
+                                       int sampleRate = 48000,
+                                       SoundSynthesis synthesis = SoundSynthesis::Now);
 
 }  // namespace brevant

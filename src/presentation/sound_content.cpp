@@ -5,16 +5,15 @@
 // "notes" (lines), and/or a "run": notes spaced "every" seconds, each sounding the "layers"
 // lines with "{note}" (or "{note+12}", "{note-5}") standing for the run's note; "length" cuts
 // or pads the clip to that many seconds and "fadeOut" is how long its end takes to fade.
-#include "presentation/sound_bank.h"
-
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <sstream>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
+#include "presentation/sound_bank.h"
 #include "presentation/synth/note_names.h"
 #include "presentation/synth/synthesiser.h"
 
@@ -46,17 +45,19 @@ Instrument ParseInstrument(const json& j) {
     // A harmonic series: gain falls as 1/n^rolloff, ring time as 1/n^decayRolloff.
     const json& h = j.at("harmonics");
     int count = static_cast<int>(Number(h, "count", 8));
-    double rolloff = Number(h, "rolloff", 1), decay = Number(h, "decay", 1), decayRolloff = Number(h, "decayRolloff", 0.5);
+    double rolloff = Number(h, "rolloff", 1), decay = Number(h, "decay", 1),
+           decayRolloff = Number(h, "decayRolloff", 0.5);
     double stretch = Number(h, "stretch", 0);  // inharmonicity of a stiff string
     for (int n = 1; n <= count; ++n) {
       double dn = n;
-      in.partials.push_back({dn * std::sqrt(1 + stretch * dn * dn), 1 / std::pow(dn, rolloff), decay / std::pow(dn, decayRolloff)});
+      in.partials.push_back({dn * std::sqrt(1 + stretch * dn * dn), 1 / std::pow(dn, rolloff),
+                             decay / std::pow(dn, decayRolloff)});
     }
   }
   if (j.contains("noise")) {
     const json& n = j.at("noise");
-    in.noise = {Number(n, "gain", 0.1), Number(n, "hz", 2000), Number(n, "q", 1), Number(n, "decay", 0.02),
-                Number(n, "sweepTo", 0), Number(n, "attack", 0.001)};
+    in.noise = {Number(n, "gain", 0.1),   Number(n, "hz", 2000),   Number(n, "q", 1),
+                Number(n, "decay", 0.02), Number(n, "sweepTo", 0), Number(n, "attack", 0.001)};
   }
   in.attack = Number(j, "attack", in.attack);
   in.release = Number(j, "release", in.release);
@@ -65,14 +66,16 @@ Instrument ParseInstrument(const json& j) {
   in.glideTime = Number(j, "glideTime", 0);
   in.tremoloHz = Number(j, "tremoloHz", 0);
   in.tremoloDepth = Number(j, "tremoloDepth", 0);
-  if (in.partials.empty() && in.noise.gain <= 0) throw ContentError{"an instrument needs partials or noise"};
+  if (in.partials.empty() && in.noise.gain <= 0)
+    throw ContentError{"an instrument needs partials or noise"};
   return in;
 }
 
 double ParseDecimal(const std::string& text, const std::string& line) {
   char* end = nullptr;
   double v = std::strtod(text.c_str(), &end);
-  if (text.empty() || end != text.c_str() + text.size()) throw ContentError{"bad number '" + text + "' in '" + line + "'"};
+  if (text.empty() || end != text.c_str() + text.size())
+    throw ContentError{"bad number '" + text + "' in '" + line + "'"};
   return v;
 }
 
@@ -89,7 +92,8 @@ NoteEvent ParseNoteLine(const std::string& line, double timeOffset, double dbOff
   std::istringstream in(line);
   std::vector<std::string> words;
   for (std::string w; in >> w;) words.push_back(w);
-  if (words.size() < 4 || words.size() > 5) throw ContentError{"a note is 'INSTRUMENT PITCH AT DB [HOLD]': '" + line + "'"};
+  if (words.size() < 4 || words.size() > 5)
+    throw ContentError{"a note is 'INSTRUMENT PITCH AT DB [HOLD]': '" + line + "'"};
   NoteEvent n;
   n.instrument = words[0];
   auto hz = ParsePitch(Substitute(words[1], runNote));
@@ -106,17 +110,20 @@ SoundRecipe ParseSound(const std::string& name, const json& j) {
   SoundRecipe r;
   r.name = name;
   if (j.contains("notes"))
-    for (const json& line : j.at("notes")) r.notes.push_back(ParseNoteLine(line.get<std::string>(), 0, 0, 60));
+    for (const json& line : j.at("notes"))
+      r.notes.push_back(ParseNoteLine(line.get<std::string>(), 0, 0, 60));
   if (j.contains("run")) {
     const json& run = j.at("run");
-    double every = Number(run, "every", 0.1), start = Number(run, "start", 0), dbStep = Number(run, "dbStep", 0);
+    double every = Number(run, "every", 0.1), start = Number(run, "start", 0),
+           dbStep = Number(run, "dbStep", 0);
     const json& notes = run.at("notes");
     for (size_t i = 0; i < notes.size(); ++i) {
       auto midi = NoteNumber(notes[i].get<std::string>());
       if (!midi) throw ContentError{"bad run note " + notes[i].dump()};
       double di = static_cast<double>(i);
       for (const json& layer : run.at("layers"))
-        r.notes.push_back(ParseNoteLine(layer.get<std::string>(), start + every * di, dbStep * di, *midi));
+        r.notes.push_back(
+            ParseNoteLine(layer.get<std::string>(), start + every * di, dbStep * di, *midi));
     }
   }
   if (r.notes.empty()) throw ContentError{"a sound needs notes"};
@@ -131,7 +138,8 @@ json ReadJson(const std::filesystem::path& file) {
   std::stringstream text;
   text << in.rdbuf();
   json doc = json::parse(text.str(), nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) throw ContentError{file.string() + " is not a JSON object"};
+  if (doc.is_discarded() || !doc.is_object())
+    throw ContentError{file.string() + " is not a JSON object"};
   return doc;
 }
 
@@ -147,7 +155,8 @@ class BankBuilder {
   AudioClipRef Clip(const std::string& name, const json& j) {
     auto recipe = std::make_shared<const SoundRecipe>(ParseSound(name, j));
     for (const NoteEvent& n : recipe->notes)
-      if (!instruments_->contains(n.instrument)) throw ContentError{name + ": no instrument named '" + n.instrument + "'"};
+      if (!instruments_->contains(n.instrument))
+        throw ContentError{name + ": no instrument named '" + n.instrument + "'"};
     auto make = [recipe, instruments = instruments_, rate = rate_](std::vector<float>& samples) {
       std::string error;  // every instrument was checked when the recipe was read
       RenderRecipe(*recipe, *instruments, rate, samples, error);
@@ -199,11 +208,13 @@ void ReadEffects(const json& doc, BankBuilder& build, SoundBank& bank) {
     json sound = unfold.at("sound");
     sound["run"]["notes"] = json::array({notes[level]});
     float pitch = unfold.contains("pitches") ? unfold.at("pitches").at(level).get<float>() : 1.0f;
-    bank.unfoldClips.push_back({static_cast<int>(level), build.Clip("unfold " + std::to_string(level), sound), pitch});
+    bank.unfoldClips.push_back(
+        {static_cast<int>(level), build.Clip("unfold " + std::to_string(level), sound), pitch});
   }
   bank.harpClip = build.Clip("harp", doc.at("harp"));
   int i = 0;
-  for (const json& e : doc.at("embellishments")) bank.embelishClips.push_back(build.Clip("embellishment " + std::to_string(i++), e));
+  for (const json& e : doc.at("embellishments"))
+    bank.embelishClips.push_back(build.Clip("embellishment " + std::to_string(i++), e));
 }
 
 void ReadMusic(const json& doc, BankBuilder& build, SoundBank& bank) {
@@ -219,9 +230,11 @@ void ReadMusic(const json& doc, BankBuilder& build, SoundBank& bank) {
       player.name = group.name + " " + p.at("name").get<std::string>();
       player.clip = build.Clip(player.name, p.at("sound"));
       player.timeBetweenPlays = static_cast<float>(Number(p, "every", 1));
-      if (!(player.timeBetweenPlays > 0.05f)) throw ContentError{player.name + ": 'every' must be above 0.05 s"};
+      if (!(player.timeBetweenPlays > 0.05f))
+        throw ContentError{player.name + ": 'every' must be above 0.05 s"};
       player.semitones = p.at("semitones").get<std::vector<int>>();
-      if (player.semitones.empty()) throw ContentError{player.name + ": 'semitones' must not be empty"};
+      if (player.semitones.empty())
+        throw ContentError{player.name + ": 'semitones' must not be empty"};
       player.pan = static_cast<float>(Number(p, "pan", 0));
       group.players.push_back(std::move(player));
     }
@@ -231,8 +244,8 @@ void ReadMusic(const json& doc, BankBuilder& build, SoundBank& bank) {
 
 }  // namespace
 
-std::optional<SoundBank> LoadSoundBank(const std::filesystem::path& folder, std::string& error, int sampleRate,
-                                       SoundSynthesis synthesis) {
+std::optional<SoundBank> LoadSoundBank(const std::filesystem::path& folder, std::string& error,
+                                       int sampleRate, SoundSynthesis synthesis) {
   std::filesystem::path current = folder / "instruments.json";
   try {
     auto instruments = std::make_shared<InstrumentSet>();

@@ -24,7 +24,8 @@ OfflineAudioDevice& UseOffline(Scene& scene, int rate) {
 
 }  // namespace
 
-RenderedSound RenderMusic(const SoundBank& bank, int group, double seconds, double switchAfter, unsigned seed) {
+RenderedSound RenderMusic(const SoundBank& bank, int group, double seconds, double switchAfter,
+                          unsigned seed) {
   Scene scene;
   OfflineAudioDevice& device = UseOffline(scene, 48000);
   AudioSceneParts parts = BuildAudioScene(scene, &bank, nullptr);

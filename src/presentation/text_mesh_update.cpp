@@ -33,7 +33,8 @@ void TextMeshUpdate::Update() {
   }
 }
 
-void TextMeshUpdate::ShowScore(const std::string& score, int /*fontSize*/, float alpha, bool flash) {
+void TextMeshUpdate::ShowScore(const std::string& score, int /*fontSize*/, float alpha,
+                               bool flash) {
   Place();
   if (uiText) {
     uiText->text = score;

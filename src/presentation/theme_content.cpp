@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/ui/png_texture.h"
 #include "platform/log.h"
+#include "platform/ui/png_texture.h"
 #include "presentation/color_palette.h"
 #include "presentation/theme_table.h"
 
@@ -22,7 +22,8 @@ bool LoadThemeContent(const std::filesystem::path& themesDir, ColorPalette& pale
   for (const ThemeEntry& theme : table->themes) {
     std::optional<Texture2D> image = LoadPngTexture(themesDir / theme.image, error);
     if (!image) {
-      Log::Error("ColorPalette - theme " + theme.name + " skipped: palette image " + theme.image + ": " + error);
+      Log::Error("ColorPalette - theme " + theme.name + " skipped: palette image " + theme.image +
+                 ": " + error);
       continue;
     }
     palette.paletteTextures.push_back(std::move(*image));

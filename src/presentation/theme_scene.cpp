@@ -26,14 +26,17 @@ T* Named(Scene& scene, const char* name) {
 }
 
 void WireSwitcher(Scene& scene, LM& lm) {
-  auto* switcher = scene.CreateObject("UIColorPaletteSwitcher")->AddComponent<UIColorPaletteSwitcher>();
+  auto* switcher =
+      scene.CreateObject("UIColorPaletteSwitcher")->AddComponent<UIColorPaletteSwitcher>();
   if (GroundPiece* g = lm.groundPiece ? lm.groundPiece->GetComponent<GroundPiece>() : nullptr) {
     switcher->landMaterials = {g->groundMaterial};
     switcher->landMaterialComplete = g->groundMaterialComplete;
   }
-  if (lm.detachMaterial) switcher->themedMaterials.push_back({lm.detachMaterial, "_Color", &Palette::colPieceOuter});
+  if (lm.detachMaterial)
+    switcher->themedMaterials.push_back({lm.detachMaterial, "_Color", &Palette::colPieceOuter});
   if (Renderer* band = Named<Renderer>(scene, "PaletteBand"); band && band->sharedMaterial)
-    switcher->themedMaterials.push_back({band->sharedMaterial, "_Color", &Palette::colUIBack_Corners, 0.35f});
+    switcher->themedMaterials.push_back(
+        {band->sharedMaterial, "_Color", &Palette::colUIBack_Corners, 0.35f});
   if (Image* band = Named<Image>(scene, "BannerBand"))
     switcher->themedImages.push_back({band, &Palette::colUIBack_Corners, 0.6f});
 }

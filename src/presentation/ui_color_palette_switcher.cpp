@@ -72,7 +72,8 @@ void UIColorPaletteSwitcher::OnDestroy() {
 void UIColorPaletteSwitcher::OnReset() { ColorPalette::onChangedPallete.Remove(this); }
 
 void UIColorPaletteSwitcher::RemapReferences(const CloneMap& map) {
-  for (auto* list : {&corners, &backs, &tutorial_backs, &offerButtonBacks, &back_blockers}) map.RemapAll(*list);
+  for (auto* list : {&corners, &backs, &tutorial_backs, &offerButtonBacks, &back_blockers})
+    map.RemapAll(*list);
   map.Remap(nextHole_back);
   map.Remap(dailyHole_back);
   map.RemapAll(bonus_back);
@@ -99,7 +100,8 @@ void UIColorPaletteSwitcher::SetColours() {
     // The markers' alpha pulses on its own: only their colour changes.
     lm->possibleMoveColor = p.colPlacement.WithAlpha(lm->possibleMoveColor.a);
     lm->possibleDestinationColor = p.colDestination.WithAlpha(lm->possibleDestinationColor.a);
-    if (lm->possibleMoveMaterial) lm->possibleMoveMaterial->SetColor("_TintColor", lm->possibleMoveColor);
+    if (lm->possibleMoveMaterial)
+      lm->possibleMoveMaterial->SetColor("_TintColor", lm->possibleMoveColor);
     if (lm->possibleDestinationMaterial)
       lm->possibleDestinationMaterial->SetColor("_TintColor", lm->possibleDestinationColor);
     for (Hole* h : lm->currentHoles)

@@ -26,7 +26,9 @@ void CM::Awake() {
   }
 }
 
-void CM::OnEnable() { ColorPalette::onChangedPallete.Add(this, [this] { SetColours(); }); }
+void CM::OnEnable() {
+  ColorPalette::onChangedPallete.Add(this, [this] { SetColours(); });
+}
 
 void CM::OnDisable() { ColorPalette::onChangedPallete.Remove(this); }
 
@@ -74,7 +76,8 @@ void CM::SetColours() {
 ScreenSpaceState CM::IsPositionVisible(Vector3 worldPos) {
   if (!_camera) return ScreenSpaceState::InFrame;
   if (!setup) {
-    float w = static_cast<float>(Camera::screenWidth()), h = static_cast<float>(Camera::screenHeight());
+    float w = static_cast<float>(Camera::screenWidth()),
+          h = static_cast<float>(Camera::screenHeight());
     sweetMin = {0.2f * w, 0.3f * h, 0.6f * w, 0.4f * h};
     sweetMax = {0.1f * w, 0.1f * h, 0.8f * w, 0.8f * h};
     setup = true;
@@ -122,7 +125,8 @@ void CM::Update() {
   if (!hole.startPosition || !hole.endPosition || lm->draggingShape) return;
 
   float dt = Time::deltaTime();
-  Vector3 aim = AimPoint(hole.startPosition->position(), hole.endPosition->position(), hole.hintBounds.center);
+  Vector3 aim = AimPoint(hole.startPosition->position(), hole.endPosition->position(),
+                         hole.hintBounds.center);
   lm->idealCamTarget = aim;
   if (camMove) {
     float rate = lm->switchingModes ? 5.0f : lm->currentShape ? 0.5f : 2.0f;
@@ -131,12 +135,14 @@ void CM::Update() {
 
   if (scene().time().frameCount % 5 == 0) {
     for (size_t i = 0; i < 4; ++i) boundsBRPointVisible[i] = IsPositionVisible(hole.hintCorners[i]);
-    currentShapeVisible = lm->currentShape ? IsPositionVisible(lm->currentShape->transform().position())
-                                           : ScreenSpaceState::InFrame;
+    currentShapeVisible = lm->currentShape
+                              ? IsPositionVisible(lm->currentShape->transform().position())
+                              : ScreenSpaceState::InFrame;
   }
 
   GameState st = lm->state;
-  if (st != GameState::Prepare && st != GameState::Intro && st != GameState::Setup && st != GameState::Playing)
+  if (st != GameState::Prepare && st != GameState::Intro && st != GameState::Setup &&
+      st != GameState::Playing)
     return;
   bool anyOut = currentShapeVisible == ScreenSpaceState::OutOfFrame;
   bool anySweet = currentShapeVisible == ScreenSpaceState::SweetSpot;

@@ -28,8 +28,9 @@ class CM : public ComponentOf<CM> {
   float camZoomSpeed = 3;
   float cameraChangeSpeed = 0;
   ScreenSpaceState currentShapeVisible = ScreenSpaceState::InFrame;
-  std::array<ScreenSpaceState, 4> boundsBRPointVisible{ScreenSpaceState::InFrame, ScreenSpaceState::InFrame,
-                                                       ScreenSpaceState::InFrame, ScreenSpaceState::InFrame};
+  std::array<ScreenSpaceState, 4> boundsBRPointVisible{
+      ScreenSpaceState::InFrame, ScreenSpaceState::InFrame, ScreenSpaceState::InFrame,
+      ScreenSpaceState::InFrame};
   float oldOrth = -1;
   int cap = 12;
   Rect sweetMin, sweetMax;
@@ -53,7 +54,10 @@ class CM : public ComponentOf<CM> {
   // framed instead of gliding in (puzzle/cm_frame_hole.cpp).
   void FrameHoleNow(const Hole& hole);
   // Forgets the frames, so the next check measures the screen again (after a resize).
-  void InvalidateFrames() { setup = false; oldOrth = -1; }
+  void InvalidateFrames() {
+    setup = false;
+    oldOrth = -1;
+  }
   Vector3 Flatten(Vector3 v) const;
 
   // The point between the start and end cells and the hint area's centre the rig glides to.

@@ -12,12 +12,14 @@ namespace brevant {
 
 void CM::FrameHoleNow(const Hole& hole) {
   if (!_camera || !camMove || !hole.startPosition || !hole.endPosition) return;
-  camMove->SetPosition(AimPoint(hole.startPosition->position(), hole.endPosition->position(), hole.hintBounds.center));
+  camMove->SetPosition(AimPoint(hole.startPosition->position(), hole.endPosition->position(),
+                                hole.hintBounds.center));
   if (camShift) {
     Tween::Cancel(camShift->gameObject());
     camShift->SetLocalPosition(HoleShift(hole.hole));
   }
-  const float w = static_cast<float>(Camera::screenWidth()), h = static_cast<float>(Camera::screenHeight());
+  const float w = static_cast<float>(Camera::screenWidth()),
+              h = static_cast<float>(Camera::screenHeight());
   if (w <= 0 || h <= 0) return;
   // An orthographic view scales every offset from the screen's centre by 1 / size: the size
   // that brings the farthest point to the outer frame (40 % of the screen from the centre).
@@ -28,7 +30,8 @@ void CM::FrameHoleNow(const Hole& hole) {
   points.push_back(Flatten(hole.endPosition->position()));
   for (Vector3 p : points) {
     Vector3 s = _camera->WorldToScreenPoint(p);
-    needed = std::max({needed, size * std::abs(s.x - w / 2) / (0.4f * w), size * std::abs(s.y - h / 2) / (0.4f * h)});
+    needed = std::max({needed, size * std::abs(s.x - w / 2) / (0.4f * w),
+                       size * std::abs(s.y - h / 2) / (0.4f * h)});
   }
   cap = SizeCap(hole.hole, hole.hintBounds);
   _camera->orthographicSize = std::clamp(needed, 7.0f, static_cast<float>(cap));

@@ -13,7 +13,9 @@ void HintTile::RemapReferences(const CloneMap& map) {
   map.Remap(hintTransform);
 }
 
-bool HintTile::IsVisible() const { return hintTransform && hintTransform->gameObject().activeSelf(); }
+bool HintTile::IsVisible() const {
+  return hintTransform && hintTransform->gameObject().activeSelf();
+}
 
 void HintTile::Show(bool state) {
   if (!hintTransform) return;

@@ -29,7 +29,8 @@ void Hole::ToggleStartEnd(bool state) {
 void Hole::SetStartEndColours() {
   // The end takes its own colour, so the goal and the way in tell apart at a glance.
   const Palette& theme = ColorPalette::Current();
-  for (auto [marker, colour] : {std::pair{startPosition, theme.colStart}, std::pair{endPosition, theme.colEnd}}) {
+  for (auto [marker, colour] :
+       {std::pair{startPosition, theme.colStart}, std::pair{endPosition, theme.colEnd}}) {
     if (!marker) continue;
     Renderer* r = marker->gameObject().GetComponent<Renderer>();
     if (r && r->material()) r->material()->SetColor(colour);

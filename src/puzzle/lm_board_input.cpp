@@ -1,4 +1,5 @@
-// The board gestures: pick, drag, snap and drop a palette shape; swipe the current shape to roll it.
+// The board gestures: pick, drag, snap and drop a palette shape; swipe the current shape to roll
+// it.
 #include <algorithm>
 #include <cmath>
 
@@ -14,9 +15,9 @@
 #include "presentation/sm.h"
 #include "puzzle/hole.h"
 #include "puzzle/shape.h"
+#include "ui/hud/ui_score.h"
 #include "ui/panels/panel_tutorial.h"
 #include "ui/widgets/ui_container.h"
-#include "ui/hud/ui_score.h"
 
 namespace brevant {
 
@@ -186,7 +187,8 @@ void LM::SnapDraggedShape() {
 void LM::MoveDraggedShapeToSpot(float deltaTime) {
   if (!draggingShape) return;
   Transform& t = draggingShape->transform();
-  t.SetPosition(Lerp(t.position(), dropSpot + Vector3{0, ColliderHalfHeight(*draggingShape), 0}, deltaTime * 10));
+  t.SetPosition(Lerp(t.position(), dropSpot + Vector3{0, ColliderHalfHeight(*draggingShape), 0},
+                     deltaTime * 10));
 }
 
 void LM::PlaceDraggedShape() {
@@ -229,7 +231,8 @@ void LM::SwipeHandler() {
   const PointerState& p = GameInput().pointer();
   if (!camera || !currentShape) return;
   Shape& shape = *currentShape;
-  float w = static_cast<float>(Camera::screenWidth()), hgt = static_cast<float>(Camera::screenHeight());
+  float w = static_cast<float>(Camera::screenWidth()),
+        hgt = static_cast<float>(Camera::screenHeight());
   if (p.down && !isDragging) {
     isDragging = true;
     startDragPosition = p.position;
@@ -271,10 +274,12 @@ void LM::SwipeHandler() {
       clamp = Clamp(Dot(worldFinger->forward(), dir), 0, 1);
     }
     float c = Clamp(currentDragDelta.Magnitude() * 0.5f, 0, 1000) * clamp;
-    if (std::fabs(c - currentDragMagnitude) >= 5) currentDragMagnitude += c > currentDragMagnitude ? 5.0f : -5.0f;
+    if (std::fabs(c - currentDragMagnitude) >= 5)
+      currentDragMagnitude += c > currentDragMagnitude ? 5.0f : -5.0f;
     else currentDragMagnitude = c;
     if (currentDragMagnitude < 30 || shape.isRolling) {
-      if (!shape.RealTimeRotate(currentSwipeDirection, Clamp(currentDragMagnitude / 100, 0, 1), true))
+      if (!shape.RealTimeRotate(currentSwipeDirection, Clamp(currentDragMagnitude / 100, 0, 1),
+                                true))
         forceDragRelease = true;
     }
   } else {
@@ -287,7 +292,8 @@ void LM::SwipeHandler() {
     startDragPosition = p.position;
     if (worldFinger) worldFinger->SetPosition(GroundPointUnder(*camera, p.position));
     currentSwipeDirection = SwipeDirectionForAngle(std::atan2(n.x, n.y));
-    if (worldFinger) worldFinger->SetRotation(Quaternion::LookRotation(GetDirection(currentSwipeDirection)));
+    if (worldFinger)
+      worldFinger->SetRotation(Quaternion::LookRotation(GetDirection(currentSwipeDirection)));
     currentDragDelta = p.position - startDragPosition;
     currentDragMagnitude = Clamp(currentDragDelta.Magnitude(), 0, 1000);
   }

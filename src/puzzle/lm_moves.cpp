@@ -21,7 +21,8 @@ void LM::SetCurrentShape(Shape* s) {
   s->transform().SetLocalRotation(Quaternion::Identity());
   if (moveCount == 0 && currentHole && currentHole->startPosition)
     currentHole->startPosition->gameObject().SetActive(false);
-  if (std::find(levelShapesOnBoard.begin(), levelShapesOnBoard.end(), s) == levelShapesOnBoard.end())
+  if (std::find(levelShapesOnBoard.begin(), levelShapesOnBoard.end(), s) ==
+      levelShapesOnBoard.end())
     levelShapesOnBoard.push_back(s);
   s->SetInPlay();
 }
@@ -29,11 +30,20 @@ void LM::SetCurrentShape(Shape* s) {
 void LM::SetMoves() {
   int a = 0;
   switch (levelShapesOnBoard.size()) {
-    case 1: a = -1; break;
-    case 2: a = -4; break;
-    case 3: a = -7; break;
-    case 4: a = -10; break;
-    default: return;
+    case 1:
+      a = -1;
+      break;
+    case 2:
+      a = -4;
+      break;
+    case 3:
+      a = -7;
+      break;
+    case 4:
+      a = -10;
+      break;
+    default:
+      return;
   }
   numberUnfoldsThisLevel = std::clamp(moveCount + a, 0, 12);
 }
@@ -42,7 +52,8 @@ void LM::AddMove(Shape* s, ShapeMoveDirection direction, FaceType f, Vector3 piv
   MoveHistory m;
   m._shape = s;
   auto it = std::find(levelShapesInPlay.begin(), levelShapesInPlay.end(), s);
-  m._shapeIndex = it == levelShapesInPlay.end() ? -1 : static_cast<int>(it - levelShapesInPlay.begin());
+  m._shapeIndex =
+      it == levelShapesInPlay.end() ? -1 : static_cast<int>(it - levelShapesInPlay.begin());
   m._direction(direction);
   m._detatchedFace(f);
   Vector3 start = currentHole && currentHole->startPosition ? currentHole->startPosition->position()

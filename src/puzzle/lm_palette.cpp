@@ -20,8 +20,9 @@ namespace brevant {
 void LM::SetPallette(const std::vector<int>& pieces) {
   ClearPallette();
   for (size_t i = 0; i < pieces.size(); ++i) {
-    auto t = std::find_if(levelShapes.begin(), levelShapes.end(),
-                          [&](const Shape* s) { return s && static_cast<int>(s->shapeType) == pieces[i]; });
+    auto t = std::find_if(levelShapes.begin(), levelShapes.end(), [&](const Shape* s) {
+      return s && static_cast<int>(s->shapeType) == pieces[i];
+    });
     if (t == levelShapes.end()) {
       std::string name = pieces[i] >= 0 && pieces[i] < kShapeTypeCount
                              ? std::string(ToString(static_cast<ShapeType>(pieces[i])))
@@ -29,13 +30,15 @@ void LM::SetPallette(const std::vector<int>& pieces) {
       Log::Error("Can't find " + name + " to pallette slot " + std::to_string(i));
       continue;
     }
-    GameObject* copy = scene().Instantiate((*t)->gameObject(), Vector3::Zero(), Quaternion::Identity());
+    GameObject* copy =
+        scene().Instantiate((*t)->gameObject(), Vector3::Zero(), Quaternion::Identity());
     Shape* live = copy->GetComponent<Shape>();
     levelShapesInPlay.push_back(live);
     if (paletteRoot) live->transform().SetParent(paletteRoot, false);
     live->transform().SetLocalScale({0.5f, 0.5f, 0.5f});
     if (i < uiSlots.size() && uiSlots[i]) uiSlots[i]->Populate(static_cast<int>(i), live);
-    else Log::Error("LM::SetPallette - no palette slot " + std::to_string(i) + " for " + copy->name);
+    else
+      Log::Error("LM::SetPallette - no palette slot " + std::to_string(i) + " for " + copy->name);
   }
 }
 
@@ -75,7 +78,8 @@ void LM::SetSlotHints(int number, int actual) {
       if (badge) badge->Hide();
     return;
   }
-  if (static_cast<size_t>(number) >= hintSlotNumbers.size() || !hintSlotNumbers[static_cast<size_t>(number)]) {
+  if (static_cast<size_t>(number) >= hintSlotNumbers.size() ||
+      !hintSlotNumbers[static_cast<size_t>(number)]) {
     Log::Warning("LM::SetSlotHints - no hint badge for slot " + std::to_string(number));
     return;
   }
@@ -85,7 +89,8 @@ void LM::SetSlotHints(int number, int actual) {
 
 void LM::ShowPalette(bool show) {
   if (paletteIntroFlasher)
-    paletteIntroFlasher->SetActive(show && currentHole && currentHole->holeType == GameType::Campaign &&
+    paletteIntroFlasher->SetActive(show && currentHole &&
+                                   currentHole->holeType == GameType::Campaign &&
                                    currentHole->hole == 1);
   showingPieces = show;
   if (!paletteRoot) {

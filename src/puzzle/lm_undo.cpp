@@ -14,11 +14,11 @@
 #include "puzzle/hole.h"
 #include "puzzle/shape.h"
 #include "puzzle/slot.h"
-#include "ui/widgets/halvor_input_module.h"
+#include "ui/hud/ui_score.h"
 #include "ui/panels/panel_notification.h"
 #include "ui/panels/panel_score_pickup.h"
 #include "ui/panels/panel_tutorial.h"
-#include "ui/hud/ui_score.h"
+#include "ui/widgets/halvor_input_module.h"
 
 namespace brevant {
 namespace {
@@ -104,7 +104,9 @@ void LM::Undo(float time, bool showPopUp) {
 
   if (!moves.empty()) {
     undoing = true;
-    if (saveData) ++(currentGameType == GameType::Daily ? saveData->dailyUndoesUsed : saveData->undoesUsedOnCurrentHole);
+    if (saveData)
+      ++(currentGameType == GameType::Daily ? saveData->dailyUndoesUsed
+                                            : saveData->undoesUsedOnCurrentHole);
   }
   if (saveData) saveData->usedUndo = true;
   if (UIScore::inst) UIScore::inst->ToggleUndoTutorial(false);
@@ -115,8 +117,9 @@ void LM::Undo(float time, bool showPopUp) {
   if (currentShape && showPopUp) {
     currentShape->FlashUndoDirection();
     if (Panel_ScorePickup::inst)
-      Panel_ScorePickup::inst->DeployScorePickup(currentShape->transform().position() + Vector3{0, 1, 0}, "-1",
-                                                 Color::White(), 2.5f, 1, 18);
+      Panel_ScorePickup::inst->DeployScorePickup(
+          currentShape->transform().position() + Vector3{0, 1, 0}, "-1", Color::White(), 2.5f, 1,
+          18);
     Play(SFXType::UNFOLD_UNDO);
   } else if (SM::inst) {
     SM::inst->PlayUfold_UndoSoft();
@@ -162,7 +165,8 @@ void LM::Undo(float time, bool showPopUp) {
       if (saved) saved->clear();
       ReturnToSlot(*this, *currentShape, m._detatchedFace());
       colorState = MoveColorState::FadeDown;
-      if (currentHole && currentHole->startPosition) currentHole->startPosition->gameObject().SetActive(true);
+      if (currentHole && currentHole->startPosition)
+        currentHole->startPosition->gameObject().SetActive(true);
       currentShape = nullptr;
       ShowPalette(true);
     } else {

@@ -58,8 +58,10 @@ std::optional<MoveHistory> MoveHistory::Deserialise(std::string_view text) {
     MoveHistory m;
     for (const auto& [key, value] : tree.items()) {
       if (key == "_shapeIndex") m._shapeIndex = ReadInt32(value, "_shapeIndex");
-      else if (key == "serialisedDirection") m.serialisedDirection = ReadInt32(value, "serialisedDirection");
-      else if (key == "serialisedDetachedFace") m.serialisedDetachedFace = ReadInt32(value, "serialisedDetachedFace");
+      else if (key == "serialisedDirection")
+        m.serialisedDirection = ReadInt32(value, "serialisedDirection");
+      else if (key == "serialisedDetachedFace")
+        m.serialisedDetachedFace = ReadInt32(value, "serialisedDetachedFace");
       else if (key == "_pivot") m._pivot = ReadVector(value, "_pivot");
       else if (key == "_rot") m._rot = ReadVector(value, "_rot");
     }

@@ -22,7 +22,9 @@ struct MoveHistory {
   Vector3 _pivot;  // relative to the hole's start position
   Vector3 _rot;
 
-  ShapeMoveDirection _direction() const { return static_cast<ShapeMoveDirection>(serialisedDirection); }
+  ShapeMoveDirection _direction() const {
+    return static_cast<ShapeMoveDirection>(serialisedDirection);
+  }
   void _direction(ShapeMoveDirection d) { serialisedDirection = static_cast<int>(d); }
   FaceType _detatchedFace() const { return static_cast<FaceType>(serialisedDetachedFace); }
   void _detatchedFace(FaceType f) { serialisedDetachedFace = static_cast<int>(f); }

@@ -18,7 +18,10 @@ namespace {
 class UprightForDrop {
  public:
   explicit UprightForDrop(Shape& s)
-      : t_(s.transform()), parent_(t_.parent()), position_(t_.localPosition()), scale_(t_.localScale()),
+      : t_(s.transform()),
+        parent_(t_.parent()),
+        position_(t_.localPosition()),
+        scale_(t_.localScale()),
         rotation_(t_.localRotation()) {
     t_.SetParent(nullptr, true);
     t_.SetLocalScale(Vector3::One());
@@ -52,7 +55,8 @@ size_t ContactCount(Shape& s) {
 // shape's origin goes, or nothing when it does not fit. The shape must be upright.
 std::optional<Vector3> PlaceWithContact(Shape& s, Vector3 spot, int contact) {
   const size_t contacts = ContactCount(s);
-  if (contact < 0 || (contacts > 0 && static_cast<size_t>(contact) >= contacts)) return std::nullopt;
+  if (contact < 0 || (contacts > 0 && static_cast<size_t>(contact) >= contacts))
+    return std::nullopt;
   Vector3 finger = spot + s.GetPlacementOffset(contact);
   Vector3 offset{0, 0, 0};
   if (!s.CheckPlacement(spot, {finger.x, 0, finger.z}, offset)) return std::nullopt;
@@ -87,7 +91,8 @@ std::vector<DropPlacement> DropPlacements(Shape& s, Vector3 spot) {
   // A shape whose bottom has no contact point stands on the spot itself.
   const size_t contacts = std::max<size_t>(ContactCount(s), 1);
   for (size_t c = 0; c < contacts; ++c)
-    if (auto at = PlaceWithContact(s, spot, static_cast<int>(c))) out.push_back({static_cast<int>(c), *at});
+    if (auto at = PlaceWithContact(s, spot, static_cast<int>(c)))
+      out.push_back({static_cast<int>(c), *at});
   return out;
 }
 

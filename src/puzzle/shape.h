@@ -8,8 +8,8 @@
 #include "platform/render/material.h"
 #include "platform/scene/component.h"
 #include "puzzle/direction_state.h"
-#include "puzzle/side.h"
 #include "puzzle/shape_unfold_sequence.h"
+#include "puzzle/side.h"
 #include "puzzle/vocabulary.h"
 
 namespace brevant {

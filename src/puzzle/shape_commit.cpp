@@ -10,8 +10,8 @@
 #include "presentation/sm.h"
 #include "puzzle/hole.h"
 #include "puzzle/shape.h"
-#include "ui/panels/panel_tutorial.h"
 #include "ui/hud/ui_score.h"
+#include "ui/panels/panel_tutorial.h"
 
 namespace brevant {
 namespace {
@@ -98,7 +98,8 @@ void Shape::FinishShape(RollKind kind) {
 
   int left = lm ? lm->GetNumberOfShapesInPallette() : 0;
   if (kind == RollKind::RealTime) {
-    if (!(lm && lm->UsedUndo()) && left == 0 && UIScore::inst) UIScore::inst->ToggleUndoTutorial(true);
+    if (!(lm && lm->UsedUndo()) && left == 0 && UIScore::inst)
+      UIScore::inst->ToggleUndoTutorial(true);
     if (left > 0 && lm && lm->currentHole && lm->currentHole->hole == 2 && Panel_Tutorial::inst &&
         !lastDetatched.empty())
       Panel_Tutorial::inst->ShowTutoral_Hole2_End(true, lastDetatched.front());

@@ -65,7 +65,8 @@ MeshRef ForwardFacingQuad(float inset) {
   m->name = inset > 0 ? "TwinFace" : "Face";
   for (Vector3& v : m->vertices) v.z = inset;
   for (Vector3& n : m->normals) n = {0, 0, 1};
-  for (size_t i = 0; i + 2 < m->indices.size(); i += 3) std::swap(m->indices[i + 1], m->indices[i + 2]);
+  for (size_t i = 0; i + 2 < m->indices.size(); i += 3)
+    std::swap(m->indices[i + 1], m->indices[i + 2]);
   return m;
 }
 
@@ -140,7 +141,8 @@ std::optional<std::vector<ShapeDefinition>> ParseShapeDefinitions(const std::str
   return out;
 }
 
-std::optional<std::vector<ShapeDefinition>> LoadShapeDefinitions(const std::filesystem::path& file) {
+std::optional<std::vector<ShapeDefinition>> LoadShapeDefinitions(
+    const std::filesystem::path& file) {
   std::ifstream in(file);
   if (!in) {
     Log::Error("Shapes - cannot read " + file.string());
@@ -151,7 +153,8 @@ std::optional<std::vector<ShapeDefinition>> LoadShapeDefinitions(const std::file
   return ParseShapeDefinitions(text.str());
 }
 
-Shape* BuildShapeTemplate(Scene& scene, const ShapeDefinition& def, const ShapeMaterials& materials) {
+Shape* BuildShapeTemplate(Scene& scene, const ShapeDefinition& def,
+                          const ShapeMaterials& materials) {
   std::set<std::array<int, 3>> filled(def.cubes.begin(), def.cubes.end());
   Vector3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
   for (const auto& c : def.cubes) {
@@ -235,7 +238,8 @@ Shape* BuildShapeTemplate(Scene& scene, const ShapeDefinition& def, const ShapeM
       side.reverseFaces.push_back(&twin->transform());
 
       if (Dot(ToVector(exposed[i]), normal) == outermost) {
-        GameObject* contact = scene.CreateObject("Contact " + sideName + " " + index, &root->transform());
+        GameObject* contact =
+            scene.CreateObject("Contact " + sideName + " " + index, &root->transform());
         contact->transform().SetLocalPosition(at);
         contacts.emplace_back(exposed[i], &contact->transform());
       }

@@ -39,7 +39,8 @@ struct ShapeMaterials {
 
 // Builds the template of one kind in `scene`. The shape's origin is the centre of its bounding
 // box; each exposed cube face becomes a face of the side it faces, with an inward twin.
-Shape* BuildShapeTemplate(Scene& scene, const ShapeDefinition& def, const ShapeMaterials& materials);
+Shape* BuildShapeTemplate(Scene& scene, const ShapeDefinition& def,
+                          const ShapeMaterials& materials);
 std::vector<Shape*> BuildShapeTemplates(Scene& scene, const std::vector<ShapeDefinition>& defs,
                                         const ShapeMaterials& materials);
 

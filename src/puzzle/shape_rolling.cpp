@@ -13,10 +13,14 @@ namespace {
 // The turn of the pivot about y that points its forward axis along d.
 float PivotYaw(ShapeMoveDirection d) {
   switch (d) {
-    case ShapeMoveDirection::Right: return 90;
-    case ShapeMoveDirection::Back: return 180;
-    case ShapeMoveDirection::Left: return 270;
-    default: return 0;
+    case ShapeMoveDirection::Right:
+      return 90;
+    case ShapeMoveDirection::Back:
+      return 180;
+    case ShapeMoveDirection::Left:
+      return 270;
+    default:
+      return 0;
   }
 }
 
@@ -74,10 +78,8 @@ void Shape::LetgoRealtimeRotate(int finish) {
   // left stuck waiting for a routine that was not started.
   if (finish < 0 || finish > 2) return;
   isMoving = true;
-  if (finish == 1 || (finish == 0 && currentAngle > 40))
-    StartRoutine(CompleteRotation());
-  else
-    StartRoutine(CancelRotation());
+  if (finish == 1 || (finish == 0 && currentAngle > 40)) StartRoutine(CompleteRotation());
+  else StartRoutine(CancelRotation());
 }
 
 Routine Shape::CompleteRotation() {

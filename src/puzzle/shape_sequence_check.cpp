@@ -15,10 +15,12 @@ namespace {
 // The forward rules on a trace that already keeps the play rules; empty when they hold.
 std::string ForwardProblem(const SequenceCheck& c, const std::vector<size_t>& rollOfCell) {
   for (size_t i = 1; i < c.footprint.size(); ++i)
-    if (c.footprint[i].z < 1) return "its footprint reaches back to the row of its first contact point";
+    if (c.footprint[i].z < 1)
+      return "its footprint reaches back to the row of its first contact point";
   for (size_t i = 0; i < c.laidCells.size(); ++i)
     if (c.laidCells[i].z < 1)
-      return "roll " + std::to_string(rollOfCell[i] + 1) + " lays a tile level with or behind the drop tile";
+      return "roll " + std::to_string(rollOfCell[i] + 1) +
+             " lays a tile level with or behind the drop tile";
   float front = 0;
   for (Vector3 p : c.footprint) front = std::max(front, p.z);
   for (Vector3 p : c.laidCells) front = std::max(front, p.z);
@@ -30,14 +32,16 @@ std::string ForwardProblem(const SequenceCheck& c, const std::vector<size_t>& ro
 
 }  // namespace
 
-SequenceCheck CheckSequence(Scene& scene, const Shape& shapeTemplate, const ShapeUnfoldSequence& sequence) {
+SequenceCheck CheckSequence(Scene& scene, const Shape& shapeTemplate,
+                            const ShapeUnfoldSequence& sequence) {
   SequenceCheck result;
   LM* lm = LM::inst;
   if (!lm) {
     result.problem = "no board to roll on";
     return result;
   }
-  GameObject* copy = scene.Instantiate(shapeTemplate.gameObject(), Vector3::Zero(), Quaternion::Identity());
+  GameObject* copy =
+      scene.Instantiate(shapeTemplate.gameObject(), Vector3::Zero(), Quaternion::Identity());
   Shape* worker = copy->GetComponent<Shape>();
   float halfHeight = worker->_collider ? worker->_collider->bounds().extents.y : 0.5f;
   copy->transform().Translate(Vector3{0, halfHeight, 0} + worker->GetPlacementOffset(0));
@@ -51,10 +55,10 @@ SequenceCheck CheckSequence(Scene& scene, const Shape& shapeTemplate, const Shap
     ShapeMoveDirection d = sequence.directions[k];
     DirectionState state = worker->GetDirectionState(d);
     if (state.currentState != DirectionStateType::Valid) {
-      result.problem = "roll " + std::to_string(k + 1) + " (" + std::string(ToString(d)) + ") " +
-                       (state.currentState == DirectionStateType::NotAttached
-                            ? "has no side to roll onto"
-                            : "lands on its own tiles");
+      result.problem =
+          "roll " + std::to_string(k + 1) + " (" + std::string(ToString(d)) + ") " +
+          (state.currentState == DirectionStateType::NotAttached ? "has no side to roll onto"
+                                                                 : "lands on its own tiles");
       break;
     }
     worker->SimulateUnfold(d);

@@ -29,6 +29,7 @@ struct SequenceCheck {
 // tile a roll lays lies at z >= 1, and the last roll lays one row only, the frontmost row of the
 // whole trace. A hole drops each shape on a tile of the previous shape's last roll, so under
 // these rules every shape covers only cells ahead of everything laid before it.
-SequenceCheck CheckSequence(Scene& scene, const Shape& shapeTemplate, const ShapeUnfoldSequence& sequence);
+SequenceCheck CheckSequence(Scene& scene, const Shape& shapeTemplate,
+                            const ShapeUnfoldSequence& sequence);
 
 }  // namespace brevant

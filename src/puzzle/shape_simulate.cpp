@@ -26,7 +26,8 @@ Vector3 Shape::Simulate(const ShapeUnfoldSequence& sequence, Vector3 startPos, S
                         int& par, std::vector<Vector3>& hpath, std::vector<Vector3>& path,
                         std::vector<Vector3>& bonusBridgePoints) const {
   par = 0;
-  GameObject* copy = scene().Instantiate(gameObject(), {startPos.x, 0, startPos.z}, Quaternion::Identity());
+  GameObject* copy =
+      scene().Instantiate(gameObject(), {startPos.x, 0, startPos.z}, Quaternion::Identity());
   copy->transform().SetLocalScale(Vector3::One());
   Shape* worker = copy->GetComponent<Shape>();
   float halfHeight = worker->_collider ? worker->_collider->bounds().extents.y : 0.5f;
@@ -43,7 +44,8 @@ Vector3 Shape::Simulate(const ShapeUnfoldSequence& sequence, Vector3 startPos, S
     Log::Error("Shape::Simulate - the last roll of the sequence laid no face");
   } else {
     int n = static_cast<int>(worker->lastDetatched.size());
-    q = worker->lastDetatched[static_cast<size_t>(seed.GetRandom(0, n, RandomReason::Unfold))]->position();
+    q = worker->lastDetatched[static_cast<size_t>(seed.GetRandom(0, n, RandomReason::Unfold))]
+            ->position();
   }
   worker->CleanupShape();
   copy->SetActive(false);

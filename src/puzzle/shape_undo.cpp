@@ -13,14 +13,16 @@ namespace brevant {
 void Shape::ReAttatchSide(FaceType f, bool simulate) {
   Side* s = GetSideFromFace(f);
   if (!s) {
-    Log::Error("Shape::ReAttatchSide - " + gameObject().name + " has no side " + std::string(ToString(f)));
+    Log::Error("Shape::ReAttatchSide - " + gameObject().name + " has no side " +
+               std::string(ToString(f)));
     return;
   }
   // A side whose faces stand at different depths lays some and loses the others, so any hidden
   // real face (not only the first) means the side must be shown again.
-  bool anyHidden = std::any_of(s->detachFaces.begin(), s->detachFaces.end(), [](const Transform* face) {
-    return !face->gameObject().activeSelf() && !IsPlaceholderName(face->gameObject().name);
-  });
+  bool anyHidden =
+      std::any_of(s->detachFaces.begin(), s->detachFaces.end(), [](const Transform* face) {
+        return !face->gameObject().activeSelf() && !IsPlaceholderName(face->gameObject().name);
+      });
   if (anyHidden) s->ShowFaces(true);
   s->Attach(&transform(), simulate);
 }

@@ -10,10 +10,14 @@ namespace {
 
 std::string_view MarkerName(ShapeMoveDirection d) {
   switch (d) {
-    case ShapeMoveDirection::Forward: return "Possible Move Forward";
-    case ShapeMoveDirection::Back: return "Possible Move Back";
-    case ShapeMoveDirection::Left: return "Possible Move Left";
-    default: return "Possible Move Right";
+    case ShapeMoveDirection::Forward:
+      return "Possible Move Forward";
+    case ShapeMoveDirection::Back:
+      return "Possible Move Back";
+    case ShapeMoveDirection::Left:
+      return "Possible Move Left";
+    default:
+      return "Possible Move Right";
   }
 }
 
@@ -43,7 +47,8 @@ void Shape::CalculateValidMoves_Height(bool /*encap*/, bool showPossibleMoves) {
     if (!lm->IsLocationClear(*side, state)) continue;
     if (!showPossibleMoves || lm->possibleMoves.empty()) continue;
     for (size_t i = 0; i < side->detachFaces.size(); ++i) {
-      if (!side->detachFaces[i]->gameObject().activeInHierarchy() || !side->LandsOnRoll(i)) continue;
+      if (!side->detachFaces[i]->gameObject().activeInHierarchy() || !side->LandsOnRoll(i))
+        continue;
       if (k == lm->possibleMoves.size()) {
         Transform* first = lm->possibleMoves.front();
         GameObject* clone = scene().Instantiate(first->gameObject(), first->position(),

@@ -34,7 +34,8 @@ void SetFaceBlocks(Transform* face, bool blocks) {
 
 void Side::LoadRenderers() {
   detachRenderers.clear();
-  for (Transform* f : detachFaces) detachRenderers.push_back(f->gameObject().GetComponent<Renderer>());
+  for (Transform* f : detachFaces)
+    detachRenderers.push_back(f->gameObject().GetComponent<Renderer>());
   if (placeholdersNamed) return;
   placeholdersNamed = true;
   for (Transform* f : detachFaces)
@@ -122,18 +123,19 @@ void Side::Attach(Transform* t, bool simulate) {
     std::erase(lm->placedItemsAllRenderers, r);
     auto it = std::find(lm->placedItemsPos.begin(), lm->placedItemsPos.end(), c);
     if (it != lm->placedItemsPos.end()) {
-      bool wasListed = std::find(lm->placedItemsRenderers.begin(), lm->placedItemsRenderers.end(), r) !=
-                       lm->placedItemsRenderers.end();
+      bool wasListed = std::find(lm->placedItemsRenderers.begin(), lm->placedItemsRenderers.end(),
+                                 r) != lm->placedItemsRenderers.end();
       std::erase(lm->placedItemsRenderers, r);
       // Another shape's face may lie on the same cell (a shape dropped on the last tile of the
       // one before): the cell stays covered, and that face now stands for it.
-      auto other = std::find_if(lm->placedItemsAllRenderers.begin(), lm->placedItemsAllRenderers.end(),
-                                [&](Renderer* o) { return o && CleanVector3(o->transform().position()) == c; });
+      auto other = std::find_if(
+          lm->placedItemsAllRenderers.begin(), lm->placedItemsAllRenderers.end(),
+          [&](Renderer* o) { return o && CleanVector3(o->transform().position()) == c; });
       if (other == lm->placedItemsAllRenderers.end()) {
         lm->placedItemsPos.erase(it);
       } else if (wasListed && !IsPlaceholderName((*other)->gameObject().name) &&
-                 std::find(lm->placedItemsRenderers.begin(), lm->placedItemsRenderers.end(), *other) ==
-                     lm->placedItemsRenderers.end()) {
+                 std::find(lm->placedItemsRenderers.begin(), lm->placedItemsRenderers.end(),
+                           *other) == lm->placedItemsRenderers.end()) {
         lm->placedItemsRenderers.push_back(*other);
       }
     }

@@ -15,10 +15,10 @@ class CloneMap;
 
 struct Side {
   FaceType face = FaceType::None;
-  std::vector<Transform*> placement;      // one contact point per covered cell; may be empty
-  std::vector<Transform*> detachFaces;    // the tiles this side can lay
-  std::vector<Transform*> reverseFaces;   // inward twins, parallel to detachFaces
-  std::vector<Renderer*> detachRenderers; // renderers of detachFaces, same order
+  std::vector<Transform*> placement;       // one contact point per covered cell; may be empty
+  std::vector<Transform*> detachFaces;     // the tiles this side can lay
+  std::vector<Transform*> reverseFaces;    // inward twins, parallel to detachFaces
+  std::vector<Renderer*> detachRenderers;  // renderers of detachFaces, same order
   bool attached = true;
   // Placeholders are named once, from the authored activity of the faces; later loads (every
   // enable) only refresh the renderer list, so faces that vanished in play stay real faces.

@@ -49,9 +49,9 @@ void Slot::Wiggle() {
   if (wiggling || !_slotTransform) return;
   wiggling = true;
   _slotTransform->SetLocalScale({2, 2, 2});
-  Tween::Scale(_slotTransform->gameObject(), {1, 1, 1}, 1.0f).SetEase(Ease::OutBounce).OnComplete([this] {
-    wiggling = false;
-  });
+  Tween::Scale(_slotTransform->gameObject(), {1, 1, 1}, 1.0f)
+      .SetEase(Ease::OutBounce)
+      .OnComplete([this] { wiggling = false; });
 }
 
 void Slot::OnSelected() {
@@ -68,11 +68,16 @@ Vector3 Slot::LayoutPosition(int id, int pieces, Vector3 a, Vector3 b) {
     w = 0.28f;
   }
   switch (id) {
-    case 1: return m - d * w;
-    case 2: return m + d * w;
-    case 3: return m - d * (2 * w);
-    case 4: return m + d * (2 * w);
-    default: return m;
+    case 1:
+      return m - d * w;
+    case 2:
+      return m + d * w;
+    case 3:
+      return m - d * (2 * w);
+    case 4:
+      return m + d * (2 * w);
+    default:
+      return m;
   }
 }
 
@@ -92,7 +97,8 @@ void Slot::Update() {
   if (count == oldPiecesInPlay) return;
   oldPiecesInPlay = count;
   if (!_slotTransform || !_start || !_end) return;
-  _slotTransform->SetLocalPosition(LayoutPosition(slotID, count, _start->localPosition(), _end->localPosition()));
+  _slotTransform->SetLocalPosition(
+      LayoutPosition(slotID, count, _start->localPosition(), _end->localPosition()));
 }
 
 }  // namespace brevant

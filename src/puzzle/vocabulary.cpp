@@ -6,13 +6,14 @@
 namespace brevant {
 namespace {
 constexpr std::array<std::string_view, kShapeTypeCount> kShapeNames = {
-    "Cube", "L3", "Rect2", "Rect3", "Rect4", "S3", "L4", "S4", "C3", "C4", "Zig5", "Zig6", "T3",
-    "T4", "T2", "CrossSmall", "CrossMedium", "O3", "Weird1", "Weird2", "Weird3", "Weird4",
-    "Weird5", "Weird6", "Weird7"};
+    "Cube",   "L3",     "Rect2",  "Rect3",  "Rect4",  "S3",     "L4",         "S4",          "C3",
+    "C4",     "Zig5",   "Zig6",   "T3",     "T4",     "T2",     "CrossSmall", "CrossMedium", "O3",
+    "Weird1", "Weird2", "Weird3", "Weird4", "Weird5", "Weird6", "Weird7"};
 }  // namespace
 
 std::string_view ToString(FaceType f) {
-  constexpr std::array<std::string_view, 7> n = {"Top", "Bottom", "Left", "Right", "Forward", "Back", "None"};
+  constexpr std::array<std::string_view, 7> n = {"Top",     "Bottom", "Left", "Right",
+                                                 "Forward", "Back",   "None"};
   auto i = static_cast<size_t>(f);
   return i < n.size() ? n[i] : "None";
 }
@@ -35,7 +36,8 @@ std::string_view ToString(ShapeDifficulty d) {
 }
 
 std::string_view ToString(DirectionStateType s) {
-  constexpr std::array<std::string_view, 4> n = {"Valid", "BlockedObstacles", "BlockedPoints", "NotAttached"};
+  constexpr std::array<std::string_view, 4> n = {"Valid", "BlockedObstacles", "BlockedPoints",
+                                                 "NotAttached"};
   auto i = static_cast<size_t>(s);
   return i < n.size() ? n[i] : "Unknown";
 }

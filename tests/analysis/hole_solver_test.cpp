@@ -1,6 +1,8 @@
 // The search of a hole's play: counts on one-cube holes worked out by hand, shortest solutions of
 // generated holes played again through the real drop and timed roll, the bound, and a board left
 // as it was found.
+#include "analysis/hole_solver.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/hole_solver.h"
 #include "flow/lm.h"
 #include "generation/generation_world.h"
 #include "platform/app_paths.h"
@@ -35,13 +36,15 @@ std::unique_ptr<GenerationWorld> MakeWorld() {
 using Cell = std::pair<int, int>;
 
 // A hand-made hole: land on exactly `land`, the start on (0, 0), the end on `end`.
-Hole& MakeHole(GenerationWorld& w, const std::vector<Cell>& land, Cell end, std::vector<ShapeType> palette) {
+Hole& MakeHole(GenerationWorld& w, const std::vector<Cell>& land, Cell end,
+               std::vector<ShapeType> palette) {
   LM& lm = w.lm();
   GameObject* o = w.scene().Instantiate(*lm.holeTemplate, Vector3{}, Quaternion::Identity());
   Hole& h = *o->GetComponent<Hole>();
   h.hole = 99;
   h.startPosition->SetLocalPosition({0, 0, 0});
-  h.endPosition->SetLocalPosition({static_cast<float>(end.first), 0, static_cast<float>(end.second)});
+  h.endPosition->SetLocalPosition(
+      {static_cast<float>(end.first), 0, static_cast<float>(end.second)});
   for (ShapeType t : palette) h.palletteUsed.push_back(static_cast<int>(t));
   for (auto [x, z] : land) {
     GroundPiece* g = lm.InstantiateGroundPiece({static_cast<float>(x), 0, static_cast<float>(z)},
@@ -75,21 +78,57 @@ TEST(HoleSolver, CountsOfOneCubeHolesAgreeWithTheCountsWorkedByHand) {
   const std::vector<CubeCase> cases = {
       // Square (0,0) (1,0) (0,1) (1,1), end on (1,1): after the drop forward or right; from either
       // cell the only open roll reaches the end. Positions: start, drop, F, R, FR, RF.
-      {"square", {{0, 0}, {1, 0}, {0, 1}, {1, 1}}, {1, 1}, {ShapeType::Cube},
-       6, 4, 3, 2, 0, 1.0, "drop 0 0 0, roll forward, roll right"},
+      {"square",
+       {{0, 0}, {1, 0}, {0, 1}, {1, 1}},
+       {1, 1},
+       {ShapeType::Cube},
+       6,
+       4,
+       3,
+       2,
+       0,
+       1.0,
+       "drop 0 0 0, roll forward, roll right"},
       // A strip of three: the drop, then forward twice, nothing else is open.
-      {"strip", {{0, 0}, {0, 1}, {0, 2}}, {0, 2}, {ShapeType::Cube}, 4, 3, 3, 1, 0, 1.0,
+      {"strip",
+       {{0, 0}, {0, 1}, {0, 2}},
+       {0, 2},
+       {ShapeType::Cube},
+       4,
+       3,
+       3,
+       1,
+       0,
+       1.0,
        "drop 0 0 0, roll forward, roll forward"},
       // An L, end at (2,0): forward leads to (0,1), from where no roll is open and the palette is
       // empty; right, then right again, wins. Random play takes either branch half the time.
-      {"L", {{0, 0}, {0, 1}, {1, 0}, {2, 0}}, {2, 0}, {ShapeType::Cube}, 5, 3, 2, 1, 1, 0.5,
+      {"L",
+       {{0, 0}, {0, 1}, {1, 0}, {2, 0}},
+       {2, 0},
+       {ShapeType::Cube},
+       5,
+       3,
+       2,
+       1,
+       1,
+       0.5,
        "drop 0 0 0, roll right, roll right"},
       // A strip of seven with two cubes: the first lays (0,0) to (0,3) and stops, its bottom now
       // facing forward; the palette opens on (0,3), where the second cube goes on to (0,6). The
       // two cubes are one choice, so there is one list of nine positions, every one forced.
-      {"two cubes", {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}}, {0, 6},
-       {ShapeType::Cube, ShapeType::Cube}, 9, 8, 8, 1, 0, 1.0,
-       "drop 0 0 0, roll forward, roll forward, roll forward, drop 1 0 3, roll forward, roll forward, roll forward"},
+      {"two cubes",
+       {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}},
+       {0, 6},
+       {ShapeType::Cube, ShapeType::Cube},
+       9,
+       8,
+       8,
+       1,
+       0,
+       1.0,
+       "drop 0 0 0, roll forward, roll forward, roll forward, drop 1 0 3, roll forward, roll "
+       "forward, roll forward"},
   };
   for (const CubeCase& c : cases) {
     auto w = MakeWorld();
@@ -110,7 +149,8 @@ TEST(HoleSolver, CountsOfOneCubeHolesAgreeWithTheCountsWorkedByHand) {
 
 // Plays `moves` on `hole` as a player would: each drop where a drag over the tile with the
 // finger on that contact point puts the shape, each roll a timed roll the scene animates.
-bool PlaysToAWin(GenerationWorld& w, Hole& hole, const std::vector<SolverMove>& moves, std::string& why) {
+bool PlaysToAWin(GenerationWorld& w, Hole& hole, const std::vector<SolverMove>& moves,
+                 std::string& why) {
   LM& lm = w.lm();
   HeadlessDriver driver(w.scene());
   lm.currentHole = &hole;
@@ -136,8 +176,10 @@ bool PlaysToAWin(GenerationWorld& w, Hole& hole, const std::vector<SolverMove>& 
     if (m.drop) {
       Vector3 spot = start + Vector3{static_cast<float>(m.spotX), 0, static_cast<float>(m.spotZ)};
       std::vector<Vector3> offered = OfferedDropSpots(lm);
-      auto at = std::find_if(offered.begin(), offered.end(), [spot](Vector3 p) { return SameCell(p, spot); });
-      if (at == offered.end() || !DropOnSpot(lm, *slots[static_cast<size_t>(m.slot)], *at, m.contact)) {
+      auto at = std::find_if(offered.begin(), offered.end(),
+                             [spot](Vector3 p) { return SameCell(p, spot); });
+      if (at == offered.end() ||
+          !DropOnSpot(lm, *slots[static_cast<size_t>(m.slot)], *at, m.contact)) {
         why = MoveText(m) + " is refused";
         return false;
       }
@@ -175,7 +217,8 @@ TEST(HoleSolver, TheShortestSolutionOfGeneratedHolesWinsWhenPlayedAsAPlayerWould
     ASSERT_FALSE(r.shortest.empty()) << n;
     EXPECT_TRUE(r.shortest.front().drop) << n;
     std::string why;
-    EXPECT_TRUE(PlaysToAWin(*w, *h, r.shortest, why)) << "hole " << n << ": " << Moves(r.shortest) << ": " << why;
+    EXPECT_TRUE(PlaysToAWin(*w, *h, r.shortest, why))
+        << "hole " << n << ": " << Moves(r.shortest) << ": " << why;
   }
 }
 

@@ -1,12 +1,13 @@
 // The stats summary: percentiles by nearest rank, distinct roll patterns, consecutive holes that
 // share one, and the medians of each hundred.
+#include "analysis/hole_stats.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <vector>
 
-#include "analysis/hole_stats.h"
 #include "flow/lm.h"
 #include "generation/content_world.h"
 #include "puzzle/hole.h"
@@ -24,7 +25,8 @@ TEST(HoleStats, PercentilesTakeTheNearestRank) {
   EXPECT_EQ(Percentile({4}, 0.9), 4);
 }
 
-HoleStats Row(int hole, const char* pattern, std::int64_t winning, GameType type = GameType::Campaign) {
+HoleStats Row(int hole, const char* pattern, std::int64_t winning,
+              GameType type = GameType::Campaign) {
   HoleStats r;
   r.hole = hole;
   r.type = type;
@@ -40,16 +42,23 @@ HoleStats Row(int hole, const char* pattern, std::int64_t winning, GameType type
 TEST(HoleStats, TheSummaryCountsPatternsAndNeighboursThatShareOne) {
   // Holes 150-152 and 250-251: two neighbours share "A" (150, 151); 152 and 250 are not
   // neighbours although both follow "B"; the daily's pattern counts only among dailies.
-  std::vector<HoleStats> rows = {Row(150, "A", 1), Row(151, "A", 3), Row(152, "B", 5), Row(250, "B", 7),
+  std::vector<HoleStats> rows = {Row(150, "A", 1), Row(151, "A", 3),
+                                 Row(152, "B", 5), Row(250, "B", 7),
                                  Row(251, "C", 9), Row(50, "Z", 2, GameType::Daily)};
   std::string s = StatsSummary(rows);
   EXPECT_NE(s.find("campaign: 5 holes, 3 distinct roll patterns"), std::string::npos) << s;
-  EXPECT_NE(s.find("consecutive holes sharing a roll pattern: 1 of 3 (33.3 %)"), std::string::npos) << s;
+  EXPECT_NE(s.find("consecutive holes sharing a roll pattern: 1 of 3 (33.3 %)"), std::string::npos)
+      << s;
   EXPECT_NE(s.find("dailies: 1 holes, 1 distinct roll patterns"), std::string::npos) << s;
   // Medians by hundred: 150-152 -> 3 winning lists, 30 positions; 250-251 -> 7 (nearest rank).
-  EXPECT_NE(s.find("150-152               3        2                30        3"), std::string::npos) << s;
-  EXPECT_NE(s.find("250-251               2        2                70        7"), std::string::npos) << s;
-  EXPECT_NE(s.find("forced %             25.0    25.0    25.0    25.0    25.0"), std::string::npos) << s;
+  EXPECT_NE(s.find("150-152               3        2                30        3"),
+            std::string::npos)
+      << s;
+  EXPECT_NE(s.find("250-251               2        2                70        7"),
+            std::string::npos)
+      << s;
+  EXPECT_NE(s.find("forced %             25.0    25.0    25.0    25.0    25.0"), std::string::npos)
+      << s;
 }
 
 // From hole 50 every kind follows generic sequences. With one shared list of two sequences the

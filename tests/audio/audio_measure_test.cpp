@@ -25,7 +25,7 @@ TEST(AudioMeasure, ClicksAreStepsOutOfKeepingWithTheSoundAround) {
   EXPECT_EQ(CountClicks(faded, 48000), 0u);
   // A sine that starts or stops on a crest steps out of silence: one click at each such end.
   std::vector<float> raw = Sine(50, 0.105f, 0.5f, 48000, true)->samples;  // crest at the end
-  std::vector<float> late(raw.begin() + 240, raw.end());                   // crest at the start
+  std::vector<float> late(raw.begin() + 240, raw.end());                  // crest at the start
   EXPECT_EQ(CountClicks(raw, 48000), 1u);
   EXPECT_EQ(CountClicks(late, 48000), 2u);
   EXPECT_EQ(CountClicks(late, 48000, false), 0u) << "a cut-out stretch has no ends to step at";

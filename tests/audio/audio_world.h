@@ -2,12 +2,12 @@
 // once per test binary), for the sound tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "flow/lm.h"
 #include "persistence/save_data.h"

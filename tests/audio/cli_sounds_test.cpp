@@ -16,11 +16,13 @@ using testing::RunCli;
 using testing::RunProcess;
 
 TEST(CliSounds, WritesEveryClipAndRenderAsWavFilesThatOtherProgramsRead) {
-  std::filesystem::path out = std::filesystem::temp_directory_path() / ("brevant-cli-sounds-" + std::to_string(::getpid()));
+  std::filesystem::path out =
+      std::filesystem::temp_directory_path() / ("brevant-cli-sounds-" + std::to_string(::getpid()));
   auto r = RunCli({"sounds", "--out", out.string(), "--seconds", "2"});
   ASSERT_EQ(r.status, 0) << r.err;
   for (int t = 1; t < kSFXTypeCount; ++t)
-    EXPECT_TRUE(std::filesystem::exists(out / "effects" / (std::string(ToString(static_cast<SFXType>(t))) + ".wav")))
+    EXPECT_TRUE(std::filesystem::exists(out / "effects" /
+                                        (std::string(ToString(static_cast<SFXType>(t))) + ".wav")))
         << ToString(static_cast<SFXType>(t));
   // Python's wave module: channels, sample width, rate and a length that matches the data.
   const char* check =
@@ -30,8 +32,9 @@ TEST(CliSounds, WritesEveryClipAndRenderAsWavFilesThatOtherProgramsRead) {
       "    data = w.readframes(w.getnframes())\n"
       "    assert len(data) == w.getnframes() * w.getnchannels() * 2, name\n"
       "    print(w.getnchannels(), w.getsampwidth(), w.getframerate(), w.getnframes())\n";
-  auto py = RunProcess({"/usr/bin/python3", "-c", check, (out / "effects" / "UNFOLD_WIN.wav").string(),
-                        (out / "music" / "group_Morning.wav").string()});
+  auto py =
+      RunProcess({"/usr/bin/python3", "-c", check, (out / "effects" / "UNFOLD_WIN.wav").string(),
+                  (out / "music" / "group_Morning.wav").string()});
   ASSERT_EQ(py.status, 0) << py.err;
   std::istringstream lines(py.out);
   int channels, width, rate, frames;

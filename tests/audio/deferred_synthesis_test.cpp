@@ -31,7 +31,8 @@ std::optional<SoundBank> LaterBank() {
 std::shared_ptr<AudioClip> CountingClip(std::atomic<int>& made, size_t n = 48000) {
   return AudioClip::MakeLater("counting", 48000, [&made, n](std::vector<float>& out) {
     ++made;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // long enough for the others to ask
+    std::this_thread::sleep_for(
+        std::chrono::milliseconds(20));  // long enough for the others to ask
     for (size_t i = 0; i < n; ++i) out.push_back(static_cast<float>(i) / static_cast<float>(n));
   });
 }

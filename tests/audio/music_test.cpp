@@ -39,7 +39,9 @@ SoundBank ToneBank(int groups, float every, std::vector<int> semitones, float cl
   return bank;
 }
 
-std::vector<SemitoneVariationPlayer*> Players(Scene& scene) { return scene.FindComponents<SemitoneVariationPlayer>(); }
+std::vector<SemitoneVariationPlayer*> Players(Scene& scene) {
+  return scene.FindComponents<SemitoneVariationPlayer>();
+}
 
 TEST(Music, ACopyIsTransposedByPitchShiftToTheDrawnSemitones) {
   for (int n : {-12, -5, 0, 3, 7, 12}) {
@@ -64,7 +66,9 @@ TEST(Music, APlayerRestartsItsClipEveryIntervalWhateverTheClipsLength) {
   // The first copy at 0.5 s (after the fade-in's pause), then every 0.5 s, each within a frame.
   ASSERT_EQ(onsets.size(), 6u);
   for (size_t k = 0; k < onsets.size(); ++k)
-    EXPECT_NEAR(static_cast<double>(onsets[k]) / 48000, 0.5 + 0.5 * static_cast<double>(k), 1.0 / 60 + 0.002) << k;
+    EXPECT_NEAR(static_cast<double>(onsets[k]) / 48000, 0.5 + 0.5 * static_cast<double>(k),
+                1.0 / 60 + 0.002)
+        << k;
 }
 
 // The source volumes of a group's copies now (all the same during a fade); -1 with no copy.
@@ -89,15 +93,16 @@ TEST(Music, TheCrossFadeReachesItsVolumesAtTheStatedTimes) {
   w.music().SwitchTheme();
   EXPECT_FALSE(a.IsPlaying) << "a group fading out starts no new copies";
   struct Check {
-    double at;         // seconds after the switch
-    float a, b;        // expected copy volumes; -1 for none playing
+    double at;   // seconds after the switch
+    float a, b;  // expected copy volumes; -1 for none playing
   };
   // A falls 1 per second to 0 and stops at 1 s; B starts at 0.5 s and reaches 1 at 1.5 s.
-  for (Check c : {Check{0.25, 0.75f, -1}, Check{0.45, 0.55f, -1}, Check{0.75, 0.25f, 0.25f},
-                  Check{1.05, -1, 0.55f}, Check{1.25, -1, 0.75f}, Check{1.6, -1, 1}, Check{3.0, -1, 1}}) {
+  for (Check c :
+       {Check{0.25, 0.75f, -1}, Check{0.45, 0.55f, -1}, Check{0.75, 0.25f, 0.25f},
+        Check{1.05, -1, 0.55f}, Check{1.25, -1, 0.75f}, Check{1.6, -1, 1}, Check{3.0, -1, 1}}) {
     while (w.scene.time().time - switched < c.at - 1e-6) w.driver.Advance(1);
     double late = w.scene.time().time - switched - c.at;  // up to one frame past the mark
-    float slack = static_cast<float>(late) + 0.021f;  // plus one physics step
+    float slack = static_cast<float>(late) + 0.021f;      // plus one physics step
     if (c.a < 0) {
       EXPECT_EQ(CopyVolume(a), -1) << "at " << c.at;
     } else {
@@ -129,7 +134,8 @@ TEST(Music, SwitchingWrapsAroundTheGroupsAndToThePlayingGroupChangesNothing) {
     w.driver.AdvanceSeconds(3);
     int expected = hole % 3;
     EXPECT_EQ(w.music().currentTheme, expected);
-    for (int g = 0; g < 3; ++g) EXPECT_EQ(players[static_cast<size_t>(g)]->IsPlaying, g == expected) << hole;
+    for (int g = 0; g < 3; ++g)
+      EXPECT_EQ(players[static_cast<size_t>(g)]->IsPlaying, g == expected) << hole;
   }
   // Transitioning to the group already playing starts and stops nothing.
   size_t routines = w.scene.routines().RunningCount();

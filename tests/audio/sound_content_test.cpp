@@ -20,11 +20,13 @@ TEST(SoundContent, EveryEffectTheGameCanAskForHasAClip) {
   const SoundBank& bank = ShippedBank();
   for (int t = 1; t < kSFXTypeCount; ++t) {
     auto type = static_cast<SFXType>(t);
-    auto it = std::find_if(bank.clips.begin(), bank.clips.end(), [&](const SFXClip& c) { return c.type == type; });
+    auto it = std::find_if(bank.clips.begin(), bank.clips.end(),
+                           [&](const SFXClip& c) { return c.type == type; });
     EXPECT_TRUE(it != bank.clips.end() && it->clip) << ToString(type);
   }
   ASSERT_EQ(bank.unfoldClips.size(), 13u);
-  for (int level = 0; level <= 12; ++level) EXPECT_EQ(bank.unfoldClips[static_cast<size_t>(level)].level, level);
+  for (int level = 0; level <= 12; ++level)
+    EXPECT_EQ(bank.unfoldClips[static_cast<size_t>(level)].level, level);
   EXPECT_TRUE(bank.harpClip);
   EXPECT_GE(bank.embelishClips.size(), 2u);
   EXPECT_GE(bank.music.size(), 3u);
@@ -68,7 +70,8 @@ struct BadContent : ::testing::Test {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     for (const char* f : {"instruments.json", "effects.json", "music.json"})
-      std::filesystem::copy_file(std::filesystem::path(BREVANT_CONTENT_DIR) / "sounds" / f, dir / f);
+      std::filesystem::copy_file(std::filesystem::path(BREVANT_CONTENT_DIR) / "sounds" / f,
+                                 dir / f);
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
   // Replaces the first `from` in `file` by `to`.
@@ -89,12 +92,15 @@ TEST_F(BadContent, AMalformedRecipeIsRefusedNamingTheFileAndTheFault) {
     std::string expected;
   };
   for (const Case& c : std::vector<Case>{
-           {"effects.json", "\"tick A5 0 -15\"", "\"tick H5 0 -15\"", "effects.json: bad pitch 'H5'"},
-           {"effects.json", "\"tick A5 0 -15\"", "\"kazoo A5 0 -15\"", "no instrument named 'kazoo'"},
+           {"effects.json", "\"tick A5 0 -15\"", "\"tick H5 0 -15\"",
+            "effects.json: bad pitch 'H5'"},
+           {"effects.json", "\"tick A5 0 -15\"", "\"kazoo A5 0 -15\"",
+            "no instrument named 'kazoo'"},
            {"effects.json", "\"tick A5 0 -15\"", "\"tick A5 soon -15\"", "bad number 'soon'"},
            {"effects.json", "\"PULSE\"", "\"PULSAR\"", "no sound effect named PULSAR"},
            {"music.json", "\"every\": 0.9", "\"every\": 0", "'every' must be above 0.05 s"},
-           {"instruments.json", "\"partials\": [[1, 1.0, 0.7]", "\"partials\": [[1, 1.0]", "sparkle: a partial is"},
+           {"instruments.json", "\"partials\": [[1, 1.0, 0.7]", "\"partials\": [[1, 1.0]",
+            "sparkle: a partial is"},
        }) {
     SetUp();  // fresh copies of the shipped files
     Edit(c.file, c.from, c.to);

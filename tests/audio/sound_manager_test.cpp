@@ -41,7 +41,8 @@ TEST(SoundManager, EachUnfoldPlaysTheNoteOfItsClampedCountAtThatPitch) {
     int unfolds;
     size_t level;
   };
-  for (Case c : {Case{0, 0}, Case{1, 1}, Case{5, 5}, Case{11, 11}, Case{12, 12}, Case{15, 12}, Case{-3, 0}}) {
+  for (Case c : {Case{0, 0}, Case{1, 1}, Case{5, 5}, Case{11, 11}, Case{12, 12}, Case{15, 12},
+                 Case{-3, 0}}) {
     AudioWorld w(&testing::ShippedBank());
     LM* lm = w.scene.CreateObject("LM")->AddComponent<LM>();
     lm->numberUnfoldsThisLevel = c.unfolds;
@@ -82,7 +83,8 @@ TEST_F(SineEffect, EffectVolumeZeroIsSilenceAndOneLeavesTheClipUnchanged) {
   w.sm().PlayUfold_UndoSoft();
   w.driver.AdvanceSeconds(0.3);
   auto left = w.Left();
-  for (size_t i = 0; i < clip->samples.size(); i += 97) ASSERT_NEAR(left[i], clip->samples[i] * 0.3f, 1e-6f);
+  for (size_t i = 0; i < clip->samples.size(); i += 97)
+    ASSERT_NEAR(left[i], clip->samples[i] * 0.3f, 1e-6f);
 }
 
 TEST_F(SineEffect, MutedNothingPlaysAndNoSourceIsMadeButTheRequestIsRecorded) {
@@ -162,7 +164,8 @@ TEST_F(SineEffect, TheHarpStartsLaterForFewerPiecesSoEveryRunEndsWithTheClip) {
     size_t last = 0;
     for (size_t i = 0; i < left.size(); ++i)
       if (left[i] != 0) last = i;
-    EXPECT_NEAR(static_cast<double>(last) / 48000, static_cast<double>(samples), 0.01) << pieces << " pieces";
+    EXPECT_NEAR(static_cast<double>(last) / 48000, static_cast<double>(samples), 0.01)
+        << pieces << " pieces";
     EXPECT_EQ(CountClicks(left, 48000), 0u) << "a late start fades in";
   }
 }

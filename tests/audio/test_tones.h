@@ -11,7 +11,8 @@
 namespace brevant::testing {
 
 // A sine of `hz` at `amplitude` for `seconds`, with 5 ms fades at both ends unless `raw`.
-inline AudioClipRef Sine(float hz, float seconds, float amplitude = 0.5f, int rate = 48000, bool raw = false) {
+inline AudioClipRef Sine(float hz, float seconds, float amplitude = 0.5f, int rate = 48000,
+                         bool raw = false) {
   auto clip = std::make_shared<AudioClip>();
   clip->name = "sine";
   clip->frequency = rate;
@@ -22,8 +23,9 @@ inline AudioClipRef Sine(float hz, float seconds, float amplitude = 0.5f, int ra
     double env = 1;
     if (i < fade) env = static_cast<double>(i) / static_cast<double>(fade);
     if (n - 1 - i < fade) env = static_cast<double>(n - 1 - i) / static_cast<double>(fade);
-    clip->samples[i] = static_cast<float>(static_cast<double>(amplitude) * env *
-                                          std::sin(2 * std::numbers::pi * static_cast<double>(hz) * static_cast<double>(i) / rate));
+    clip->samples[i] = static_cast<float>(
+        static_cast<double>(amplitude) * env *
+        std::sin(2 * std::numbers::pi * static_cast<double>(hz) * static_cast<double>(i) / rate));
   }
   return clip;
 }

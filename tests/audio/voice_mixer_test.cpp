@@ -46,13 +46,15 @@ TEST(VoiceMixer, PitchResamplesTheClipToTheRatioAndLength) {
     VoiceId v = m.Start(clip, 0, s);
     auto left = StereoChannel(Render(m, 48000 * 2 + 10), 0);
     EXPECT_FALSE(m.IsPlaying(v));
-    float hz = SpectralPeakHz(std::span(left).subspan(0, static_cast<size_t>(24000 / pitch)), 48000);
+    float hz =
+        SpectralPeakHz(std::span(left).subspan(0, static_cast<size_t>(24000 / pitch)), 48000);
     EXPECT_NEAR(hz, 330 * pitch, 330 * pitch * 0.002f) << "pitch " << pitch;
     // It lasts the clip's length divided by the pitch.
     size_t lastSound = 0;
     for (size_t i = 0; i < left.size(); ++i)
       if (left[i] != 0) lastSound = i;
-    EXPECT_NEAR(static_cast<double>(lastSound) / 48000.0, 1.0 / static_cast<double>(pitch), 0.002) << "pitch " << pitch;
+    EXPECT_NEAR(static_cast<double>(lastSound) / 48000.0, 1.0 / static_cast<double>(pitch), 0.002)
+        << "pitch " << pitch;
   }
 }
 
@@ -67,9 +69,10 @@ TEST(VoiceMixer, GroupDecibelsAndPanSetEachSidesGain) {
   };
   // -6.0206 dB halves the amplitude; a child group's gain multiplies its parent's; a pan to one
   // side leaves that side unchanged and fades the other; -80 dB and below is silence.
-  for (Case c : {Case{-6.0206f, 0, 0, sfx, 0.5f, 0.5f}, Case{-6.0206f, -6.0206f, 0, unfold, 0.25f, 0.25f},
-                 Case{0, 0, -1, unfold, 1, 0}, Case{0, 0, 0.5f, sfx, 0.5f, 1}, Case{-100, 0, 0, unfold, 0, 0},
-                 Case{-6.0206f, 0, 0, kMasterGroup, 1, 1}}) {
+  for (Case c :
+       {Case{-6.0206f, 0, 0, sfx, 0.5f, 0.5f}, Case{-6.0206f, -6.0206f, 0, unfold, 0.25f, 0.25f},
+        Case{0, 0, -1, unfold, 1, 0}, Case{0, 0, 0.5f, sfx, 0.5f, 1},
+        Case{-100, 0, 0, unfold, 0, 0}, Case{-6.0206f, 0, 0, kMasterGroup, 1, 1}}) {
     ASSERT_TRUE(groups.SetFloat("volSFX", c.sfxDb));
     ASSERT_TRUE(groups.SetFloat("volUnfold", c.unfoldDb));
     VoiceMixer m;
@@ -124,7 +127,8 @@ TEST(VoiceMixer, StopsFadeOutWithinAChunkInsteadOfClicking) {
   auto tail = StereoChannel(after, 0);
   left.insert(left.end(), tail.begin(), tail.end());
   float largestStep = 0;
-  for (size_t i = 1; i < left.size(); ++i) largestStep = std::max(largestStep, std::fabs(left[i] - left[i - 1]));
+  for (size_t i = 1; i < left.size(); ++i)
+    largestStep = std::max(largestStep, std::fabs(left[i] - left[i - 1]));
   EXPECT_LT(largestStep, 0.01f);
   for (size_t i = 256; i < tail.size(); ++i) ASSERT_EQ(tail[i], 0.0f) << i;
 }

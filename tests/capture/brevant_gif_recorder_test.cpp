@@ -52,7 +52,9 @@ TEST(BrevantGIFRecorder, SnapshotsAtTheFrameRateIntoABoundedRing) {
   r.Frames(120);
   ASSERT_EQ(r.recorder->snapshots.size(), 30u);
   for (std::size_t i = 0; i < 30; ++i)
-    EXPECT_EQ(test::DrawNumberOf(*r.recorder->snapshots[i]), r.backend.draws - 30 + static_cast<int>(i)) << i;
+    EXPECT_EQ(test::DrawNumberOf(*r.recorder->snapshots[i]),
+              r.backend.draws - 30 + static_cast<int>(i))
+        << i;
   EXPECT_LE(r.backend.textures.size(), 31u) << "each snapshot got a new texture";
   EXPECT_EQ(r.backend.readBacks, 0) << "recording reads nothing back";
 
@@ -85,7 +87,8 @@ TEST(BrevantGIFRecorder, SaveEncodesTheRingOneReadBackAFrame) {
   }
   // Every frame is handed over: the worker's file may be whole before the game's side has seen it
   // finish. Until it has, the save is not ready to share.
-  for (int spins = 0; !std::filesystem::exists(r.Gif()) && spins < 10'000'000; ++spins) std::this_thread::yield();
+  for (int spins = 0; !std::filesystem::exists(r.Gif()) && spins < 10'000'000; ++spins)
+    std::this_thread::yield();
   ASSERT_TRUE(std::filesystem::exists(r.Gif()));
   std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the worker has long ended by now
   EXPECT_TRUE(r.recorder->SaveRunning());
@@ -106,7 +109,9 @@ TEST(BrevantGIFRecorder, SaveEncodesTheRingOneReadBackAFrame) {
   EXPECT_EQ(f.width, 40);
   EXPECT_EQ(f.height, 60);
   for (std::size_t i = 0; i < ringSize; ++i)
-    EXPECT_NEAR(test::ImageColours(f, i)->front()[0], test::DrawNumberOf(*r.recorder->snapshots[i]) * 5, 2) << i;
+    EXPECT_NEAR(test::ImageColours(f, i)->front()[0],
+                test::DrawNumberOf(*r.recorder->snapshots[i]) * 5, 2)
+        << i;
 }
 
 // Nothing recorded: no encoding starts, and no file of an earlier hole is left to be shared
@@ -120,7 +125,8 @@ TEST(BrevantGIFRecorder, AnEmptyRingEncodesNothingAndNoOldFileSurvivesASave) {
 
   r.Record(20);
   ASSERT_TRUE(r.recorder->Save());
-  EXPECT_FALSE(std::filesystem::exists(r.Gif())) << "the old file is still there while the new one is written";
+  EXPECT_FALSE(std::filesystem::exists(r.Gif()))
+      << "the old file is still there while the new one is written";
 }
 
 // Whatever ends an encoding early — the ring cleared for the next hole, or the scene torn down

@@ -69,7 +69,8 @@ struct RecordingScene {
   // Records for `frames` frames at 60 a second, the camera shown, then stops.
   void Record(int frames) {
     gifCamera->Show(true);
-    recorder->StartRecorder(recorder->width, recorder->height, static_cast<float>(scene->time().time));
+    recorder->StartRecorder(recorder->width, recorder->height,
+                            static_cast<float>(scene->time().time));
     Frames(frames);
     recorder->StopRecorder();
     gifCamera->Show(false);

@@ -1,5 +1,6 @@
 // brevant-cli gif: frames from PNG and PPM files, flags, and one-line errors for bad input.
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 
 #include <fstream>
@@ -64,8 +65,8 @@ class CliGif : public ::testing::Test {
 // frames' size, the delay given and the loop.
 TEST_F(CliGif, EncodesPngAndPpmFrames) {
   const std::string out = At("out.gif");
-  const testing::ProcessResult r =
-      testing::RunCli({"gif", At("a.png"), At("b.ppm"), At("c.png"), "-o", out, "--delay", "7", "--quality", "1"});
+  const testing::ProcessResult r = testing::RunCli(
+      {"gif", At("a.png"), At("b.ppm"), At("c.png"), "-o", out, "--delay", "7", "--quality", "1"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("3 frames, 96x64"), std::string::npos) << r.out;
   const test::GifFile f = test::ReadGif(*ReadWholeFile(out));
@@ -105,7 +106,9 @@ TEST_F(CliGif, RefusesBadInputWithOneLine) {
       {{"gif", At("a.png"), "-o", out, "--dither"}, 2, "unknown option '--dither'"},
       {{"gif", At("missing.png"), "-o", out}, 1, "missing.png: no such file"},
       {{"gif", At("notes.txt"), "-o", out}, 1, "notes.txt: not a readable PNG or PPM image"},
-      {{"gif", At("a.png"), At("wide.png"), "-o", out}, 1, "wide.png: 128x64 differs from the first frame's 96x64"},
+      {{"gif", At("a.png"), At("wide.png"), "-o", out},
+       1,
+       "wide.png: 128x64 differs from the first frame's 96x64"},
       {{"gif", At("a.png"), "-o", At("dir.gif")}, 1, "dir.gif: exists and is not a regular file"},
       {{"gif", At("a.png"), "-o", At("link.gif")}, 1, "link.gif: exists and is not a regular file"},
       {{"gif", At("a.png"), "-o", At("nowhere/x.gif")}, 1, "no such folder"},
@@ -120,7 +123,8 @@ TEST_F(CliGif, RefusesBadInputWithOneLine) {
     EXPECT_EQ(r.err.substr(0, r.err.find('\n')).find("brevant-cli gif: "), 0u) << r.err;
     EXPECT_FALSE(std::filesystem::exists(out));
   }
-  EXPECT_EQ(testing::ReadWhole(At("kept.gif")), "someone else's file") << "a link's target was written";
+  EXPECT_EQ(testing::ReadWhole(At("kept.gif")), "someone else's file")
+      << "a link's target was written";
   EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.gif"));
 }
 

@@ -1,10 +1,11 @@
 // The encoding worker: no job without frames, progress and readiness, ownership, cancel, faults.
+#include "capture/gif_encoding_job.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <thread>
 
-#include "capture/gif_encoding_job.h"
 #include "capture/gif_progress.h"
 #include "gif_test_support.h"
 #include "persistence/test_support.h"
@@ -22,7 +23,8 @@ FrameImage Flat(Rgb colour, int size = 8) {
 
 // Waits (yielding, no clock) until the worker has written `frames` frames or stopped.
 void WaitForFrames(const GifEncodingJob& job, int frames) {
-  while (job.FramesWritten() < frames && job.State() == GifJobState::Running) std::this_thread::yield();
+  while (job.FramesWritten() < frames && job.State() == GifJobState::Running)
+    std::this_thread::yield();
 }
 
 bool NoTemporaryFiles(const std::filesystem::path& folder) {
@@ -37,7 +39,8 @@ TEST(GifEncodingJob, AnEmptyRingStartsNoEncoding) {
   test::TempFolder folder;
   Log::Clear();
   EXPECT_EQ(GifEncodingJob::Start(GifSettings{}, folder / "a.gif", 0), nullptr);
-  EXPECT_EQ(GifEncodingJob::Start(GifSettings{}, folder / "a.gif", std::vector<FrameImage>{}), nullptr);
+  EXPECT_EQ(GifEncodingJob::Start(GifSettings{}, folder / "a.gif", std::vector<FrameImage>{}),
+            nullptr);
   EXPECT_TRUE(Log::Contains("no frames were recorded", LogLevel::Warning));
   EXPECT_FALSE(std::filesystem::exists(folder / "a.gif"));
 }
@@ -51,8 +54,9 @@ TEST(GifEncodingJob, ProgressValuesForTheSharePrompt) {
     bool share;
     int cellsLit;
   };
-  const Case cases[] = {{0.0f, false, false, 1}, {0.05f, true, false, 1}, {0.5f, true, false, 6},
-                        {0.979f, true, false, 10}, {0.98f, false, true, 10}, {49.0f / 50.0f, false, true, 10},
+  const Case cases[] = {{0.0f, false, false, 1},  {0.05f, true, false, 1},
+                        {0.5f, true, false, 6},   {0.979f, true, false, 10},
+                        {0.98f, false, true, 10}, {49.0f / 50.0f, false, true, 10},
                         {1.0f, false, true, 10}};
   for (const Case& c : cases) {
     EXPECT_EQ(GifSavingShown(c.progress), c.saving) << c.progress;
@@ -144,7 +148,8 @@ TEST(GifEncodingJob, CancelAndDestroyLeaveNoFile) {
 TEST(GifEncodingJob, EndingsAndFailures) {
   test::TempFolder folder;
   {
-    std::unique_ptr<GifEncodingJob> job = GifEncodingJob::Start(GifSettings{}, folder / "short.gif", 5);
+    std::unique_ptr<GifEncodingJob> job =
+        GifEncodingJob::Start(GifSettings{}, folder / "short.gif", 5);
     job->AddFrame(Flat({1, 2, 3}));
     job->AddFrame(Flat({4, 5, 6}));
     job->Join();
@@ -157,11 +162,12 @@ TEST(GifEncodingJob, EndingsAndFailures) {
     for (int i = 0; i < 4; ++i) {
       frames.push_back(test::MakeFrame(16, 16, [&](int x, int y) {
         return Rgb{static_cast<std::uint8_t>((x * 97 + y * 31 + i * 13) % 256),
-                   static_cast<std::uint8_t>((x * 57 + y * 101) % 256), static_cast<std::uint8_t>((x * y * 7) % 256)};
+                   static_cast<std::uint8_t>((x * 57 + y * 101) % 256),
+                   static_cast<std::uint8_t>((x * y * 7) % 256)};
       }));
     }
-    std::unique_ptr<GifEncodingJob> job =
-        GifEncodingJob::Start(GifSettings{.maxSize = 2000}, folder / "limited.gif", std::move(frames));
+    std::unique_ptr<GifEncodingJob> job = GifEncodingJob::Start(
+        GifSettings{.maxSize = 2000}, folder / "limited.gif", std::move(frames));
     job->Join();
     ASSERT_TRUE(job->Finished());
     const std::vector<std::uint8_t> bytes = *ReadWholeFile(folder / "limited.gif");
@@ -176,14 +182,17 @@ TEST(GifEncodingJob, EndingsAndFailures) {
     const char* logged;
   };
   const FailCase failures[] = {
-      {"palette size 300", GifSettings{.paletteSize = 300}, folder / "big.gif", "size should be between 2 and 256"},
+      {"palette size 300", GifSettings{.paletteSize = 300}, folder / "big.gif",
+       "size should be between 2 and 256"},
       {"missing folder", GifSettings{}, folder / "no" / "such" / "x.gif", "Could not write"},
-      {"limit below one frame", GifSettings{.maxSize = 100}, folder / "tiny.gif", "no frame could be written"},
+      {"limit below one frame", GifSettings{.maxSize = 100}, folder / "tiny.gif",
+       "no frame could be written"},
   };
   for (const FailCase& c : failures) {
     SCOPED_TRACE(c.what);
     Log::Clear();
-    std::unique_ptr<GifEncodingJob> job = GifEncodingJob::Start(c.settings, c.out, std::vector<FrameImage>{Flat({9, 9, 9})});
+    std::unique_ptr<GifEncodingJob> job =
+        GifEncodingJob::Start(c.settings, c.out, std::vector<FrameImage>{Flat({9, 9, 9})});
     job->Join();
     EXPECT_EQ(job->State(), GifJobState::Failed);
     EXPECT_FALSE(GifShareOffered(job->Progress()));

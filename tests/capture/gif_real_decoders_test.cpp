@@ -24,9 +24,11 @@ constexpr int kHeight = 150;
 FrameImage Scene(int frame) {
   return test::MakeFrame(kWidth, kHeight, [frame](int x, int y) -> Rgb {
     if (x >= 100 && y >= 50) {
-      const unsigned h = (static_cast<unsigned>(x * 7919 + y * 104729 + frame * 31) * 2654435761u) >> 16;
+      const unsigned h =
+          (static_cast<unsigned>(x * 7919 + y * 104729 + frame * 31) * 2654435761u) >> 16;
       const unsigned pick = h % 12;
-      return {static_cast<std::uint8_t>(40 + pick * 17), static_cast<std::uint8_t>(pick % 2 ? 220 : 60),
+      return {static_cast<std::uint8_t>(40 + pick * 17),
+              static_cast<std::uint8_t>(pick % 2 ? 220 : 60),
               static_cast<std::uint8_t>(pick % 3 == 0 ? 200 : 90)};
     }
     const int wx = 10 + frame * 25;
@@ -34,7 +36,8 @@ FrameImage Scene(int frame) {
     if (x >= 20 && x < 50 && y >= 40 && y < 70) return {231, 76, 60};
     if (x >= 60 && x < 80 && y >= 45 && y < 85) return {46, 204, 113};
     const int t = y * 255 / (kHeight - 1);
-    return {static_cast<std::uint8_t>(24 + (240 - 24) * t / 255), static_cast<std::uint8_t>(30 + (150 - 30) * t / 255),
+    return {static_cast<std::uint8_t>(24 + (240 - 24) * t / 255),
+            static_cast<std::uint8_t>(30 + (150 - 30) * t / 255),
             static_cast<std::uint8_t>(72 + (110 - 72) * t / 255)};
   });
 }
@@ -44,7 +47,10 @@ void WritePpm(const std::filesystem::path& path, const FrameImage& bottomUp) {
   out << "P6\n" << bottomUp.width << " " << bottomUp.height << "\n255\n";
   for (int y = bottomUp.height - 1; y >= 0; --y) {
     for (int x = 0; x < bottomUp.width; ++x) {
-      const std::size_t p = (static_cast<std::size_t>(y) * static_cast<std::size_t>(bottomUp.width) + static_cast<std::size_t>(x)) * 4;
+      const std::size_t p =
+          (static_cast<std::size_t>(y) * static_cast<std::size_t>(bottomUp.width) +
+           static_cast<std::size_t>(x)) *
+          4;
       out.write(reinterpret_cast<const char*>(&bottomUp.rgba[p]), 3);
     }
   }
@@ -71,7 +77,8 @@ class RealDecoders : public ::testing::Test {
       frames.push_back(Scene(i));
       WritePpm(folder / ("frame" + std::to_string(i) + ".ppm"), frames.back());
     }
-    std::unique_ptr<GifEncodingJob> job = GifEncodingJob::Start(GifSettings{}, gif, std::move(frames));
+    std::unique_ptr<GifEncodingJob> job =
+        GifEncodingJob::Start(GifSettings{}, gif, std::move(frames));
     job->Join();
     ASSERT_TRUE(job->Finished());
     // The decoders must meet a full code table: every frame's stream clears it along the way.
@@ -107,8 +114,8 @@ for i in range(im.n_frames):
     print("frame", i, "duration", im.info.get("duration"), "psnr", "%.2f" % (99 if mse == 0 else 10 * math.log10(255 * 255 / mse)))
 )";
   std::ofstream(folder / "check.py") << script;
-  const testing::ProcessResult r =
-      testing::RunProcess({"/usr/bin/python3", (folder / "check.py").string(), gif.string(), folder.path().string()});
+  const testing::ProcessResult r = testing::RunProcess(
+      {"/usr/bin/python3", (folder / "check.py").string(), gif.string(), folder.path().string()});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("frames 3 size 200 150 loop 0"), std::string::npos) << r.out;
   const std::regex line("frame (\\d) duration (\\d+) psnr ([0-9.]+)");
@@ -121,7 +128,8 @@ for i in range(im.n_frames):
 }
 
 TEST_F(RealDecoders, GifsicleReadsFramesDelaysAndLoop) {
-  const testing::ProcessResult r = testing::RunProcess({"/usr/bin/gifsicle", "--info", gif.string()});
+  const testing::ProcessResult r =
+      testing::RunProcess({"/usr/bin/gifsicle", "--info", gif.string()});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("3 images"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("logical screen 200x150"), std::string::npos) << r.out;
@@ -141,7 +149,8 @@ TEST_F(RealDecoders, GiflibReadsStructureAndPixels) {
   EXPECT_EQ(Count(text.out, "DelayTime: 3"), 3) << text.out;
 
   const std::filesystem::path rgb = folder / "screen.rgb";
-  const testing::ProcessResult decode = testing::RunProcess({"/usr/bin/gif2rgb", "-1", "-o", rgb.string(), gif.string()});
+  const testing::ProcessResult decode =
+      testing::RunProcess({"/usr/bin/gif2rgb", "-1", "-o", rgb.string(), gif.string()});
   ASSERT_EQ(decode.status, 0) << decode.err;
   const std::string screen = testing::ReadWhole(rgb.string());
   ASSERT_EQ(screen.size(), static_cast<std::size_t>(kWidth * kHeight * 3));
@@ -149,8 +158,10 @@ TEST_F(RealDecoders, GiflibReadsStructureAndPixels) {
   std::vector<std::uint8_t> expected;
   for (int y = kHeight - 1; y >= 0; --y) {
     for (int x = 0; x < kWidth; ++x) {
-      const std::size_t p = (static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 4;
-      expected.insert(expected.end(), last.rgba.begin() + static_cast<long>(p), last.rgba.begin() + static_cast<long>(p + 3));
+      const std::size_t p =
+          (static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 4;
+      expected.insert(expected.end(), last.rgba.begin() + static_cast<long>(p),
+                      last.rgba.begin() + static_cast<long>(p + 3));
     }
   }
   EXPECT_GT(Psnr(std::vector<std::uint8_t>(screen.begin(), screen.end()), expected), kMinPsnr);

@@ -27,7 +27,10 @@ inline FrameImage MakeFrame(int width, int height, const std::function<Rgb(int, 
     const int stored = rows == RowOrder::BottomUp ? height - 1 - y : y;
     for (int x = 0; x < width; ++x) {
       const Rgb c = colour(x, y);
-      std::uint8_t* p = frame.rgba.data() + (static_cast<std::size_t>(stored) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+      std::uint8_t* p =
+          frame.rgba.data() + (static_cast<std::size_t>(stored) * static_cast<std::size_t>(width) +
+                               static_cast<std::size_t>(x)) *
+                                  4;
       p[0] = c[0];
       p[1] = c[1];
       p[2] = c[2];
@@ -38,10 +41,10 @@ inline FrameImage MakeFrame(int width, int height, const std::function<Rgb(int, 
 }
 
 struct GifImage {
-  int delay = -1;            // from the graphic control extension before it; -1 when none
+  int delay = -1;                     // from the graphic control extension before it; -1 when none
   std::vector<std::uint8_t> control;  // that extension's four data bytes
   int left = 0, top = 0, width = 0, height = 0;
-  std::uint8_t packed = 0;   // the image descriptor's packed byte
+  std::uint8_t packed = 0;  // the image descriptor's packed byte
   std::vector<std::uint8_t> localTable;
   int minCodeSize = 0;
   std::vector<std::uint8_t> data;  // the sub-blocks' bytes joined
@@ -68,7 +71,9 @@ inline GifFile ReadGif(const std::vector<std::uint8_t>& b) {
       const std::size_t n = b[p++];
       if (n == 0) return true;
       if (!need(n)) return false;
-      if (into) into->insert(into->end(), b.begin() + static_cast<long>(p), b.begin() + static_cast<long>(p + n));
+      if (into)
+        into->insert(into->end(), b.begin() + static_cast<long>(p),
+                     b.begin() + static_cast<long>(p + n));
       p += n;
     }
     return false;
@@ -86,7 +91,8 @@ inline GifFile ReadGif(const std::vector<std::uint8_t>& b) {
   f.height = u16(8);
   f.packed = b[10];
   p = 13;
-  if ((f.packed & 0x80) && !table(f.packed, f.globalTable)) return f.error = "short global table", f;
+  if ((f.packed & 0x80) && !table(f.packed, f.globalTable))
+    return f.error = "short global table", f;
   std::vector<std::uint8_t> control;
   while (need(1)) {
     const std::uint8_t kind = b[p++];
@@ -101,7 +107,8 @@ inline GifFile ReadGif(const std::vector<std::uint8_t>& b) {
       std::vector<std::uint8_t> body;
       if (!subBlocks(&body)) return f.error = "broken extension", f;
       if (label == 0xF9) control = body;
-      if (label == 0xFF && body.size() == 14 && std::string(body.begin(), body.begin() + 11) == "NETSCAPE2.0") {
+      if (label == 0xFF && body.size() == 14 &&
+          std::string(body.begin(), body.begin() + 11) == "NETSCAPE2.0") {
         f.loopCount = body[12] | (body[13] << 8);
       }
       continue;
@@ -114,7 +121,8 @@ inline GifFile ReadGif(const std::vector<std::uint8_t>& b) {
     image.height = u16(p + 6);
     image.packed = b[p + 8];
     p += 9;
-    if ((image.packed & 0x80) && !table(image.packed, image.localTable)) return f.error = "short local table", f;
+    if ((image.packed & 0x80) && !table(image.packed, image.localTable))
+      return f.error = "short local table", f;
     if (!need(1)) break;
     image.minCodeSize = b[p++];
     if (!subBlocks(&image.data)) return f.error = "broken image data", f;
@@ -129,14 +137,15 @@ inline GifFile ReadGif(const std::vector<std::uint8_t>& b) {
 
 // Decodes GIF LZW data into indices; nullopt on a malformed stream (a code not yet defined,
 // data before the first clear code, or no end code). Counts the clear codes into `clears`.
-inline std::optional<std::vector<std::uint8_t>> DecodeLzw(const std::vector<std::uint8_t>& data, int minCodeSize,
-                                                          int* clears = nullptr) {
+inline std::optional<std::vector<std::uint8_t>> DecodeLzw(const std::vector<std::uint8_t>& data,
+                                                          int minCodeSize, int* clears = nullptr) {
   const int clear = 1 << minCodeSize;
   const int end = clear + 1;
   std::vector<std::vector<std::uint8_t>> table;
   auto reset = [&] {
     table.assign(static_cast<std::size_t>(clear + 2), {});
-    for (int i = 0; i < clear; ++i) table[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i)};
+    for (int i = 0; i < clear; ++i)
+      table[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i)};
   };
   reset();
   int width = minCodeSize + 1;
@@ -182,8 +191,10 @@ inline std::optional<std::vector<std::uint8_t>> DecodeLzw(const std::vector<std:
 inline std::optional<std::vector<Rgb>> ImageColours(const GifFile& f, std::size_t i) {
   const GifImage& image = f.images[i];
   const std::optional<std::vector<std::uint8_t>> indices = DecodeLzw(image.data, image.minCodeSize);
-  if (!indices || indices->size() != static_cast<std::size_t>(image.width * image.height)) return std::nullopt;
-  const std::vector<std::uint8_t>& table = image.localTable.empty() ? f.globalTable : image.localTable;
+  if (!indices || indices->size() != static_cast<std::size_t>(image.width * image.height))
+    return std::nullopt;
+  const std::vector<std::uint8_t>& table =
+      image.localTable.empty() ? f.globalTable : image.localTable;
   std::vector<Rgb> colours;
   for (std::uint8_t index : *indices) {
     const std::size_t k = 3u * index;

@@ -1,10 +1,11 @@
 // The GIF file layout: header, tables, extensions and frames, settings, the size limit.
+#include "capture/gif_writer.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "capture/gif_writer.h"
 #include "gif_test_support.h"
 #include "platform/log.h"
 
@@ -15,13 +16,16 @@ using test::Rgb;
 
 // A frame of four flat quarters; `shift` moves the colours so frames differ.
 FrameImage Quarters(int width, int height, int shift = 0, RowOrder rows = RowOrder::BottomUp) {
-  return test::MakeFrame(width, height, [&](int x, int y) -> Rgb {
-    const int q = (x < width / 2 ? 0 : 1) + (y < height / 2 ? 0 : 2);
-    const Rgb colours[] = {{200, 30, 30}, {30, 200, 30}, {30, 30, 200}, {230, 230, 230}};
-    Rgb c = colours[q];
-    c[0] = static_cast<std::uint8_t>(c[0] - shift);
-    return c;
-  }, rows);
+  return test::MakeFrame(
+      width, height,
+      [&](int x, int y) -> Rgb {
+        const int q = (x < width / 2 ? 0 : 1) + (y < height / 2 ? 0 : 2);
+        const Rgb colours[] = {{200, 30, 30}, {30, 200, 30}, {30, 30, 200}, {230, 230, 230}};
+        Rgb c = colours[q];
+        c[0] = static_cast<std::uint8_t>(c[0] - shift);
+        return c;
+      },
+      rows);
 }
 
 std::vector<std::uint8_t> Encode(GifWriter& writer, const std::vector<FrameImage>& frames) {
@@ -31,7 +35,8 @@ std::vector<std::uint8_t> Encode(GifWriter& writer, const std::vector<FrameImage
   return writer.Bytes();
 }
 
-std::vector<std::uint8_t> Slice(const std::vector<std::uint8_t>& b, std::size_t from, std::size_t count) {
+std::vector<std::uint8_t> Slice(const std::vector<std::uint8_t>& b, std::size_t from,
+                                std::size_t count) {
   return {b.begin() + static_cast<long>(from), b.begin() + static_cast<long>(from + count)};
 }
 
@@ -47,7 +52,8 @@ TEST(GifWriter, OneFrameFileLayout) {
   EXPECT_EQ(Slice(b, 6, 7), (std::vector<std::uint8_t>{20, 0, 10, 0, 0xF7, 0, 0}));
   // Four neurons for four colours; entries 4..255 are zeros.
   const std::vector<std::uint8_t> table = Slice(b, 13, 768);
-  EXPECT_EQ(std::vector<std::uint8_t>(table.begin() + 12, table.end()), std::vector<std::uint8_t>(756, 0));
+  EXPECT_EQ(std::vector<std::uint8_t>(table.begin() + 12, table.end()),
+            std::vector<std::uint8_t>(756, 0));
   std::size_t p = 13 + 768;
   std::vector<std::uint8_t> loop = {0x21, 0xFF, 0x0B};
   for (char ch : std::string("NETSCAPE2.0")) loop.push_back(static_cast<std::uint8_t>(ch));
@@ -56,7 +62,8 @@ TEST(GifWriter, OneFrameFileLayout) {
   p += loop.size();
   EXPECT_EQ(Slice(b, p, 8), (std::vector<std::uint8_t>{0x21, 0xF9, 0x04, 0x00, 3, 0, 0, 0x00}));
   p += 8;
-  EXPECT_EQ(Slice(b, p, 11), (std::vector<std::uint8_t>{0x2C, 0, 0, 0, 0, 20, 0, 10, 0, 0x00, 0x08}));
+  EXPECT_EQ(Slice(b, p, 11),
+            (std::vector<std::uint8_t>{0x2C, 0, 0, 0, 0, 20, 0, 10, 0, 0x00, 0x08}));
   EXPECT_EQ(b.back(), 0x3B);
 
   const test::GifFile f = test::ReadGif(b);
@@ -67,7 +74,8 @@ TEST(GifWriter, OneFrameFileLayout) {
   ASSERT_TRUE(colours.has_value());
   const std::vector<std::uint8_t> source = Quarters(20, 10, 0, RowOrder::TopDown).rgba;
   for (std::size_t i = 0; i < colours->size(); ++i) {
-    for (std::size_t ch = 0; ch < 3; ++ch) ASSERT_NEAR((*colours)[i][ch], source[i * 4 + ch], 2) << "pixel " << i;
+    for (std::size_t ch = 0; ch < 3; ++ch)
+      ASSERT_NEAR((*colours)[i][ch], source[i * 4 + ch], 2) << "pixel " << i;
   }
 }
 
@@ -78,7 +86,8 @@ TEST(GifWriter, PaletteModes) {
     SCOPED_TRACE(staticPalette ? "first-frame palette" : "every-frame palette");
     GifWriter writer;
     writer.Apply(GifSettings{.staticPalette = staticPalette});
-    const test::GifFile f = test::ReadGif(Encode(writer, {Quarters(16, 16), Quarters(16, 16, 60), Quarters(16, 16, 90)}));
+    const test::GifFile f = test::ReadGif(
+        Encode(writer, {Quarters(16, 16), Quarters(16, 16, 60), Quarters(16, 16, 90)}));
     ASSERT_EQ(f.error, "");
     ASSERT_EQ(f.images.size(), 3u);
     EXPECT_EQ(f.images[0].packed, 0x00);
@@ -96,7 +105,8 @@ TEST(GifWriter, PaletteModes) {
       const int got = distance((*colours)[0].data());
       if (staticPalette) {
         int nearest = 1 << 30;
-        for (std::size_t k = 0; k < f.globalTable.size(); k += 3) nearest = std::min(nearest, distance(&f.globalTable[k]));
+        for (std::size_t k = 0; k < f.globalTable.size(); k += 3)
+          nearest = std::min(nearest, distance(&f.globalTable[k]));
         EXPECT_EQ(got, nearest);
         EXPECT_GT(got, 6) << "the first frame's palette was not trained on this colour";
       } else {
@@ -112,19 +122,22 @@ TEST(GifWriter, SettingsAsStored) {
     int size;
     bool accepted;
   };
-  for (const SizeCase& c : {SizeCase{300, false}, SizeCase{1, false}, SizeCase{2, true}, SizeCase{256, true}}) {
+  for (const SizeCase& c :
+       {SizeCase{300, false}, SizeCase{1, false}, SizeCase{2, true}, SizeCase{256, true}}) {
     Log::Clear();
     GifWriter writer;
     EXPECT_EQ(writer.SetPaletteSize(c.size), c.accepted) << c.size;
-    EXPECT_EQ(Log::Contains("size should be between 2 and 256", LogLevel::Error), !c.accepted) << c.size;
+    EXPECT_EQ(Log::Contains("size should be between 2 and 256", LogLevel::Error), !c.accepted)
+        << c.size;
   }
   // Delays in milliseconds are stored in hundredths, halves to even.
   struct DelayCase {
     int ms;
     int stored;
   };
-  for (const DelayCase& c : {DelayCase{25, 2}, DelayCase{35, 4}, DelayCase{30, 3}, DelayCase{15, 2},
-                             DelayCase{4, 0}, DelayCase{6, 1}, DelayCase{0, 0}, DelayCase{1000, 100}}) {
+  for (const DelayCase& c :
+       {DelayCase{25, 2}, DelayCase{35, 4}, DelayCase{30, 3}, DelayCase{15, 2}, DelayCase{4, 0},
+        DelayCase{6, 1}, DelayCase{0, 0}, DelayCase{1000, 100}}) {
     GifWriter writer;
     writer.SetDelay(c.ms);
     const test::GifFile f = test::ReadGif(Encode(writer, {Quarters(4, 4)}));
@@ -169,15 +182,16 @@ TEST(GifWriter, RowOrderAndFrameSize) {
   EXPECT_EQ(f.images[1].width, 8);
   const auto padded = test::ImageColours(f, 1);
   ASSERT_TRUE(padded.has_value());
-  EXPECT_NEAR((*padded)[0][0], 250, 2);          // (0, 0) from the small frame
-  EXPECT_LE((*padded)[8 * 7 + 7][0], 2);         // (7, 7) padding
+  EXPECT_NEAR((*padded)[0][0], 250, 2);   // (0, 0) from the small frame
+  EXPECT_LE((*padded)[8 * 7 + 7][0], 2);  // (7, 7) padding
   EXPECT_TRUE(test::ImageColours(f, 2).has_value());
 }
 
 // With a limit, a frame is refused when the file would reach it; the file ends at the frame
 // before, and the trailer still fits.
 TEST(GifWriter, SizeLimitEndsTheFileAtTheLastFrameThatFits) {
-  const std::vector<FrameImage> frames = {Quarters(32, 32), Quarters(32, 32, 40), Quarters(32, 32, 80)};
+  const std::vector<FrameImage> frames = {Quarters(32, 32), Quarters(32, 32, 40),
+                                          Quarters(32, 32, 80)};
   // Sizes without a limit after the header and after each frame.
   GifWriter unlimited;
   std::vector<std::size_t> sizes;

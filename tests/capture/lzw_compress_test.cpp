@@ -1,4 +1,6 @@
 // The LZW code stream: a hand-worked image, the packed bytes, and round trips that fill the table.
+#include "capture/lzw_compress.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "capture/gif_image_data.h"
-#include "capture/lzw_compress.h"
 #include "gif_test_support.h"
 
 namespace brevant {
@@ -17,7 +18,8 @@ using Code = std::pair<int, int>;  // code, width in bits
 std::vector<Code> Codes(const std::vector<std::uint8_t>& indices, int minCodeSize) {
   LzwDictionary dictionary;
   std::vector<Code> codes;
-  CompressLzw(indices, minCodeSize, dictionary, [&](int code, int width) { codes.emplace_back(code, width); });
+  CompressLzw(indices, minCodeSize, dictionary,
+              [&](int code, int width) { codes.emplace_back(code, width); });
   return codes;
 }
 
@@ -42,7 +44,8 @@ TEST(LzwCompress, HandWorkedImageGrowsFromThreeToFourBits) {
 
 // With the GIF's 8-bit codes: four equal pixels send 0, then "0 0" as the first new code 258.
 TEST(LzwCompress, HandWorkedEightBitImage) {
-  EXPECT_EQ(Codes({7, 7, 7, 7}, 8), (std::vector<Code>{{256, 9}, {7, 9}, {258, 9}, {7, 9}, {257, 9}}));
+  EXPECT_EQ(Codes({7, 7, 7, 7}, 8),
+            (std::vector<Code>{{256, 9}, {7, 9}, {258, 9}, {7, 9}, {257, 9}}));
   EXPECT_EQ(Codes({}, 8), (std::vector<Code>{{256, 9}, {257, 9}}));
   EXPECT_EQ(Codes({200}, 8), (std::vector<Code>{{256, 9}, {200, 9}, {257, 9}}));
 }
@@ -59,9 +62,10 @@ TEST(LzwCompress, FullTablesAreClearedAndEveryStreamDecodes) {
   std::mt19937 random(15);
   for (const Case& c : cases) {
     std::vector<std::uint8_t> image(c.length);
-    for (std::uint8_t& v : image) v = static_cast<std::uint8_t>(random() % static_cast<unsigned>(c.alphabet));
-    SCOPED_TRACE(testing::Message() << "min code size " << c.minCodeSize << ", " << c.alphabet << " values, "
-                                    << c.length << " pixels");
+    for (std::uint8_t& v : image)
+      v = static_cast<std::uint8_t>(random() % static_cast<unsigned>(c.alphabet));
+    SCOPED_TRACE(testing::Message() << "min code size " << c.minCodeSize << ", " << c.alphabet
+                                    << " values, " << c.length << " pixels");
     const std::vector<Code> codes = Codes(image, c.minCodeSize);
     const int clearCode = 1 << c.minCodeSize;
     int clears = 0;
@@ -91,7 +95,8 @@ TEST(LzwCompress, FullTablesAreClearedAndEveryStreamDecodes) {
     while (bytes.at(p) != 0) {
       const std::size_t n = bytes[p];
       ASSERT_LE(p + 1 + n, bytes.size());
-      joined.insert(joined.end(), bytes.begin() + static_cast<long>(p + 1), bytes.begin() + static_cast<long>(p + 1 + n));
+      joined.insert(joined.end(), bytes.begin() + static_cast<long>(p + 1),
+                    bytes.begin() + static_cast<long>(p + 1 + n));
       p += 1 + n;
     }
     EXPECT_EQ(p + 1, bytes.size()) << "the terminator is not the last byte";

@@ -1,12 +1,12 @@
 // NeuQuant: few-colour images give back their colours, and lookups find the nearest entry.
+#include "capture/neuquant.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <random>
 #include <set>
 #include <vector>
-
-#include "capture/neuquant.h"
 
 namespace brevant {
 namespace {
@@ -38,7 +38,8 @@ TEST(NeuQuant, FewColourImagesGiveBackTheirColours) {
     int sampleFactor;
     int run;
   };
-  const std::vector<Colour> theme = {{231, 76, 60}, {46, 204, 113}, {52, 152, 219}, {241, 196, 15}, {255, 255, 255}};
+  const std::vector<Colour> theme = {
+      {231, 76, 60}, {46, 204, 113}, {52, 152, 219}, {241, 196, 15}, {255, 255, 255}};
   const Case cases[] = {
       {theme, 300 * 200, 256, 10, 7},
       {theme, 300 * 200, 16, 1, 300},
@@ -46,8 +47,8 @@ TEST(NeuQuant, FewColourImagesGiveBackTheirColours) {
       {{{10, 200, 30}, {250, 5, 128}}, 4, 256, 10, 1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.colours.size() << " colours, " << c.pixels << " pixels, " << c.netSize
-                                    << " neurons");
+    SCOPED_TRACE(testing::Message() << c.colours.size() << " colours, " << c.pixels << " pixels, "
+                                    << c.netSize << " neurons");
     const std::vector<std::uint8_t> rgb = Stripes(c.colours, c.pixels, c.run);
     const NeuQuant network(rgb, c.netSize, c.sampleFactor);
     ASSERT_EQ(network.ColorMap().size(), static_cast<std::size_t>(c.netSize));
@@ -58,8 +59,8 @@ TEST(NeuQuant, FewColourImagesGiveBackTheirColours) {
       ASSERT_LT(index, c.netSize);
       const Colour& entry = network.ColorMap()[static_cast<std::size_t>(index)];
       EXPECT_LE(Distance(entry, colour[0], colour[1], colour[2]), 3)
-          << "entry " << int(entry[0]) << "," << int(entry[1]) << "," << int(entry[2]) << " for " << int(colour[0])
-          << "," << int(colour[1]) << "," << int(colour[2]);
+          << "entry " << int(entry[0]) << "," << int(entry[1]) << "," << int(entry[2]) << " for "
+          << int(colour[0]) << "," << int(colour[1]) << "," << int(colour[2]);
       used.insert(index);
     }
     EXPECT_EQ(used.size(), c.colours.size());
@@ -85,7 +86,8 @@ TEST(NeuQuant, MapFindsTheNearestEntry) {
       const int g = static_cast<int>(random() % 256);
       const int b = static_cast<int>(random() % 256);
       int nearest = 1 << 30;
-      for (const Colour& entry : network.ColorMap()) nearest = std::min(nearest, Distance(entry, r, g, b));
+      for (const Colour& entry : network.ColorMap())
+        nearest = std::min(nearest, Distance(entry, r, g, b));
       const int index = network.Map(r, g, b);
       ASSERT_EQ(Distance(network.ColorMap()[static_cast<std::size_t>(index)], r, g, b), nearest)
           << netSize << " neurons, colour " << r << "," << g << "," << b;

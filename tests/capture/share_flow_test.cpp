@@ -18,9 +18,9 @@
 #include "persistence/save_data.h"
 #include "platform/app_paths.h"
 #include "platform/local/atomic_file.h"
-#include "platform/localization/localization_store.h"
 #include "platform/local/fake_analytics.h"
 #include "platform/local/fake_native_bridge.h"
+#include "platform/localization/localization_store.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
@@ -69,9 +69,9 @@ struct FinishedHole {
 
 // The ring holds what the recorder saw of the flash: it lasts 0.044 s a laid face, and a
 // snapshot falls due every fifteenth of a second, which at 60 frames a second is every fourth
-// frame or, when the sum of frame times falls a hair short, the fifth. The first press encodes it; the prompt fills its bar, offers the share action only
-// once the file is complete, and the action hands that file and the hole's text to the share
-// sheet, then closes the prompt a second later.
+// frame or, when the sum of frame times falls a hair short, the fifth. The first press encodes it;
+// the prompt fills its bar, offers the share action only once the file is complete, and the action
+// hands that file and the hole's text to the share sheet, then closes the prompt a second later.
 TEST(ShareFlow, HoleSevensFinishIsRecordedEncodedAndHandedToTheShareSheet) {
   FinishedHole f(7);
   const std::size_t faces = f.lm().placedItemsRenderers.size();
@@ -213,12 +213,13 @@ TEST(SharePrompt, ProgressLightsTheBarAndOffersTheShareFromPointNineEight) {
   auto* prompt = scene.CreateObject("Prompt")->AddComponent<Panel_SharePrompt>();
   prompt->savingGIF = scene.CreateObject("Saving");
   prompt->buttons = scene.CreateObject("Buttons");
-  for (int i = 0; i < 10; ++i) prompt->saveProgress.push_back(scene.CreateObject("Cell")->AddComponent<Image>());
+  for (int i = 0; i < 10; ++i)
+    prompt->saveProgress.push_back(scene.CreateObject("Cell")->AddComponent<Image>());
   const struct {
     float progress;
     bool saving, share;
     int lit;
-  } cases[] = {{0, false, false, 1},     {0.05f, true, false, 1}, {0.5f, true, false, 6},
+  } cases[] = {{0, false, false, 1},      {0.05f, true, false, 1},  {0.5f, true, false, 6},
                {0.979f, true, false, 10}, {0.98f, false, true, 10}, {1, false, true, 10}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.progress);
@@ -227,7 +228,8 @@ TEST(SharePrompt, ProgressLightsTheBarAndOffersTheShareFromPointNineEight) {
     EXPECT_EQ(prompt->buttons->activeSelf(), c.share);
     int lit = 0;
     for (const Image* cell : prompt->saveProgress) {
-      EXPECT_TRUE(cell->color == prompt->colorProgressOn || cell->color == prompt->colorProgressOff);
+      EXPECT_TRUE(cell->color == prompt->colorProgressOn ||
+                  cell->color == prompt->colorProgressOff);
       lit += cell->color == prompt->colorProgressOn;
     }
     EXPECT_EQ(lit, c.lit);
@@ -260,13 +262,14 @@ TEST(ShareTexts, CampaignHoleDailyDateAndStreakInThePlayersLanguage) {
     const char* language;
     const char* date;
   };
-  const Case cases[] = {{"EN", "04/03/2026"}, {"FR", "04/03/2026"}, {"DE", "04.03.2026"},
-                        {"RU", "04.03.2026"}, {"JA", "2026/03/04"}, {"ZH_TW", "2026/03/04"},
+  const Case cases[] = {{"EN", "04/03/2026"},    {"FR", "04/03/2026"}, {"DE", "04.03.2026"},
+                        {"RU", "04.03.2026"},    {"JA", "2026/03/04"}, {"ZH_TW", "2026/03/04"},
                         {"KO", "2026. 03. 04."}, {"AR", "04/03/2026"}};
   const SystemTime now = FourthOfMarch();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
-    auto store = std::make_unique<LocalizationStore>(LocalizationStore::Config{AppPaths::Content("text"), "EN", false});
+    auto store = std::make_unique<LocalizationStore>(
+        LocalizationStore::Config{AppPaths::Content("text"), "EN", false});
     ASSERT_TRUE(store->SwitchTo(c.language));
     const auto table = *store->Table(c.language);
     LocalizationStore::UseInstance(std::move(store));
@@ -281,7 +284,8 @@ TEST(ShareTexts, CampaignHoleDailyDateAndStreakInThePlayersLanguage) {
     EXPECT_EQ(ShareText(GameType::Daily, save, now), daily);
     save.lastDailiesCompleted.clear();
     for (int daysAgo : {2, 1, 0}) save.LogDailyCompleted(now - std::chrono::hours(24 * daysAgo));
-    EXPECT_EQ(ShareText(GameType::Daily, save, now), Filled(table.at("SHARE_PROGRESS_DAILY_STREAK"), {c.date, "3"}));
+    EXPECT_EQ(ShareText(GameType::Daily, save, now),
+              Filled(table.at("SHARE_PROGRESS_DAILY_STREAK"), {c.date, "3"}));
   }
   LocalizationStore::ResetInstance();
 }

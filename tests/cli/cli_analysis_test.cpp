@@ -28,7 +28,8 @@ std::string ShortestMoves(const std::string& out) {
 
 TEST(CliSolve, TheShortestSolutionItPrintsSolvesTheHoleInTheTerminalGame) {
   // The daily's shortest solution sets the second contact point of a shape on its tile.
-  const std::vector<std::vector<std::string>> holes = {{"--hole", "2"}, {"--hole", "10"}, {"--daily", "2027-03-14"}};
+  const std::vector<std::vector<std::string>> holes = {
+      {"--hole", "2"}, {"--hole", "10"}, {"--daily", "2027-03-14"}};
   for (const auto& hole : holes) {
     std::vector<std::string> solve = {"solve"}, play = {"play"};
     solve.insert(solve.end(), hole.begin(), hole.end());
@@ -53,7 +54,8 @@ TEST(CliSolve, ASearchCutShortByTheBoundSaysSoAndExitsThree) {
   EXPECT_NE(r.out.find("\"complete\": false"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("\"positions\": 100"), std::string::npos) << r.out;
   auto text = RunCli({"solve", "--hole", "3", "--max-positions", "100"});
-  EXPECT_NE(text.out.find("search stopped at the bound of 100 positions"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("search stopped at the bound of 100 positions"), std::string::npos)
+      << text.out;
 }
 
 TEST(CliStats, ARowForEachHoleAndDailyThenTheSummary) {
@@ -77,7 +79,8 @@ TEST(CliPlayLog, TheLogGoesToTheDataFolderAndTheTerminalShowsOnlyThePlay) {
   const std::string log = ReadWhole((dir / "brevant.log").string());
   EXPECT_NE(log.find("[info] "), std::string::npos) << log;
   auto second = RunCli({"play", "--hole", "2", "--data-dir", dir.string()}, "state\n");
-  EXPECT_EQ(ReadWhole((dir / "brevant-prev.log").string()), log) << "the previous run's log is kept";
+  EXPECT_EQ(ReadWhole((dir / "brevant-prev.log").string()), log)
+      << "the previous run's log is kept";
   std::filesystem::remove_all(dir);
 }
 

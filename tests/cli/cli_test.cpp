@@ -27,23 +27,23 @@ TEST(Cli, VersionPrintsOneLine) {
 
 TEST(Cli, BadInputGivesOneErrorLineTheUsageAndStatusTwo) {
   const std::vector<std::vector<std::string>> cases = {
-      {},                                 // no command
-      {"frobnicate"},                     // unknown command
-      {"random", "1", "0", "10"},         // too few arguments
-      {"random", "x", "0", "10", "5"},    // not a number
-      {"random", "1", "5", "5", "1"},     // empty range
-      {"random", "1", "0", "10", "-1"},   // negative count
+      {},                                         // no command
+      {"frobnicate"},                             // unknown command
+      {"random", "1", "0", "10"},                 // too few arguments
+      {"random", "x", "0", "10", "5"},            // not a number
+      {"random", "1", "5", "5", "1"},             // empty range
+      {"random", "1", "0", "10", "-1"},           // negative count
       {"random", "99999999999", "0", "10", "1"},  // seed out of range
-      {"hole", "0"},                      // below the first hole
-      {"hole", "2000000"},                // beyond any hole a player reaches
-      {"verify", "--holes", "5-3"},       // a range that runs backwards
-      {"verify", "--holes", "2-4294967299"},  // an end that would wrap round to a small number
-      {"daily", "2027-13-01"},            // no such month
-      {"solve"},                          // no hole
+      {"hole", "0"},                              // below the first hole
+      {"hole", "2000000"},                        // beyond any hole a player reaches
+      {"verify", "--holes", "5-3"},               // a range that runs backwards
+      {"verify", "--holes", "2-4294967299"},      // an end that would wrap round to a small number
+      {"daily", "2027-13-01"},                    // no such month
+      {"solve"},                                  // no hole
       {"solve", "--hole", "5", "--daily", "2027-01-01"},  // two holes
-      {"solve", "--hole", "5", "--max-positions", "0"},    // a bound that searches nothing
+      {"solve", "--hole", "5", "--max-positions", "0"},   // a bound that searches nothing
       {"stats", "--dailies", "2027-01-01..2027-01-02"},   // no campaign range
-      {"stats", "--holes", "1-3"},        // the tutorial hole has no palette
+      {"stats", "--holes", "1-3"},                        // the tutorial hole has no palette
   };
   for (const auto& args : cases) {
     auto r = RunCli(args);
@@ -58,11 +58,20 @@ TEST(Cli, BadInputGivesOneErrorLineTheUsageAndStatusTwo) {
 
 TEST(Cli, AToolWhoseOutputCannotBeWrittenFailsWithOneLine) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--help"},           {"--version"},        {"hole", "5"},       {"hole", "5", "--json"},
-      {"daily", "2027-03-04"}, {"random", "1", "0", "10", "5"}, {"shapes"}, {"verify", "--holes", "2-3"},
-      {"save", "decode", "SAVE"}, {"save", "check", "SAVE"},  {"play", "--hole", "1"},
+      {"--help"},
+      {"--version"},
+      {"hole", "5"},
+      {"hole", "5", "--json"},
+      {"daily", "2027-03-04"},
+      {"random", "1", "0", "10", "5"},
+      {"shapes"},
+      {"verify", "--holes", "2-3"},
+      {"save", "decode", "SAVE"},
+      {"save", "check", "SAVE"},
+      {"play", "--hole", "1"},
   };
-  const std::string save = ::testing::TempDir() + "brevant-cli-full-" + std::to_string(::getpid()) + ".sav";
+  const std::string save =
+      ::testing::TempDir() + "brevant-cli-full-" + std::to_string(::getpid()) + ".sav";
   ASSERT_EQ(RunCli({"save", "new", save}).status, 0);
   for (std::vector<std::string> args : cases) {
     std::string shown;
@@ -77,8 +86,7 @@ TEST(Cli, AToolWhoseOutputCannotBeWrittenFailsWithOneLine) {
     auto r = testing::RunProcessToFile(args, input, "/dev/full");
     EXPECT_EQ(r.status, 1) << shown;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << shown << r.err;
-    EXPECT_EQ(r.err.rfind("brevant-cli: cannot write the output", 0), 0u)
-        << shown << r.err;
+    EXPECT_EQ(r.err.rfind("brevant-cli: cannot write the output", 0), 0u) << shown << r.err;
   }
   std::remove(save.c_str());
 }
@@ -99,9 +107,11 @@ TEST(Cli, ShapesJsonCarriesTheKindsAndTheGenerationData) {
       "assert len(d['shapes'])==25, len(d['shapes'])\n"
       "assert d['shapes'][0]['name']=='Cube' and d['shapes'][0]['value']==0\n"
       "assert len(d['unfoldSequences'])>=4\n"
-      "assert all(s in ('Left','Right','Forward','Back') for q in d['unfoldSequences'] for s in q)\n"
+      "assert all(s in ('Left','Right','Forward','Back') for q in d['unfoldSequences'] for s in "
+      "q)\n"
       "assert 'Cube' in d['easyShapes']\n"
-      "assert sorted(d['curves'])==['endOfPathBuffer','maxHardPieces','maxMediumPieces','maxObstacles']\n"
+      "assert "
+      "sorted(d['curves'])==['endOfPathBuffer','maxHardPieces','maxMediumPieces','maxObstacles']\n"
       "assert d['curves']['maxObstacles'][-1][:2]==[20,30], d['curves']['maxObstacles']\n";
   auto py = testing::RunProcess({"/usr/bin/python3", "-c", check}, r.out);
   EXPECT_EQ(py.status, 0) << py.err;
@@ -113,7 +123,8 @@ TEST(Cli, HolesRebuildIdenticallyInSeparateRuns) {
   EXPECT_EQ(first.out, second.out);
   EXPECT_NE(first.out.find("\"parPath\""), std::string::npos);
   // The daily seed is day + month + year: 1 February and 2 January share one daily hole.
-  auto feb = RunCli({"daily", "2027-02-01", "--json"}), jan = RunCli({"daily", "2027-01-02", "--json"});
+  auto feb = RunCli({"daily", "2027-02-01", "--json"}),
+       jan = RunCli({"daily", "2027-01-02", "--json"});
   ASSERT_EQ(feb.status, 0) << feb.err;
   EXPECT_EQ(feb.out, jan.out);
   EXPECT_NE(feb.out, RunCli({"daily", "2027-02-02", "--json"}).out);

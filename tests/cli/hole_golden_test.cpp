@@ -22,7 +22,8 @@ std::string FirstDifference(const std::string& want, const std::string& got) {
   std::istringstream a(want), b(got);
   std::string la, lb;
   for (int line = 1;; ++line) {
-    bool moreA = static_cast<bool>(std::getline(a, la)), moreB = static_cast<bool>(std::getline(b, lb));
+    bool moreA = static_cast<bool>(std::getline(a, la)),
+         moreB = static_cast<bool>(std::getline(b, lb));
     if (!moreA && !moreB) return "no line differs";
     if (!moreA || !moreB || la != lb)
       return "line " + std::to_string(line) + ": kept \"" + (moreA ? la : "<end>") + "\", made \"" +
@@ -32,7 +33,8 @@ std::string FirstDifference(const std::string& want, const std::string& got) {
 
 TEST(HoleGoldens, EveryKeptHoleIsGeneratedByteForByte) {
   std::vector<std::filesystem::path> files;
-  for (const auto& e : std::filesystem::directory_iterator(std::string(BREVANT_TEST_DATA_DIR) + "/holes"))
+  for (const auto& e :
+       std::filesystem::directory_iterator(std::string(BREVANT_TEST_DATA_DIR) + "/holes"))
     if (e.path().extension() == ".json") files.push_back(e.path());
   std::sort(files.begin(), files.end());
   ASSERT_FALSE(files.empty()) << "no kept holes in " << BREVANT_TEST_DATA_DIR << "/holes";
@@ -45,7 +47,8 @@ TEST(HoleGoldens, EveryKeptHoleIsGeneratedByteForByte) {
     auto r = RunCli(args);
     ASSERT_EQ(r.status, 0) << name << ": " << r.err;
     const std::string kept = ReadWhole(file.string());
-    EXPECT_TRUE(r.out == kept) << name << " differs from its record, " << FirstDifference(kept, r.out);
+    EXPECT_TRUE(r.out == kept) << name << " differs from its record, "
+                               << FirstDifference(kept, r.out);
   }
 }
 

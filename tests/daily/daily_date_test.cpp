@@ -33,16 +33,19 @@ size_t LandNearTheDaily(Scene& scene) {
 
 TEST(DailyDate, TheGameAndTheToolBuildTheSameDailyForADate) {
   // Dates whose seeds (day + month + year) differ, across a month and a year end.
-  for (CalendarDate date : {CalendarDate{2026, 12, 31}, CalendarDate{2027, 1, 1}, CalendarDate{2027, 3, 4}}) {
+  for (CalendarDate date :
+       {CalendarDate{2026, 12, 31}, CalendarDate{2027, 1, 1}, CalendarDate{2027, 3, 4}}) {
     DailyGame d;
     d.Launch();
     d.g().world->StartOnDaily(date);
-    ASSERT_TRUE(d.g().RunUntil([&] { return d.lm().currentGameType == GameType::Daily && !d.lm().isSwitching; }))
-        << ToString(date);
+    ASSERT_TRUE(d.g().RunUntil([&] {
+      return d.lm().currentGameType == GameType::Daily && !d.lm().isSwitching;
+    })) << ToString(date);
     const nlohmann::json tool = test::CliDaily(date);
     ASSERT_FALSE(tool.is_discarded()) << ToString(date);
     const nlohmann::json game = HoleJson(*d.lm().currentDaily);
-    for (const char* field : {"ground", "bridges", "gaps", "start", "end", "parPath", "palletteUsed"})
+    for (const char* field :
+         {"ground", "bridges", "gaps", "start", "end", "parPath", "palletteUsed"})
       EXPECT_EQ(game[field], tool[field]) << ToString(date) << " " << field;
     EXPECT_EQ(d.lm().currentHole, d.lm().currentDaily) << "--daily opens on the daily";
   }
@@ -63,7 +66,8 @@ TEST(DailyDate, MidnightWhileTheDailyIsPlayedTakesThePlayerBackAndReplacesIt) {
   const nlohmann::json oldGround = HoleJson(*before)["ground"];
 
   d.clock.now = LocalInstant(tomorrow, 0, 0, 5);
-  ASSERT_TRUE(d.g().RunUntil([&] { return d.lm().currentDaily != before && !d.lm().dailyBuildInProcess; }));
+  ASSERT_TRUE(
+      d.g().RunUntil([&] { return d.lm().currentDaily != before && !d.lm().dailyBuildInProcess; }));
   d.g().Frame();  // the old hole's removal takes effect at the end of a frame
   LM& lm = d.lm();
   EXPECT_EQ(lm.currentGameType, GameType::Campaign) << "the player is back in the campaign";
@@ -71,7 +75,8 @@ TEST(DailyDate, MidnightWhileTheDailyIsPlayedTakesThePlayerBackAndReplacesIt) {
   EXPECT_EQ(DailiesInScene(d.g().scene()), 1);
   const nlohmann::json game = HoleJson(*lm.currentDaily), tool = test::CliDaily(tomorrow);
   EXPECT_EQ(game["ground"], tool["ground"]);
-  EXPECT_EQ(LandNearTheDaily(d.g().scene()), lm.currentDaily->groundPieces.size()) << "no land of the old daily";
+  EXPECT_EQ(LandNearTheDaily(d.g().scene()), lm.currentDaily->groundPieces.size())
+      << "no land of the old daily";
   EXPECT_NE(LandNearTheDaily(d.g().scene()), 0u);
   EXPECT_NE(game["ground"], oldGround) << "another date, another hole";
   EXPECT_TRUE(d.save().dailyMoves.empty()) << "the new day's daily starts untouched";
@@ -132,7 +137,8 @@ TEST(DailyDate, ASolvedDailyComesBackShrunkTheSameDayAndIsDroppedTheNext) {
   const std::optional<SaveData> saved = d.g().Saved();
   ASSERT_TRUE(saved);
   ASSERT_TRUE(saved->dailyHoleData);
-  EXPECT_TRUE(saved->dailyHoleData->shrinkPositions.empty()) << "the record now holds the new daily";
+  EXPECT_TRUE(saved->dailyHoleData->shrinkPositions.empty())
+      << "the record now holds the new daily";
 }
 
 }  // namespace

@@ -17,13 +17,13 @@
 #include "flow/flow_game.h"
 #include "generation/calendar_date.h"
 #include "generation/hole_report.h"
-#include "platform/app_paths.h"
-#include "platform/localization/localization_store.h"
-#include "platform/prefs/preferences.h"
 #include "persistence/packed_date.h"
 #include "persistence/save_json_writer.h"
-#include "puzzle/palette_drop.h"
+#include "platform/app_paths.h"
 #include "platform/local/atomic_file.h"
+#include "platform/localization/localization_store.h"
+#include "platform/prefs/preferences.h"
+#include "puzzle/palette_drop.h"
 #include "support/run_process.h"
 
 namespace brevant::test {
@@ -69,7 +69,8 @@ inline void PutSave(const std::filesystem::path& data, const SaveData& d) {
 
 // `brevant-cli daily D --json`: the daily hole of a date as the tool builds it.
 inline nlohmann::json CliDaily(CalendarDate d) {
-  const testing::ProcessResult r = testing::RunProcess({BREVANT_CLI_PATH, "daily", ToString(d), "--json"});
+  const testing::ProcessResult r =
+      testing::RunProcess({BREVANT_CLI_PATH, "daily", ToString(d), "--json"});
   EXPECT_EQ(r.status, 0) << r.err;
   return nlohmann::json::parse(r.out, nullptr, false);
 }
@@ -125,8 +126,9 @@ struct DailyGame {
     if (toDaily) lm().SwitchToDaily();
     else lm().SwitchToCampaign();
     const GameType wanted = toDaily ? GameType::Daily : GameType::Campaign;
-    return game->RunUntil([this, wanted] { return !lm().isSwitching && lm().currentGameType == wanted; }) &&
-           game->Play("wait-idle");
+    return game->RunUntil([this, wanted] {
+      return !lm().isSwitching && lm().currentGameType == wanted;
+    }) && game->Play("wait-idle");
   }
 };
 

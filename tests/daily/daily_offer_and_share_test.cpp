@@ -9,9 +9,9 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 #include "presentation/sm.h"
-#include "ui/screens/panel_daily_intro.h"
 #include "ui/menus/panel_settings.h"
 #include "ui/panels/panel_unlocking.h"
+#include "ui/screens/panel_daily_intro.h"
 #include "ui/screens/ui_daily_hole.h"
 
 namespace brevant {
@@ -68,10 +68,12 @@ TEST(DailyOffer, TheSettingsRowStepsAsideForTheIntroductionAndComesBackAfter) {
   Panel_Daily_Intro& intro = *Panel_Daily_Intro::inst;
   ASSERT_TRUE(intro.infoOpen);
   d.g().Seconds(1.5f);
-  EXPECT_EQ(row.anchoredPosition, settings.buttonRootHidden) << "the row over the introduction's backdrop";
+  EXPECT_EQ(row.anchoredPosition, settings.buttonRootHidden)
+      << "the row over the introduction's backdrop";
   intro.OnClicked_Go();
   d.g().Seconds(1.5f);
-  EXPECT_EQ(row.anchoredPosition, settings.buttonRootShown) << "the row back with the daily's board";
+  EXPECT_EQ(row.anchoredPosition, settings.buttonRootShown)
+      << "the row back with the daily's board";
 }
 
 TEST(DailyShare, TheOverlaysShareButtonSharesTheDailysOwnFinishAndFollowsThePrompt) {
@@ -88,7 +90,8 @@ TEST(DailyShare, TheOverlaysShareButtonSharesTheDailysOwnFinishAndFollowsTheProm
   UIDailyHole& overlay = *UIDailyHole::inst;
   Panel_SharePrompt& prompt = *Panel_SharePrompt::inst;
   ASSERT_TRUE(overlay.shown);
-  ASSERT_TRUE(overlay.canvasGroupShare && overlay.canvasGroupShare->gameObject().activeInHierarchy());
+  ASSERT_TRUE(overlay.canvasGroupShare &&
+              overlay.canvasGroupShare->gameObject().activeInHierarchy());
 
   overlay.OnClickedShare();
   EXPECT_TRUE(prompt.isOpen);

@@ -8,20 +8,20 @@
 
 #include "daily_game.h"
 #include "platform/localization/localization_store.h"
+#include "platform/scene/game_object.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_shaper.h"
-#include "platform/scene/game_object.h"
-#include "ui/text/language_code.h"
-#include "ui/text/lm_localization.h"
+#include "ui/panels/panel_alert_box.h"
 #include "ui/screens/daily_countdown.h"
 #include "ui/screens/panel_daily_complete.h"
-#include "ui/panels/panel_alert_box.h"
 #include "ui/screens/panel_daily_intro.h"
 #include "ui/screens/panel_daily_next.h"
+#include "ui/screens/ui_daily_hole.h"
+#include "ui/text/language_code.h"
+#include "ui/text/lm_localization.h"
 #include "ui/text/text_format.h"
 #include "ui/widgets/ui_container.h"
-#include "ui/screens/ui_daily_hole.h"
 
 namespace brevant {
 namespace {
@@ -40,14 +40,16 @@ TEST(DailyCountdown, CountsDownToTheNextLocalMidnightWithGreyUnits) {
   } cases[] = {
       {23, 59, 30, "30" + kGreyS},
       {22, 0, 0, "2" + kGreyH + " 0" + kGreyM + " 0" + kGreyS},  // every unit while hours are left
-      {23, 55, 55, "4" + kGreyM + " 5" + kGreyS},                 // no leading zeros
-      {0, 0, 0, "24" + kGreyH + " 0" + kGreyM + " 0" + kGreyS},   // a day just begun waits a whole day
+      {23, 55, 55, "4" + kGreyM + " 5" + kGreyS},                // no leading zeros
+      {0, 0, 0,
+       "24" + kGreyH + " 0" + kGreyM + " 0" + kGreyS},  // a day just begun waits a whole day
       {23, 59, 59, "1" + kGreyS},
       {12, 34, 56, "11" + kGreyH + " 25" + kGreyM + " 4" + kGreyS},
   };
   for (const auto& c : cases) {
     const SystemTime now = LocalInstant(day, c.hour, c.minute, c.second);
-    EXPECT_EQ(CountdownText(TimeToNextDaily(now), "Ready"), c.text) << c.hour << ":" << c.minute << ":" << c.second;
+    EXPECT_EQ(CountdownText(TimeToNextDaily(now), "Ready"), c.text)
+        << c.hour << ":" << c.minute << ":" << c.second;
   }
   EXPECT_EQ(CountdownText({0, 0, 0}, "Ready now!"), "Ready now!");
   EXPECT_EQ(CountdownText({0, 1, 0}, "Ready"), "1" + kGreyM + " 0" + kGreyS);
@@ -66,7 +68,8 @@ struct SolvedToday {
     record.lastDailyTime = LocalDate(LocalInstant(today));
     record.serialisedLastDailyTime = PackDate(record.lastDailyTime);
     for (int k = before; k >= 0; --k)
-      record.lastDailiesCompleted.push_back(PackDate(LocalDate(LocalInstant(today) - std::chrono::hours(24 * k))));
+      record.lastDailiesCompleted.push_back(
+          PackDate(LocalDate(LocalInstant(today) - std::chrono::hours(24 * k))));
     record.highestDailyStreak = best;
     test::PutSave(d.data.path(), record);
     d.clock.now = LocalInstant(today, hour, minute, second);
@@ -75,7 +78,9 @@ struct SolvedToday {
   bool Enter() { return d.g().StartPlaying() && d.Switch(true); }
 };
 
-const std::map<std::string, std::string>& English() { return *LocalizationStore::Instance().Table("EN"); }
+const std::map<std::string, std::string>& English() {
+  return *LocalizationStore::Instance().Table("EN");
+}
 
 // A table's text as the game shows it: a backslash breaks the line.
 std::string Shown(const std::map<std::string, std::string>& table, const std::string& key) {
@@ -103,12 +108,15 @@ TEST(DailyCompletePanel, ShowsTheStreakARecordLineWhenThereIsOneAndTomorrowsDayI
     EXPECT_EQ(UIContainer::currentContainer(), &panel);
     EXPECT_TRUE(UIDailyHole::inst->shown) << "the overlay comes with the panel";
     const auto& en = English();
-    EXPECT_EQ(panel.completeLabel->text, Shown(en, "DAILY_SOLVED_TODAY")) << "entered solved, not just solved";
+    EXPECT_EQ(panel.completeLabel->text, Shown(en, "DAILY_SOLVED_TODAY"))
+        << "entered solved, not just solved";
     EXPECT_EQ(panel.streakLabel->text, Format(Shown(en, "DAILY_STREAK"), c.current));
     EXPECT_EQ(panel.beatLabel->text, c.recordKey ? Format(Shown(en, c.recordKey), c.best) : "");
     // The streak the player reaches tomorrow, and the half minute left of today.
-    EXPECT_TRUE(panel.timeString.starts_with("29") || panel.timeString.starts_with("30")) << panel.timeString;
-    EXPECT_EQ(panel.nextLabel->text, Format(Shown(en, "DAILY_NEXT"), c.current + 1, panel.timeString));
+    EXPECT_TRUE(panel.timeString.starts_with("29") || panel.timeString.starts_with("30"))
+        << panel.timeString;
+    EXPECT_EQ(panel.nextLabel->text,
+              Format(Shown(en, "DAILY_NEXT"), c.current + 1, panel.timeString));
     // With a record line the countdown steps down under it inside a taller card.
     const float cardHeight = panel.backgroundRect->sizeDelta.y;
     EXPECT_EQ(cardHeight > 270, c.recordKey != nullptr) << cardHeight;
@@ -136,7 +144,8 @@ TEST(DailyCompletePanel, TheCountdownTicksOnceASecondAndALanguageChangeRewritesT
   EXPECT_EQ(panel.streakLabel->text, Format(Shown(de, "DAILY_STREAK"), 3)) << "at once";
   EXPECT_EQ(panel.beatLabel->text, Format(Shown(de, "BEAT_YOUR_STREAK"), 5));
   s.d.g().Seconds(1.1f);
-  EXPECT_EQ(panel.nextLabel->text, Format(Shown(de, "DAILY_NEXT"), 4, "15" + kGreyS)) << "on its next tick";
+  EXPECT_EQ(panel.nextLabel->text, Format(Shown(de, "DAILY_NEXT"), 4, "15" + kGreyS))
+      << "on its next tick";
   s.d.lm().SwitchLanguage(LanguageCode::EN);
 }
 
@@ -196,19 +205,21 @@ TEST(DailyScreens, EveryTextOfEveryLanguageFitsItsBoxWithNoMissingGlyphs) {
   Panel_Daily_Complete& complete = *Panel_Daily_Complete::inst;
   ASSERT_TRUE(complete.infoOpen);
   std::vector<Text*> texts;
-  for (GameObject* root : {complete.root, Panel_Daily_Intro::inst->root, Panel_Daily_Next::inst->root,
-                           UIDailyHole::inst->root}) {
+  for (GameObject* root : {complete.root, Panel_Daily_Intro::inst->root,
+                           Panel_Daily_Next::inst->root, UIDailyHole::inst->root}) {
     root->SetActive(true);
     for (Text* t : root->GetComponentsInChildren<Text>(true)) texts.push_back(t);
   }
   ASSERT_GE(texts.size(), 14u);
-  for (const char* language : {"EN", "FR", "DE", "IT", "ES", "PT", "ZH_TW", "ZH_CN", "JA", "KO", "RU", "AR"}) {
+  for (const char* language :
+       {"EN", "FR", "DE", "IT", "ES", "PT", "ZH_TW", "ZH_CN", "JA", "KO", "RU", "AR"}) {
     s.d.lm().SwitchLanguage(*LanguageFromName(language));
     complete.ShowNextDaily();
     EXPECT_FALSE(complete.beatLabel->text.empty());
     for (const Text* t : texts) {
-      const ShapedText shaped = ShapeText(t->text, StyleOf(*t, static_cast<float>(t->fontSize)),
-                                          t->gameObject().GetComponent<RectTransform>()->CanvasRect());
+      const ShapedText shaped =
+          ShapeText(t->text, StyleOf(*t, static_cast<float>(t->fontSize)),
+                    t->gameObject().GetComponent<RectTransform>()->CanvasRect());
       const std::string what = std::string(language) + " " + t->gameObject().name + ": " + t->text;
       EXPECT_FALSE(shaped.glyphs.empty()) << what;
       EXPECT_FALSE(shaped.overflows) << what;
@@ -219,9 +230,7 @@ TEST(DailyScreens, EveryTextOfEveryLanguageFitsItsBoxWithNoMissingGlyphs) {
 }
 
 TEST(DailyScreens, TheFirstReturnFromASolvedDailyAsksAboutRemindersOnceAndKeepsTheAnswer) {
-  const struct {
-    bool yes;
-  } answers[] = {{true}, {false}};
+  const struct { bool yes; } answers[] = {{true}, {false}};
   for (const auto& a : answers) {
     SCOPED_TRACE(a.yes ? "yes" : "no");
     SolvedToday s(0, 1, 12, 0, 0);

@@ -19,7 +19,8 @@ using test::DailyGame;
 using test::FlowGame;
 
 std::vector<Vector3> Sorted(std::vector<Vector3> v) {
-  std::sort(v.begin(), v.end(), [](Vector3 a, Vector3 b) { return a.x < b.x || (a.x == b.x && a.z < b.z); });
+  std::sort(v.begin(), v.end(),
+            [](Vector3 a, Vector3 b) { return a.x < b.x || (a.x == b.x && a.z < b.z); });
   return v;
 }
 
@@ -36,9 +37,12 @@ struct ModeView {
 ModeView Look(DailyGame& d) {
   LM& lm = d.lm();
   const bool daily = lm.currentGameType == GameType::Daily;
-  return {lm.currentHole,       daily ? d.save().dailyMoves : d.save().campaignMoves,
-          lm.moves.size(),      Sorted(lm.placedItemsPos),
-          CM::inst->_camera->orthographicSize, CM::inst->camMove->position()};
+  return {lm.currentHole,
+          daily ? d.save().dailyMoves : d.save().campaignMoves,
+          lm.moves.size(),
+          Sorted(lm.placedItemsPos),
+          CM::inst->_camera->orthographicSize,
+          CM::inst->camMove->position()};
 }
 
 TEST(DailySwitch, ToTheDailyAndBackKeepsEachHoleItsMovesAndTheCampaignCamera) {
@@ -110,7 +114,8 @@ TEST(DailySwitch, TheDailyButtonPressedWithTheSettingsOpenReachesTheDaily) {
   // What the settings' daily button calls.
   ASSERT_TRUE(settings.switchToDaily);
   settings.switchToDaily();
-  ASSERT_TRUE(d.g().RunUntil([&] { return !lm.isSwitching && lm.currentGameType == GameType::Daily; }));
+  ASSERT_TRUE(
+      d.g().RunUntil([&] { return !lm.isSwitching && lm.currentGameType == GameType::Daily; }));
   ASSERT_NE(lm.currentDaily, nullptr);
   EXPECT_EQ(lm.currentHole, lm.currentDaily);
   EXPECT_FALSE(settings.settingsOpen) << "the switch leaves the player on the board";
@@ -158,8 +163,11 @@ TEST(DailySwitch, IsRefusedWhileTheLevelIsBusyAndInTheModeItAsksFor) {
   const struct {
     const char* busy;
     bool* flag;
-  } cases[] = {{"replay", &lm.rebuildingLevel}, {"reset", &lm.clearingPuzzle}, {"skip", &lm.isSkipping},
-               {"completion", &lm.winInProcess}, {"switch", &lm.isSwitching}};
+  } cases[] = {{"replay", &lm.rebuildingLevel},
+               {"reset", &lm.clearingPuzzle},
+               {"skip", &lm.isSkipping},
+               {"completion", &lm.winInProcess},
+               {"switch", &lm.isSwitching}};
   for (const auto& c : cases) {
     *c.flag = true;
     lm.SwitchToDaily();

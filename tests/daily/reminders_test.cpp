@@ -27,7 +27,8 @@ SaveData Record(int hole, int streakDays, bool doneToday) {
   s.dailyComplete = doneToday;
   const int last = doneToday ? 0 : 1;
   for (int k = last + streakDays - 1; k >= last; --k)
-    s.lastDailiesCompleted.push_back(PackDate(LocalDate(LocalInstant(kToday) - std::chrono::hours(24 * k))));
+    s.lastDailiesCompleted.push_back(
+        PackDate(LocalDate(LocalInstant(kToday) - std::chrono::hours(24 * k))));
   return s;
 }
 
@@ -45,16 +46,36 @@ TEST(ReminderPlan, DailyRemindersByTheHourAndTheStreakEachUnderItsOwnCodeAndTheM
     bool done;
     std::vector<Expected> plan;
   } cases[] = {
-      {"21:00, done, a streak of 2", 21, 8, 2, true,
-       {{1, 11, "NOTIFY_DAILY_NOW_STREAK", {"3"}}, {3, 35, "NOTIFY_DAILY_NOW", {}},
+      {"21:00, done, a streak of 2",
+       21,
+       8,
+       2,
+       true,
+       {{1, 11, "NOTIFY_DAILY_NOW_STREAK", {"3"}},
+        {3, 35, "NOTIFY_DAILY_NOW", {}},
         {4, 21, "NOTIFY_DAILY_SOON_STREAK", {"6"}}}},
-      {"21:00, done, a streak of 5: no streak count in the morning", 21, 8, 5, true,
-       {{1, 11, "NOTIFY_DAILY_NOW", {}}, {3, 35, "NOTIFY_DAILY_NOW", {}}, {4, 21, "NOTIFY_DAILY_SOON_STREAK", {"6"}}}},
+      {"21:00, done, a streak of 5: no streak count in the morning",
+       21,
+       8,
+       5,
+       true,
+       {{1, 11, "NOTIFY_DAILY_NOW", {}},
+        {3, 35, "NOTIFY_DAILY_NOW", {}},
+        {4, 21, "NOTIFY_DAILY_SOON_STREAK", {"6"}}}},
       {"19:00, not done, a streak of 3: 18:00 has gone", 19, 8, 3, false, {}},
-      {"10:00, not done, a streak of 1: the evening warning", 10, 8, 1, false,
+      {"10:00, not done, a streak of 1: the evening warning",
+       10,
+       8,
+       1,
+       false,
        {{4, 8, "NOTIFY_DAILY_SOON_STREAK", {"6"}}}},
       {"10:00, not done, no streak", 10, 8, 0, false, {}},
-      {"hole 42: 8 holes to 50", 10, 42, 0, false, {{2, 120, "NOTIFY_LONG_MILESTONE", {"8", "50"}}}},
+      {"hole 42: 8 holes to 50",
+       10,
+       42,
+       0,
+       false,
+       {{2, 120, "NOTIFY_LONG_MILESTONE", {"8", "50"}}}},
       {"hole 50: a milestone reached", 10, 50, 0, false, {}},
       {"hole 39: too far from 50", 10, 39, 0, false, {}},
   };
@@ -126,7 +147,8 @@ TEST(RemindersInTheGame, ScheduledAtPauseListedByTheToolShownWhenDueAndAllCancel
   ASSERT_FALSE(Panel_Notification::inst->shown.empty());
   EXPECT_EQ(Panel_Notification::inst->shown.back().key, "NOTIFY_DAILY_NOW_STREAK");
   EXPECT_EQ(Panel_Notification::inst->shown.back().formatParams, (std::vector<std::string>{"3"}));
-  EXPECT_EQ(Codes(Schedule(d)), (std::vector<int>{4, 3})) << "shown once, and gone from the schedule";
+  EXPECT_EQ(Codes(Schedule(d)), (std::vector<int>{4, 3}))
+      << "shown once, and gone from the schedule";
 
   d.g().scene().SetPaused(false);
   EXPECT_TRUE(Schedule(d).empty()) << "every code cancelled on resume";
@@ -150,9 +172,7 @@ TEST(RemindersInTheGame, NothingIsScheduledWhenThePlayerDeclinedOrWasNeverAsked)
 
 TEST(ReminderSchedule, ADamagedScheduleIsReportedByTheToolAndReplacedByTheGame) {
   test::Folder data;
-  {
-    std::ofstream(data.path() / kReminderFileName) << "[{\"code\": 1}]";
-  }
+  { std::ofstream(data.path() / kReminderFileName) << "[{\"code\": 1}]"; }
   const testing::ProcessResult listed =
       testing::RunProcess({BREVANT_CLI_PATH, "reminders", "--data-dir", data.path().string()});
   EXPECT_EQ(listed.status, 1);
@@ -161,7 +181,8 @@ TEST(ReminderSchedule, ADamagedScheduleIsReportedByTheToolAndReplacedByTheGame) 
   FileNotifications service(data.path() / kReminderFileName);
   EXPECT_TRUE(service.Pending().empty());
   const SystemTime at = LocalInstant(kToday, 8);
-  service.Schedule({1, at, "Brevant", "NOTIFY_DAILY_NOW", {}, "A new daily hole is waiting for you."});
+  service.Schedule(
+      {1, at, "Brevant", "NOTIFY_DAILY_NOW", {}, "A new daily hole is waiting for you."});
   service.Schedule({1, at + std::chrono::hours(1), "Brevant", "NOTIFY_DAILY_NOW", {}, "again"});
   std::string error;
   auto read = ReadReminderSchedule(data.path() / kReminderFileName, error);

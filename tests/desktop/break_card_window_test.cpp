@@ -1,5 +1,6 @@
-// The rewarded break on a real window under Xvfb: the hint and skip keys, the offer's key, the full-screen
-// card counting down over the board, and the skip it pays for played to a win and saved.
+// The rewarded break on a real window under Xvfb: the hint and skip keys, the offer's key, the
+// full-screen card counting down over the board, and the skip it pays for played to a win and
+// saved.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,9 +21,12 @@ using testing::RunProcess;
 
 // Python (Pillow) reads a screenshot and prints, for each box "x0 y0 x1 y1" (from the top left),
 // its mean brightness and its brightest pixel, 0 to 255.
-std::vector<std::pair<double, int>> Brightness(const std::string& png, const std::vector<std::array<int, 4>>& boxes) {
+std::vector<std::pair<double, int>> Brightness(const std::string& png,
+                                               const std::vector<std::array<int, 4>>& boxes) {
   std::string arg;
-  for (const auto& b : boxes) arg += std::to_string(b[0]) + "," + std::to_string(b[1]) + "," + std::to_string(b[2]) + "," + std::to_string(b[3]) + ";";
+  for (const auto& b : boxes)
+    arg += std::to_string(b[0]) + "," + std::to_string(b[1]) + "," + std::to_string(b[2]) + "," +
+           std::to_string(b[3]) + ";";
   const char* script = R"(
 import sys
 from PIL import Image
@@ -43,7 +47,8 @@ for box in sys.argv[2].strip(';').split(';'):
 }
 
 TEST(BreakCardWindow, TheSkipsBreakCoversTheBoardCountsDownAndPaysForASkipThatWins) {
-  const auto dir = std::filesystem::temp_directory_path() / ("brevant-break-card-" + std::to_string(::getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("brevant-break-card-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::string board = (dir / "board.png").string(), card = (dir / "card.png").string();
   const std::string script = (dir / "script.txt").string();
@@ -51,15 +56,19 @@ TEST(BreakCardWindow, TheSkipsBreakCoversTheBoardCountsDownAndPaysForASkipThatWi
   // in long before its 5 s are up, and 15 s more see the break out and the skip to its win.
   // Three hints spend the hole's help, and the skip button takes the hint button's place.
   std::ofstream(script) << "wait-idle\nwait 20\nscreenshot " << board
-                        << "\nkey H\nwait 10\nkey H\nwait 10\nkey H\nwait-seconds 1\nkey K\nwait 5\nkey G\nwait-seconds 0.5\n"
+                        << "\nkey H\nwait 10\nkey H\nwait 10\nkey H\nwait-seconds 1\nkey K\nwait "
+                           "5\nkey G\nwait-seconds 0.5\n"
                         << "screenshot " << card << "\nwait-seconds 15\nquit\n";
-  auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--hole", "8", "--frames", "6000",
-                                          "--script", script, "--data-dir", (dir / "data").string()}),
-                      "", testing::X11Env());
+  auto r =
+      RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--hole", "8", "--frames", "6000",
+                                     "--script", script, "--data-dir", (dir / "data").string()}),
+                 "", testing::X11Env());
   ASSERT_EQ(r.status, 0) << r.err;
 
-  // Left of the card's texts, the board's sky and land; the middle of the countdown; the close label.
-  const std::vector<std::array<int, 4>> boxes = {{10, 380, 90, 560}, {230, 420, 310, 540}, {370, 20, 520, 70}};
+  // Left of the card's texts, the board's sky and land; the middle of the countdown; the close
+  // label.
+  const std::vector<std::array<int, 4>> boxes = {
+      {10, 380, 90, 560}, {230, 420, 310, 540}, {370, 20, 520, 70}};
   const auto before = Brightness(board, boxes), during = Brightness(card, boxes);
   ASSERT_EQ(before.size(), 3u);
   ASSERT_EQ(during.size(), 3u);

@@ -68,9 +68,10 @@ class DailyScreensWindow : public ::testing::Test {
     const std::string png = (dir / (name + ".png")).string();
     const std::string script = (dir / "script.txt").string();
     std::ofstream(script) << "wait-idle\nwait 300\nscreenshot " << png << "\nquit\n";
-    auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--daily", "--frames", "6000", "--script", script,
-                                            "--data-dir", (dir / "data").string(), "--language", "EN"}),
-                        "", testing::X11Env());
+    auto r = RunProcess(
+        testing::UnderXvfb({BREVANT_GAME_PATH, "--daily", "--frames", "6000", "--script", script,
+                            "--data-dir", (dir / "data").string(), "--language", "EN"}),
+        "", testing::X11Env());
     EXPECT_EQ(r.status, 0) << r.err;
     if (const char* keep = std::getenv("BREVANT_KEEP_SCREENSHOTS"))
       std::filesystem::copy_file(png, std::filesystem::path(keep) / ("daily-" + name + ".png"),
@@ -97,8 +98,10 @@ class DailyScreensWindow : public ::testing::Test {
 TEST_F(DailyScreensWindow, TheFirstDailyOpensWithItsIntroduction) {
   const std::string png = ShootTheDaily("intro");
   auto texts = TextsOnScreen(png);
-  ASSERT_TRUE(texts.count("DailyIntroTitle") && texts.count("DailyIntroBody") && texts.count("DailyIntroGoText"))
-      << (std::filesystem::exists(png) ? testing::ReadWhole(png + ".ui.txt") : "no screenshot: the game quit first");
+  ASSERT_TRUE(texts.count("DailyIntroTitle") && texts.count("DailyIntroBody") &&
+              texts.count("DailyIntroGoText"))
+      << (std::filesystem::exists(png) ? testing::ReadWhole(png + ".ui.txt")
+                                       : "no screenshot: the game quit first");
   EXPECT_EQ(texts["DailyIntroTitle"].text, en.at("DAILY_INTRO_TITLE"));
   EXPECT_EQ(texts["DailyIntroBody"].text, Shown("DAILY_INTRO_BODY"));
   EXPECT_EQ(texts["DailyIntroGoText"].text, en.at("DAILY_GO"));
@@ -125,8 +128,8 @@ TEST_F(DailyScreensWindow, ADailySolvedTodayShowsTheStreakTheRecordAndTheCountdo
 
   const std::string png = ShootTheDaily("complete");
   auto texts = TextsOnScreen(png);
-  for (const char* name : {"DailyCompleteHeading", "DailyCompleteStreak", "DailyCompleteBeat", "DailyCompleteNext",
-                           "DailyLeaderboardText", "DailyAchievementsText"})
+  for (const char* name : {"DailyCompleteHeading", "DailyCompleteStreak", "DailyCompleteBeat",
+                           "DailyCompleteNext", "DailyLeaderboardText", "DailyAchievementsText"})
     EXPECT_TRUE(texts.count(name)) << name;
   EXPECT_FALSE(texts.count("DailyShareText")) << "no clip of this daily was recorded to share";
   EXPECT_FALSE(texts.count("HintTipLabel")) << "the campaign's hint tip does not follow the player";

@@ -2,12 +2,13 @@
 // drawn, and the HUD is scaled to the screen (a canvas authored for 540 x 960).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <string>
-#include <unistd.h>
 
 #include "screenshot_image.h"
 #include "support/run_process.h"
@@ -26,9 +27,9 @@ void PrintTo(const Screen& s, std::ostream* os) { *os << s.width << " x " << s.h
 class FullscreenTest : public ::testing::TestWithParam<Screen> {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / ("brevant-fullscreen-" + std::to_string(::getpid()) + "-" +
-                                                    std::to_string(GetParam().width) + "x" +
-                                                    std::to_string(GetParam().height));
+    dir = std::filesystem::temp_directory_path() /
+          ("brevant-fullscreen-" + std::to_string(::getpid()) + "-" +
+           std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height));
     std::filesystem::create_directories(dir);
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
@@ -41,10 +42,11 @@ TEST_P(FullscreenTest, FillsTheScreenWithTheHudScaledToIt) {
   const std::string script = (dir / "script.txt").string();
   // Once the hole waits for the player, the HUD's strip takes a second to slide in.
   std::ofstream(script) << "wait-idle\nwait-seconds 1.5\nscreenshot " << png << "\nquit\n";
-  auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--fullscreen", "--hole", "5", "--script", script,
-                                          "--data-dir", (dir / "data").string()},
-                                         std::to_string(s.width) + "x" + std::to_string(s.height)),
-                      "", testing::X11Env());
+  auto r =
+      RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--fullscreen", "--hole", "5", "--script",
+                                     script, "--data-dir", (dir / "data").string()},
+                                    std::to_string(s.width) + "x" + std::to_string(s.height)),
+                 "", testing::X11Env());
   ASSERT_EQ(r.status, 0) << r.err;
   testing::Image img = testing::ReadPng(png);
   ASSERT_EQ(img.width, s.width);
@@ -64,14 +66,16 @@ TEST_P(FullscreenTest, FillsTheScreenWithTheHudScaledToIt) {
   // the width's and height's ratios. Its strip hangs 40 units in from the top right corner; the
   // heading's box runs 90 to 450 units in from the right, clear of the mode icon, and 40 to 112
   // units down, above the buttons.
-  const float scale = std::sqrt(static_cast<float>(s.width) / 540 * static_cast<float>(s.height) / 960);
+  const float scale =
+      std::sqrt(static_cast<float>(s.width) / 540 * static_cast<float>(s.height) / 960);
   const auto units = [scale](float u) { return static_cast<int>(u * scale); };
   int top = s.height, bottom = -1, left = s.width, right = -1;
   for (int y = 0; y < units(118); ++y)
     for (int x = s.width - units(450); x < s.width - units(90); ++x) {
       Color c = img.At(x, y);
       if (c.r < 0.9f || c.g < 0.9f || c.b < 0.9f) continue;
-      top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x), right = std::max(right, x);
+      top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x),
+      right = std::max(right, x);
     }
   ASSERT_GE(bottom, 0) << "no heading at the top";
   EXPECT_GT(top, units(40)) << "the heading rises out of its box";
@@ -79,13 +83,16 @@ TEST_P(FullscreenTest, FillsTheScreenWithTheHudScaledToIt) {
   // "5" alone: the digits of the 55-unit heading are about 40 units tall.
   EXPECT_GT(bottom - top, units(32)) << "text " << bottom - top << " px tall";
   EXPECT_LT(bottom - top, units(48)) << "text " << bottom - top << " px tall";
-  EXPECT_NEAR((left + right) / 2, s.width - units(270), units(20)) << "the heading is centred in its box";
+  EXPECT_NEAR((left + right) / 2, s.width - units(270), units(20))
+      << "the heading is centred in its box";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FullscreenTest,
-                         ::testing::Values(Screen{1280, 1024}, Screen{1080, 1920}, Screen{1920, 1080}),
+                         ::testing::Values(Screen{1280, 1024}, Screen{1080, 1920},
+                                           Screen{1920, 1080}),
                          [](const auto& screen) {
-                           return std::to_string(screen.param.width) + "x" + std::to_string(screen.param.height);
+                           return std::to_string(screen.param.width) + "x" +
+                                  std::to_string(screen.param.height);
                          });
 
 }  // namespace

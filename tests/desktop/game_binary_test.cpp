@@ -6,13 +6,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "presentation/color_palette.h"
 #include "platform/local/data_folder_lock.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
-#include "support/run_process.h"
+#include "presentation/color_palette.h"
 #include "screenshot_image.h"
+#include "support/run_process.h"
 #include "support/shipped_themes.h"
 #include "xvfb_support.h"
 
@@ -68,12 +68,14 @@ ScreenReport ReadReport(const std::string& file) {
 bool Bluish(Color c) { return c.b > c.r + 0.15f && c.b > c.g; }
 
 // Runs the game on hole 2 of a fresh data folder with a script, under Xvfb.
-testing::ProcessResult RunScript(const std::filesystem::path& dir, const std::string& script, int frames) {
+testing::ProcessResult RunScript(const std::filesystem::path& dir, const std::string& script,
+                                 int frames) {
   std::string file = (dir / "script.txt").string();
   std::ofstream(file) << script;
-  return RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--hole", "2", "--frames", std::to_string(frames),
-                                        "--script", file, "--data-dir", (dir / "data").string()}),
-                    "", testing::X11Env());
+  return RunProcess(
+      testing::UnderXvfb({BREVANT_GAME_PATH, "--hole", "2", "--frames", std::to_string(frames),
+                          "--script", file, "--data-dir", (dir / "data").string()}),
+      "", testing::X11Env());
 }
 
 TEST_F(GameBinaryTest, OpensAWindowOnHoleTwoWithItsStartTileWhereTheCameraPutsIt) {
@@ -88,7 +90,8 @@ TEST_F(GameBinaryTest, OpensAWindowOnHoleTwoWithItsStartTileWhereTheCameraPutsIt
   auto [sx, sy] = report.start;
   ASSERT_TRUE(sx > 0 && sx < kWidth && sy > 0 && sy < kHeight) << sx << "," << sy;
   // The start marker is drawn unlit in the first theme's start colour.
-  EXPECT_TRUE(Near(img.At(sx, sy), testing::ShippedTheme(0).colStart, 6 / 255.0f)) << Show(img.At(sx, sy));
+  EXPECT_TRUE(Near(img.At(sx, sy), testing::ShippedTheme(0).colStart, 6 / 255.0f))
+      << Show(img.At(sx, sy));
   EXPECT_TRUE(report.laid.empty());
   // Around the land the sky gradient shows: deep blue near the top, warm near the bottom.
   auto anyIn = [&](int y0, int y1, auto pred) {
@@ -105,12 +108,15 @@ TEST_F(GameBinaryTest, AScriptedDragAndSwipePlayTheFirstShapeAndTheTilesAppear) 
   std::string before = (dir / "before.png").string(), after = (dir / "after.png").string();
   auto r = RunScript(dir,
                      "wait-idle\n"  // the saved-moves replay ends and the palette slides in
-                     "screenshot " + before + "\n"
-                     "drag-slot 0 0 0 40\n"
-                     "wait-idle\n"
-                     "swipe forward 180 20\n"
-                     "wait-idle\n"
-                     "screenshot " + after + "\n",
+                     "screenshot " +
+                         before +
+                         "\n"
+                         "drag-slot 0 0 0 40\n"
+                         "wait-idle\n"
+                         "swipe forward 180 20\n"
+                         "wait-idle\n"
+                         "screenshot " +
+                         after + "\n",
                      900);
   ASSERT_EQ(r.status, 0) << r.err;
   ScreenReport was = ReadReport(before + ".txt"), now = ReadReport(after + ".txt");
@@ -132,17 +138,20 @@ TEST_F(GameBinaryTest, AScriptedDragAndSwipePlayTheFirstShapeAndTheTilesAppear) 
 TEST_F(GameBinaryTest, AFreshPlayerSeesTheSplashTapsIsTaughtHoleOneAndGoesOnToHoleTwo) {
   const std::string shot = (dir / "shot").string();
   // Each gesture once the game is at rest, and a few frames more for the tutorial's checks.
-  std::string script = "wait-seconds 2\nscreenshot " + shot + "-splash.png\nwait-idle\nscreenshot " + shot +
-                       "-prepare.png\ntap\nwait-idle\nscreenshot " + shot + "-intro.png\ntap\nwait-idle\nwait 80\n" +
-                       "screenshot " + shot + "-prompt.png\n";
-  for (const char* g : {"drag-slot 0 0 0", "swipe forward 180", "swipe right 180", "swipe forward 180",
-                        "swipe right 180", "swipe forward 180"})
+  std::string script =
+      "wait-seconds 2\nscreenshot " + shot + "-splash.png\nwait-idle\nscreenshot " + shot +
+      "-prepare.png\ntap\nwait-idle\nscreenshot " + shot + "-intro.png\ntap\nwait-idle\nwait 80\n" +
+      "screenshot " + shot + "-prompt.png\n";
+  for (const char* g : {"drag-slot 0 0 0", "swipe forward 180", "swipe right 180",
+                        "swipe forward 180", "swipe right 180", "swipe forward 180"})
     script += std::string(g) + "\nwait-idle\nwait-seconds 0.15\nwait-idle\n";
-  script += "screenshot " + shot + "-solved.png\ntap\nwait-idle\nwait 60\nscreenshot " + shot + "-hole2.png\nquit\n";
+  script += "screenshot " + shot + "-solved.png\ntap\nwait-idle\nwait 60\nscreenshot " + shot +
+            "-hole2.png\nquit\n";
   std::ofstream(dir / "first-run.txt") << script;
-  auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--frames", "6000", "--script",
-                                          (dir / "first-run.txt").string(), "--data-dir", (dir / "data").string()}),
-                      "", testing::X11Env());
+  auto r = RunProcess(
+      testing::UnderXvfb({BREVANT_GAME_PATH, "--frames", "6000", "--script",
+                          (dir / "first-run.txt").string(), "--data-dir", (dir / "data").string()}),
+      "", testing::X11Env());
   ASSERT_EQ(r.status, 0) << r.err;
   const Palette theme = testing::ShippedTheme(0);  // a fresh save shows the first theme
 
@@ -152,7 +161,8 @@ TEST_F(GameBinaryTest, AFreshPlayerSeesTheSplashTapsIsTaughtHoleOneAndGoesOnToHo
   EXPECT_TRUE(Near(splash.At(10, 10), theme.colGradientTop)) << Show(splash.At(10, 10));
   int white = 0;
   for (int y = kHeight * 4 / 10; y < kHeight * 6 / 10; y += 2)
-    for (int x = kWidth / 4; x < kWidth * 3 / 4; x += 2) white += Near(splash.At(x, y), Color::White(), 0.1f);
+    for (int x = kWidth / 4; x < kWidth * 3 / 4; x += 2)
+      white += Near(splash.At(x, y), Color::White(), 0.1f);
   EXPECT_GT(white, 100);
   ScreenReport atSplash = ReadReport(shot + "-splash.png.txt");
   EXPECT_EQ(atSplash.state, 0);
@@ -179,7 +189,8 @@ TEST_F(GameBinaryTest, AFreshPlayerSeesTheSplashTapsIsTaughtHoleOneAndGoesOnToHo
   // The label's band (nearly opaque) over the cream land: its colour, give or take the blend.
   int labelPixels = 0;
   for (int y = py - 90; y < py - 55; ++y)
-    for (int x = px - 60; x < px + 60; ++x) labelPixels += Near(pointed.At(x, y), theme.colUIBack_Tutorials, 0.1f);
+    for (int x = px - 60; x < px + 60; ++x)
+      labelPixels += Near(pointed.At(x, y), theme.colUIBack_Tutorials, 0.1f);
   EXPECT_GT(labelPixels, 1500);
 
   // Solved, then a tap: hole 2 is being played, its start tile on screen.
@@ -194,8 +205,9 @@ TEST_F(GameBinaryTest, AFreshPlayerSeesTheSplashTapsIsTaughtHoleOneAndGoesOnToHo
 }
 
 TEST_F(GameBinaryTest, WithoutADisplayItSaysSoInOneLineAndExitsOne) {
-  auto r = RunProcess({"/usr/bin/env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
-                       BREVANT_GAME_PATH, "--frames", "5", "--data-dir", (dir / "data").string()});
+  auto r =
+      RunProcess({"/usr/bin/env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
+                  BREVANT_GAME_PATH, "--frames", "5", "--data-dir", (dir / "data").string()});
   EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(r.out.empty()) << r.out;
   EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
@@ -206,8 +218,8 @@ TEST_F(GameBinaryTest, WithoutADisplayItSaysSoInOneLineAndExitsOne) {
 TEST_F(GameBinaryTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
   // The player is told on the terminal; the reason is in the log file of the data folder.
   std::string png = (dir / "missing-folder" / "out.png").string();
-  auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--frames", "2", "--screenshot", png, "--data-dir",
-                                          (dir / "data").string()}),
+  auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--frames", "2", "--screenshot", png,
+                                          "--data-dir", (dir / "data").string()}),
                       "", testing::X11Env());
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("brevant: a screenshot could not be written"), std::string::npos) << r.err;
@@ -220,11 +232,13 @@ TEST_F(GameBinaryTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
 
 TEST_F(GameBinaryTest, ASaveFileThatIsAFolderIsReportedInOneLineAndPlayGoesOnWithoutSaving) {
   std::filesystem::create_directories(dir / "data" / "SaveGame.Data");
-  auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--frames", "5", "--data-dir", (dir / "data").string()}),
+  auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--frames", "5", "--data-dir",
+                                          (dir / "data").string()}),
                       "", testing::X11Env());
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-  EXPECT_NE(r.err.find("cannot be read (a folder); the game goes on without saving over it"), std::string::npos)
+  EXPECT_NE(r.err.find("cannot be read (a folder); the game goes on without saving over it"),
+            std::string::npos)
       << r.err;
   EXPECT_TRUE(std::filesystem::is_directory(dir / "data" / "SaveGame.Data"));
 }
@@ -232,19 +246,31 @@ TEST_F(GameBinaryTest, ASaveFileThatIsAFolderIsReportedInOneLineAndPlayGoesOnWit
 TEST_F(GameBinaryTest, ASecondGameOnADataFolderInUseSaysSoInOneLineAndExits) {
   const auto held = DataFolderLock::Acquire(dir / "data");  // as a game running there holds it
   ASSERT_EQ(held.outcome, DataFolderLock::Outcome::Taken) << held.message;
-  auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--frames", "2", "--data-dir", (dir / "data").string()}),
+  auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--frames", "2", "--data-dir",
+                                          (dir / "data").string()}),
                       "", testing::X11Env());
   EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(r.out.empty()) << r.out;
-  EXPECT_EQ(r.err, "brevant: another game is already using the data folder " + (dir / "data").string() + "\n");
+  EXPECT_EQ(r.err, "brevant: another game is already using the data folder " +
+                       (dir / "data").string() + "\n");
   EXPECT_FALSE(std::filesystem::exists(dir / "data" / "SaveGame.Data"));
 }
 
 TEST_F(GameBinaryTest, BadFlagsGiveOneErrorLineTheUsageAndStatusTwo) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--frobnicate"}, {"--hole"}, {"--hole", "0"}, {"--hole", "-3"}, {"--hole", "2x"},
-      {"--frames", "ten"}, {"--screenshot"}, {"--data-dir", ""}, {"extra"}, {"--theme", "-1"},
-      {"--daily", "2027-02-30"}, {"--daily", "today"}, {"--daily", "--hole", "3"},
+      {"--frobnicate"},
+      {"--hole"},
+      {"--hole", "0"},
+      {"--hole", "-3"},
+      {"--hole", "2x"},
+      {"--frames", "ten"},
+      {"--screenshot"},
+      {"--data-dir", ""},
+      {"extra"},
+      {"--theme", "-1"},
+      {"--daily", "2027-02-30"},
+      {"--daily", "today"},
+      {"--daily", "--hole", "3"},
   };
   for (const auto& args : cases) {
     std::vector<std::string> argv{BREVANT_GAME_PATH};

@@ -55,14 +55,17 @@ class GameSoundTest : public ::testing::Test {
   // under three seconds on a fast machine.
   testing::ProcessResult PlayScriptedHole(std::vector<std::string> extra) {
     std::string script = (dir / "script.txt").string();
-    std::ofstream(script) << "wait-idle\ndrag-slot 0 0 0 40\nwait-idle\nswipe forward 180 20\nwait-idle\nwait 60\n"
-                             "wait-seconds 4\nquit\n";
-    std::vector<std::string> argv = {BREVANT_GAME_PATH, "--hole", "2", "--frames", "6000", "--script", script,
-                                     "--data-dir", (dir / "data").string()};
+    std::ofstream(script)
+        << "wait-idle\ndrag-slot 0 0 0 40\nwait-idle\nswipe forward 180 20\nwait-idle\nwait 60\n"
+           "wait-seconds 4\nquit\n";
+    std::vector<std::string> argv = {
+        BREVANT_GAME_PATH,      "--hole", "2", "--frames", "6000", "--script", script, "--data-dir",
+        (dir / "data").string()};
     argv.insert(argv.end(), extra.begin(), extra.end());
     sound = dir / "sound.raw";
     soundEnv = "SDL_DISKAUDIOFILE=" + sound.string();
-    return RunProcess(testing::UnderXvfb(argv), "", {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=disk", soundEnv});
+    return RunProcess(testing::UnderXvfb(argv), "",
+                      {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=disk", soundEnv});
   }
 
   std::filesystem::path dir, sound;
@@ -95,9 +98,10 @@ TEST_F(GameSoundTest, MuteStartsSilentWithTheDeviceStillRunning) {
 TEST_F(GameSoundTest, WithoutASoundDeviceItSaysSoInOneLineAndPlaysOnSilent) {
   std::string script = (dir / "script.txt").string();
   std::ofstream(script) << "wait-idle\ndrag-slot 0 0 0 40\nwait-idle\n";
-  auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--hole", "2", "--frames", "600", "--script", script,
-                                          "--data-dir", (dir / "data").string()}),
-                      "", {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=no-such-driver"});
+  auto r =
+      RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--hole", "2", "--frames", "600",
+                                     "--script", script, "--data-dir", (dir / "data").string()}),
+                 "", {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=no-such-driver"});
   ASSERT_EQ(r.status, 0) << r.err;
   // The line is for the log file, not for the player's terminal.
   std::string log = testing::ReadWhole((dir / "data" / "brevant.log").string());

@@ -18,9 +18,9 @@
 #include "platform/prefs/preferences.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
-#include "screenshot_image.h"
 #include "puzzle/hole.h"
 #include "puzzle/shape.h"
+#include "screenshot_image.h"
 #include "support/run_process.h"
 #include "ui/hud/keyboard_play.h"
 #include "ui/text/text_format.h"
@@ -44,11 +44,13 @@ class HudWindowTest : public ::testing::Test {
     std::filesystem::create_directories(dir);
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
-  testing::ProcessResult Run(const std::vector<std::string>& args, const std::string& script, int frames) {
+  testing::ProcessResult Run(const std::vector<std::string>& args, const std::string& script,
+                             int frames) {
     std::string file = (dir / "script.txt").string();
     std::ofstream(file) << script;
-    std::vector<std::string> argv{BREVANT_GAME_PATH, "--frames", std::to_string(frames), "--script", file,
-                                  "--data-dir", (dir / "data").string()};
+    std::vector<std::string> argv{
+        BREVANT_GAME_PATH,      "--frames", std::to_string(frames), "--script", file, "--data-dir",
+        (dir / "data").string()};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<std::string> env = testing::X11Env();
     env.push_back("LANG=C");
@@ -62,14 +64,17 @@ TEST_F(HudWindowTest, TheHudInEnglishJapaneseAndArabic) {
   for (const char* language : {"EN", "JA", "AR"}) {
     SCOPED_TRACE(language);
     std::string png = (dir / (std::string(language) + ".png")).string();
-    auto r = Run({"--hole", "5", "--language", language}, "wait-idle\nwait 90\nscreenshot " + png + "\nquit\n", 600);
+    auto r = Run({"--hole", "5", "--language", language},
+                 "wait-idle\nwait 90\nscreenshot " + png + "\nquit\n", 600);
     ASSERT_EQ(r.status, 0) << r.err;
     if (const char* keep = std::getenv("BREVANT_KEEP_SCREENSHOTS"))
-      std::filesystem::copy_file(png, std::filesystem::path(keep) / ("hud-" + std::string(language) + ".png"),
-                                 std::filesystem::copy_options::overwrite_existing);
+      std::filesystem::copy_file(
+          png, std::filesystem::path(keep) / ("hud-" + std::string(language) + ".png"),
+          std::filesystem::copy_options::overwrite_existing);
     auto texts = ReadUiReport(png + ".ui.txt");
     const auto& table = *tables.Table(language);
-    ASSERT_TRUE(texts.count("HeadingText") && texts.count("HintButtonLabelText") && texts.count("HintTipLabel"));
+    ASSERT_TRUE(texts.count("HeadingText") && texts.count("HintButtonLabelText") &&
+                texts.count("HintTipLabel"));
     EXPECT_EQ(texts["HeadingText"].text, "5");
     EXPECT_EQ(texts["HintButtonLabelText"].text, table.at("HINT"));
     EXPECT_EQ(texts["HintTipLabel"].text, table.at("TIP_HINT"));
@@ -105,13 +110,15 @@ TEST_F(HudWindowTest, HolesOneAndTwoAreSolvedWithTheKeyboardAlone) {
     SCOPED_TRACE("hole " + std::to_string(hole));
     std::string keys = SolutionByKeys(hole, dir / ("plan" + std::to_string(hole)));
     if (const char* keep = std::getenv("BREVANT_KEEP_SCREENSHOTS"))
-      std::ofstream(std::filesystem::path(keep) / ("keys-hole" + std::to_string(hole) + ".txt")) << keys;
+      std::ofstream(std::filesystem::path(keep) / ("keys-hole" + std::to_string(hole) + ".txt"))
+          << keys;
     ASSERT_FALSE(keys.empty());
     // Keys only: no drag, no swipe.
     EXPECT_EQ(keys.find("drag"), std::string::npos);
     EXPECT_EQ(keys.find("swipe"), std::string::npos);
     std::string png = (dir / ("solved" + std::to_string(hole) + ".png")).string();
-    auto r = Run({"--hole", std::to_string(hole)}, keys + "wait 30\nscreenshot " + png + "\nquit\n", 5000);
+    auto r = Run({"--hole", std::to_string(hole)}, keys + "wait 30\nscreenshot " + png + "\nquit\n",
+                 5000);
     ASSERT_EQ(r.status, 0) << r.err;
     // The hole-complete screen names the solved hole and offers the way on.
     auto texts = ReadUiReport(png + ".ui.txt");

@@ -2,9 +2,10 @@
 // or a copied folder would be, and both programs run from there on their installed content.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "support/run_process.h"
 #include "xvfb_support.h"
@@ -21,7 +22,8 @@ class InstallTest : public ::testing::Test {
     root = fs::temp_directory_path() / ("brevant-install-" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root);
-    auto r = RunProcess({BREVANT_CMAKE, "--install", BREVANT_BUILD_DIR, "--prefix", (root / "staged").string()});
+    auto r = RunProcess(
+        {BREVANT_CMAKE, "--install", BREVANT_BUILD_DIR, "--prefix", (root / "staged").string()});
     ASSERT_EQ(r.status, 0) << r.out << r.err;
     // Moved after installing: nothing may lean on the path it was installed to.
     fs::rename(root / "staged", root / "moved");
@@ -39,7 +41,8 @@ TEST_F(InstallTest, TheLayoutHasTheProgramsContentDesktopEntryAndIcon) {
                            "share/icons/hicolor/scalable/apps/brevant.svg",
                            "share/icons/hicolor/256x256/apps/brevant.png"})
     EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
-  auto r = RunProcess({"/usr/bin/desktop-file-validate", (prefix / "share/applications/brevant.desktop").string()});
+  auto r = RunProcess(
+      {"/usr/bin/desktop-file-validate", (prefix / "share/applications/brevant.desktop").string()});
   EXPECT_EQ(r.status, 0) << r.out << r.err;
   EXPECT_TRUE(r.out.empty() && r.err.empty()) << "hints or warnings: " << r.out << r.err;
 }
@@ -54,7 +57,8 @@ TEST_F(InstallTest, TheMovedToolReadsTheInstalledContent) {
   fs::remove(prefix / "share/brevant/shapes.json");
   auto missing = RunProcess({(prefix / "bin/brevant-cli").string(), "hole", "5"}, "", Env());
   EXPECT_NE(missing.status, 0);
-  EXPECT_NE(missing.err.find((prefix / "share/brevant/shapes.json").string()), std::string::npos) << missing.err;
+  EXPECT_NE(missing.err.find((prefix / "share/brevant/shapes.json").string()), std::string::npos)
+      << missing.err;
 }
 
 TEST_F(InstallTest, TheMovedGameRunsFramesOnTheInstalledContent) {
@@ -69,7 +73,9 @@ TEST_F(InstallTest, TheMovedGameRunsFramesOnTheInstalledContent) {
   fs::remove(prefix / "share/brevant/generation.json");
   auto missing = RunProcess(argv(), "", Env());
   EXPECT_NE(missing.status, 0) << "ran without its installed content";
-  EXPECT_NE(missing.err.find((prefix / "share/brevant/generation.json").string()), std::string::npos) << missing.err;
+  EXPECT_NE(missing.err.find((prefix / "share/brevant/generation.json").string()),
+            std::string::npos)
+      << missing.err;
 }
 
 }  // namespace

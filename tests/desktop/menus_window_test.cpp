@@ -11,9 +11,9 @@
 #include "flow/level_flow_state.h"
 #include "platform/app_paths.h"
 #include "platform/localization/localization_store.h"
-#include "ui/text/language_code.h"
 #include "screenshot_image.h"
 #include "support/run_process.h"
+#include "ui/text/language_code.h"
 #include "window_play.h"
 #include "xvfb_support.h"
 
@@ -42,12 +42,13 @@ class MenusWindowTest : public ::testing::Test {
     std::filesystem::create_directories(dir);
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
-  testing::ProcessResult Run(const std::vector<std::string>& args, const std::string& script, int frames,
-                             const std::filesystem::path& data) {
+  testing::ProcessResult Run(const std::vector<std::string>& args, const std::string& script,
+                             int frames, const std::filesystem::path& data) {
     std::string file = (dir / "script.txt").string();
     std::ofstream(file) << script;
-    std::vector<std::string> argv{BREVANT_GAME_PATH, "--frames", std::to_string(frames), "--script", file,
-                                  "--data-dir", data.string()};
+    std::vector<std::string> argv{BREVANT_GAME_PATH, "--frames", std::to_string(frames),
+                                  "--script",        file,       "--data-dir",
+                                  data.string()};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<std::string> env = testing::X11Env();
     env.push_back("LANG=C");
@@ -55,7 +56,8 @@ class MenusWindowTest : public ::testing::Test {
   }
   void Keep(const std::string& png, const std::string& name) {
     if (const char* keep = std::getenv("BREVANT_KEEP_SCREENSHOTS"))
-      std::filesystem::copy_file(png, std::filesystem::path(keep) / name, std::filesystem::copy_options::overwrite_existing);
+      std::filesystem::copy_file(png, std::filesystem::path(keep) / name,
+                                 std::filesystem::copy_options::overwrite_existing);
   }
   std::filesystem::path dir;
 };
@@ -69,16 +71,22 @@ TEST_F(MenusWindowTest, TheSettingsAndTheThemePickerFromTheKeyboardInEnglishAndA
     const std::string themes = (dir / ("themes-" + language + ".png")).string();
     // Tab to the HUD's buttons, down to the gear, Enter; back out (to the HUD's first button), down
     // and right to the themes button.
-    const std::string script = "wait-idle\nwait 30\nkey Tab\nwait 5\nkey Down\nwait 5\nkey Return\nwait 60\n"
-                               "screenshot " + settings + "\nkey Escape\nwait 60\nkey Down\nwait 5\nkey Right\nwait 5\nkey Return\n"
-                               "wait 60\nscreenshot " + themes + "\nquit\n";
-    auto r = Run({"--hole", "20", "--language", language}, script, 1500, dir / ("data-" + language));
+    const std::string script =
+        "wait-idle\nwait 30\nkey Tab\nwait 5\nkey Down\nwait 5\nkey Return\nwait 60\n"
+        "screenshot " +
+        settings +
+        "\nkey Escape\nwait 60\nkey Down\nwait 5\nkey Right\nwait 5\nkey Return\n"
+        "wait 60\nscreenshot " +
+        themes + "\nquit\n";
+    auto r =
+        Run({"--hole", "20", "--language", language}, script, 1500, dir / ("data-" + language));
     ASSERT_EQ(r.status, 0) << r.err;
     Keep(settings, "settings-" + language + ".png");
     Keep(themes, "themes-" + language + ".png");
 
     auto onSettings = ReadUiReport(settings + ".ui.txt");
-    ASSERT_TRUE(onSettings.count("SettingsTitle") && onSettings.count("ResetRowLabel") && onSettings.count("MusicSliderText"));
+    ASSERT_TRUE(onSettings.count("SettingsTitle") && onSettings.count("ResetRowLabel") &&
+                onSettings.count("MusicSliderText"));
     EXPECT_EQ(onSettings["SettingsTitle"].text, table.at("SETTINGS"));
     EXPECT_EQ(onSettings["ResetRowLabel"].text, table.at("RESET_GAME"));
     EXPECT_EQ(onSettings["SettingsTitle"].rtl, language == "AR");
@@ -99,7 +107,8 @@ TEST_F(MenusWindowTest, TheSettingsAndTheThemePickerFromTheKeyboardInEnglishAndA
   }
 }
 
-TEST_F(MenusWindowTest, AScriptedPlayerChangesTheLanguageAndTheThemeFromTheMenusAndBothSurviveARestart) {
+TEST_F(MenusWindowTest,
+       AScriptedPlayerChangesTheLanguageAndTheThemeFromTheMenusAndBothSurviveARestart) {
   LocalizationStore tables({AppPaths::Content("text"), "EN", false});
   const auto& ja = *tables.Table("JA");
   const std::filesystem::path data = dir / "data";
@@ -107,15 +116,19 @@ TEST_F(MenusWindowTest, AScriptedPlayerChangesTheLanguageAndTheThemeFromTheMenus
                     again = (dir / "again.png").string();
   // Settings; down past the two sliders to the language; Japanese is four rows down the page;
   // close; down and right to the themes button; the second theme.
-  const std::string keys =
-      "wait-idle\nwait 30\nscreenshot " + before +
-      "\nkey Tab\nwait 5\nkey Down\nwait 5\nkey Return\nwait 40\nkey Down\nwait 5\nkey Down\nwait 5\n"
-      "key Return\nwait 40\nkey Down\nwait 5\nkey Down\nwait 5\nkey Down\nwait 5\nkey Down\nwait 5\n"
-      "key Return\nwait 40\nkey Escape\nwait 40\nkey Down\nwait 5\nkey Right\nwait 5\nkey Return\nwait 40\n"
-      "key Right\nwait 5\nkey Return\nwait 90\nscreenshot " + after + "\nquit\n";
+  const std::string keys = "wait-idle\nwait 30\nscreenshot " + before +
+                           "\nkey Tab\nwait 5\nkey Down\nwait 5\nkey Return\nwait 40\nkey "
+                           "Down\nwait 5\nkey Down\nwait 5\n"
+                           "key Return\nwait 40\nkey Down\nwait 5\nkey Down\nwait 5\nkey "
+                           "Down\nwait 5\nkey Down\nwait 5\n"
+                           "key Return\nwait 40\nkey Escape\nwait 40\nkey Down\nwait 5\nkey "
+                           "Right\nwait 5\nkey Return\nwait 40\n"
+                           "key Right\nwait 5\nkey Return\nwait 90\nscreenshot " +
+                           after + "\nquit\n";
   auto r = Run({"--hole", "20"}, keys, 1500, data);
   ASSERT_EQ(r.status, 0) << r.err;
-  auto r2 = Run({"--hole", "20"}, "wait-idle\nwait 60\nscreenshot " + again + "\nquit\n", 1000, data);
+  auto r2 =
+      Run({"--hole", "20"}, "wait-idle\nwait 60\nscreenshot " + again + "\nquit\n", 1000, data);
   ASSERT_EQ(r2.status, 0) << r2.err;
   Keep(after, "changed.png");
   Keep(again, "changed-restarted.png");
@@ -132,10 +145,13 @@ TEST_F(MenusWindowTest, AScriptedPlayerChangesTheLanguageAndTheThemeFromTheMenus
     ASSERT_TRUE(texts.count("HintButtonLabelText"));
     EXPECT_EQ(texts["HintButtonLabelText"].text, ja.at("HINT"));
   }
-  // The heading band over the board shows the theme: changed by the choice, the same after the restart.
-  testing::Image a = testing::ReadPng(before), b = testing::ReadPng(after), c = testing::ReadPng(again);
+  // The heading band over the board shows the theme: changed by the choice, the same after the
+  // restart.
+  testing::Image a = testing::ReadPng(before), b = testing::ReadPng(after),
+                 c = testing::ReadPng(again);
   EXPECT_FALSE(testing::Near(a.At(4, 4), b.At(4, 4), 8 / 255.0f)) << testing::Show(a.At(4, 4));
-  EXPECT_TRUE(testing::Near(b.At(4, 4), c.At(4, 4), 4 / 255.0f)) << testing::Show(b.At(4, 4)) << testing::Show(c.At(4, 4));
+  EXPECT_TRUE(testing::Near(b.At(4, 4), c.At(4, 4), 4 / 255.0f))
+      << testing::Show(b.At(4, 4)) << testing::Show(c.At(4, 4));
 }
 
 TEST_F(MenusWindowTest, TheResetAnsweredYesStartsTheGameAgainOnTheTutorialHole) {
@@ -145,17 +161,20 @@ TEST_F(MenusWindowTest, TheResetAnsweredYesStartsTheGameAgainOnTheTutorialHole) 
   // the yes.
   std::string keys = "wait-idle\nwait 30\nkey Tab\nwait 5\nkey Down\nwait 5\nkey Return\nwait 40\n";
   for (int i = 0; i < 9; ++i) keys += "key Down\nwait 3\n";
-  keys += "key Return\nwait 40\nkey Up\nwait 5\nkey Return\nwait 120\nwait-idle\nwait 30\nscreenshot " + png +
-          "\nquit\n";
+  keys +=
+      "key Return\nwait 40\nkey Up\nwait 5\nkey Return\nwait 120\nwait-idle\nwait 30\nscreenshot " +
+      png + "\nquit\n";
   auto r = Run({"--hole", "9"}, keys, 3000, data);
   ASSERT_EQ(r.status, 0) << r.err;
   Keep(png, "reset.png");
   // The new game waits for its first tap on hole 1, the tutorial.
   const std::string screen = testing::ReadWhole(png + ".txt");
   EXPECT_NE(screen.find("hole 1\n"), std::string::npos) << screen;
-  EXPECT_NE(screen.find("state " + std::to_string(static_cast<int>(GameState::Prepare)) + "\n"), std::string::npos)
+  EXPECT_NE(screen.find("state " + std::to_string(static_cast<int>(GameState::Prepare)) + "\n"),
+            std::string::npos)
       << screen;
-  const std::string saved = RunProcess({"/usr/bin/unzip", "-p", (data / "SaveGame.Data").string()}).out;
+  const std::string saved =
+      RunProcess({"/usr/bin/unzip", "-p", (data / "SaveGame.Data").string()}).out;
   EXPECT_NE(saved.find("\"hole\": 1,"), std::string::npos) << saved.substr(0, 400);
 }
 
@@ -170,10 +189,12 @@ Image.new('RGB', (96, 96), (230, 120, 40)).save(sys.argv[1] + '/ann.png')
 Image.new('RGB', (80, 80), (40, 110, 230)).save(sys.argv[1] + '/dan.png')
 open(sys.argv[1] + '/bob.png', 'w').write('not a picture\n')
 )";
-  ASSERT_EQ(RunProcess({"/usr/bin/python3", "-c", pictures, (cloud / "pictures").string()}).status, 0);
+  ASSERT_EQ(RunProcess({"/usr/bin/python3", "-c", pictures, (cloud / "pictures").string()}).status,
+            0);
   std::ofstream(cloud / "signed-in");
   std::ofstream(cloud / "player.txt") << "me\tMe\n";
-  std::ofstream(cloud / "friends.txt") << "ann\tAnn\tann.png\nbob\tBob\tbob.png\ncat\tCat\ndan\tDan\tdan.png\n";
+  std::ofstream(cloud / "friends.txt")
+      << "ann\tAnn\tann.png\nbob\tBob\tbob.png\ncat\tCat\ndan\tDan\tdan.png\n";
   std::ofstream(cloud / "leaderboard-campaign.txt") << "ann\t7\nbob\t6\ncat\t2\ndan\t8\n";
   // The hole-complete screen offers the leaderboards from hole 4 on.
   const std::string keys = testing::SolutionByKeys(5, dir / "plan");
@@ -182,8 +203,8 @@ open(sys.argv[1] + '/bob.png', 'w').write('not a picture\n')
     SCOPED_TRACE(language);
     const std::string png = (dir / ("leaderboard-" + language + ".png")).string();
     std::filesystem::remove(data / "SaveGame.Data");
-    auto r = Run({"--hole", "5", "--language", language}, keys + "wait-seconds 2\nscreenshot " + png + "\nquit\n", 5000,
-                 data);
+    auto r = Run({"--hole", "5", "--language", language},
+                 keys + "wait-seconds 2\nscreenshot " + png + "\nquit\n", 5000, data);
     ASSERT_EQ(r.status, 0) << r.err;
     Keep(png, "leaderboard-" + language + ".png");
     const std::string log = testing::ReadWhole((data / "brevant.log").string());
@@ -207,14 +228,18 @@ open(sys.argv[1] + '/bob.png', 'w').write('not a picture\n')
     // one gives way to the drawn placeholder, which is neither.
     testing::Image shot = testing::ReadPng(png);
     auto pictureAt = [&](const ReportedText& name) {
-      const int x = name.box[0] - 30, y = name.box[1] + name.box[3] / 2 - 14;  // inside the picture's top left
+      const int x = name.box[0] - 30,
+                y = name.box[1] + name.box[3] / 2 - 14;  // inside the picture's top left
       return shot.At(x, y);
     };
-    EXPECT_TRUE(testing::Near(pictureAt(nameLines[0]), Color::FromBytes(40, 110, 230, 255), 12 / 255.0f))
+    EXPECT_TRUE(
+        testing::Near(pictureAt(nameLines[0]), Color::FromBytes(40, 110, 230, 255), 12 / 255.0f))
         << testing::Show(pictureAt(nameLines[0]));
-    EXPECT_TRUE(testing::Near(pictureAt(nameLines[1]), Color::FromBytes(230, 120, 40, 255), 12 / 255.0f))
+    EXPECT_TRUE(
+        testing::Near(pictureAt(nameLines[1]), Color::FromBytes(230, 120, 40, 255), 12 / 255.0f))
         << testing::Show(pictureAt(nameLines[1]));
-    EXPECT_FALSE(testing::Near(pictureAt(nameLines[2]), Color::FromBytes(230, 120, 40, 255), 40 / 255.0f));
+    EXPECT_FALSE(
+        testing::Near(pictureAt(nameLines[2]), Color::FromBytes(230, 120, 40, 255), 40 / 255.0f));
   }
 }
 

@@ -4,9 +4,10 @@
 // and the sky drawn as the board camera's backdrop must look as a sky camera of its own drew it.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "flow/lm.h"
@@ -48,7 +49,8 @@ Difference Compare(const Picture& a, const Picture& b) {
   Difference d;
   for (size_t i = 0; i + 3 < a.rgba.size(); i += 4) {
     int worst = 0;
-    for (size_t k = 0; k < 3; ++k) worst = std::max(worst, std::abs(int(a.rgba[i + k]) - int(b.rgba[i + k])));
+    for (size_t k = 0; k < 3; ++k)
+      worst = std::max(worst, std::abs(int(a.rgba[i + k]) - int(b.rgba[i + k])));
     d.largest = std::max(d.largest, worst);
     if (worst > 2) ++d.pixels;
   }
@@ -149,7 +151,8 @@ TEST_F(MergedDrawingTest, ChangedLandIsDrawnAsItNowIs) {
 class SkyCameraUnderneath {
  public:
   static constexpr int kLayer = 7;
-  SkyCameraUnderneath(Scene& scene, Camera& board) : board_(board), sky_(board.backdrop), mask_(board.cullingMask) {
+  SkyCameraUnderneath(Scene& scene, Camera& board)
+      : board_(board), sky_(board.backdrop), mask_(board.cullingMask) {
     GameObject* camObject = scene.CreateObject("Sky Cam");
     camera_ = camObject->AddComponent<Camera>();
     camera_->orthographic = false;
@@ -209,18 +212,22 @@ TEST_F(MergedDrawingTest, TheSkyAsTheBoardCamerasBackdropLooksAsItsOwnCameraDrew
   Picture dusk = expectSameSky("the first theme");
   // A pixel of open sky, left of the board, is the gradient at its height.
   const int x = 10, y = 720;
-  const Color top = board.backdrop->GetColor("_Color"), bottom = board.backdrop->GetColor("_FogColor");
+  const Color top = board.backdrop->GetColor("_Color"),
+              bottom = board.backdrop->GetColor("_FogColor");
   const float up = 1 - (static_cast<float>(y) + 0.5f) / static_cast<float>(kHeight);
   const size_t at = (static_cast<size_t>(y) * kWidth + x) * 4;
   const float expected[3] = {bottom.r + (top.r - bottom.r) * up, bottom.g + (top.g - bottom.g) * up,
                              bottom.b + (top.b - bottom.b) * up};
-  for (size_t k = 0; k < 3; ++k) EXPECT_NEAR(dusk.rgba[at + k], expected[k] * 255, 2.5) << "channel " << k;
+  for (size_t k = 0; k < 3; ++k)
+    EXPECT_NEAR(dusk.rgba[at + k], expected[k] * 255, 2.5) << "channel " << k;
 
   // Half way through a theme's fade the sky still matches.
   ColorPalette::inst->SetTheme(7);
   for (int i = 0; i < 15; ++i) world->scene().Step(1.0f / 60);
   Picture fading = expectSameSky("half way into another theme");
-  EXPECT_GT(std::abs(int(fading.rgba[at]) - int(dusk.rgba[at])) + std::abs(int(fading.rgba[at + 2]) - int(dusk.rgba[at + 2])), 10)
+  EXPECT_GT(std::abs(int(fading.rgba[at]) - int(dusk.rgba[at])) +
+                std::abs(int(fading.rgba[at + 2]) - int(dusk.rgba[at + 2])),
+            10)
       << "the sky did not change with the theme";
 }
 

@@ -22,7 +22,9 @@ namespace {
 constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 Color PixelAt(const RenderTexture& t, int x, int yFromBottom) {
-  size_t i = (static_cast<size_t>(yFromBottom) * static_cast<size_t>(t.width) + static_cast<size_t>(x)) * 4;
+  size_t i =
+      (static_cast<size_t>(yFromBottom) * static_cast<size_t>(t.width) + static_cast<size_t>(x)) *
+      4;
   return Color::FromBytes(t.pixels[i], t.pixels[i + 1], t.pixels[i + 2], t.pixels[i + 3]);
 }
 
@@ -86,10 +88,10 @@ TEST_F(RenderTextureTest, CullingMaskDepthAndAlphaDecideWhatShows) {
   if (!testing::HaveDisplayOrRerun() || !Open()) return;
   int hidden = Layers::NameToLayer("Background");
   camera->cullingMask = kAllLayers & ~Layers::Bit(hidden);
-  Quad({-1, 1, 0}, 2, {1, 1, 0}, hidden);    // upper left: on a layer the camera skips
-  Quad({1, 1, 1}, 2, {1, 0, 0});             // upper right: red behind ...
-  Quad({1, 1, 0}, 2, {0, 1, 0});             // ... green in front
-  Quad({0, -1, 0}, 2, {1, 1, 1, 0.5f});      // lower middle: half-transparent white
+  Quad({-1, 1, 0}, 2, {1, 1, 0}, hidden);  // upper left: on a layer the camera skips
+  Quad({1, 1, 1}, 2, {1, 0, 0});           // upper right: red behind ...
+  Quad({1, 1, 0}, 2, {0, 1, 0});           // ... green in front
+  Quad({0, -1, 0}, 2, {1, 1, 1, 0.5f});    // lower middle: half-transparent white
   renderer->Render(scene, 64, 64);
   const RenderTexture& t = *camera->targetTexture;
   EXPECT_TRUE(Near(PixelAt(t, 16, 48), {0, 0, 1})) << "culled quad not drawn";

@@ -27,7 +27,9 @@ using testing::ReadUiReport;
 using testing::ReportedText;
 
 // The texts of a screenshot's UI report, by object name.
-std::map<std::string, ReportedText> Texts(const std::string& png) { return ReadUiReport(png + ".ui.txt"); }
+std::map<std::string, ReportedText> Texts(const std::string& png) {
+  return ReadUiReport(png + ".ui.txt");
+}
 
 // The hole and level state a screenshot's screen report names.
 int HoleOf(const std::string& png) {
@@ -40,8 +42,9 @@ int HoleOf(const std::string& png) {
 class ScreensWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / ("brevant-screens-" + std::to_string(::getpid()) + "-" +
-                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = std::filesystem::temp_directory_path() /
+          ("brevant-screens-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir);
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
@@ -50,7 +53,8 @@ class ScreensWindowTest : public ::testing::Test {
                              const std::filesystem::path& data) {
     const std::string file = (dir / "script.txt").string();
     std::ofstream(file) << script;
-    std::vector<std::string> argv{BREVANT_GAME_PATH, "--frames", "6000", "--script", file, "--data-dir", data.string()};
+    std::vector<std::string> argv{BREVANT_GAME_PATH, "--frames",   "6000", "--script", file,
+                                  "--data-dir",      data.string()};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<std::string> env = testing::X11Env();
     env.push_back("LANG=C");
@@ -62,13 +66,15 @@ class ScreensWindowTest : public ::testing::Test {
                                  std::filesystem::copy_options::overwrite_existing);
   }
   // Every text on the screenshot inside its box with every glyph, right to left exactly in Arabic.
-  void ExpectReadable(const std::map<std::string, ReportedText>& texts, const std::string& language) {
+  void ExpectReadable(const std::map<std::string, ReportedText>& texts,
+                      const std::string& language) {
     for (const auto& [name, t] : texts) {
       SCOPED_TRACE(name + ": " + t.text);
       EXPECT_FALSE(t.overflows);
       EXPECT_FALSE(t.missing);
     }
-    for (const char* rtlLabel : {"PauseResumeButtonLabel", "SkipGoButtonLabel", "WatchAdHintsButtonLabel"})
+    for (const char* rtlLabel :
+         {"PauseResumeButtonLabel", "SkipGoButtonLabel", "WatchAdHintsButtonLabel"})
       if (texts.count(rtlLabel)) {
         EXPECT_EQ(texts.at(rtlLabel).rtl, language == "AR") << rtlLabel;
       }
@@ -91,8 +97,9 @@ TEST_F(ScreensWindowTest, TheHoleCompleteScreenAfterAWinThePauseMenuOverItAndNex
                       after = (dir / (language + "-after.png")).string();
     // Down moves the keys off the pointer (nothing is below Next), Enter presses Next.
     const std::string script =
-        solve + "wait-idle\nwait 30\nscreenshot " + next + "\nkey Escape\nwait-idle\nscreenshot " + pause +
-        "\nkey Escape\nwait-idle\nkey Down\nkey Return\nwait-idle\nwait 60\nscreenshot " + after + "\nquit\n";
+        solve + "wait-idle\nwait 30\nscreenshot " + next + "\nkey Escape\nwait-idle\nscreenshot " +
+        pause + "\nkey Escape\nwait-idle\nkey Down\nkey Return\nwait-idle\nwait 60\nscreenshot " +
+        after + "\nquit\n";
     auto r = Run({"--hole", "7", "--language", language}, script, dir / (language + "-data"));
     ASSERT_EQ(r.status, 0) << r.err;
     Keep(next, "next-hole-" + language + ".png");
@@ -138,13 +145,14 @@ TEST_F(ScreensWindowTest, TheSkipPanelAndTheHintOfferInEnglishAndArabic) {
     saveOn7(offerData, 0, 0);
     const std::string skip = (dir / (language + "-skip.png")).string(),
                       offer = (dir / (language + "-offer.png")).string();
-    auto r =
-        Run({"--hole", "7", "--language", language},
-            "wait-idle\nwait 30\nkey K\nwait-idle\nwait 10\nscreenshot " + skip + "\nkey Escape\nwait-idle\nquit\n",
-            skipData);
+    auto r = Run({"--hole", "7", "--language", language},
+                 "wait-idle\nwait 30\nkey K\nwait-idle\nwait 10\nscreenshot " + skip +
+                     "\nkey Escape\nwait-idle\nquit\n",
+                 skipData);
     ASSERT_EQ(r.status, 0) << r.err;
     r = Run({"--hole", "7", "--language", language},
-            "wait-idle\nwait 30\nkey H\nwait-idle\nwait 10\nscreenshot " + offer + "\nquit\n", offerData);
+            "wait-idle\nwait 30\nkey H\nwait-idle\nwait 10\nscreenshot " + offer + "\nquit\n",
+            offerData);
     ASSERT_EQ(r.status, 0) << r.err;
     Keep(skip, "skip-" + language + ".png");
     Keep(offer, "offer-" + language + ".png");

@@ -15,7 +15,8 @@ struct Image {
   int width = 0, height = 0;
   std::string rgba;  // rows from the top down
   Color At(int x, int yFromTop) const {
-    size_t i = (static_cast<size_t>(yFromTop) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+    size_t i =
+        (static_cast<size_t>(yFromTop) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
     auto b = [&](size_t k) { return static_cast<std::uint8_t>(rgba[i + k]); };
     return Color::FromBytes(b(0), b(1), b(2), b(3));
   }

@@ -1,7 +1,8 @@
 // The real game in a window under Xvfb, hole 7 played to its finish by its shortest solution: the
-// clip preview beside the hole-complete screen's share button loops the recorded frames, G opens the share prompt on the screenshot and encodes
-// the finish, the prompt offers the share once the file is whole, Escape closes it without
-// quitting, and the GIF left in the data folder is the recording as Pillow reads it.
+// clip preview beside the hole-complete screen's share button loops the recorded frames, G opens
+// the share prompt on the screenshot and encodes the finish, the prompt offers the share once the
+// file is whole, Escape closes it without quitting, and the GIF left in the data folder is the
+// recording as Pillow reads it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -81,20 +82,23 @@ TEST_F(ShareWindowTest, HoleSevensFinishLoopsInThePreviewAndIsSharedFromThePromp
   std::string script = testing::HoleSevensShortestSolution();
   // The encoding takes about half a second in a normal build and a few seconds under the
   // sanitizers on a busy machine: the prompt is looked at again well after either.
-  script += "wait-idle\nwait-seconds 0.5\nscreenshot " + Shot("preview1").string() + "\nwait-seconds 0.35\nscreenshot " +
-            Shot("preview2").string() + "\nkey G\nwait 2\nscreenshot " + Shot("encoding").string() +
-            "\nwait-seconds 25\nscreenshot " + Shot("ready").string() + "\nkey Escape\nwait-seconds 0.3\nscreenshot " +
-            Shot("closed").string() + "\nquit\n";
+  script += "wait-idle\nwait-seconds 0.5\nscreenshot " + Shot("preview1").string() +
+            "\nwait-seconds 0.35\nscreenshot " + Shot("preview2").string() +
+            "\nkey G\nwait 2\nscreenshot " + Shot("encoding").string() +
+            "\nwait-seconds 25\nscreenshot " + Shot("ready").string() +
+            "\nkey Escape\nwait-seconds 0.3\nscreenshot " + Shot("closed").string() + "\nquit\n";
   const std::filesystem::path file = dir / "script.txt";
   std::ofstream(file) << script;
   std::vector<std::string> env = testing::X11Env();
   env.push_back("LANG=C");
-  auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--hole", "7", "--mute", "--frames", "6000", "--script",
-                                          file.string(), "--data-dir", (dir / "data").string()}),
-                      "", env);
+  auto r = RunProcess(
+      testing::UnderXvfb({BREVANT_GAME_PATH, "--hole", "7", "--mute", "--frames", "6000",
+                          "--script", file.string(), "--data-dir", (dir / "data").string()}),
+      "", env);
   ASSERT_EQ(r.status, 0) << r.err;
   ASSERT_TRUE(std::filesystem::exists(Shot("closed"))) << "Escape on the prompt quit the game";
-  ASSERT_NE(testing::ReadWhole(Shot("preview1").string() + ".txt").find("state 6"), std::string::npos)
+  ASSERT_NE(testing::ReadWhole(Shot("preview1").string() + ".txt").find("state 6"),
+            std::string::npos)
       << "hole 7 was not solved by its script";
 
   // The GIF of the finish, as Pillow decodes it: the recorder's frame size, looping, a frame per
@@ -121,8 +125,9 @@ TEST_F(ShareWindowTest, HoleSevensFinishLoopsInThePreviewAndIsSharedFromThePromp
     auto pictures = testing::ReadUiReportPictures(Shot(shot).string() + ".ui.txt");
     ASSERT_TRUE(pictures.count("ClipPreviewImage")) << "no preview on " << shot;
     const testing::ReportedBox b = pictures["ClipPreviewImage"];
-    match_args.push_back(Shot(shot).string() + ":" + std::to_string(b.x) + ":" + std::to_string(b.y) + ":" +
-                         std::to_string(b.width) + ":" + std::to_string(b.height));
+    match_args.push_back(Shot(shot).string() + ":" + std::to_string(b.x) + ":" +
+                         std::to_string(b.y) + ":" + std::to_string(b.width) + ":" +
+                         std::to_string(b.height));
   }
   for (const char* shot : {"encoding", "ready"}) {
     auto pictures = testing::ReadUiReportPictures(Shot(shot).string() + ".ui.txt");
@@ -137,7 +142,8 @@ TEST_F(ShareWindowTest, HoleSevensFinishLoopsInThePreviewAndIsSharedFromThePromp
   for (const PreviewMatch& m : shown) {
     SCOPED_TRACE("screenshot " + std::to_string(&m - shown + 1) + " of preview1, preview2, closed");
     EXPECT_GE(m.frame, 0);
-    EXPECT_LT(m.difference, m.unrelated / 4) << "the preview does not show a frame of the recording";
+    EXPECT_LT(m.difference, m.unrelated / 4)
+        << "the preview does not show a frame of the recording";
   }
   EXPECT_NE(shown[0].frame, shown[1].frame) << "the preview stands still";
 
@@ -145,7 +151,8 @@ TEST_F(ShareWindowTest, HoleSevensFinishLoopsInThePreviewAndIsSharedFromThePromp
   auto encoding = TextsOnShow(Shot("encoding"));
   auto ready = TextsOnShow(Shot("ready"));
   auto closed = TextsOnShow(Shot("closed"));
-  EXPECT_EQ(encoding.count("ShareButtonText"), 0u) << "the share offered while the GIF is being made";
+  EXPECT_EQ(encoding.count("ShareButtonText"), 0u)
+      << "the share offered while the GIF is being made";
   EXPECT_EQ(ready["ShareButtonText"], "Share");
   EXPECT_EQ(ready.count("ShareSavingText"), 0u);
   EXPECT_EQ(closed.count("ShareButtonText"), 0u);

@@ -30,8 +30,9 @@ Shot ShootHole(const std::filesystem::path& dir, int theme) {
   const std::string script = (dir / ("script" + std::to_string(theme) + ".txt")).string();
   std::ofstream(script) << "wait-idle\nwait 300\nscreenshot " << png << "\n";
   auto r = testing::RunProcess(
-      testing::UnderXvfb({BREVANT_GAME_PATH, "--hole", "3", "--theme", std::to_string(theme), "--frames", "1200",
-                          "--script", script, "--data-dir", (dir / ("data" + std::to_string(theme))).string()}),
+      testing::UnderXvfb({BREVANT_GAME_PATH, "--hole", "3", "--theme", std::to_string(theme),
+                          "--frames", "1200", "--script", script, "--data-dir",
+                          (dir / ("data" + std::to_string(theme))).string()}),
       "", testing::X11Env());
   EXPECT_EQ(r.status, 0) << r.err;
   Shot s;
@@ -45,7 +46,8 @@ Shot ShootHole(const std::filesystem::path& dir, int theme) {
 }
 
 TEST(ThemeScreens, TheSameHoleInTwoThemesWearsEachThemesColours) {
-  const auto dir = std::filesystem::temp_directory_path() / ("brevant-themes-" + std::to_string(::getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("brevant-themes-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const Palette dusk = testing::ShippedTheme(0), midnight = testing::ShippedTheme(6);
   auto second = std::async(std::launch::async, [&] { return ShootHole(dir, 6); });
@@ -62,7 +64,8 @@ TEST(ThemeScreens, TheSameHoleInTwoThemesWearsEachThemesColours) {
   int land = 0, recoloured = 0;
   for (int y = 80; y < a.image.height * 3 / 4; y += 2)
     for (int x = 2; x < a.image.width - 2; x += 2) {
-      if (!landAt(x, y) || !landAt(x - 2, y) || !landAt(x + 2, y) || !landAt(x, y - 2) || !landAt(x, y + 2))
+      if (!landAt(x, y) || !landAt(x - 2, y) || !landAt(x + 2, y) || !landAt(x, y - 2) ||
+          !landAt(x, y + 2))
         continue;
       ++land;
       if (Near(b.image.At(x, y), midnight.colLand, 3 / 255.0f)) ++recoloured;
@@ -70,8 +73,10 @@ TEST(ThemeScreens, TheSameHoleInTwoThemesWearsEachThemesColours) {
   EXPECT_GT(land, 5000);  // a board's worth of land was seen
   EXPECT_GT(recoloured, land * 99 / 100) << recoloured << " of " << land;
 
-  EXPECT_TRUE(Near(a.image.At(a.startX, a.startY), dusk.colStart, 6 / 255.0f)) << Show(a.image.At(a.startX, a.startY));
-  EXPECT_TRUE(Near(b.image.At(b.startX, b.startY), midnight.colStart, 6 / 255.0f)) << Show(b.image.At(b.startX, b.startY));
+  EXPECT_TRUE(Near(a.image.At(a.startX, a.startY), dusk.colStart, 6 / 255.0f))
+      << Show(a.image.At(a.startX, a.startY));
+  EXPECT_TRUE(Near(b.image.At(b.startX, b.startY), midnight.colStart, 6 / 255.0f))
+      << Show(b.image.At(b.startX, b.startY));
   // Midnight's sky is far darker than Dusk's peach horizon at the bottom corner.
   Color skyA = a.image.At(2, a.image.height - 2), skyB = b.image.At(2, b.image.height - 2);
   EXPECT_GT(skyA.r, skyB.r + 0.3f) << Show(skyA) << " " << Show(skyB);

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -67,7 +67,8 @@ inline std::map<std::string, ReportedBox> ReadUiReportPictures(const std::string
     std::istringstream words(line);
     std::string kind, name;
     ReportedBox b;
-    if (words >> kind >> name && kind == "picture" && words >> b.x >> b.y >> b.width >> b.height) pictures[name] = b;
+    if (words >> kind >> name && kind == "picture" && words >> b.x >> b.y >> b.width >> b.height)
+      pictures[name] = b;
   }
   return pictures;
 }
@@ -81,7 +82,8 @@ inline std::map<std::string, ReportedText> ReadUiReport(const std::string& file)
 
 // A save in `data` (its cloud folder inside it) on campaign hole `hole`, started afresh, with the
 // changes `edit` makes to the record: the game started with --hole on it takes them up.
-inline void SaveOnHole(const std::filesystem::path& data, int hole, const std::function<void(SaveData&)>& edit) {
+inline void SaveOnHole(const std::filesystem::path& data, int hole,
+                       const std::function<void(SaveData&)>& edit) {
   test::FlowGame g(data, data / "cloud");
   ASSERT_TRUE(g.world->StartCampaignHole(hole, false));
   edit(g.gm().saveData);
@@ -98,7 +100,8 @@ inline std::string HoleSevensShortestSolution() {
       "swipe forward 180", "swipe right 180",   "swipe forward 180", "swipe forward 180",
   };
   std::string script = "wait-idle\n";
-  for (const char* g : kGestures) script += std::string(g) + "\nwait-idle\nwait-seconds 0.15\nwait-idle\n";
+  for (const char* g : kGestures)
+    script += std::string(g) + "\nwait-idle\nwait-seconds 0.15\nwait-idle\n";
   return script;
 }
 
@@ -106,7 +109,8 @@ inline std::string HoleSevensShortestSolution() {
 // place, drop it, roll it with the arrows.
 inline std::string SolutionByKeys(int holeNumber, const std::filesystem::path& dataDir) {
   Log::SetEcho(false);
-  Camera::SetScreenSize(540, 960);  // the window's size: the palette reads left to right as on screen
+  Camera::SetScreenSize(540,
+                        960);  // the window's size: the palette reads left to right as on screen
   AppPaths::SetDataDir(dataDir);
   Preferences::ResetDefault();
   LocalizationStore::ResetInstance();
@@ -122,7 +126,9 @@ inline std::string SolutionByKeys(int holeNumber, const std::filesystem::path& d
   const Hole& hole = *lm.currentHole;
   const KeyboardPlay& keys = *lm.gameObject().GetComponent<KeyboardPlay>();
   std::map<ShapeMoveDirection, std::string> arrowFor;
-  for (auto [key, name] : {std::pair{KeyCode::Up, "Up"}, {KeyCode::Right, "Right"}, {KeyCode::Down, "Down"},
+  for (auto [key, name] : {std::pair{KeyCode::Up, "Up"},
+                           {KeyCode::Right, "Right"},
+                           {KeyCode::Down, "Down"},
                            {KeyCode::Left, "Left"}})
     arrowFor[*KeyboardPlay::RollFor(key)] = name;
   std::vector<Shape*> leftToRight = keys.PaletteLeftToRight();
@@ -145,8 +151,8 @@ inline std::string SolutionByKeys(int holeNumber, const std::filesystem::path& d
     std::vector<ShapeMoveDirection> ds;
     for (size_t i = 1; i < path.size(); ++i) {
       Vector3 step = Flatten(path[i]) - Flatten(path[i - 1]);
-      for (ShapeMoveDirection d : {ShapeMoveDirection::Forward, ShapeMoveDirection::Back, ShapeMoveDirection::Left,
-                                   ShapeMoveDirection::Right})
+      for (ShapeMoveDirection d : {ShapeMoveDirection::Forward, ShapeMoveDirection::Back,
+                                   ShapeMoveDirection::Left, ShapeMoveDirection::Right})
         if (GetDirection(d) == step) ds.push_back(d);
     }
     script << "key " << keyFor(lm.levelShapesInPlay.at(0)) << "\ntab-to 0 0\nkey Return\n" << rest;
@@ -155,8 +161,11 @@ inline std::string SolutionByKeys(int holeNumber, const std::filesystem::path& d
     for (size_t i = 0; i < hole.parUnfoldSequence.size(); ++i) {
       Shape* s = lm.levelShapesInPlay.at(static_cast<size_t>(hole.hintSlotOrder.at(i)));
       Vector3 at = Flatten(hole.unfoldPlaces.at(i));
-      script << "key " << keyFor(s) << "\ntab-to " << at.x << ' ' << at.z << " 0\nkey Return\n" << rest;
-      rolls(lm.GetSequenceList(*s, hole).at(static_cast<size_t>(hole.parUnfoldSequence[i])).directions);
+      script << "key " << keyFor(s) << "\ntab-to " << at.x << ' ' << at.z << " 0\nkey Return\n"
+             << rest;
+      rolls(lm.GetSequenceList(*s, hole)
+                .at(static_cast<size_t>(hole.parUnfoldSequence[i]))
+                .directions);
     }
   }
   return script.str();

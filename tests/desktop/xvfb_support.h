@@ -14,7 +14,8 @@ namespace brevant::testing {
 
 // Each run gets its own X server on a display the server picks itself, so window tests can run
 // side by side.
-inline std::vector<std::string> UnderXvfb(std::vector<std::string> argv, const std::string& size = "1280x1024") {
+inline std::vector<std::string> UnderXvfb(std::vector<std::string> argv,
+                                          const std::string& size = "1280x1024") {
   argv.insert(argv.begin(), {"/bin/bash", BREVANT_TEST_SUPPORT_DIR "/with_xvfb.sh", size});
   return argv;
 }
@@ -30,7 +31,8 @@ inline bool HaveDisplayOrRerun() {
   const char* display = std::getenv("DISPLAY");
   if (display && *display) return true;
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string filter = std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name();
+  std::string filter =
+      std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name();
   std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
   auto r = RunProcess(UnderXvfb({self, filter}), "", X11Env());
   EXPECT_EQ(r.status, 0) << r.out << r.err;

@@ -50,7 +50,8 @@ struct CompletionBoard : test::Board {
     Ground(-3, 3, -3, 3);
     hole->endPosition->SetPosition({0, 0, 1});
     shape = Dropped(kCube, 0, 0);
-    for (int i = 0; i < spare; ++i) lm->levelShapesInPlay.push_back(Standing(*Template(kCube), 20 + 2 * i, 20));
+    for (int i = 0; i < spare; ++i)
+      lm->levelShapesInPlay.push_back(Standing(*Template(kCube), 20 + 2 * i, 20));
   }
   // The roll onto the end tile, and the whole sequence after it.
   void Win() {
@@ -100,11 +101,14 @@ TEST(Completion, TheFirstFinishPaysTheSparePieceBonusAndRecordsTheHole) {
     EXPECT_FALSE(b.lm->recorderCam->shown());
     EXPECT_TRUE(b.hole->complete);
     EXPECT_TRUE(b.next->isOpen);
-    EXPECT_EQ(b.services.reportedScores, (std::vector<std::pair<std::string, std::int64_t>>{{"campaign", c.hole}}));
-    EXPECT_EQ(std::count(b.services.reportedAchievements.begin(), b.services.reportedAchievements.end(), "spare-id"),
+    EXPECT_EQ(b.services.reportedScores,
+              (std::vector<std::pair<std::string, std::int64_t>>{{"campaign", c.hole}}));
+    EXPECT_EQ(std::count(b.services.reportedAchievements.begin(),
+                         b.services.reportedAchievements.end(), "spare-id"),
               c.hintsGained > 0 ? 1 : 0);
     ASSERT_EQ(b.analytics.Count("Hole_Complete"), 1);
-    EXPECT_EQ(std::get<int>(*b.analytics.events.back().Find("BonusHints")), c.spare >= 1 && c.hole >= 6 ? c.spare : 0);
+    EXPECT_EQ(std::get<int>(*b.analytics.events.back().Find("BonusHints")),
+              c.spare >= 1 && c.hole >= 6 ? c.spare : 0);
     // Every laid face's tile shrank and was noted for the save.
     EXPECT_EQ(b.hole->shrinkPositions.size(), b.lm->placedItemsPos.size());
   }

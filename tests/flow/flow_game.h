@@ -16,13 +16,13 @@
 #include "persistence/gm.h"
 #include "persistence/local_save_file.h"
 #include "persistence/save_json_reader.h"
+#include "persistence/test_support.h"
 #include "platform/app_paths.h"
 #include "platform/input/input_state.h"
 #include "platform/log.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "puzzle/hole.h"
-#include "persistence/test_support.h"
 #include "puzzle/shape.h"
 
 namespace brevant::test {
@@ -33,8 +33,8 @@ using Folder = TempFolder;
 class FlowGame {
  public:
   // `clock` is the game's local "now" (the system clock when empty).
-  FlowGame(const std::filesystem::path& data, const std::filesystem::path& cloud, bool splash = false,
-           std::function<SystemTime()> clock = {}) {
+  FlowGame(const std::filesystem::path& data, const std::filesystem::path& cloud,
+           bool splash = false, std::function<SystemTime()> clock = {}) {
     Log::SetEcho(false);
     Camera::SetScreenSize(540, 960);
     std::string error;
@@ -68,7 +68,8 @@ class FlowGame {
   // Without `settle` it returns as soon as the script's last gesture has been fed.
   bool Play(const std::string& text, bool settle = true, int maxFrames = 60 * 120) {
     std::string error;
-    auto parsed = PlayScript::Parse(text + (settle ? "\nwait-idle\nwait 8\nwait-idle\n" : "\n"), error);
+    auto parsed =
+        PlayScript::Parse(text + (settle ? "\nwait-idle\nwait 8\nwait-idle\n" : "\n"), error);
     EXPECT_TRUE(parsed) << error;
     if (!parsed) return false;
     script_ = std::move(parsed);
@@ -102,13 +103,14 @@ class FlowGame {
     for (size_t i = 0; i < h.shapeOrder.size(); ++i) {
       const Vector3 cell = h.unfoldPlaces[i];
       all.push_back("drag-slot " + std::to_string(h.hintSlotOrder[i]) + " " +
-                         std::to_string(static_cast<int>(std::lround(cell.x))) + " " +
-                         std::to_string(static_cast<int>(std::lround(cell.z))));
+                    std::to_string(static_cast<int>(std::lround(cell.x))) + " " +
+                    std::to_string(static_cast<int>(std::lround(cell.z))));
       const Shape* t = nullptr;
       for (Shape* k : lm().levelShapes)
         if (k->shapeType == h.shapeOrder[i]) t = k;
       const auto& seq = lm().GetSequenceList(*t, h)[static_cast<size_t>(h.parUnfoldSequence[i])];
-      for (ShapeMoveDirection d : seq.directions) all.push_back("swipe " + Lower(ToString(d)) + " 180");
+      for (ShapeMoveDirection d : seq.directions)
+        all.push_back("swipe " + Lower(ToString(d)) + " 180");
     }
     for (size_t i = from; i < all.size() && i - from < count; ++i) {
       if (lm().state == GameState::Over) break;
@@ -142,8 +144,8 @@ class FlowGame {
 // The hole-1 tutorial's solution: the cube dropped on the start tile and rolled along the path,
 // each gesture once the game has come to rest after the one before.
 inline bool SolveTutorial(FlowGame& g) {
-  for (const char* gesture : {"drag-slot 0 0 0", "swipe forward 180", "swipe right 180", "swipe forward 180",
-                              "swipe right 180", "swipe forward 180"})
+  for (const char* gesture : {"drag-slot 0 0 0", "swipe forward 180", "swipe right 180",
+                              "swipe forward 180", "swipe right 180", "swipe forward 180"})
     if (!g.Play(gesture)) return false;
   return g.lm().state == GameState::Over;
 }

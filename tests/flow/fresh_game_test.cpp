@@ -8,7 +8,6 @@
 #include "capture/brevant_gif_recorder.h"
 #include "capture/screenshot_camera.h"
 #include "flow_game.h"
-#include "support/run_process.h"
 #include "platform/headless/null_render_backend.h"
 #include "platform/local/atomic_file.h"
 #include "platform/scene/game_object.h"
@@ -17,12 +16,13 @@
 #include "platform/ui/rect_transform.h"
 #include "presentation/sm.h"
 #include "puzzle/hint_tile.h"
-#include "ui/screens/flow_panels.h"
+#include "support/run_process.h"
+#include "ui/hud/ui_score.h"
 #include "ui/panels/panel_intro.h"
 #include "ui/panels/panel_tutorial.h"
+#include "ui/screens/flow_panels.h"
 #include "ui/screens/ui_next_hole.h"
 #include "ui/widgets/ui_position.h"
-#include "ui/hud/ui_score.h"
 
 namespace brevant {
 namespace {
@@ -31,7 +31,8 @@ using test::FlowGame;
 
 // A prompt is on show: its marker active, its group faded in, under an active root.
 bool Showing(const Panel_Tutorial& p, const UIPosition* marker, const CanvasGroup* group) {
-  return p.root && p.root->activeSelf() && Panel_Tutorial::MarkerActive(marker) && group->alpha > 0.99f;
+  return p.root && p.root->activeSelf() && Panel_Tutorial::MarkerActive(marker) &&
+         group->alpha > 0.99f;
 }
 
 // Where the prompt's ring is on screen, against where its tile is.
@@ -144,7 +145,9 @@ TEST(FreshGame, TheTutorialTeachesHoleOneThenHolesTwoAndThreeFollowThroughNextHo
   ASSERT_TRUE(g.Play("key U"));
   ASSERT_TRUE(g.Play("swipe right 180"));
   ASSERT_EQ(lm.moves.size(), 3u);
-  EXPECT_FALSE(UIScore::inst->undoTutorialShown);  // the undo took it away and the move did not bring it back
+  EXPECT_FALSE(
+      UIScore::inst
+          ->undoTutorialShown);  // the undo took it away and the move did not bring it back
   EXPECT_LT(p.endCanvasGroup->alpha, 0.01f);
   ASSERT_TRUE(g.Play("swipe forward 180\nwait 90"));
   EXPECT_TRUE(Showing(p, p.endPosition, p.endCanvasGroup));  // shown again after the undo tip
@@ -179,7 +182,8 @@ TEST(FreshGame, TheTutorialTeachesHoleOneThenHolesTwoAndThreeFollowThroughNextHo
   EXPECT_TRUE(*saved->holesComplete.Find(1));
   EXPECT_EQ(saved->campaignHoleData[0].shrinkPositions.size(), 6u);
   // Signed in on the first run: the campaign board has the hole.
-  EXPECT_NE(testing::ReadWhole((cloud.path() / "leaderboard-campaign.txt").string()).find("\t1"), std::string::npos);
+  EXPECT_NE(testing::ReadWhole((cloud.path() / "leaderboard-campaign.txt").string()).find("\t1"),
+            std::string::npos);
 
   // A tap goes on: hole 2 with its start prompt, and a hole built ahead.
   ASSERT_TRUE(g.Play("tap\nwait-idle\nwait 60"));
@@ -205,7 +209,8 @@ TEST(FreshGame, TheTutorialTeachesHoleOneThenHolesTwoAndThreeFollowThroughNextHo
   ASSERT_TRUE(g.Play("tap"));
   EXPECT_EQ(g.hole().hole, 4);
   EXPECT_EQ(Numbers(lm), (std::vector<int>{2, 3, 4, 5, 6, 7}));  // hole 1 is three behind: dropped
-  EXPECT_NE(testing::ReadWhole((cloud.path() / "leaderboard-campaign.txt").string()).find("\t3"), std::string::npos);
+  EXPECT_NE(testing::ReadWhole((cloud.path() / "leaderboard-campaign.txt").string()).find("\t3"),
+            std::string::npos);
 }
 
 }  // namespace

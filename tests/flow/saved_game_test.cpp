@@ -20,7 +20,8 @@ namespace {
 using test::FlowGame;
 
 std::vector<Vector3> Sorted(std::vector<Vector3> v) {
-  std::sort(v.begin(), v.end(), [](Vector3 a, Vector3 b) { return a.x < b.x || (a.x == b.x && a.z < b.z); });
+  std::sort(v.begin(), v.end(),
+            [](Vector3 a, Vector3 b) { return a.x < b.x || (a.x == b.x && a.z < b.z); });
   return v;
 }
 
@@ -89,7 +90,8 @@ TEST(SavedGame, AHoleLeftPartWayResumesWithItsMovesReplayedAndTheSolvedHoleShrun
     Shape* s = lm.currentShape;
     if (s && !s->isMoving) {
       for (ShapeMoveDirection d : kRollDirections)
-        if (!pressedBetweenRolls && s->GetDirectionState(d).currentState == DirectionStateType::Valid) {
+        if (!pressedBetweenRolls &&
+            s->GetDirectionState(d).currentState == DirectionStateType::Valid) {
           std::string name(ToString(d));
           for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
           g.Begin("swipe " + name + " 180 90");
@@ -115,9 +117,7 @@ TEST(SavedGame, AHoleLeftPartWayResumesWithItsMovesReplayedAndTheSolvedHoleShrun
 }
 
 TEST(SavedGame, ADamagedHoleNumberBootsToAPlayableHole) {
-  const struct {
-    int saved, playable;
-  } cases[] = {{0, 1}, {-5, 1}, {INT_MAX, 1000000}};
+  const struct { int saved, playable; } cases[] = {{0, 1}, {-5, 1}, {INT_MAX, 1000000}};
   for (const auto& c : cases) {
     test::Folder data, cloud;
     PutSave(data.path(), RecordOnHole(c.saved));
@@ -130,7 +130,8 @@ TEST(SavedGame, ADamagedHoleNumberBootsToAPlayableHole) {
     EXPECT_TRUE(g.lm().showingPieces) << c.saved;
     // The reader holds the number to its range; a number below 1 is then repaired by the boot.
     if (c.saved < 1) {
-      EXPECT_TRUE(Log::Contains("cannot be played; starting on hole 1", LogLevel::Warning)) << c.saved;
+      EXPECT_TRUE(Log::Contains("cannot be played; starting on hole 1", LogLevel::Warning))
+          << c.saved;
     }
     EXPECT_FALSE(Log::Contains("Couldn't find a current hole on load!")) << c.saved;
   }
@@ -150,11 +151,13 @@ TEST(SavedGame, AHoleOpensFramedWithItsStartTileOnScreen) {
     const float halfTile = 0.75f * 960.0f / (2 * cam.orthographicSize);
     auto onScreen = [&](Vector3 p) {
       Vector3 s = cam.WorldToScreenPoint(p);
-      return s.x > halfTile && s.x < 540 - halfTile && s.y > 0.22f * 960 && s.y < 960 - 64 - halfTile;
+      return s.x > halfTile && s.x < 540 - halfTile && s.y > 0.22f * 960 &&
+             s.y < 960 - 64 - halfTile;
     };
     EXPECT_TRUE(onScreen(h.startPosition->position())) << hole;
     EXPECT_TRUE(onScreen(h.endPosition->position())) << hole;
-    // Framed already: the rig does not glide in after the first frame, through the tap and the drop.
+    // Framed already: the rig does not glide in after the first frame, through the tap and the
+    // drop.
     const Vector3 rig = CM::inst->camMove->position();
     ASSERT_TRUE(g.Play("tap\nwait-idle\ndrag-slot " + std::to_string(h.hintSlotOrder[0]) + " 0 0"));
     EXPECT_LT(Distance(CM::inst->camMove->position(), rig), 0.5f) << hole;

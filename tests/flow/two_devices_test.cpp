@@ -11,7 +11,9 @@ namespace {
 
 using test::FlowGame;
 
-std::optional<SaveData> CloudRecord(const std::filesystem::path& cloud) { return FlowGame::SavedRecord(cloud); }
+std::optional<SaveData> CloudRecord(const std::filesystem::path& cloud) {
+  return FlowGame::SavedRecord(cloud);
+}
 
 bool Solved(const SaveData& d, int hole) {
   const bool* done = d.holesComplete.Find(hole);

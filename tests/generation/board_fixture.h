@@ -27,8 +27,10 @@ class BoardFixture : public ::testing::Test {
     lm = &world->lm();
   }
 
-  // A hole at `origin` with its markers at the given local positions and its outline in world cells.
-  Hole& MakeHole(int number, GameType type, Vector3 origin, Vector3 start, Vector3 end, std::vector<Vector3> path) {
+  // A hole at `origin` with its markers at the given local positions and its outline in world
+  // cells.
+  Hole& MakeHole(int number, GameType type, Vector3 origin, Vector3 start, Vector3 end,
+                 std::vector<Vector3> path) {
     GameObject* o = world->scene().Instantiate(*lm->holeTemplate, origin, Quaternion::Identity());
     Hole& h = *o->GetComponent<Hole>();
     h.hole = number;

@@ -1,10 +1,10 @@
 // The generator's cell look-ups: the first listed item that matches, as a walk of the list would
 // find it, and an index that follows its list through appends, edits and freed objects.
+#include "generation/cell_index.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "generation/cell_index.h"
 
 namespace brevant {
 namespace {
@@ -23,14 +23,16 @@ std::optional<size_t> Walk(const std::vector<Marker*>& list, Vector3 v) {
 }
 
 TEST(CellIndex, AnswersAsAWalkOfTheListWould) {
-  Marker a{{3, 0, 4}}, b{{3.0001f, 0, 4}}, c{{-2, 0, 7.4999f}}, d{{-2, 0, 7.5001f}}, e{{20001, 0, 20003}};
+  Marker a{{3, 0, 4}}, b{{3.0001f, 0, 4}}, c{{-2, 0, 7.4999f}}, d{{-2, 0, 7.5001f}},
+      e{{20001, 0, 20003}};
   std::vector<Marker*> list = {&a, &b, &c, &d, &e};
   CellIndex<Marker*> index;
   index.Sync(list, 1, Where);
-  const Vector3 questions[] = {{3, 0, 4}, {3.0001f, 0, 4}, {-2, 0, 7.5f}, {-2, 0, 7.4999f},
-                               {-2, 0, 7.5001f}, {20001, 0, 20003}, {3, 0, 5}, {2.5f, 0, 4}};
+  const Vector3 questions[] = {{3, 0, 4},        {3.0001f, 0, 4},   {-2, 0, 7.5f}, {-2, 0, 7.4999f},
+                               {-2, 0, 7.5001f}, {20001, 0, 20003}, {3, 0, 5},     {2.5f, 0, 4}};
   for (Vector3 q : questions) {
-    auto got = index.First(q, 1e-2f, [q](const Marker* m) { return (m->at - q).SqrMagnitude() < 1e-5f; });
+    auto got =
+        index.First(q, 1e-2f, [q](const Marker* m) { return (m->at - q).SqrMagnitude() < 1e-5f; });
     EXPECT_EQ(got, Walk(list, q)) << q.x << ", " << q.z;
   }
 }

@@ -1,9 +1,9 @@
 // Difficulty curves, the caps read from them, sequence counts and yielding.
 #include <gtest/gtest.h>
 
+#include "flow/lm.h"
 #include "generation/difficulty_curves.h"
 #include "generation/lm_generation.h"
-#include "flow/lm.h"
 #include "platform/scene/scene.h"
 
 namespace brevant {
@@ -37,9 +37,11 @@ TEST(DifficultyCurves, DefaultCapsByHole) {
     float s = static_cast<float>(hole) / 20;
     return static_cast<int>(30 * (3 * s * s - 2 * s * s * s));
   };
-  for (Case c : {Case{0, 0, 0, 0}, Case{4, 0, 0, curve(4)}, Case{5, 1, 0, curve(5)}, Case{9, 1, 0, curve(9)},
-                 Case{10, 2, 0, 15}, Case{14, 2, 0, curve(14)}, Case{15, 2, 1, curve(15)}, Case{20, 2, 1, 30}, Case{21, 2, 1, 30}, Case{75, 2, 1, 30},
-                 Case{76, 2, 1, 40}, Case{150, 2, 1, 40}, Case{151, 2, 1, 50}, Case{1000, 2, 1, 50}}) {
+  for (Case c :
+       {Case{0, 0, 0, 0}, Case{4, 0, 0, curve(4)}, Case{5, 1, 0, curve(5)}, Case{9, 1, 0, curve(9)},
+        Case{10, 2, 0, 15}, Case{14, 2, 0, curve(14)}, Case{15, 2, 1, curve(15)},
+        Case{20, 2, 1, 30}, Case{21, 2, 1, 30}, Case{75, 2, 1, 30}, Case{76, 2, 1, 40},
+        Case{150, 2, 1, 40}, Case{151, 2, 1, 50}, Case{1000, 2, 1, 50}}) {
     EXPECT_EQ(d.GetMaxDifficultyPieces(ShapeDifficulty::Medium, c.hole), c.medium) << c.hole;
     EXPECT_EQ(d.GetMaxDifficultyPieces(ShapeDifficulty::Hard, c.hole), c.hard) << c.hole;
     EXPECT_EQ(d.GetMaxDifficultyPieces(ShapeDifficulty::Easy, c.hole), 5);
@@ -63,11 +65,12 @@ TEST(GetMaxSequence, WidensFromHoleFiftyByDifficulty) {
     int expected;
   };
   const auto M = ShapeDifficulty::Medium, H = ShapeDifficulty::Hard, E = ShapeDifficulty::Easy;
-  for (Case c : {Case{M, 49, false, 7}, Case{H, 10, false, 7}, Case{M, 50, false, 1}, Case{M, 79, false, 1},
-                 Case{M, 80, false, 2}, Case{M, 100, false, 2}, Case{M, 101, false, 3}, Case{M, 119, false, 3},
-                 Case{M, 120, false, 4}, Case{M, 900, false, 4}, Case{H, 109, false, 1}, Case{H, 110, false, 2},
-                 Case{H, 151, false, 3}, Case{H, 190, false, 4}, Case{E, 50, false, 4}, Case{E, 2, true, 4},
-                 Case{M, 2, true, 1}}) {
+  for (Case c :
+       {Case{M, 49, false, 7}, Case{H, 10, false, 7}, Case{M, 50, false, 1}, Case{M, 79, false, 1},
+        Case{M, 80, false, 2}, Case{M, 100, false, 2}, Case{M, 101, false, 3},
+        Case{M, 119, false, 3}, Case{M, 120, false, 4}, Case{M, 900, false, 4},
+        Case{H, 109, false, 1}, Case{H, 110, false, 2}, Case{H, 151, false, 3},
+        Case{H, 190, false, 4}, Case{E, 50, false, 4}, Case{E, 2, true, 4}, Case{M, 2, true, 1}}) {
     EXPECT_EQ(GetMaxSequence(c.diff, 7, c.hole, c.daily), c.expected) << c.hole;
   }
 }

@@ -42,7 +42,8 @@ TEST_F(GroundGeneration, SweepsCountExactlyTheirStepsPastTheOutline) {
     for (const GroundPiece* g : h.groundPieces) {
       Vector3 q = g->transform().position();
       if (!SameCell(q, {q.x, 0, static_cast<float>(row)})) continue;
-      bool outline = std::any_of(path.begin(), path.end(), [q](Vector3 p) { return SameCell(p, q); });
+      bool outline =
+          std::any_of(path.begin(), path.end(), [q](Vector3 p) { return SameCell(p, q); });
       if (q.x < 0.5f && !outline) ++left;
       if (q.x > 0.5f) ++right;
       leftmost = std::min(leftmost, q.x);
@@ -66,7 +67,8 @@ TEST_F(GroundGeneration, AMissingRowAboveLandThatStoppedABridgeRunIsBridgedFromT
   // bridged from it up to the outline; before, row 2 was skipped as having no land below.
   Hole& other = MakeHole(4, GameType::Campaign, {}, {}, {}, {});
   Tile(other, {10, 0, 1});
-  Hole& h = MakeHole(5, GameType::Campaign, {10, 0, 0}, {0, 0, 0}, {0, 0, 3}, {{10, 0, 0}, {10, 0, 3}});
+  Hole& h =
+      MakeHole(5, GameType::Campaign, {10, 0, 0}, {0, 0, 0}, {0, 0, 3}, {{10, 0, 0}, {10, 0, 3}});
   SeedRandom seed(5);
   lm->RunAtOnce(lm->GenerateGround(h, {}, seed, nullptr));
   std::vector<Vector3> bridges;

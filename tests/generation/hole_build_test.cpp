@@ -24,12 +24,14 @@ namespace {
 nlohmann::json Outline(const Hole& h) {
   nlohmann::json j = HoleJson(h);
   nlohmann::json o;
-  for (const char* k : {"palletteUsed", "shapeOrder", "hintSlotOrder", "parUnfoldSequence", "holeIndex"})
+  for (const char* k :
+       {"palletteUsed", "shapeOrder", "hintSlotOrder", "parUnfoldSequence", "holeIndex"})
     o[k] = j[k];
   // Cells, not raw floats: a hole placed elsewhere in the world carries other rounding noise.
   Vector3 start = h.startPosition->position();
   nlohmann::json path = nlohmann::json::array();
-  for (Vector3 p : h.parPath) path.push_back({std::lround(p.x - start.x), std::lround(p.z - start.z)});
+  for (Vector3 p : h.parPath)
+    path.push_back({std::lround(p.x - start.x), std::lround(p.z - start.z)});
   o["parPath"] = path;
   nlohmann::json places = nlohmann::json::array();
   for (Vector3 p : h.unfoldPlaces) places.push_back({std::lround(p.x), std::lround(p.z)});
@@ -55,11 +57,13 @@ TEST(HoleBuild, EachStepMapsToItsOwnSlotEvenForRepeatedTemplates) {
     Hole* h = w->BuildCampaignHole(n);
     ASSERT_TRUE(h);
     size_t count = h->palletteUsed.size();
-    std::vector<int> slots(h->hintSlotOrder.begin(), h->hintSlotOrder.begin() + static_cast<long>(count));
+    std::vector<int> slots(h->hintSlotOrder.begin(),
+                           h->hintSlotOrder.begin() + static_cast<long>(count));
     std::sort(slots.begin(), slots.end());
     for (size_t i = 0; i < count; ++i) EXPECT_EQ(slots[i], static_cast<int>(i)) << "hole " << n;
     for (size_t i = 0; i < count; ++i)
-      EXPECT_EQ(h->palletteUsed[static_cast<size_t>(h->hintSlotOrder[i])], static_cast<int>(h->shapeOrder[i]));
+      EXPECT_EQ(h->palletteUsed[static_cast<size_t>(h->hintSlotOrder[i])],
+                static_cast<int>(h->shapeOrder[i]));
     std::vector<int> p = h->palletteUsed;
     std::sort(p.begin(), p.end());
     sawRepeat = sawRepeat || std::adjacent_find(p.begin(), p.end()) != p.end();
@@ -132,10 +136,11 @@ TEST(HoleBuild, AFinishedHoleOwnsNoMarkersAndHasLandUnderItsOutline) {
   EXPECT_FALSE(h->obstacleGaps.empty());
   EXPECT_TRUE(Obstacle::obstacles.empty());
   for (Vector3 p : h->parPath) {
-    bool covered = std::any_of(h->groundPieces.begin(), h->groundPieces.end(), [p](const GroundPiece* g) {
-      Vector3 q = g->transform().position();
-      return SameCell(p, q) && std::fabs(q.y) < 1e-4f;
-    });
+    bool covered =
+        std::any_of(h->groundPieces.begin(), h->groundPieces.end(), [p](const GroundPiece* g) {
+          Vector3 q = g->transform().position();
+          return SameCell(p, q) && std::fabs(q.y) < 1e-4f;
+        });
     // An outline cell may carry an earlier hole's tile instead of one of this hole's.
     if (!covered) {
       for (Hole* other : w->lm().currentHoles)
@@ -156,7 +161,8 @@ TEST(HoleBuild, LandStaysOutOfTheStartRowAndTheRowsAboveTheEnd) {
     Vector3 q = g->transform().position();
     int row = static_cast<int>(std::lround(q.z));
     if (row != startRow && row <= endRow) continue;
-    bool onOutline = std::any_of(h->parPath.begin(), h->parPath.end(), [q](Vector3 p) { return SameCell(p, q); });
+    bool onOutline = std::any_of(h->parPath.begin(), h->parPath.end(),
+                                 [q](Vector3 p) { return SameCell(p, q); });
     EXPECT_TRUE(onOutline) << "side land at " << q.x << "," << q.z;
   }
 }

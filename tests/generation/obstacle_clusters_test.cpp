@@ -45,7 +45,8 @@ TEST_F(ObstacleClusters, MarkersStayStrictlyBetweenTheRowsAndOffEveryOutline) {
     EXPECT_GT(p.z, 0.5f);
     EXPECT_LT(p.z, 7.5f);
     EXPECT_FALSE(std::fabs(p.x) < 0.5f) << "on the outline at z " << p.z;
-    EXPECT_FALSE(std::fabs(std::fabs(p.x) - 1) < 0.5f && std::fabs(p.z - 4) < 0.5f) << "on the earlier outline";
+    EXPECT_FALSE(std::fabs(std::fabs(p.x) - 1) < 0.5f && std::fabs(p.z - 4) < 0.5f)
+        << "on the earlier outline";
     // The 3 × 3 blocks of this hole's markers stay free.
     EXPECT_FALSE(std::fabs(p.x) <= 1 && (p.z <= 1 || p.z >= 7));
   }
@@ -67,9 +68,11 @@ TEST_F(ObstacleClusters, TheBuildGuardsItsOwnMarkersWhateverHoleIsCurrent) {
 }
 
 TEST_F(ObstacleClusters, ADailyMarkerRemovesLandAndTheTileLeavesItsHole) {
-  Hole& h = MakeHole(50, GameType::Daily, {1000, 0, 0}, {}, {0, 0, 4}, {{1000, 0, 0}, {1000, 0, 4}});
+  Hole& h =
+      MakeHole(50, GameType::Daily, {1000, 0, 0}, {}, {0, 0, 4}, {{1000, 0, 0}, {1000, 0, 4}});
   for (int x = -3; x <= 3; ++x)
-    for (int z = 1; z <= 3; ++z) Tile(h, {1000.0f + static_cast<float>(x), 0, static_cast<float>(z)});
+    for (int z = 1; z <= 3; ++z)
+      Tile(h, {1000.0f + static_cast<float>(x), 0, static_cast<float>(z)});
   size_t before = h.groundPieces.size();
   SeedRandom seed(9);
   int supply = 3;

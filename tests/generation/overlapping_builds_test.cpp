@@ -24,7 +24,8 @@ std::vector<int> Numbers(const LM& lm) {
 // Steps frames until no build of the LM is running (or gives up).
 void RunBuildsOut(GenerationWorld& w, const std::vector<RoutineId>& ids) {
   for (int frame = 0; frame < 5000; ++frame) {
-    bool running = std::any_of(ids.begin(), ids.end(), [&](RoutineId id) { return w.lm().IsRoutineRunning(id); });
+    bool running = std::any_of(ids.begin(), ids.end(),
+                               [&](RoutineId id) { return w.lm().IsRoutineRunning(id); });
     if (!running) return;
     w.scene().Step(1.0f / 60);
   }

@@ -25,7 +25,9 @@ namespace {
 struct HoleStretch {
   int first, last;
 };
-void PrintTo(const HoleStretch& s, std::ostream* os) { *os << "holes " << s.first << "-" << s.last; }
+void PrintTo(const HoleStretch& s, std::ostream* os) {
+  *os << "holes " << s.first << "-" << s.last;
+}
 
 class RecordedSolutionStretch : public ::testing::TestWithParam<HoleStretch> {};
 
@@ -41,17 +43,20 @@ TEST_P(RecordedSolutionStretch, EveryCampaignHoleIsWonByItsOwnSolution) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EarlyCampaign, RecordedSolutionStretch,
-                         ::testing::Values(HoleStretch{2, 25}, HoleStretch{26, 49}, HoleStretch{50, 73},
-                                           HoleStretch{74, 97}, HoleStretch{98, 120}),
+                         ::testing::Values(HoleStretch{2, 25}, HoleStretch{26, 49},
+                                           HoleStretch{50, 73}, HoleStretch{74, 97},
+                                           HoleStretch{98, 120}),
                          [](const auto& stretch) {
-                           return "Holes" + std::to_string(stretch.param.first) + "To" + std::to_string(stretch.param.last);
+                           return "Holes" + std::to_string(stretch.param.first) + "To" +
+                                  std::to_string(stretch.param.last);
                          });
 
 TEST(RecordedSolution, SomeDailiesAreWonByTheirOwnSolution) {
   auto w = MakeContentWorld();
   ASSERT_TRUE(w);
-  for (CalendarDate d : {CalendarDate{2027, 1, 1}, CalendarDate{2027, 3, 14}, CalendarDate{2027, 6, 30},
-                         CalendarDate{2027, 9, 9}, CalendarDate{2027, 12, 31}}) {
+  for (CalendarDate d :
+       {CalendarDate{2027, 1, 1}, CalendarDate{2027, 3, 14}, CalendarDate{2027, 6, 30},
+        CalendarDate{2027, 9, 9}, CalendarDate{2027, 12, 31}}) {
     Hole* h = w->BuildDailyHole(d);
     ASSERT_TRUE(h) << ToString(d);
     SolutionCheck c = CheckRecordedSolution(w->lm(), *h);
@@ -75,7 +80,8 @@ TEST(RecordedSolution, FixedEndMarkersLieOnTheirHolesSolution) {
     for (Vector3 p : h->parPath)
       onPath = onPath || (std::lround(p.x - start.x) == std::lround(end.x) &&
                           std::lround(p.z - start.z) == std::lround(end.z));
-    EXPECT_TRUE(onPath) << "hole " << n << " ends on (" << end.x << ", " << end.z << "), off its solution";
+    EXPECT_TRUE(onPath) << "hole " << n << " ends on (" << end.x << ", " << end.z
+                        << "), off its solution";
   }
 }
 

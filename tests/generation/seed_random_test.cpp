@@ -1,11 +1,11 @@
 // Reproducible random draws.
+#include "generation/seed_random.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
-
-#include "generation/seed_random.h"
 
 namespace brevant {
 namespace {
@@ -25,7 +25,8 @@ TEST(SeedRandom, ReproducesTheWorkedExamples) {
 TEST(SeedRandom, HashesTheCounterStartingFromOne) {
   SeedRandom r(7);
   std::uint32_t h = XXH32OfInt(1, 7);
-  int expected = static_cast<int>(std::nearbyint(static_cast<float>(h) * (1.0f / 4294967296.0f) * 1000.0f));
+  int expected =
+      static_cast<int>(std::nearbyint(static_cast<float>(h) * (1.0f / 4294967296.0f) * 1000.0f));
   EXPECT_EQ(r.GetRandom(0, 1000), std::min(expected, 999));
   EXPECT_EQ(r.uses, 1);
 }

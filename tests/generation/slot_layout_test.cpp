@@ -19,7 +19,8 @@ TEST(SlotLayout, PositionsByCount) {
   for (Case c : {Case{0, 2, 0}, Case{1, 2, -0.33f * 6}, Case{0, 3, 0}, Case{2, 3, 0.33f * 6},
                  Case{3, 5, -0.66f * 6}, Case{4, 5, 0.66f * 6}, Case{0, 4, -0.15f * 6},
                  Case{1, 4, (-0.15f - 0.28f) * 6}, Case{3, 4, (-0.15f - 0.56f) * 6}})
-    EXPECT_NEAR(Slot::LayoutPosition(c.slot, c.pieces, a, b).x, c.x, 1e-5) << c.slot << "/" << c.pieces;
+    EXPECT_NEAR(Slot::LayoutPosition(c.slot, c.pieces, a, b).x, c.x, 1e-5)
+        << c.slot << "/" << c.pieces;
 }
 
 TEST(SlotLayout, ASlotMovesOnceWhenTheCountChangesWhileShown) {

@@ -4,16 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "helps_game.h"
-#include "ui/widgets/ui_container.h"
 #include "persistence/gm.h"
 #include "platform/application.h"
 #include "platform/input/input_state.h"
 #include "platform/local/break_card_view.h"
 #include "platform/render/camera.h"
-#include "puzzle/shape.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
+#include "puzzle/shape.h"
+#include "ui/widgets/ui_container.h"
 
 namespace brevant {
 namespace {
@@ -76,7 +76,8 @@ TEST_F(BreakCard, ShowsTheSecondsLeftAndAnEmptyingBarUntilTheRewardArrives) {
     g.Seconds(m.at - elapsed);
     elapsed = m.at;
     EXPECT_EQ(card->secondsText->text, m.shown) << m.at;
-    EXPECT_NEAR(card->barFill->sizeDelta.x, card->barWidth * (5 - m.at) / 5, card->barWidth / 50) << m.at;
+    EXPECT_NEAR(card->barFill->sizeDelta.x, card->barWidth * (5 - m.at) / 5, card->barWidth / 50)
+        << m.at;
   }
   g.Seconds(1);
   EXPECT_FALSE(card->root->activeInHierarchy());
@@ -104,7 +105,8 @@ TEST_F(BreakCard, TheBackKeyClosesItEarlyForNoRewardAndDoesNotQuit) {
 TEST_F(BreakCard, OnlyItsCloseLabelClosesItAndTheBoardBeneathTakesNoInput) {
   g.Seconds(0.5f);
   // A press on a palette shape picks it up, except under the card.
-  const Vector3 onScreen = g.lm().paletteCamera->WorldToScreenPoint(g.lm().levelShapesInPlay[0]->transform().position());
+  const Vector3 onScreen =
+      g.lm().paletteCamera->WorldToScreenPoint(g.lm().levelShapesInPlay[0]->transform().position());
   const Vector2 shape{onScreen.x, onScreen.y};
   auto press = [&] {
     FrameWith({InputEvent::PointerDown(shape)});

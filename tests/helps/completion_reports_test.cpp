@@ -17,8 +17,9 @@ using test::HelpsGame;
 
 int LogLines(const std::string& text) {
   const auto entries = Log::Entries();
-  return static_cast<int>(std::count_if(entries.begin(), entries.end(),
-                                        [&](const LogEntry& e) { return e.message.find(text) != std::string::npos; }));
+  return static_cast<int>(std::count_if(entries.begin(), entries.end(), [&](const LogEntry& e) {
+    return e.message.find(text) != std::string::npos;
+  }));
 }
 
 bool Complete(const SaveData& d, const std::string& id) {
@@ -50,7 +51,8 @@ TEST(CompletionReports, EachCompletionReportsItsScoreAndAchievementOnceIntoTheCl
   EXPECT_EQ(LogLines("LocalGameServices - achievement achievement-spare reported"), spare ? 1 : 0);
   EXPECT_EQ(LogLines("LocalGameServices - achievement"), spare ? 2 : 1);
   EXPECT_EQ(testing::ReadWhole((cloud.path() / "leaderboard-campaign.txt").string()), "me\t10\n");
-  const std::string unlocked = spare ? "achievement-spare\nachievement-level10\n" : "achievement-level10\n";
+  const std::string unlocked =
+      spare ? "achievement-spare\nachievement-level10\n" : "achievement-level10\n";
   EXPECT_EQ(testing::ReadWhole((cloud.path() / "achievements.txt").string()), unlocked);
   EXPECT_TRUE(Complete(g.save(), "LEVEL10"));
   EXPECT_TRUE(Complete(g.OnDisk(), "LEVEL10"));

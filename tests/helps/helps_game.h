@@ -14,13 +14,13 @@
 #include "flow/flow_game.h"
 #include "platform/local/local_rewarded_video.h"
 #include "platform/scene/game_object.h"
-#include "puzzle/shape.h"
 #include "puzzle/hint_tile.h"
+#include "puzzle/shape.h"
 #include "puzzle/slot.h"
+#include "ui/hud/ui_hint_number.h"
 #include "ui/panels/panel_buy_undos.h"
 #include "ui/panels/panel_notification.h"
 #include "ui/panels/panel_skip_intro.h"
-#include "ui/hud/ui_hint_number.h"
 
 namespace brevant::test {
 
@@ -32,7 +32,8 @@ class HelpsGame : public FlowGame {
   // Campaign hole n, untouched and playable, with a badge on every slot.
   bool StartOn(int n) {
     if (!world || !world->StartCampaignHole(n, false)) return false;
-    for (Slot* s : lm().uiSlots) lm().hintSlotNumbers.push_back(s->gameObject().AddComponent<UIHintNumber>());
+    for (Slot* s : lm().uiSlots)
+      lm().hintSlotNumbers.push_back(s->gameObject().AddComponent<UIHintNumber>());
     return true;
   }
   SaveData& save() { return gm().saveData; }
@@ -42,7 +43,8 @@ class HelpsGame : public FlowGame {
     std::string out;
     for (size_t i = 0; i < lm().hintSlotNumbers.size(); ++i) {
       const UIHintNumber* b = lm().hintSlotNumbers[i];
-      if (b->shown) out += (out.empty() ? "" : " ") + std::to_string(i) + ":" + std::to_string(b->number);
+      if (b->shown)
+        out += (out.empty() ? "" : " ") + std::to_string(i) + ":" + std::to_string(b->number);
     }
     return out;
   }
@@ -94,11 +96,13 @@ class HelpsGame : public FlowGame {
     const Shape* kind = nullptr;
     for (Shape* k : lm().levelShapes)
       if (k->shapeType == h.shapeOrder[0]) kind = k;
-    return 1 + lm().GetSequenceList(*kind, h)[static_cast<size_t>(h.parUnfoldSequence[0])].directions.size();
+    return 1 + lm().GetSequenceList(*kind, h)[static_cast<size_t>(h.parUnfoldSequence[0])]
+                   .directions.size();
   }
   // Runs until the skip routine and whatever it started have ended.
   bool UntilSkipEnds() {
-    return RunUntil([this] { return !lm().isSkipping && !lm().isFlashingPieces && !lm().undoing; }, 60 * 60);
+    return RunUntil([this] { return !lm().isSkipping && !lm().isFlashingPieces && !lm().undoing; },
+                    60 * 60);
   }
 
  private:

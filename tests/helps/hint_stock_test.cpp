@@ -7,8 +7,8 @@
 #include "helps_game.h"
 #include "platform/log.h"
 #include "puzzle/shape.h"
-#include "ui/screens/ui_next_hole.h"
 #include "ui/hud/ui_score.h"
+#include "ui/screens/ui_next_hole.h"
 
 namespace brevant {
 namespace {
@@ -39,7 +39,8 @@ TEST(HintStock, OnHolesOneToFourThreeHintsAreFreeAndTheFourthIsRefused) {
     EXPECT_TRUE(g.save().usedHint);
     Log::Clear();
     g.lm().Hint();
-    EXPECT_TRUE(Log::Contains("Already have hints on for this level...", LogLevel::Warning)) << "hole " << c.hole;
+    EXPECT_TRUE(Log::Contains("Already have hints on for this level...", LogLevel::Warning))
+        << "hole " << c.hole;
     EXPECT_EQ(g.save().hints, c.hintsAfterThree) << "hole " << c.hole;
     EXPECT_EQ(g.save().hintCount, 3);
   }
@@ -53,7 +54,8 @@ TEST(HintStock, SpendingRunsOutIntoTheOfferWhoseBreakRefillsSix) {
   const std::string slot0 = std::to_string(h.hintSlotOrder[0]);
   g.save().hints = 2;
 
-  // Two hints spend the stock: each marks the slot of the solution's next shape and lights its tiles.
+  // Two hints spend the stock: each marks the slot of the solution's next shape and lights its
+  // tiles.
   g.lm().Hint();
   g.Seconds(1);
   EXPECT_EQ(g.save().hints, 1);
@@ -113,7 +115,8 @@ TEST(HintStock, SpendingRunsOutIntoTheOfferWhoseBreakRefillsSix) {
   std::map<int, int> expected;
   for (int i = 0; i < 3; ++i) expected[h.hintSlotOrder[static_cast<size_t>(i)]] = i + 1;
   std::string badges;
-  for (auto [slot, number] : expected) badges += (badges.empty() ? "" : " ") + std::to_string(slot) + ":" + std::to_string(number);
+  for (auto [slot, number] : expected)
+    badges += (badges.empty() ? "" : " ") + std::to_string(slot) + ":" + std::to_string(number);
   EXPECT_EQ(g.Badges(), badges);
   EXPECT_EQ(g.ShapesWithTilesShown(), 3);
   g.lm().Hint();

@@ -13,8 +13,8 @@
 #include "platform/physics/box_collider.h"
 #include "platform/ui/canvas_group.h"
 #include "puzzle/ground_piece.h"
-#include "ui/widgets/halvor_input_module.h"
 #include "ui/hud/ui_score.h"
+#include "ui/widgets/halvor_input_module.h"
 
 namespace brevant {
 namespace {
@@ -131,7 +131,9 @@ TEST(Skip, AReplayThatIsRefusedSpendsNothingAndLeavesTheHoleUntouched) {
     ASSERT_FALSE(HasFatalFailure()) << c.what;
 
     EXPECT_TRUE(Log::Contains(c.logLine, LogLevel::Error)) << c.what;
-    EXPECT_TRUE(Log::Contains("the recorded solution did not solve the hole; the skip is not spent")) << c.what;
+    EXPECT_TRUE(
+        Log::Contains("the recorded solution did not solve the hole; the skip is not spent"))
+        << c.what;
     EXPECT_EQ(g.lm().state, GameState::Playing) << c.what;
     EXPECT_FALSE(g.hole().complete) << c.what;
     EXPECT_TRUE(g.lm().levelShapesOnBoard.empty()) << c.what << ": the board is left untouched";
@@ -224,7 +226,8 @@ TEST(Skip, TheCooldownOfSixHoursIsKeptAcrossARestart) {
       ASSERT_TRUE(g.WatchBreak());
       ASSERT_TRUE(g.UntilSkipEnds());
       EXPECT_EQ(g.lm().state, GameState::Over) << c.what;
-      EXPECT_FALSE(g.save().CanSkip(std::chrono::system_clock::now())) << c.what << ": the cooldown starts again";
+      EXPECT_FALSE(g.save().CanSkip(std::chrono::system_clock::now()))
+          << c.what << ": the cooldown starts again";
     }
   }
 }

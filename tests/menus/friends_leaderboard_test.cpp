@@ -34,17 +34,21 @@ TEST(FriendsLeaderboard, ListsTheCloudFoldersFriendsNearThePlayerBestFirstWithTh
   std::ofstream(cloud / "signed-in");
   std::ofstream(cloud / "player.txt") << "me\tMe\n";
   // Ann and Dan have pictures, Bob's is damaged, Cat has none; Eve is too far ahead to show.
-  std::ofstream(cloud / "friends.txt") << "ann\tAnn\tsplit.png\nbob\tBob\tcut.png\ncat\tCat\ndan\tDan\tgreen.jpg\n"
-                                          "eve\tEve\tsplit.png\n";
-  std::ofstream(cloud / "leaderboard-campaign.txt") << "ann\t9\nbob\t5\ncat\t11\ndan\t8\neve\t40\nme\t3\n";
+  std::ofstream(cloud / "friends.txt")
+      << "ann\tAnn\tsplit.png\nbob\tBob\tcut.png\ncat\tCat\ndan\tDan\tgreen.jpg\n"
+         "eve\tEve\tsplit.png\n";
+  std::ofstream(cloud / "leaderboard-campaign.txt")
+      << "ann\t9\nbob\t5\ncat\t11\ndan\t8\neve\t40\nme\t3\n";
   w.Open();
   w.Start(8);
   ASSERT_TRUE(w.driver->RunUntil([&] { return w.world->gm().friendsScores.size() == 5; }, 120));
-  EXPECT_TRUE(Log::Contains("the picture cut.png of bob is skipped: does not decode", LogLevel::Warning));
+  EXPECT_TRUE(
+      Log::Contains("the picture cut.png of bob is skipped: does not decode", LogLevel::Warning));
 
   Panel_Leaderboard& board = *Panel_Leaderboard::inst;
   board.Open();
-  w.driver->AdvanceSeconds(1.5);  // a row every tenth of a second, each sliding in for half a second
+  w.driver->AdvanceSeconds(
+      1.5);  // a row every tenth of a second, each sliding in for half a second
   ASSERT_TRUE(board.root->activeSelf());
   const std::vector<UILeaderboardScore*> rows = Shown(board);
   struct Expected {
@@ -53,9 +57,11 @@ TEST(FriendsLeaderboard, ListsTheCloudFoldersFriendsNearThePlayerBestFirstWithTh
     bool own, picture;
   };
   // Best first; the player's own row stands at the hole being played, not at the board's 3.
-  const std::vector<Expected> expected = {
-      {"Cat", 11, false, false}, {"Ann", 9, false, true}, {"Me", 8, true, false},
-      {"Dan", 8, false, true},   {"Bob", 5, false, false}};
+  const std::vector<Expected> expected = {{"Cat", 11, false, false},
+                                          {"Ann", 9, false, true},
+                                          {"Me", 8, true, false},
+                                          {"Dan", 8, false, true},
+                                          {"Bob", 5, false, false}};
   ASSERT_EQ(rows.size(), expected.size());
   // Dan and the player share a score: either may come first.
   const bool meFirst = rows[2]->name->text == "Me";
@@ -73,7 +79,8 @@ TEST(FriendsLeaderboard, ListsTheCloudFoldersFriendsNearThePlayerBestFirstWithTh
     EXPECT_NEAR(rows[i]->canvas->alpha, 1, 1e-4f);
   }
   const size_t own = meFirst ? 2 : 3;
-  EXPECT_EQ(rows[own]->back->color, ColorPalette::Current().colUIBack_NextHole.WithAlpha(0.85f)) << "the own row is marked";
+  EXPECT_EQ(rows[own]->back->color, ColorPalette::Current().colUIBack_NextHole.WithAlpha(0.85f))
+      << "the own row is marked";
   EXPECT_NE(rows[own == 2 ? 3 : 2]->back->color, rows[own]->back->color);
   ASSERT_TRUE(rows[1]->avatar->texture);
   EXPECT_EQ(rows[1]->avatar->texture->width, 64);  // Ann's picture itself
@@ -96,17 +103,22 @@ TEST(FriendsLeaderboard, KeepsSevenFriendsWithinThreeHolesAndThePlayerBestFirst)
     std::vector<int> shown;  // scores of the rows, top down; the player's row among them
   };
   const std::vector<Case> cases = {
-      {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 6, {9, 8, 7, 6, 6, 5, 4, 3}},  // the seven in reach, and the player
-      {{5, 5, 6, 6, 7, 7, 8, 8, 9, 9}, 7, {8, 7, 7, 7, 6, 6, 5, 5}},  // ten in reach: the first seven
-      {{2, 20, 21}, 20, {21, 20, 20}},                                 // a friend four holes behind is out
-      {{30, 40}, 10, {}},                                              // nobody near: nothing, not even the player
+      {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+       6,
+       {9, 8, 7, 6, 6, 5, 4, 3}},  // the seven in reach, and the player
+      {{5, 5, 6, 6, 7, 7, 8, 8, 9, 9},
+       7,
+       {8, 7, 7, 7, 6, 6, 5, 5}},       // ten in reach: the first seven
+      {{2, 20, 21}, 20, {21, 20, 20}},  // a friend four holes behind is out
+      {{30, 40}, 10, {}},               // nobody near: nothing, not even the player
       {{1000001, 1000002}, 1000000, {1000002, 1000001, 1000000}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hole);
     std::vector<LeaderboardFriendScore> friends;
     for (int s : c.friends) friends.push_back(Friend("f" + std::to_string(s), s));
-    const std::vector<LeaderboardFriendScore> rows = Panel_Leaderboard::RowsToShow(friends, &me, c.hole);
+    const std::vector<LeaderboardFriendScore> rows =
+        Panel_Leaderboard::RowsToShow(friends, &me, c.hole);
     std::vector<int> scores;
     int owns = 0;
     for (const LeaderboardFriendScore& r : rows) {

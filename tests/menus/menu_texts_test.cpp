@@ -19,10 +19,13 @@ TEST(MenuTexts, EveryTextOfEveryMenuInEveryLanguageFitsItsBoxWithNoMissingGlyphs
   Panel_Settings& s = w.settings();
   Panel_Themes& t = w.themes();
   // Every page and card open at once, so every label is laid out.
-  for (GameObject* o : {s.root, t.root, Panel_Leaderboard::inst->root, s.googlePlay_options}) o->SetActive(true);
-  for (SlideUI* page : {s.languagePage, s.creditsPage, s.resetPage}) page->gameObject().SetActive(true);
+  for (GameObject* o : {s.root, t.root, Panel_Leaderboard::inst->root, s.googlePlay_options})
+    o->SetActive(true);
+  for (SlideUI* page : {s.languagePage, s.creditsPage, s.resetPage})
+    page->gameObject().SetActive(true);
   GameObject& canvas = w.Object("MenuCanvas");
-  const std::vector<std::string> languages = {"EN", "FR", "DE", "IT", "ES", "PT", "ZH_TW", "ZH_CN", "JA", "KO", "RU", "AR"};
+  const std::vector<std::string> languages = {"EN",    "FR",    "DE", "IT", "ES", "PT",
+                                              "ZH_TW", "ZH_CN", "JA", "KO", "RU", "AR"};
   for (const std::string& language : languages) {
     SCOPED_TRACE(language);
     w.lm().SwitchLanguage(*LanguageFromName(language));
@@ -30,7 +33,8 @@ TEST(MenuTexts, EveryTextOfEveryMenuInEveryLanguageFitsItsBoxWithNoMissingGlyphs
     // The texts the menus fill themselves, in both of their states.
     for (bool flip : {false, true}) {
       w.save().opt_converveBattery = flip;
-      w.save().notification_asked = w.save().notification_accepted = w.save().opt_notifications = flip;
+      w.save().notification_asked = w.save().notification_accepted = w.save().opt_notifications =
+          flip;
       w.save().musicVol = flip ? 0 : 1;
       s.RefreshTexts();
       t.SetColours();
@@ -38,8 +42,9 @@ TEST(MenuTexts, EveryTextOfEveryMenuInEveryLanguageFitsItsBoxWithNoMissingGlyphs
       for (const Text* text : canvas.GetComponentsInChildren<Text>()) {
         if (text->text.empty() || !text->gameObject().activeInHierarchy()) continue;
         ++texts;
-        const ShapedText shaped = ShapeText(text->text, StyleOf(*text, static_cast<float>(text->fontSize)),
-                                            text->gameObject().GetComponent<RectTransform>()->CanvasRect());
+        const ShapedText shaped =
+            ShapeText(text->text, StyleOf(*text, static_cast<float>(text->fontSize)),
+                      text->gameObject().GetComponent<RectTransform>()->CanvasRect());
         const std::string what = text->gameObject().name + ": " + text->text;
         EXPECT_FALSE(shaped.overflows) << what;
         EXPECT_FALSE(shaped.missingGlyphs) << what;

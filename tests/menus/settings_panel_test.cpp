@@ -7,16 +7,16 @@
 
 #include "menus_world.h"
 #include "persistence/local_save_file.h"
-#include "platform/local/local_native_bridge.h"
 #include "platform/audio/audio_system.h"
+#include "platform/local/local_native_bridge.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/slider.h"
 #include "presentation/music_manager.h"
-#include "ui/text/localization_label.h"
-#include "ui/widgets/slide_ui.h"
-#include "ui/text/text_format.h"
 #include "ui/screens/ui_next_hole.h"
+#include "ui/text/localization_label.h"
+#include "ui/text/text_format.h"
+#include "ui/widgets/slide_ui.h"
 
 namespace brevant {
 namespace {
@@ -59,12 +59,14 @@ TEST(SettingsPanel, VolumesSetByKeyAndPointerReachTheMixerAndTheSaveAndSurviveAR
   EXPECT_NEAR(MixerDecibels(w, "volMusic"), -17.6f, 1e-3f);
 
   // A click a quarter of the way along the effects track sets a quarter.
-  const Rect track = w.Object("EffectsSliderHandleArea").GetComponent<RectTransform>()->ScreenRect();
+  const Rect track =
+      w.Object("EffectsSliderHandleArea").GetComponent<RectTransform>()->ScreenRect();
   const Vector2 quarter{track.x + track.width / 4, track.y + track.height / 2};
   w.input.Press(quarter).NextFrame().Release(quarter).NextFrame();
   w.Play();
   EXPECT_NEAR(w.save().sfxVol, 0.25f, 0.01f);
-  EXPECT_EQ(w.settings().sfxText->text, "Sound effects " + std::to_string(std::lround(w.save().sfxVol * 100)) + "%");
+  EXPECT_EQ(w.settings().sfxText->text,
+            "Sound effects " + std::to_string(std::lround(w.save().sfxVol * 100)) + "%");
   const float effects = w.save().sfxVol;
   // The pointer left the effects slider selected; all the way left is off, said in words.
   EXPECT_EQ(w.settings().CurrentKey(), w.settings().sfxKey);
@@ -79,7 +81,8 @@ TEST(SettingsPanel, VolumesSetByKeyAndPointerReachTheMixerAndTheSaveAndSurviveAR
   // Closing plays its sound at the effects volume just set.
   w.Key(KeyCode::Escape);
   EXPECT_FALSE(w.settings().settingsOpen);
-  EXPECT_EQ(UIContainer::currentContainer(), &w.hud()) << "back to the HUD's buttons it was opened from";
+  EXPECT_EQ(UIContainer::currentContainer(), &w.hud())
+      << "back to the HUD's buttons it was opened from";
   EXPECT_NEAR(LastEffectVolume(w, SFXType::UI_SETTINGS_CLOSE), 0.2f, 1e-5f);
   EXPECT_FALSE(Application::QuitRequested()) << "the back press that closed the menu does not quit";
 
@@ -103,7 +106,8 @@ TEST(SettingsPanel, ALanguageChosenOnItsPageRelabelsEveryOpenTextAndIsKeptAfterA
   w.Click("LanguageJA");
   EXPECT_EQ(LocalizationStore::Instance().current(), "JA");
   EXPECT_EQ(SlideUI::current, w.settings().mainSettings) << "the choice goes back to the main page";
-  const auto ja = *LocalizationStore::Instance().Table("JA");  // a copy: a restart reads the tables afresh
+  const auto ja =
+      *LocalizationStore::Instance().Table("JA");  // a copy: a restart reads the tables afresh
   // Every table text on the open menu, and the texts the menu fills itself.
   int relabelled = 0;
   for (LocalizationLabel* l : w.settings().root->GetComponentsInChildren<LocalizationLabel>()) {
@@ -135,7 +139,8 @@ TEST(SettingsPanel, RemindersAndBatterySavingFlipTheirSavedFieldsAndHeadings) {
   w.Click("SettingsButton");
   EXPECT_EQ(w.settings().reminderHeadingLabel->text, "Reminders off");
   w.Click("RemindersRow");
-  EXPECT_TRUE(w.save().notification_asked && w.save().notification_accepted && w.save().opt_notifications);
+  EXPECT_TRUE(w.save().notification_asked && w.save().notification_accepted &&
+              w.save().opt_notifications);
   EXPECT_EQ(w.settings().reminderHeadingLabel->text, "Reminders on");
   EXPECT_EQ(cancels, 0);
   w.Click("RemindersRow");
@@ -198,20 +203,24 @@ TEST(SettingsPanel, SignOutAndInAgainTheServicesScreensAndTheLinksThroughTheBrid
 }
 
 TEST(SettingsPanel, TheModeButtonShowsOnlyWithASwitchBehindItAndStepsAsideWhileTheMenuIsOpen) {
-  auto shown = [&](UIKey* key, CanvasGroup* g) { return !key->disabled && g->blocksRaycasts && g->alpha > 0.99f; };
+  auto shown = [&](UIKey* key, CanvasGroup* g) {
+    return !key->disabled && g->blocksRaycasts && g->alpha > 0.99f;
+  };
   {
     MenusWorld early;
     early.Start(5);
     early.settings().ShowSettingsButton(true);
     early.driver->AdvanceSeconds(0.6);
-    EXPECT_FALSE(shown(early.settings().button_Daily, early.settings().canvas_Daily)) << "no daily before hole 7";
+    EXPECT_FALSE(shown(early.settings().button_Daily, early.settings().canvas_Daily))
+        << "no daily before hole 7";
   }
   MenusWorld w;
   w.Start(8);
   Panel_Settings& s = w.settings();
   s.ShowSettingsButton(true);
   w.driver->AdvanceSeconds(0.6);
-  EXPECT_TRUE(shown(s.button_Daily, s.canvas_Daily)) << "past hole 6, with the game's own switch behind it";
+  EXPECT_TRUE(shown(s.button_Daily, s.canvas_Daily))
+      << "past hole 6, with the game's own switch behind it";
   s.switchToDaily = s.switchToCampaign = nullptr;
   s.ShowSettingsButton(true);
   w.driver->AdvanceSeconds(0.6);
@@ -221,7 +230,8 @@ TEST(SettingsPanel, TheModeButtonShowsOnlyWithASwitchBehindItAndStepsAsideWhileT
   s.ShowSettingsButton(true);
   w.driver->AdvanceSeconds(0.6);
   ASSERT_TRUE(shown(s.button_Daily, s.canvas_Daily));
-  EXPECT_FALSE(shown(s.button_Campaign, s.canvas_Campaign)) << "in the campaign only the daily is offered";
+  EXPECT_FALSE(shown(s.button_Campaign, s.canvas_Campaign))
+      << "in the campaign only the daily is offered";
   w.Click("SettingsButton");
   EXPECT_FALSE(shown(s.button_Daily, s.canvas_Daily));
   w.Key(KeyCode::Escape);

@@ -80,9 +80,12 @@ TEST(ThemePicker, OnlyUnlockedThemesCanBeChosenAndTheChoiceRecoloursTheSceneAndI
   const Palette& now = palette.palettes[static_cast<size_t>(chosen)];
   EXPECT_EQ(w.lm().possibleMoveColor, now.colPlacement) << "the scene takes the theme's colours";
   EXPECT_EQ(w.themes().currentPaletteSwatch->color, now.colSwatch);
-  // The menus follow too: a settings row and the bottom row's gear take the new theme's back colour.
-  EXPECT_EQ(w.Object("CreditsRow").GetComponent<Image>()->color, now.colUIBack_Corners.WithAlpha(0.92f));
-  EXPECT_EQ(w.Object("SettingsButton").GetComponent<Image>()->color, now.colUIBack_Corners.WithAlpha(0.92f));
+  // The menus follow too: a settings row and the bottom row's gear take the new theme's back
+  // colour.
+  EXPECT_EQ(w.Object("CreditsRow").GetComponent<Image>()->color,
+            now.colUIBack_Corners.WithAlpha(0.92f));
+  EXPECT_EQ(w.Object("SettingsButton").GetComponent<Image>()->color,
+            now.colUIBack_Corners.WithAlpha(0.92f));
   EXPECT_NE(now.colUIBack_Corners, palette.palettes[static_cast<size_t>(before)].colUIBack_Corners);
   const std::string events = ReadAll(w.data.path() / "analytics.jsonl");
   EXPECT_NE(events.find("\"Switched_Theme\""), std::string::npos) << events;
@@ -105,7 +108,8 @@ TEST(ThemePicker, TheBackKeyClosesThePickerOneStepBackToTheHudWithoutQuitting) {
   w.driver->AdvanceSeconds(0.5);
   ASSERT_TRUE(w.themes().themesOpen);
   EXPECT_EQ(UIContainer::containerStack().size(), 2u);
-  EXPECT_FALSE(w.settings().settingButtonnCanvasGroup->interactable) << "the gear steps aside while it is open";
+  EXPECT_FALSE(w.settings().settingButtonnCanvasGroup->interactable)
+      << "the gear steps aside while it is open";
   w.Key(KeyCode::Escape);
   w.driver->AdvanceSeconds(0.6);
   EXPECT_FALSE(w.themes().themesOpen);
@@ -125,9 +129,11 @@ TEST(ThemePicker, UnlockListsShorterThanTheButtonsOrThemesLeaveTheRestLocked) {
     int themes;      // themes left loaded
     int open;        // buttons that may be chosen at hole 12
   };
-  for (const Case c : {Case{2, 10, 2}, Case{1, 10, 1}, Case{0, 10, 1}, Case{10, 1, 1}, Case{10, 2, 2}}) {
+  for (const Case c :
+       {Case{2, 10, 2}, Case{1, 10, 1}, Case{0, 10, 1}, Case{10, 1, 1}, Case{10, 2, 2}}) {
     SCOPED_TRACE(std::to_string(c.unlocks) + " unlocks, " + std::to_string(c.themes) + " themes");
-    palette.themeHoleUnlocks.assign(unlocks.begin(), unlocks.begin() + static_cast<std::ptrdiff_t>(c.unlocks));
+    palette.themeHoleUnlocks.assign(unlocks.begin(),
+                                    unlocks.begin() + static_cast<std::ptrdiff_t>(c.unlocks));
     palette.palettes.assign(themes.begin(), themes.begin() + c.themes);
     w.themes().SetColours();
     int open = 0;

@@ -16,7 +16,8 @@ namespace brevant {
 namespace {
 
 test::CommandResult Cli(const std::string& args, bool withStderr = false) {
-  return test::RunCommand(std::string("'") + BREVANT_CLI_PATH + "' save " + args + (withStderr ? " 2>&1" : " 2>/dev/null"));
+  return test::RunCommand(std::string("'") + BREVANT_CLI_PATH + "' save " + args +
+                          (withStderr ? " 2>&1" : " 2>/dev/null"));
 }
 
 std::string Q(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
@@ -49,10 +50,13 @@ TEST(CliSave, CheckSaysWhatLoadingWouldDo) {
     std::string json;
     const char* firstLines;
   } cases[] = {
-      {"current", R"({"version": 19, "holeReset": 2, "hole": 8})", "read: version 19, hole 8\nhole reset: no\n"},
-      {"needs reset", R"({"version": 19, "holeReset": 1, "hole": 8})", "read: version 19, hole 8\nhole reset: yes\n"},
+      {"current", R"({"version": 19, "holeReset": 2, "hole": 8})",
+       "read: version 19, hole 8\nhole reset: no\n"},
+      {"needs reset", R"({"version": 19, "holeReset": 1, "hole": 8})",
+       "read: version 19, hole 8\nhole reset: yes\n"},
       {"old", R"({"version": 18, "hole": 8})",
-       "stomped as old: the record is version 18 or lower; loading starts a new record\nhole reset: yes\n"},
+       "stomped as old: the record is version 18 or lower; loading starts a new record\nhole "
+       "reset: yes\n"},
   };
   for (const auto& c : cases) {
     std::ofstream(folder / "in.json") << c.json;
@@ -94,7 +98,8 @@ TEST(CliSave, BadFilesGiveOneLineWithTheirReasonAndExitOne) {
     for (const char* command : c.commands) {
       const test::CommandResult r = Cli(std::string(command) + " " + Q(folder / c.file), true);
       EXPECT_EQ(r.status, 1) << command << " " << c.file;
-      EXPECT_NE(r.output.find(c.says), std::string::npos) << command << " " << c.file << ": " << r.output;
+      EXPECT_NE(r.output.find(c.says), std::string::npos)
+          << command << " " << c.file << ": " << r.output;
       EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
     }
   }
@@ -110,11 +115,14 @@ TEST(CliSave, AnEntryShorterThanItClaimsGetsTheLoadersVerdict) {
   d.hole = 8;
   const std::string text = WriteSaveJson(d);
   // The stated size is 100 bytes more than the text; the text and its CRC-32 are whole.
-  const Bytes shortEntry = test::ClaimSize(CompressString(text), static_cast<std::uint32_t>(text.size() + 100));
+  const Bytes shortEntry =
+      test::ClaimSize(CompressString(text), static_cast<std::uint32_t>(text.size() + 100));
   ASSERT_TRUE(WriteFileAtomically(folder / "a.sav", shortEntry));
   const test::CommandResult check = Cli("check " + Q(folder / "a.sav"));
   EXPECT_EQ(check.status, 0);
-  EXPECT_EQ(check.output.rfind("read: version 19, hole 8 (the archive's entry is shorter than it claims", 0), 0u)
+  EXPECT_EQ(check.output.rfind(
+                "read: version 19, hole 8 (the archive's entry is shorter than it claims", 0),
+            0u)
       << check.output;
   EXPECT_EQ(Cli("decode " + Q(folder / "a.sav")).output, text);
   ASSERT_TRUE(WriteFileAtomically(SaveFilePath(folder.path(), kSaveFileName), shortEntry));
@@ -134,7 +142,8 @@ TEST(CliSave, WritesOnlyAPlainFileOrANewName) {
   for (const char* name : {"link", "pipe", "folder", "/dev/null"}) {
     const std::filesystem::path at = name[0] == '/' ? std::filesystem::path(name) : folder / name;
     const auto kind = std::filesystem::symlink_status(at).type();
-    for (const std::string& args : {"new " + Q(at), "encode " + Q(folder / "in.json") + " " + Q(at)}) {
+    for (const std::string& args :
+         {"new " + Q(at), "encode " + Q(folder / "in.json") + " " + Q(at)}) {
       const test::CommandResult r = Cli(args, true);
       EXPECT_EQ(r.status, 1) << args;
       EXPECT_NE(r.output.find("refusing to replace it"), std::string::npos) << r.output;

@@ -66,9 +66,14 @@ SaveData RealRecord() {
     d.campaignMoves.push_back(m.Serialise());
   }
   for (int h = 10; h < 15; ++h) {
-    HoleSaveView view{.hole = h, .isDaily = false, .complete = h < 12, .holeBonusesAwarded = h == 10,
-                      .hasNoBonusTiles = true, .shrinkPositions = {}};
-    for (int p = 0; p < 12; ++p) view.shrinkPositions.push_back({static_cast<float>(p), static_cast<float>(-p)});
+    HoleSaveView view{.hole = h,
+                      .isDaily = false,
+                      .complete = h < 12,
+                      .holeBonusesAwarded = h == 10,
+                      .hasNoBonusTiles = true,
+                      .shrinkPositions = {}};
+    for (int p = 0; p < 12; ++p)
+      view.shrinkPositions.push_back({static_cast<float>(p), static_cast<float>(-p)});
     d.campaignHoleData.emplace_back(&view);
     d.holesComplete[h] = view.complete;
     d.bonusesAwarded[h] = view.holeBonusesAwarded;
@@ -89,9 +94,13 @@ std::vector<Fixture> Truncations() {
   std::vector<Fixture> out;
   const std::size_t step = std::max<std::size_t>(1, good.size() / 150);
   for (std::size_t n = 0; n < good.size(); n += step)
-    out.push_back({"cut to " + std::to_string(n) + " bytes", Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n)), {}});
+    out.push_back({"cut to " + std::to_string(n) + " bytes",
+                   Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n)),
+                   {}});
   for (std::size_t n = 1; n <= 22; ++n)  // every cut inside the end record
-    out.push_back({"last " + std::to_string(n) + " bytes cut", Bytes(good.begin(), good.end() - static_cast<std::ptrdiff_t>(n)), {}});
+    out.push_back({"last " + std::to_string(n) + " bytes cut",
+                   Bytes(good.begin(), good.end() - static_cast<std::ptrdiff_t>(n)),
+                   {}});
   return out;
 }
 
@@ -119,16 +128,32 @@ std::vector<Fixture> LyingHeaders() {
     int width;
   };
   const Field fields[] = {
-      {"local version", 4, 2},          {"local flags", 6, 2},          {"local method", 8, 2},
-      {"local time", 10, 4},            {"local CRC-32", 14, 4},        {"local packed size", 18, 4},
-      {"local size", 22, 4},            {"local name length", 26, 2},   {"local extra length", 28, 2},
-      {"central version", central + 6, 2}, {"central flags", central + 8, 2}, {"central method", central + 10, 2},
-      {"central CRC-32", central + 16, 4}, {"central packed size", central + 20, 4},
-      {"central size", central + 24, 4},   {"central name length", central + 28, 2},
-      {"central extra length", central + 30, 2}, {"central comment length", central + 32, 2},
-      {"central disk", central + 34, 2},   {"central offset", central + 42, 4},
-      {"end disk", end + 4, 2},         {"end entries here", end + 8, 2}, {"end entries", end + 10, 2},
-      {"end directory size", end + 12, 4}, {"end directory offset", end + 16, 4}, {"end comment length", end + 20, 2},
+      {"local version", 4, 2},
+      {"local flags", 6, 2},
+      {"local method", 8, 2},
+      {"local time", 10, 4},
+      {"local CRC-32", 14, 4},
+      {"local packed size", 18, 4},
+      {"local size", 22, 4},
+      {"local name length", 26, 2},
+      {"local extra length", 28, 2},
+      {"central version", central + 6, 2},
+      {"central flags", central + 8, 2},
+      {"central method", central + 10, 2},
+      {"central CRC-32", central + 16, 4},
+      {"central packed size", central + 20, 4},
+      {"central size", central + 24, 4},
+      {"central name length", central + 28, 2},
+      {"central extra length", central + 30, 2},
+      {"central comment length", central + 32, 2},
+      {"central disk", central + 34, 2},
+      {"central offset", central + 42, 4},
+      {"end disk", end + 4, 2},
+      {"end entries here", end + 8, 2},
+      {"end entries", end + 10, 2},
+      {"end directory size", end + 12, 4},
+      {"end directory offset", end + 16, 4},
+      {"end comment length", end + 20, 2},
   };
   const std::uint64_t values[] = {0, 1, 2, 8, 0x7F, 0xFFFF, 0x7FFFFFFF, 0xFFFFFFFF, 12345};
   std::vector<Fixture> out;
@@ -149,8 +174,16 @@ Fixture Edited(const std::string& name, const std::function<void(OJson&)>& chang
 }
 
 std::vector<Fixture> WrongTypes() {
-  const OJson replacements[] = {nullptr, true, 1, -1, 1.5, "text", OJson::array(), OJson::object(),
-                                OJson::array({1, "two"}), OJson{{"a", 1}}};
+  const OJson replacements[] = {nullptr,
+                                true,
+                                1,
+                                -1,
+                                1.5,
+                                "text",
+                                OJson::array(),
+                                OJson::object(),
+                                OJson::array({1, "two"}),
+                                OJson{{"a", 1}}};
   std::vector<Fixture> out;
   const OJson real = OJson::parse(RealText());
   for (const auto& [key, value] : real.items())
@@ -158,11 +191,17 @@ std::vector<Fixture> WrongTypes() {
       out.push_back(Edited(key + " = " + r.dump(), [&, k = key](OJson& j) { j[k] = r; }));
   // Inside the nested records.
   for (const OJson& r : replacements) {
-    out.push_back(Edited("hole record = " + r.dump(), [&](OJson& j) { j["campaignHoleData"][0] = r; }));
-    out.push_back(Edited("shrink position = " + r.dump(), [&](OJson& j) { j["campaignHoleData"][0]["shrinkPositions"][0] = r; }));
-    out.push_back(Edited("shrink x = " + r.dump(), [&](OJson& j) { j["campaignHoleData"][0]["shrinkPositions"][0]["x"] = r; }));
-    out.push_back(Edited("achievement = " + r.dump(), [&](OJson& j) { j["achievementData"][0] = r; }));
-    out.push_back(Edited("dictionary value = " + r.dump(), [&](OJson& j) { j["holesComplete"]["10"] = r; }));
+    out.push_back(
+        Edited("hole record = " + r.dump(), [&](OJson& j) { j["campaignHoleData"][0] = r; }));
+    out.push_back(Edited("shrink position = " + r.dump(),
+                         [&](OJson& j) { j["campaignHoleData"][0]["shrinkPositions"][0] = r; }));
+    out.push_back(Edited("shrink x = " + r.dump(), [&](OJson& j) {
+      j["campaignHoleData"][0]["shrinkPositions"][0]["x"] = r;
+    }));
+    out.push_back(
+        Edited("achievement = " + r.dump(), [&](OJson& j) { j["achievementData"][0] = r; }));
+    out.push_back(
+        Edited("dictionary value = " + r.dump(), [&](OJson& j) { j["holesComplete"]["10"] = r; }));
     out.push_back(Edited("the whole record = " + r.dump(), [&](OJson& j) { j = r; }));
   }
   return out;
@@ -170,9 +209,22 @@ std::vector<Fixture> WrongTypes() {
 
 std::vector<Fixture> ExtremeNumbers() {
   // As text, so that numbers no double holds reach the reader too.
-  const char* numbers[] = {"9223372036854775807", "-9223372036854775808", "18446744073709551615",
-                           "18446744073709551616", "2147483648", "-2147483649", "1e39", "-1e39", "1e308",
-                           "1e400", "-1e400", "1e-400", "4.9e-324", "0.5", "-0.0", "3.5e38"};
+  const char* numbers[] = {"9223372036854775807",
+                           "-9223372036854775808",
+                           "18446744073709551615",
+                           "18446744073709551616",
+                           "2147483648",
+                           "-2147483649",
+                           "1e39",
+                           "-1e39",
+                           "1e308",
+                           "1e400",
+                           "-1e400",
+                           "1e-400",
+                           "4.9e-324",
+                           "0.5",
+                           "-0.0",
+                           "3.5e38"};
   const std::string text = RealText();
   std::vector<Fixture> out;
   const OJson real = OJson::parse(text);
@@ -191,7 +243,8 @@ std::vector<Fixture> ExtremeNumbers() {
   const std::pair<const char*, std::function<void(OJson&)>> places[] = {
       {"a date in the list", [](OJson& j) { j["lastDailiesCompleted"][0] = "NUMBER"; }},
       {"a dictionary key", [](OJson& j) { j["holesComplete"]["NUMBER"] = true; }},
-      {"a shrink position", [](OJson& j) { j["campaignHoleData"][1]["shrinkPositions"][0]["y"] = "NUMBER"; }},
+      {"a shrink position",
+       [](OJson& j) { j["campaignHoleData"][1]["shrinkPositions"][0]["y"] = "NUMBER"; }},
       {"a hole record's number", [](OJson& j) { j["dailyHoleData"]["hole"] = "NUMBER"; }},
   };
   for (const auto& [where, put] : places) {
@@ -211,21 +264,35 @@ std::vector<Fixture> ExtremeNumbers() {
 
 std::vector<Fixture> MoveLists() {
   const char* moves[] = {
-      "", "{", "null", "[]", "\"text\"", "{\"_shapeIndex\": \"zero\"}", "{\"_shapeIndex\": 99999999999}",
-      "{\"_pivot\": {\"x\": 1e39}}", "{\"_pivot\": {\"x\": 3e38, \"y\": 0.5, \"z\": 0}}",
-      "{\"_pivot\": {\"x\": 0.3, \"y\": 0.5, \"z\": 0}}", "{\"serialisedDirection\": -2147483648}",
-      "{\"_rot\": [1, 2, 3]}", "{\"_pivot\": [[[[[[[[[[[[[[[[[[[[0]]]]]]]]]]]]]]]]]]]}",
+      "",
+      "{",
+      "null",
+      "[]",
+      "\"text\"",
+      "{\"_shapeIndex\": \"zero\"}",
+      "{\"_shapeIndex\": 99999999999}",
+      "{\"_pivot\": {\"x\": 1e39}}",
+      "{\"_pivot\": {\"x\": 3e38, \"y\": 0.5, \"z\": 0}}",
+      "{\"_pivot\": {\"x\": 0.3, \"y\": 0.5, \"z\": 0}}",
+      "{\"serialisedDirection\": -2147483648}",
+      "{\"_rot\": [1, 2, 3]}",
+      "{\"_pivot\": [[[[[[[[[[[[[[[[[[[[0]]]]]]]]]]]]]]]]]]]}",
   };
   std::vector<Fixture> out;
   for (const char* m : moves) {
-    out.push_back(Edited(std::string("campaign move ") + m, [m](OJson& j) { j["campaignMoves"][3] = m; }));
-    out.push_back(Edited(std::string("daily move ") + m, [m](OJson& j) { j["dailyMoves"] = OJson::array({m}); }));
+    out.push_back(
+        Edited(std::string("campaign move ") + m, [m](OJson& j) { j["campaignMoves"][3] = m; }));
+    out.push_back(Edited(std::string("daily move ") + m,
+                         [m](OJson& j) { j["dailyMoves"] = OJson::array({m}); }));
   }
   out.push_back(Edited("10,000 campaign moves", [](OJson& j) {
     for (int i = 0; i < 10'000; ++i) j["campaignMoves"].push_back(j["campaignMoves"][0]);
   }));
-  out.push_back(Edited("a move of a million characters", [](OJson& j) { j["campaignMoves"][0] = std::string(1'000'000, 'x'); }));
-  out.push_back(Edited("moves that are numbers", [](OJson& j) { j["campaignMoves"] = OJson::array({1, 2, 3}); }));
+  out.push_back(Edited("a move of a million characters",
+                       [](OJson& j) { j["campaignMoves"][0] = std::string(1'000'000, 'x'); }));
+  out.push_back(Edited("moves that are numbers", [](OJson& j) {
+    j["campaignMoves"] = OJson::array({1, 2, 3});
+  }));
   return out;
 }
 
@@ -245,24 +312,36 @@ std::vector<Fixture> Bombs() {
   for (int k = 0; k < 100'000; ++k) keys += (k ? ",\"" : "\"") + std::to_string(k) + "\":true";
   out.push_back({"100,000 dictionary keys", Archive(keys + "}}"), {}});
   std::string manyKeys = "{\"version\": 19, \"bonusesAwarded\": {";
-  for (int k = 0; k < 240'000; ++k) manyKeys += (k ? ",\"" : "\"") + std::to_string(k * 9) + "\":false";
+  for (int k = 0; k < 240'000; ++k)
+    manyKeys += (k ? ",\"" : "\"") + std::to_string(k * 9) + "\":false";
   out.push_back({"240,000 dictionary keys", Archive(manyKeys + "}}"), {}});
   std::string objects = "{\"achievementData\": [";
-  for (int k = 0; k < 120'000; ++k) objects += (k ? ",{" : "{") + std::string("\"id\":\"A\",\"complete\":true}");
+  for (int k = 0; k < 120'000; ++k)
+    objects += (k ? ",{" : "{") + std::string("\"id\":\"A\",\"complete\":true}");
   out.push_back({"120,000 achievements", Archive(objects + "]}"), {}});
-  std::string deepUnknown = "{\"version\": 19, \"x\": " + std::string(15, '[') + std::string(15, ']') + "}";
+  std::string deepUnknown =
+      "{\"version\": 19, \"x\": " + std::string(15, '[') + std::string(15, ']') + "}";
   out.push_back({"an unknown key nested 16 deep", Archive(deepUnknown), {}});
   return out;
 }
 
 std::vector<Fixture> SpecialFiles() {
   std::vector<Fixture> out;
-  out.push_back({"a folder", {}, [](const auto& save) { std::filesystem::create_directory(save); }});
+  out.push_back(
+      {"a folder", {}, [](const auto& save) { std::filesystem::create_directory(save); }});
   out.push_back({"a pipe", {}, [](const auto& save) { ::mkfifo(save.c_str(), 0644); }});
-  out.push_back({"a link to /dev/zero", {}, [](const auto& save) { std::filesystem::create_symlink("/dev/zero", save); }});
-  out.push_back({"a link to /dev/urandom", {}, [](const auto& save) { std::filesystem::create_symlink("/dev/urandom", save); }});
-  out.push_back({"a dangling link", {}, [](const auto& save) { std::filesystem::create_symlink(save.string() + ".gone", save); }});
-  out.push_back({"a link to itself", {}, [](const auto& save) { std::filesystem::create_symlink(save, save); }});
+  out.push_back({"a link to /dev/zero", {}, [](const auto& save) {
+                   std::filesystem::create_symlink("/dev/zero", save);
+                 }});
+  out.push_back({"a link to /dev/urandom", {}, [](const auto& save) {
+                   std::filesystem::create_symlink("/dev/urandom", save);
+                 }});
+  out.push_back({"a dangling link", {}, [](const auto& save) {
+                   std::filesystem::create_symlink(save.string() + ".gone", save);
+                 }});
+  out.push_back({"a link to itself", {}, [](const auto& save) {
+                   std::filesystem::create_symlink(save, save);
+                 }});
   out.push_back({"a file one byte past the bound", {}, [](const auto& save) {
                    std::ofstream f(save, std::ios::binary);
                    f.seekp(static_cast<std::streamoff>(kMaxSaveFileBytes));
@@ -291,7 +370,8 @@ struct Tally {
   double mostCpuSeconds = 0;
 };
 
-// Where the corpus's data folders go: memory, when the system has it, as flushes cost nothing there.
+// Where the corpus's data folders go: memory, when the system has it, as flushes cost nothing
+// there.
 std::filesystem::path CorpusParent() {
   std::error_code ec;
   return std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
@@ -302,7 +382,8 @@ std::filesystem::path CorpusParent() {
 // The record the loader makes of the undamaged file.
 std::string LoadedRealRecord() {
   test::TempFolder folder(CorpusParent());
-  if (!WriteFileAtomically(SaveFilePath(folder.path(), kSaveFileName), Archive(RealText()))) return {};
+  if (!WriteFileAtomically(SaveFilePath(folder.path(), kSaveFileName), Archive(RealText())))
+    return {};
   GM gm({folder.path(), nullptr, {}});
   gm.LoadGame();
   return WriteSaveJson(gm.saveData);
@@ -324,9 +405,11 @@ Tally LoadEach(const std::vector<Fixture>& corpus, Damage damage = Damage::Conte
     test::TempFolder folder(CorpusParent());
     const std::filesystem::path save = SaveFilePath(folder.path(), kSaveFileName);
     if (f.make) f.make(save);
-    else std::ofstream(save, std::ios::binary)
-        .write(reinterpret_cast<const char*>(f.bytes.data()), static_cast<std::streamsize>(f.bytes.size()));
-    struct stat before{};
+    else
+      std::ofstream(save, std::ios::binary)
+          .write(reinterpret_cast<const char*>(f.bytes.data()),
+                 static_cast<std::streamsize>(f.bytes.size()));
+    struct stat before {};
     const bool existed = ::lstat(save.c_str(), &before) == 0;
     {
       test::HeapMeter::Restart();
@@ -342,18 +425,20 @@ Tally LoadEach(const std::vector<Fixture>& corpus, Damage damage = Damage::Conte
       tally.mostCpuSeconds = std::max(tally.mostCpuSeconds, took);
       const Outcome outcome{gm.LastLoadVerdict(), gm.SavingRefused().has_value()};
       if (damage == Damage::Bytes && outcome.verdict == LocalReadVerdict::Read) {
-        EXPECT_EQ(WriteSaveJson(gm.saveData), whole) << "a damaged archive loaded as another record";
+        EXPECT_EQ(WriteSaveJson(gm.saveData), whole)
+            << "a damaged archive loaded as another record";
       }
-      ++tally.outcomes[outcome.savingRefused ? "refused, not saved over"
-              : outcome.verdict == LocalReadVerdict::Read ? "loaded"
-              : outcome.verdict == LocalReadVerdict::StompedOld ? "stomped as old"
-              : existed ? "refused, kept aside" : "no file"];
+      ++tally.outcomes[outcome.savingRefused                             ? "refused, not saved over"
+                       : outcome.verdict == LocalReadVerdict::Read       ? "loaded"
+                       : outcome.verdict == LocalReadVerdict::StompedOld ? "stomped as old"
+                       : existed                                         ? "refused, kept aside"
+                                                                         : "no file"];
       gm.saveData.hole = 21;
       gm.SaveGame(true, false);
       gm.WaitForSaves();
       if (outcome.savingRefused) {
         // Whatever was there is still there, just as it was.
-        struct stat after{};
+        struct stat after {};
         EXPECT_EQ(::lstat(save.c_str(), &after), 0);
         EXPECT_EQ(after.st_mode, before.st_mode);
         EXPECT_EQ(after.st_ino, before.st_ino);
@@ -377,10 +462,10 @@ void Summarise(const char* family, const std::vector<Fixture>& corpus, const Tal
               static_cast<double>(tally.mostHeapBytes) / (1024 * 1024), tally.mostCpuSeconds);
 }
 
-#define CORPUS_TEST(Family, damage)                                 \
-  TEST(DamagedSaveCorpus, Family) {                                 \
-    const std::vector<Fixture> corpus = Family();                   \
-    Summarise(#Family, corpus, LoadEach(corpus, damage));           \
+#define CORPUS_TEST(Family, damage)                       \
+  TEST(DamagedSaveCorpus, Family) {                       \
+    const std::vector<Fixture> corpus = Family();         \
+    Summarise(#Family, corpus, LoadEach(corpus, damage)); \
   }
 
 CORPUS_TEST(Truncations, Damage::Bytes)

@@ -41,10 +41,12 @@ struct GameRun {
   HeadlessDriver driver{scene, kFrame};
 
   // The game manager reads `now` when given; otherwise noon of 1 June 2024.
-  GameRun(const std::filesystem::path& data, Preferences& prefs, GameServices* services, NativeBridge* bridge,
-      AnalyticsService* analytics, const SystemTime* now = nullptr) {
+  GameRun(const std::filesystem::path& data, Preferences& prefs, GameServices* services,
+          NativeBridge* bridge, AnalyticsService* analytics, const SystemTime* now = nullptr) {
     GmOptions o{data, services, [now] {
-                  return now ? *now : std::chrono::sys_days{std::chrono::year{2024} / 6 / 1} + std::chrono::hours{12};
+                  return now ? *now
+                             : std::chrono::sys_days{std::chrono::year{2024} / 6 / 1} +
+                                   std::chrono::hours{12};
                 }};
     o.platform.preferences = &prefs;
     o.platform.bridge = bridge;
@@ -75,9 +77,12 @@ class GmLifecycle : public ::testing::Test {
   }
   GameRun Start() { return GameRun(data.path(), prefs, &fake, &bridge, &analytics, &now); }
   void PutLocal(const SaveData& d) {
-    ASSERT_TRUE(WriteFileAtomically(SaveFilePath(data.path(), kSaveFileName), CompressString(WriteSaveJson(d))));
+    ASSERT_TRUE(WriteFileAtomically(SaveFilePath(data.path(), kSaveFileName),
+                                    CompressString(WriteSaveJson(d))));
   }
-  void PutCloud(const SaveData& d) { fake.savedGames[kSaveFileName] = CompressString(WriteSaveJson(d)); }
+  void PutCloud(const SaveData& d) {
+    fake.savedGames[kSaveFileName] = CompressString(WriteSaveJson(d));
+  }
   std::optional<SaveData> Cloud() {
     auto it = fake.savedGames.find(kSaveFileName);
     if (it == fake.savedGames.end()) return std::nullopt;
@@ -95,13 +100,13 @@ class GmLifecycle : public ::testing::Test {
 TEST_F(GmLifecycle, SignInAtStartUpByWhatThePreferencesRemember) {
   const struct {
     const char* name;
-    bool attemptedBefore;   // "attemptedFirstTimeGooglePlay" already set
-    int signedInBefore;     // "signedIntoGooglePlay" before; -1 for missing
-    bool serviceSignedIn;   // the service kept the sign-in from last time
+    bool attemptedBefore;  // "attemptedFirstTimeGooglePlay" already set
+    int signedInBefore;    // "signedIntoGooglePlay" before; -1 for missing
+    bool serviceSignedIn;  // the service kept the sign-in from last time
     bool signInSucceeds;
-    int signIns;            // sign-ins started
+    int signIns;  // sign-ins started
     int signedInAfter;
-    bool cloudMerged;       // the cloud record (hole 12) is in use after loading
+    bool cloudMerged;  // the cloud record (hole 12) is in use after loading
   } cases[] = {
       {"first run, sign-in refused", false, -1, false, false, 1, 0, false},
       {"first run, sign-in accepted", false, -1, false, true, 1, 1, true},
@@ -163,7 +168,7 @@ TEST_F(GmLifecycle, NoStartOverwritesACloudCopyItHasNotMerged) {
     const char* name;
     int localVersion, localHole, cloudHole;
     bool cloudPresent;
-    bool commits;   // a save after start-up reaches the cloud
+    bool commits;  // a save after start-up reaches the cloud
     int holeInUse;
   } cases[] = {
       {"local version 18 is dropped; cloud at 40 stays", 18, 50, 40, true, false, 0},
@@ -179,8 +184,9 @@ TEST_F(GmLifecycle, NoStartOverwritesACloudCopyItHasNotMerged) {
     FakeGameServices services;  // signed in from last time
     const Bytes cloudBytes = CompressString(WriteSaveJson(Record(19, c.cloudHole, older)));
     if (c.cloudPresent) services.savedGames[kSaveFileName] = cloudBytes;
-    ASSERT_TRUE(WriteFileAtomically(SaveFilePath(folder.path(), kSaveFileName),
-                                    CompressString(WriteSaveJson(Record(c.localVersion, c.localHole, older)))));
+    ASSERT_TRUE(WriteFileAtomically(
+        SaveFilePath(folder.path(), kSaveFileName),
+        CompressString(WriteSaveJson(Record(c.localVersion, c.localHole, older)))));
     FakeNativeBridge b;
     GameRun run(folder.path(), p, &services, &b, nullptr);
     run.SecondsToLoad();
@@ -217,7 +223,7 @@ TEST_F(GmLifecycle, ACloudAnswerAfterLoadingOpensCloudSavesOnlyWhenTheCopyIsNotA
     services.latencyFrames = 1;
     run.gm->SaveGame(true, true);
     EXPECT_EQ(services.opens, 1) << cloudHole;  // only the load's open
-    run.driver.Advance(1000);                     // the load answers
+    run.driver.Advance(1000);                   // the load answers
     ASSERT_TRUE(run.gm->googleLoaded) << cloudHole;
     run.gm->SaveGame(true, true);
     run.driver.Advance(5);
@@ -255,7 +261,8 @@ TEST_F(GmLifecycle, PauseAndResume) {
     int friendLoads, reminders;
   } steps[] = {{4, false, 0, 0}, {6, true, 1, 1}};
   for (const auto& s : steps) {
-    gm.saveData.notification_asked = gm.saveData.notification_accepted = gm.saveData.opt_notifications = s.remindersOn;
+    gm.saveData.notification_asked = gm.saveData.notification_accepted =
+        gm.saveData.opt_notifications = s.remindersOn;
     run.scene.SetPaused(true);
     now += std::chrono::minutes(s.minutes);
     run.scene.SetPaused(false);
@@ -301,8 +308,10 @@ TEST_F(GmLifecycle, SupportMailRatingAndAlertsGoThroughTheNativeBridge) {
   EXPECT_EQ(bridge.emails[0].to, "help@brevant.example");
   EXPECT_EQ(bridge.emails[0].subject, "Brevant help");
   EXPECT_EQ(bridge.emails[0].htmlBody,
-            "----------------------------------------------------------<br>Please leave this intact...<br>"
-            "Operating System:TestOS 1 App version:1.0.0 (1) Device:Test Phone<br><br>Please describe your issue "
+            "----------------------------------------------------------<br>Please leave this "
+            "intact...<br>"
+            "Operating System:TestOS 1 App version:1.0.0 (1) Device:Test Phone<br><br>Please "
+            "describe your issue "
             "below:<br>----------------------------------------------------------<br><br>");
   EXPECT_EQ(bridge.alertTheme, 5);
 
@@ -329,10 +338,8 @@ TEST_F(GmLifecycle, TheDeviceChecksFallBackToTheModelName) {
     const char* model;
     bool androidTV, fireTV;
   } cases[] = {
-      {true, "Some Phone", true, true},
-      {false, "Amazon AFTB", false, true},
-      {std::nullopt, "Google ADT-1", true, true},
-      {std::nullopt, "Sony Android TV", true, true},
+      {true, "Some Phone", true, true},           {false, "Amazon AFTB", false, true},
+      {std::nullopt, "Google ADT-1", true, true}, {std::nullopt, "Sony Android TV", true, true},
       {std::nullopt, "Some Phone", false, false},
   };
   for (const auto& c : cases) {

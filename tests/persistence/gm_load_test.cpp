@@ -31,7 +31,9 @@ class GmLoad : public ::testing::Test {
     Log::Clear();
     GM::cachedHints = -1;
   }
-  void Put(const Bytes& bytes) { ASSERT_TRUE(WriteFileAtomically(SaveFilePath(folder.path(), kSaveFileName), bytes)); }
+  void Put(const Bytes& bytes) {
+    ASSERT_TRUE(WriteFileAtomically(SaveFilePath(folder.path(), kSaveFileName), bytes));
+  }
   test::TempFolder folder;
 };
 
@@ -85,7 +87,8 @@ TEST_F(GmLoad, UnreadableFileSurvivesTheNextSave) {
   gm.SaveGame(false, false);
   gm.WaitForSaves();
   EXPECT_EQ(ReadWholeFile(folder / "SaveGame.Data.unreadable"), junk);
-  EXPECT_TRUE(ReadSaveJson(UncompressString(ReadWholeFile(folder / "SaveGame.Data").value())).record.has_value());
+  EXPECT_TRUE(ReadSaveJson(UncompressString(ReadWholeFile(folder / "SaveGame.Data").value()))
+                  .record.has_value());
 }
 
 TEST_F(GmLoad, HoleResetRunsOnceForOldMarkers) {
@@ -112,7 +115,8 @@ TEST_F(GmLoad, HoleResetRunsOnceForOldMarkers) {
     EXPECT_EQ(s.campaignMoves.empty(), c.resets);
     EXPECT_EQ(*s.holesComplete.Find(6), !c.resets);
     EXPECT_TRUE(*s.holesComplete.Find(5));
-    EXPECT_EQ(s.campaignHoleData.size(), c.resets ? 2u : 3u);  // only the first record of hole 6 goes
+    EXPECT_EQ(s.campaignHoleData.size(),
+              c.resets ? 2u : 3u);  // only the first record of hole 6 goes
     EXPECT_EQ(s.dailyMoves.empty(), c.resets);
     EXPECT_EQ(s.dailyComplete, !c.resets);
     EXPECT_EQ(s.holeReset, 2);
@@ -127,12 +131,12 @@ TEST(SaveMerge, Table) {
     std::int64_t localTime, cloudTime;
     MergeChoice choice;
   } cases[] = {
-      {19, 5, 6, later, earlier, MergeChoice::TakeCloud},   // further on, though older
-      {19, 5, 5, earlier, later, MergeChoice::TakeCloud},   // same hole, saved later
-      {19, 5, 5, later, earlier, MergeChoice::KeepLocal},   // same hole, older
-      {19, 5, 5, later, later, MergeChoice::KeepLocal},     // same moment
-      {19, 6, 5, earlier, later, MergeChoice::KeepLocal},   // behind
-      {18, 5, 9, earlier, later, MergeChoice::KeepLocal},   // too old a version
+      {19, 5, 6, later, earlier, MergeChoice::TakeCloud},  // further on, though older
+      {19, 5, 5, earlier, later, MergeChoice::TakeCloud},  // same hole, saved later
+      {19, 5, 5, later, earlier, MergeChoice::KeepLocal},  // same hole, older
+      {19, 5, 5, later, later, MergeChoice::KeepLocal},    // same moment
+      {19, 6, 5, earlier, later, MergeChoice::KeepLocal},  // behind
+      {18, 5, 9, earlier, later, MergeChoice::KeepLocal},  // too old a version
       {20, 5, 9, earlier, later, MergeChoice::TakeCloud},
   };
   for (const auto& c : cases) {
@@ -170,9 +174,7 @@ TEST_F(GmLoad, MergeTakesTheWholeCloudRecordOnlyWhenItIsAhead) {
 }
 
 TEST_F(GmLoad, ResetKeepsAHintStockAboveFive) {
-  const struct {
-    int hints, after;
-  } cases[] = {{9, 9}, {6, 6}, {5, 5}, {2, 5}};
+  const struct { int hints, after; } cases[] = {{9, 9}, {6, 6}, {5, 5}, {2, 5}};
   for (const auto& c : cases) {
     SaveData d = Record(19, 3);
     d.hints = c.hints;

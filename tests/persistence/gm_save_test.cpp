@@ -51,7 +51,10 @@ TEST_F(GmSave, WritesHolesFromTheLevelAndTheTimestamp) {
   GM gm = Make();
   gm.levelState = [] {
     LevelSaveView v;
-    v.campaignHoles = {{.hole = 4, .complete = true, .holeBonusesAwarded = true, .hasNoBonusTiles = false,
+    v.campaignHoles = {{.hole = 4,
+                        .complete = true,
+                        .holeBonusesAwarded = true,
+                        .hasNoBonusTiles = false,
                         .shrinkPositions = {{2.5f, 3.5f}}},
                        {.hole = 5, .complete = false, .shrinkPositions = {}}};
     v.dailyHole = HoleSaveView{.hole = 77, .isDaily = true, .shrinkPositions = {{1, 1}}};
@@ -68,7 +71,8 @@ TEST_F(GmSave, WritesHolesFromTheLevelAndTheTimestamp) {
   EXPECT_FALSE(*back->holesComplete.Find(5));
   EXPECT_FALSE(*back->bonusTileCollected.Find(4));
   ASSERT_EQ(back->campaignHoleData.size(), 2u);
-  EXPECT_EQ(back->campaignHoleData[0].shrinkPositions, (std::vector<SerializedVector2>{SerializedVector2({2, 4})}));
+  EXPECT_EQ(back->campaignHoleData[0].shrinkPositions,
+            (std::vector<SerializedVector2>{SerializedVector2({2, 4})}));
   EXPECT_EQ(back->campaignHoleData[1], LeanHoleData{});  // incomplete: empty
   ASSERT_TRUE(back->dailyHoleData);
   EXPECT_EQ(back->dailyHoleData->hole, 77);
@@ -77,7 +81,8 @@ TEST_F(GmSave, WritesHolesFromTheLevelAndTheTimestamp) {
 TEST_F(GmSave, ASaveInTheRepeatedHourIsStampedWithItsOwnInstant) {
   test::ScopedTimeZone zone("America/New_York");
   GM gm = Make();
-  now = std::chrono::sys_days{std::chrono::year{2024} / 11 / 3} + std::chrono::hours(5) + std::chrono::minutes(50);
+  now = std::chrono::sys_days{std::chrono::year{2024} / 11 / 3} + std::chrono::hours(5) +
+        std::chrono::minutes(50);
   gm.SaveGame(false, false);
   const std::int64_t daylight = ReadBack(gm)->timestamp;  // 01:50 EDT
   now += std::chrono::minutes(20);
@@ -172,7 +177,8 @@ TEST_F(GmSave, AFailingWriteIsLoggedAndPlayGoesOn) {
   EXPECT_EQ(ReadBack(gm)->hints, 10);
   // Nothing of the failed write is left behind.
   int files = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) ++files;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    ++files;
   EXPECT_EQ(files, 1);
 }
 
@@ -225,8 +231,7 @@ TEST_F(GmSave, CloudSavesAreSpacedThirtySecondsUnlessBypassed) {
       {20, true, 1},   // bypass
       {30, true, 2},   // 10 s later, bypass again: both reach the cloud
       {45, false, 2},  // 15 s after the last cloud save
-      {61, false, 3},
-      {70, false, 3},
+      {61, false, 3}, {70, false, 3},
   };
   for (const auto& s : steps) {
     Run(gm, s.at - gm.UnscaledTime());
@@ -300,7 +305,8 @@ TEST_F(GmSave, ACommitAnswerDoesNotEndACloudLoadInFlight) {
   EXPECT_EQ(fake.commits, 1);
   EXPECT_TRUE(gm.fileIO().LoadPending());
   gm.StartCloudLoad();
-  EXPECT_TRUE(Log::Contains("A load callback was already in progress! Ignoring load request.", LogLevel::Error));
+  EXPECT_TRUE(Log::Contains("A load callback was already in progress! Ignoring load request.",
+                            LogLevel::Error));
   Run(gm, 10);
   EXPECT_TRUE(gm.googleLoaded);
   EXPECT_FALSE(gm.fileIO().LoadPending());
@@ -332,10 +338,12 @@ TEST_F(GmSave, TwoDataFoldersSharingOneCloudFolder) {
   a.saveData.hole = 30;
   a.SaveGame(true, true);
   for (int i = 0; i < 3; ++i) a.Tick(0.1f);
-  EXPECT_EQ(ReadWholeFile(cloud / "SaveGame.Data.description"),
-            (Bytes{'B', 'r', 'e', 'v', 'a', 'n', 't', ' ', 'S', 'a', 'v', 'e', ' ', 'D', 'a', 't', 'a'}));
+  EXPECT_EQ(
+      ReadWholeFile(cloud / "SaveGame.Data.description"),
+      (Bytes{'B', 'r', 'e', 'v', 'a', 'n', 't', ' ', 'S', 'a', 'v', 'e', ' ', 'D', 'a', 't', 'a'}));
 
-  LocalGameServices servicesB(cloud.path());  // signed in already: the marker is in the cloud folder
+  LocalGameServices servicesB(
+      cloud.path());  // signed in already: the marker is in the cloud folder
   EXPECT_TRUE(servicesB.IsAuthenticated());
   GM b({tablet.path(), &servicesB, [this] { return now; }});
   b.StartCloudLoad();

@@ -1,7 +1,8 @@
 // Packed dates in several time zones, and the daily streak across a daylight-saving change.
+#include "persistence/packed_date.h"
+
 #include <gtest/gtest.h>
 
-#include "persistence/packed_date.h"
 #include "persistence/save_data.h"
 #include "test_support.h"
 
@@ -16,7 +17,8 @@ SystemTime Utc(int y, unsigned m, unsigned d, int h = 0, int min = 0) {
 
 // Ticks of a civil date and time on some wall clock.
 std::int64_t Ticks(int y, unsigned m, unsigned d, int h = 0, int min = 0) {
-  return duration_cast<duration<std::int64_t, std::ratio<1, 10'000'000>>>(Utc(y, m, d, h, min).time_since_epoch())
+  return duration_cast<duration<std::int64_t, std::ratio<1, 10'000'000>>>(
+             Utc(y, m, d, h, min).time_since_epoch())
              .count() +
          kUnixEpochTicks;
 }
@@ -41,8 +43,8 @@ TEST(PackedDate, LocalTimesAreStoredAsTheirUtcInstant) {
     std::int64_t localTicks;
   } cases[] = {
       {"UTC", Ticks(2024, 7, 1, 12, 30)},
-      {"America/New_York", Ticks(2024, 7, 1, 8, 30)},   // EDT, -4
-      {"Asia/Kolkata", Ticks(2024, 7, 1, 18, 0)},       // +5:30
+      {"America/New_York", Ticks(2024, 7, 1, 8, 30)},    // EDT, -4
+      {"Asia/Kolkata", Ticks(2024, 7, 1, 18, 0)},        // +5:30
       {"Pacific/Kiritimati", Ticks(2024, 7, 2, 2, 30)},  // +14, next day
   };
   for (const auto& c : cases) {
@@ -91,10 +93,11 @@ TEST(DailyStreak, ThreeDaysAgoYesterdayToday) {
     test::ScopedTimeZone zone(tz);
     const SystemTime now = Utc(2024, 5, 20, 3, 0);
     SaveData d;
-    d.lastDailiesCompleted = {PackDate(LocalDate(now - days(3))), PackDate(LocalDate(now - days(1)))};
+    d.lastDailiesCompleted = {PackDate(LocalDate(now - days(3))),
+                              PackDate(LocalDate(now - days(1)))};
     d.LogDailyCompleted(now);
-    EXPECT_EQ(d.lastDailiesCompleted,
-              (std::vector<std::int64_t>{PackDate(LocalDate(now - days(1))), PackDate(LocalDate(now))}))
+    EXPECT_EQ(d.lastDailiesCompleted, (std::vector<std::int64_t>{PackDate(LocalDate(now - days(1))),
+                                                                 PackDate(LocalDate(now))}))
         << tz;
     EXPECT_EQ(d.dailyBonusHintsToAward, 2) << tz;
     EXPECT_EQ(d.highestDailyStreak, 2) << tz;
@@ -119,7 +122,8 @@ TEST(DailyStreak, CountsCalendarDaysAcrossDaylightSavingChanges) {
     // Solved on each of the two days before today, entered at local midnight as the game does.
     for (int back = 2; back >= 1; --back) {
       const DateTime today = LocalDate(c.now);
-      d.lastDailiesCompleted.push_back(PackDate({today.ticks - back * kTicksPerDay, DateKind::Local}));
+      d.lastDailiesCompleted.push_back(
+          PackDate({today.ticks - back * kTicksPerDay, DateKind::Local}));
     }
     d.LogDailyCompleted(c.now);
     EXPECT_EQ(d.GetCurrentDailyStreak(c.now), c.streak) << c.tz;

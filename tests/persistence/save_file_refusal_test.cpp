@@ -26,7 +26,7 @@ int ErrorLines() {
 
 // What is at `path`, as lstat sees it: its kind and, for a plain file, its bytes.
 std::string Describe(const std::filesystem::path& path) {
-  struct stat st{};
+  struct stat st {};
   if (::lstat(path.c_str(), &st) != 0) return "nothing";
   if (S_ISLNK(st.st_mode)) return "link to " + std::filesystem::read_symlink(path).string();
   if (S_ISDIR(st.st_mode)) return "folder";
@@ -41,7 +41,8 @@ TEST(SaveFileRefusal, WhatCannotBeReadIsReportedOnceAndNeverSavedOver) {
     void (*make)(const std::filesystem::path& save, const std::filesystem::path& folder);
     const char* says;
   } cases[] = {
-      {"a folder", [](const auto& save, const auto&) { std::filesystem::create_directory(save); }, "a folder"},
+      {"a folder", [](const auto& save, const auto&) { std::filesystem::create_directory(save); },
+       "a folder"},
       {"a folder with a file in it",
        [](const auto& save, const auto&) {
          std::filesystem::create_directory(save);
@@ -57,11 +58,16 @@ TEST(SaveFileRefusal, WhatCannotBeReadIsReportedOnceAndNeverSavedOver) {
          std::filesystem::create_symlink(folder / "real.sav", save);
        },
        "a link"},
-      {"a link to /dev/zero", [](const auto& save, const auto&) { std::filesystem::create_symlink("/dev/zero", save); },
+      {"a link to /dev/zero",
+       [](const auto& save, const auto&) { std::filesystem::create_symlink("/dev/zero", save); },
        "a link"},
       {"a dangling link",
-       [](const auto& save, const auto& folder) { std::filesystem::create_symlink(folder / "gone", save); }, "a link"},
-      {"a pipe", [](const auto& save, const auto&) { ASSERT_EQ(::mkfifo(save.c_str(), 0644), 0); }, "a pipe"},
+       [](const auto& save, const auto& folder) {
+         std::filesystem::create_symlink(folder / "gone", save);
+       },
+       "a link"},
+      {"a pipe", [](const auto& save, const auto&) { ASSERT_EQ(::mkfifo(save.c_str(), 0644), 0); },
+       "a pipe"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -103,8 +109,11 @@ TEST(SaveFileRefusal, AFileThatCannotBeOpenedIsReportedInTerminalPlayAndKeptByte
   const std::filesystem::path save = folder / kSaveFileName;
   ASSERT_TRUE(WriteFileAtomically(save, saved));
   ASSERT_EQ(::chmod(save.c_str(), 0), 0);
-  std::vector<std::string> argv = {BREVANT_CLI_PATH, "play", "--hole", "1", "--data-dir", folder.path().string()};
-  if (root) argv.insert(argv.begin(), {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+  std::vector<std::string> argv = {BREVANT_CLI_PATH,      "play", "--hole", "1", "--data-dir",
+                                   folder.path().string()};
+  if (root)
+    argv.insert(argv.begin(),
+                {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
   const auto r = testing::RunProcess(argv, "drop 0\nroll forward\nstate\nquit\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("rolled forward"), std::string::npos) << r.out;
@@ -118,7 +127,8 @@ TEST(SaveFileRefusal, AFileThatCannotBeOpenedIsReportedInTerminalPlayAndKeptByte
 TEST(SaveFileRefusal, EachUnreadableFileIsKeptUnderItsOwnNumber) {
   test::TempFolder folder;
   const std::filesystem::path save = folder / kSaveFileName;
-  const std::vector<Bytes> junk = {{'P', 'K', 3, 4, 1}, {'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'},
+  const std::vector<Bytes> junk = {{'P', 'K', 3, 4, 1},
+                                   {'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'},
                                    CompressString("{\"hints\": ")};
   for (const Bytes& bytes : junk) {
     ASSERT_TRUE(WriteFileAtomically(save, bytes));

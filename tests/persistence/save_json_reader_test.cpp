@@ -1,7 +1,8 @@
 // Reading save JSON: any spacing, unknown and missing keys, number forms, nulls, bad input.
+#include "persistence/save_json_reader.h"
+
 #include <gtest/gtest.h>
 
-#include "persistence/save_json_reader.h"
 #include "persistence/save_json_writer.h"
 #include "puzzle/move_history.h"
 
@@ -91,7 +92,8 @@ TEST(SaveJsonReader, NumberForms) {
 }
 
 TEST(SaveJsonReader, NullDailyHoleStaysMissingAndNullListsReadEmpty) {
-  const SaveData d = Read(R"({"dailyHoleData": null, "campaignMoves": null, "holesComplete": null})");
+  const SaveData d =
+      Read(R"({"dailyHoleData": null, "campaignMoves": null, "holesComplete": null})");
   EXPECT_FALSE(d.dailyHoleData.has_value());
   EXPECT_TRUE(d.campaignMoves.empty());
   EXPECT_TRUE(Read(R"({"dailyHoleData": {"hole": 2}})").dailyHoleData.has_value());
@@ -118,7 +120,10 @@ TEST(SaveJsonReader, RefusesTextThatIsNotARecord) {
 }
 
 TEST(SaveJsonReader, NestingAndSizeAreBoundedWhileParsing) {
-  auto nested = [](int depth) { return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']'); };
+  auto nested = [](int depth) {
+    return std::string(static_cast<std::size_t>(depth), '[') +
+           std::string(static_cast<std::size_t>(depth), ']');
+  };
   auto values = [](std::size_t n) {
     std::string list = "[0";
     for (std::size_t i = 1; i < n; ++i) list += ",0";
@@ -130,14 +135,18 @@ TEST(SaveJsonReader, NestingAndSizeAreBoundedWhileParsing) {
     bool read;
     const char* why;
   } cases[] = {
-      {"an unknown key nested to the limit", "{\"x\": " + nested(kSaveJsonMaxDepth - 1) + "}", true, ""},
-      {"one level deeper", "{\"x\": " + nested(kSaveJsonMaxDepth) + "}", false, "nested deeper than 16"},
+      {"an unknown key nested to the limit", "{\"x\": " + nested(kSaveJsonMaxDepth - 1) + "}", true,
+       ""},
+      {"one level deeper", "{\"x\": " + nested(kSaveJsonMaxDepth) + "}", false,
+       "nested deeper than 16"},
       {"a million levels", std::string(1'000'000, '['), false, "nested deeper than 16"},
       // The record and its list count as two values.
       {"values to the limit", "{\"x\": " + values(kSaveJsonMaxValues - 2) + "}", true, ""},
-      {"one value more", "{\"x\": " + values(kSaveJsonMaxValues - 1) + "}", false, "more than 250000 values"},
-      {"moves whose text would pass the record's size", "{\"campaignMoves\": [\"" +
-       std::string(kMaxRecordTextBytes, 'm') + "\"]}", false, "too large to be saved again"},
+      {"one value more", "{\"x\": " + values(kSaveJsonMaxValues - 1) + "}", false,
+       "more than 250000 values"},
+      {"moves whose text would pass the record's size",
+       "{\"campaignMoves\": [\"" + std::string(kMaxRecordTextBytes, 'm') + "\"]}", false,
+       "too large to be saved again"},
   };
   for (const auto& c : cases) {
     const SaveReadResult r = ReadSaveJson(c.text);
@@ -155,7 +164,8 @@ TEST(SaveJsonReader, DictionariesKeepTheFilesOrderAndTheLastValueOfAKey) {
   EXPECT_EQ(d.holesComplete.Find(12), nullptr);
   // Many keys: every one is found, in order.
   std::string many = "{\"bonusesAwarded\": {";
-  for (int k = 0; k < 100'000; ++k) many += (k ? ",\"" : "\"") + std::to_string(k * 7) + "\": " + (k % 3 ? "true" : "false");
+  for (int k = 0; k < 100'000; ++k)
+    many += (k ? ",\"" : "\"") + std::to_string(k * 7) + "\": " + (k % 3 ? "true" : "false");
   const SaveData big = Read(many + "}}");
   ASSERT_EQ(big.bonusesAwarded.size(), 100'000u);
   EXPECT_EQ(big.bonusesAwarded.begin()[99'999].first, 99'999 * 7);

@@ -1,8 +1,9 @@
 // The save writer's exact text: layout, nesting, numbers and string escapes.
+#include "persistence/save_json_writer.h"
+
 #include <gtest/gtest.h>
 
 #include "persistence/json_text_writer.h"
-#include "persistence/save_json_writer.h"
 #include "puzzle/move_history.h"
 #include "save_text_fixtures.h"
 
@@ -20,8 +21,12 @@ TEST(SaveJsonWriter, NestedHolesMovesAchievementsAndDictionaries) {
   d.holesComplete[7] = true;
   d.holesComplete[8] = false;
   d.lastDailiesCompleted = {-8585000000000000000, -8584999136000000000};
-  HoleSaveView hole{.hole = 7, .isDaily = false, .complete = true, .holeBonusesAwarded = true,
-                    .hasNoBonusTiles = true, .shrinkPositions = {{2.5f, 3.5f}, {-2.5f, 0.4f}}};
+  HoleSaveView hole{.hole = 7,
+                    .isDaily = false,
+                    .complete = true,
+                    .holeBonusesAwarded = true,
+                    .hasNoBonusTiles = true,
+                    .shrinkPositions = {{2.5f, 3.5f}, {-2.5f, 0.4f}}};
   d.campaignHoleData.emplace_back(&hole);
   d.dailyHoleData = LeanHoleData{};
   d.achievementData = {{"DAILY", true}};
@@ -34,21 +39,26 @@ TEST(SaveJsonWriter, NestedHolesMovesAchievementsAndDictionaries) {
   d.campaignMoves = {move.Serialise()};
 
   std::vector<std::string> m = test::NewRecordMembers();
-  test::ReplaceMember(m, "holesComplete", "\"holesComplete\": {\n\t\t\"7\": true,\n\t\t\"8\": false\n\t}");
-  test::ReplaceMember(m, "campaignMoves",
-                      "\"campaignMoves\": [\n\t\t\"{\\\"_shapeIndex\\\":1,\\\"serialisedDirection\\\":2,"
-                      "\\\"serialisedDetachedFace\\\":3,\\\"_pivot\\\":{\\\"x\\\":0.5,\\\"y\\\":0,\\\"z\\\":-1.5},"
-                      "\\\"_rot\\\":{\\\"x\\\":0,\\\"y\\\":0,\\\"z\\\":90}}\"\n\t]");
-  test::ReplaceMember(m, "lastDailiesCompleted",
-                      "\"lastDailiesCompleted\": [\n\t\t-8585000000000000000,\n\t\t-8584999136000000000\n\t]");
+  test::ReplaceMember(m, "holesComplete",
+                      "\"holesComplete\": {\n\t\t\"7\": true,\n\t\t\"8\": false\n\t}");
+  test::ReplaceMember(
+      m, "campaignMoves",
+      "\"campaignMoves\": [\n\t\t\"{\\\"_shapeIndex\\\":1,\\\"serialisedDirection\\\":2,"
+      "\\\"serialisedDetachedFace\\\":3,\\\"_pivot\\\":{\\\"x\\\":0.5,\\\"y\\\":0,\\\"z\\\":-1.5},"
+      "\\\"_rot\\\":{\\\"x\\\":0,\\\"y\\\":0,\\\"z\\\":90}}\"\n\t]");
+  test::ReplaceMember(
+      m, "lastDailiesCompleted",
+      "\"lastDailiesCompleted\": [\n\t\t-8585000000000000000,\n\t\t-8584999136000000000\n\t]");
   test::ReplaceMember(m, "campaignHoleData",
                       "\"campaignHoleData\": [\n"
                       "\t\t{\n"
                       "\t\t\t\"@type\": \"LeanHoleData\",\n"
                       "\t\t\t\"hole\": 7,\n"
                       "\t\t\t\"shrinkPositions\": [\n"
-                      "\t\t\t\t{\n\t\t\t\t\t\"@type\": \"SerializedVector2\",\n\t\t\t\t\t\"x\": 2,\n\t\t\t\t\t\"y\": 4\n\t\t\t\t},\n"
-                      "\t\t\t\t{\n\t\t\t\t\t\"@type\": \"SerializedVector2\",\n\t\t\t\t\t\"x\": -2,\n\t\t\t\t\t\"y\": 0\n\t\t\t\t}\n"
+                      "\t\t\t\t{\n\t\t\t\t\t\"@type\": \"SerializedVector2\",\n\t\t\t\t\t\"x\": "
+                      "2,\n\t\t\t\t\t\"y\": 4\n\t\t\t\t},\n"
+                      "\t\t\t\t{\n\t\t\t\t\t\"@type\": \"SerializedVector2\",\n\t\t\t\t\t\"x\": "
+                      "-2,\n\t\t\t\t\t\"y\": 0\n\t\t\t\t}\n"
                       "\t\t\t],\n"
                       "\t\t\t\"bonusAwarded\": true\n"
                       "\t\t}\n"
@@ -77,10 +87,20 @@ TEST(SaveJsonWriter, FloatsUseTheSevenDigitGeneralForm) {
     float value;
     const char* text;
   } cases[] = {
-      {1.0f, "1"},          {-3.0f, "-3"},       {0.3f, "0.3"},         {2.5f, "2.5"},
-      {12345678.0f, "1.234568E+07"}, {0.0001f, "0.0001"}, {0.00001f, "1E-05"}, {0.0f, "0"},
-      {-0.0f, "0"},         {1234567.0f, "1234567"}, {0.1f, "0.1"},     {1.0f / 3.0f, "0.3333333"},
-      {3.0e38f, "3E+38"},   {-1.5e-7f, "-1.5E-07"},
+      {1.0f, "1"},
+      {-3.0f, "-3"},
+      {0.3f, "0.3"},
+      {2.5f, "2.5"},
+      {12345678.0f, "1.234568E+07"},
+      {0.0001f, "0.0001"},
+      {0.00001f, "1E-05"},
+      {0.0f, "0"},
+      {-0.0f, "0"},
+      {1234567.0f, "1234567"},
+      {0.1f, "0.1"},
+      {1.0f / 3.0f, "0.3333333"},
+      {3.0e38f, "3E+38"},
+      {-1.5e-7f, "-1.5E-07"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatFloat(c.value), c.text) << c.value;
   EXPECT_EQ(FormatDouble(0.1), "0.1");

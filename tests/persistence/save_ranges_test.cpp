@@ -25,20 +25,26 @@ struct Extremes {
 // number set to the extreme of its kind.
 Json RecordOfExtremes(const Extremes& e) {
   Json j = Json::object();
-  const Json hole = {{"hole", e.narrow}, {"shrinkPositions", {{{"x", e.real}, {"y", -e.real}}}}, {"bonusAwarded", true}};
+  const Json hole = {{"hole", e.narrow},
+                     {"shrinkPositions", {{{"x", e.real}, {"y", -e.real}}}},
+                     {"bonusAwarded", true}};
   SaveData d;
   VisitFields(d, [&](const char* key, auto&& field) {
     using T = std::remove_cvref_t<decltype(field)>;
     if constexpr (std::is_same_v<T, int>) j[key] = e.narrow;
     else if constexpr (std::is_same_v<T, std::int64_t>) j[key] = e.wide;
     else if constexpr (std::is_same_v<T, bool>) j[key] = true;
-    else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, WideFloatField<double>>) j[key] = e.real;
-    else if constexpr (std::is_same_v<T, IntBoolDictionary>) j[key] = {{std::to_string(e.narrow), true}};
-    else if constexpr (std::is_same_v<T, std::vector<std::string>>) j[key] = {"{\"_shapeIndex\":0}"};
+    else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, WideFloatField<double>>)
+      j[key] = e.real;
+    else if constexpr (std::is_same_v<T, IntBoolDictionary>)
+      j[key] = {{std::to_string(e.narrow), true}};
+    else if constexpr (std::is_same_v<T, std::vector<std::string>>)
+      j[key] = {"{\"_shapeIndex\":0}"};
     else if constexpr (std::is_same_v<T, std::vector<std::int64_t>>) j[key] = {e.wide};
     else if constexpr (std::is_same_v<T, std::vector<LeanHoleData>>) j[key] = {hole};
     else if constexpr (std::is_same_v<T, std::optional<LeanHoleData>>) j[key] = hole;
-    else if constexpr (std::is_same_v<T, std::vector<AchievementData>>) j[key] = {{{"id", "DAILY"}, {"complete", true}}};
+    else if constexpr (std::is_same_v<T, std::vector<AchievementData>>)
+      j[key] = {{{"id", "DAILY"}, {"complete", true}}};
     else static_assert(sizeof(T) == 0, "a stored field of a kind this test does not know");
   });
   return j;
@@ -48,12 +54,12 @@ TEST(SaveRanges, EveryExtremeTheReaderAcceptsIsWrittenAsTextItAcceptsAgain) {
   constexpr auto kWide = std::numeric_limits<std::int64_t>::max();
   constexpr auto kNarrow = std::numeric_limits<int>::max();
   const Extremes cases[] = {
-      {kWide, kNarrow, 3.5e38},                  // past a float's range
-      {-kWide - 1, -kNarrow - 1, -3.5e38},       // the other way
-      {0, 0, 1e300},                             // far past it, still a double
+      {kWide, kNarrow, 3.5e38},             // past a float's range
+      {-kWide - 1, -kNarrow - 1, -3.5e38},  // the other way
+      {0, 0, 1e300},                        // far past it, still a double
       {1, 1, static_cast<double>(std::numeric_limits<float>::max())},
-      {-1, -1, 1e-46},                           // below a float's smallest
-      {2, 2, 1.4e-45},                           // a float's smallest, subnormal
+      {-1, -1, 1e-46},  // below a float's smallest
+      {2, 2, 1.4e-45},  // a float's smallest, subnormal
       {3, 3, -0.0},
   };
   for (const Extremes& c : cases) {
@@ -62,7 +68,8 @@ TEST(SaveRanges, EveryExtremeTheReaderAcceptsIsWrittenAsTextItAcceptsAgain) {
     const SaveReadResult first = ReadSaveJson(text);
     ASSERT_TRUE(first.record.has_value()) << first.error;
     const std::string written = WriteSaveJson(*first.record);
-    for (const char* never : {"inf", "nan", "Inf", "NaN"}) EXPECT_EQ(written.find(never), std::string::npos) << never;
+    for (const char* never : {"inf", "nan", "Inf", "NaN"})
+      EXPECT_EQ(written.find(never), std::string::npos) << never;
     const SaveReadResult again = ReadSaveJson(written);
     ASSERT_TRUE(again.record.has_value()) << again.error << "\n" << written;
     EXPECT_EQ(WriteSaveJson(*again.record), written);
@@ -75,23 +82,30 @@ TEST(SaveRanges, ReadValuesAreHeldToTheirRanges) {
     const char* json;
     bool (*holds)(const SaveData&);
   } cases[] = {
-      {R"({"musicVol": 3.5e38, "sfxVol": 1e39})", [](const SaveData& d) { return d.musicVol == 1 && d.sfxVol == 1; }},
-      {R"({"musicVol": -2, "sfxVol": 0.25})", [](const SaveData& d) { return d.musicVol == 0 && d.sfxVol == 0.25f; }},
-      {R"({"secondsPlayed": 3.5e38})", [](const SaveData& d) { return d.secondsPlayed == kMostSecondsPlayed; }},
+      {R"({"musicVol": 3.5e38, "sfxVol": 1e39})",
+       [](const SaveData& d) { return d.musicVol == 1 && d.sfxVol == 1; }},
+      {R"({"musicVol": -2, "sfxVol": 0.25})",
+       [](const SaveData& d) { return d.musicVol == 0 && d.sfxVol == 0.25f; }},
+      {R"({"secondsPlayed": 3.5e38})",
+       [](const SaveData& d) { return d.secondsPlayed == kMostSecondsPlayed; }},
       {R"({"secondsPlayed": -5})", [](const SaveData& d) { return d.secondsPlayed == 0; }},
       {R"({"hole": 2147483647})", [](const SaveData& d) { return d.hole == kHighestSavedHole; }},
       {R"({"hole": -5})", [](const SaveData& d) { return d.hole == 0; }},
       {R"({"hole": 600})", [](const SaveData& d) { return d.hole == 600; }},
       {R"({"undoesUsedOnCurrentHole": 2147483647, "dailyUndoesUsed": 2147483647})",
        [](const SaveData& d) {
-         return d.undoesUsedOnCurrentHole == kHighestSavedCount && d.dailyUndoesUsed == kHighestSavedCount;
+         return d.undoesUsedOnCurrentHole == kHighestSavedCount &&
+                d.dailyUndoesUsed == kHighestSavedCount;
        }},
       {R"({"launches": 2147483647, "hints": -3, "numDaily": 12})",
-       [](const SaveData& d) { return d.launches == kHighestSavedCount && d.hints == 0 && d.numDaily == 12; }},
+       [](const SaveData& d) {
+         return d.launches == kHighestSavedCount && d.hints == 0 && d.numDaily == 12;
+       }},
       {R"({"campaignHoleData": [{"hole": 2147483647, "shrinkPositions": [{"x": 1e39, "y": -3e38}]}]})",
        [](const SaveData& d) {
          const LeanHoleData& h = d.campaignHoleData.at(0);
-         return h.hole == kHighestSavedHole && h.shrinkPositions.at(0).x == kFarthestSavedPosition &&
+         return h.hole == kHighestSavedHole &&
+                h.shrinkPositions.at(0).x == kFarthestSavedPosition &&
                 h.shrinkPositions.at(0).y == -kFarthestSavedPosition;
        }},
   };

@@ -28,7 +28,8 @@ constexpr int kSavesPerProcess = 150;
     gm.saveData.version = 19;
     for (int i = 0; i < kSavesPerProcess; ++i) {
       gm.saveData.hole = process * 1000 + i;
-      gm.saveData.campaignMoves.assign(static_cast<std::size_t>(50 + (i * 37) % 400), std::string(80, 'm'));
+      gm.saveData.campaignMoves.assign(static_cast<std::size_t>(50 + (i * 37) % 400),
+                                       std::string(80, 'm'));
       gm.SaveGame(false, false);
       if (i % 3 == 0) gm.WaitForSaves();  // some saves wait, some take a waiting one's place
     }
@@ -78,7 +79,8 @@ TEST(TwoProcesses, SavingIntoOneFolderAtOnceNeverTearsAReadNorFailsASave) {
   ASSERT_EQ(last.kind, StoredSave::Kind::Text);
   const auto record = ReadSaveJson(last.text).record;
   ASSERT_TRUE(record.has_value());
-  EXPECT_EQ(record->hole % 1000, kSavesPerProcess - 1) << "the file ends as one process's last save";
+  EXPECT_EQ(record->hole % 1000, kSavesPerProcess - 1)
+      << "the file ends as one process's last save";
 }
 
 TEST(TwoProcesses, ASecondGameOnAFolderInUseSaysSoInOneLineAndExits) {
@@ -90,7 +92,8 @@ TEST(TwoProcesses, ASecondGameOnAFolderInUseSaysSoInOneLineAndExits) {
   const auto second = testing::RunCli({"play", "--hole", "1", "--data-dir", dir}, "drop 0\n");
   EXPECT_EQ(second.status, 1);
   EXPECT_EQ(second.out, "");
-  EXPECT_EQ(second.err, "brevant-cli play: another game is already using the data folder " + dir + "\n");
+  EXPECT_EQ(second.err,
+            "brevant-cli play: another game is already using the data folder " + dir + "\n");
   const DataFolderLock::Attempt here = DataFolderLock::Acquire(folder.path());
   EXPECT_EQ(here.outcome, DataFolderLock::Outcome::InUse);
   EXPECT_FALSE(here.lock.has_value());
@@ -116,7 +119,8 @@ TEST(TwoProcesses, TheLockClearsWhatAKilledWriterLeftBehind) {
   for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
     names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{kSaveFileName, DataFolderLock::kFileName, "notes.tmp-kept"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{kSaveFileName, DataFolderLock::kFileName, "notes.tmp-kept"}));
 }
 
 }  // namespace

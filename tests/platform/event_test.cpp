@@ -1,9 +1,9 @@
 // The keyed no-argument event: replacing, removing, and changes made while it is raised.
+#include "platform/scene/event.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "platform/scene/event.h"
 
 namespace brevant {
 namespace {

@@ -1,6 +1,9 @@
 // The log file: every line in it and none echoed, and a folder that cannot hold it leaves the
 // log where it was.
+#include "platform/log_file.h"
+
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -9,7 +12,6 @@
 #include <string>
 
 #include "platform/log.h"
-#include "platform/log_file.h"
 
 namespace brevant {
 namespace {
@@ -22,7 +24,8 @@ std::string Read(const std::filesystem::path& p) {
 }
 
 TEST(LogFile, EveryLevelGoesToTheFileAndAFailedOpenKeepsTheTerminal) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("brevant-logfile-" + std::to_string(::getpid()));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("brevant-logfile-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   auto file = LogToFile(dir);
   ASSERT_TRUE(file);

@@ -20,7 +20,8 @@ TEST(Mailto, EncodesEveryPartAndTurnsHtmlBreaksIntoLines) {
   EXPECT_EQ(PercentEncode("Ünï"), "%C3%9Cn%C3%AF");  // UTF-8 bytes, each encoded
   EXPECT_EQ(HtmlBreaksToText("a<br>b<BR/>c<br />d<bro>"), "a\r\nb\r\nc\r\nd<bro>");
   EXPECT_EQ(MailtoUrl("help+game@brevant.example", "Brevant support", "Hi<br>OS: Linux 6.1 & co"),
-            "mailto:help+game@brevant.example?subject=Brevant%20support&body=Hi%0D%0AOS%3A%20Linux%206.1%20%26%20co");
+            "mailto:help+game@brevant.example?subject=Brevant%20support&body=Hi%0D%0AOS%3A%20Linux%"
+            "206.1%20%26%20co");
 }
 
 class LaunchDetachedTest : public ::testing::Test {
@@ -46,7 +47,8 @@ TEST_F(LaunchDetachedTest, ArgumentsReachTheProgramAsTheyAreWithNoShellReadingTh
   ASSERT_TRUE(LaunchDetached({"touch", (dir / name).string()}, error)) << error;
   EXPECT_TRUE(AppearsSoon(dir / name));
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  for (const char* bad : {"pwned", "pwned2", "pwned3", "x"}) EXPECT_FALSE(std::filesystem::exists(dir / bad)) << bad;
+  for (const char* bad : {"pwned", "pwned2", "pwned3", "x"})
+    EXPECT_FALSE(std::filesystem::exists(dir / bad)) << bad;
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "pwned"));
 }
 
@@ -68,10 +70,14 @@ TEST(LocalNativeBridge, OnlyWebAndMailAddressesReachXdgOpen) {
     const char* url;
     bool opened;
   } cases[] = {
-      {"https://brevant.example/review", true}, {"http://brevant.example", true},
-      {"mailto:a@b.example", true},             {"--help", false},
-      {"file:///etc/passwd", false},            {"/usr/bin/xterm", false},
-      {"https://", false},                      {"javascript:alert(1)", false},
+      {"https://brevant.example/review", true},
+      {"http://brevant.example", true},
+      {"mailto:a@b.example", true},
+      {"--help", false},
+      {"file:///etc/passwd", false},
+      {"/usr/bin/xterm", false},
+      {"https://", false},
+      {"javascript:alert(1)", false},
   };
   for (const auto& c : cases) {
     launched.clear();

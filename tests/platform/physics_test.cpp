@@ -1,11 +1,12 @@
 // Ray casts: nearest hit first, layer masks, triggers and rotated boxes.
+#include "platform/physics/physics.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/physics/box_collider.h"
-#include "platform/physics/physics.h"
 #include "platform/scene/scene.h"
 
 namespace brevant {
@@ -38,11 +39,13 @@ TEST_F(RayFixture, MasksTriggersAndLengthFilterHits) {
   Box("trigger", {0, 0.5f, 0}, 8, true);
   Box("ground", {0, -0.5f, 0}, 10);
   LayerMask groundOnly = Layers::Bit(10);
-  EXPECT_EQ(scene.physics().Raycast({0, 2, 0}, Vector3::Down(), 5, groundOnly)->gameObject().name, "ground");
+  EXPECT_EQ(scene.physics().Raycast({0, 2, 0}, Vector3::Down(), 5, groundOnly)->gameObject().name,
+            "ground");
   EXPECT_EQ(scene.physics().Raycast({0, 2, 0}, Vector3::Down(), 5)->gameObject().name, "trigger");
   EXPECT_EQ(scene.physics()
                 .Raycast({0, 2, 0}, Vector3::Down(), 5, kAllLayers, QueryTriggerInteraction::Ignore)
-                ->gameObject().name,
+                ->gameObject()
+                .name,
             "ground");
   EXPECT_FALSE(scene.physics().Raycast({0, 2, 0}, Vector3::Down(), 0.9f));
   EXPECT_FALSE(scene.physics().Raycast({3, 2, 0}, Vector3::Down(), 5));
@@ -110,9 +113,9 @@ TEST_F(RayFixture, RaysOnCellBordersFindTheBoxesTheyTouch) {
     Vector3 from;
     const char* hit;  // null: no hit
   } cases[] = {
-      {{5, 1, 0}, "west"},       {{5.4999f, 1, 0}, "west"},    {{5.5f, 1, 0}, "west"},
-      {{5.5001f, 1, 0}, "east"}, {{6.5f, 1, 0}, "east"},       {{6.5002f, 1, 0}, nullptr},
-      {{4.5f, 1, 0.5f}, "west"}, {{5, 1, 0.5002f}, nullptr},   {{20003.5f, 1, 20002.5f}, "far"},
+      {{5, 1, 0}, "west"},       {{5.4999f, 1, 0}, "west"},  {{5.5f, 1, 0}, "west"},
+      {{5.5001f, 1, 0}, "east"}, {{6.5f, 1, 0}, "east"},     {{6.5002f, 1, 0}, nullptr},
+      {{4.5f, 1, 0.5f}, "west"}, {{5, 1, 0.5002f}, nullptr}, {{20003.5f, 1, 20002.5f}, "far"},
   };
   for (const auto& c : cases) {
     auto hit = scene.physics().Raycast(c.from, Vector3::Down(), 3);
@@ -129,7 +132,8 @@ TEST_F(RayFixture, CollidersLeavingAndComingBackKeepTheRestFindable) {
   // Switching colliders off and on moves entries about inside the physics; every ray still
   // finds what stands under it, and only that.
   std::vector<BoxCollider*> row;
-  for (int x = 0; x < 12; ++x) row.push_back(Box("tile" + std::to_string(x), {float(x), -0.5f, 0}, 10));
+  for (int x = 0; x < 12; ++x)
+    row.push_back(Box("tile" + std::to_string(x), {float(x), -0.5f, 0}, 10));
   for (int x : {0, 5, 11, 3}) row[static_cast<size_t>(x)]->SetEnabled(false);
   row[5]->SetEnabled(true);
   for (int x = 0; x < 12; ++x) {

@@ -1,10 +1,11 @@
 // Preferences survive a reload and a damaged file is ignored, not fatal.
+#include "platform/prefs/preferences.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "persistence/test_support.h"
-#include "platform/prefs/preferences.h"
 
 namespace brevant {
 namespace {

@@ -15,7 +15,9 @@ class Recorder : public ComponentOf<Recorder> {
   std::vector<std::string> log;
   bool flag = false;
 
-  void Mark(const std::string& what) { log.push_back(what + "@" + std::to_string(scene().time().frameCount)); }
+  void Mark(const std::string& what) {
+    log.push_back(what + "@" + std::to_string(scene().time().frameCount));
+  }
 
   Routine Frames() {
     Mark("start");
@@ -88,7 +90,8 @@ TEST_F(RoutineFixture, WaitsCountScaledAndUnscaledTime) {
 TEST_F(RoutineFixture, AwaitingARoutineRunsItToItsEnd) {
   rec->StartRoutine(rec->Parent());
   driver.Advance(2);
-  EXPECT_EQ(rec->log, (std::vector<std::string>{"parent-in@0", "child-in@0", "child-out@1", "parent-out@1"}));
+  EXPECT_EQ(rec->log,
+            (std::vector<std::string>{"parent-in@0", "child-in@0", "child-out@1", "parent-out@1"}));
 }
 
 TEST_F(RoutineFixture, WaitUntilChecksOncePerLaterFrame) {

@@ -1,5 +1,7 @@
 // Scene objects: callbacks, deferred destroy, deep copies, named messages, and a scene built on
 // one thread and played on another.
+#include "platform/scene/scene.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "platform/headless/headless_driver.h"
-#include "platform/scene/scene.h"
 
 namespace brevant {
 namespace {
@@ -95,8 +96,8 @@ TEST_F(SceneFixture, UpdatesKeepCreationOrderAcrossRemovals) {
   driver.Advance(1);
   // The new ones start first (starts come before the updates), then all update in the order
   // they were made, the gaps closed without moving anyone.
-  EXPECT_EQ(events, (std::vector<std::string>{"e:Start", "f:Start", "a:Update", "c:Update", "e:Update",
-                                              "f:Update"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"e:Start", "f:Start", "a:Update", "c:Update",
+                                              "e:Update", "f:Update"}));
   EXPECT_EQ(scene.ObjectCount(), 5u);  // a, c, d's object, e, f
   EXPECT_EQ(scene.Find("b"), nullptr);
   EXPECT_NE(scene.Find("d"), nullptr);
@@ -152,7 +153,8 @@ TEST_F(SceneFixture, InstantiateCopiesTheHierarchyAndRepointsInnerReferences) {
   EXPECT_TRUE(copy->activeInHierarchy());
   EXPECT_FALSE(tmpl->activeInHierarchy());
   // Every copied component woke once the whole copy existed.
-  EXPECT_EQ(events, (std::vector<std::string>{"shape:Awake", "shape:OnEnable", "face:Awake", "face:OnEnable"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"shape:Awake", "shape:OnEnable", "face:Awake",
+                                              "face:OnEnable"}));
 }
 
 TEST_F(SceneFixture, MessagesReachEveryHandlerAndNeedNoReceiver) {

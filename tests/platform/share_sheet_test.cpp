@@ -70,8 +70,8 @@ TEST(PicturesFolder, FromTheEnvironmentOrTheUserDirsFile) {
   test::TempFolder home;
   std::filesystem::create_directories(home / ".config");
   const struct {
-    const char* variable;  // XDG_PICTURES_DIR, or null
-    const char* fileLine;  // the user-dirs file's pictures line, or null for no file
+    const char* variable;                 // XDG_PICTURES_DIR, or null
+    const char* fileLine;                 // the user-dirs file's pictures line, or null for no file
     std::optional<std::string> expected;  // under home unless absolute
   } cases[] = {
       {"/srv/pics", "XDG_PICTURES_DIR=\"$HOME/Bilder\"", "/srv/pics"},
@@ -85,16 +85,19 @@ TEST(PicturesFolder, FromTheEnvironmentOrTheUserDirsFile) {
       {nullptr, nullptr, std::nullopt},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.variable ? c.variable : "-") + " | " + (c.fileLine ? c.fileLine : "-"));
+    SCOPED_TRACE(std::string(c.variable ? c.variable : "-") + " | " +
+                 (c.fileLine ? c.fileLine : "-"));
     std::filesystem::remove(home / ".config/user-dirs.dirs");
     if (c.fileLine)
-      std::ofstream(home / ".config/user-dirs.dirs") << "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n" << c.fileLine << "\n";
+      std::ofstream(home / ".config/user-dirs.dirs") << "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+                                                     << c.fileLine << "\n";
     std::map<std::string, std::string> env = {{"HOME", home.path().string()}};
     if (c.variable) env["XDG_PICTURES_DIR"] = c.variable;
-    const std::optional<std::filesystem::path> found = PicturesFolder([&](const char* name) -> const char* {
-      auto it = env.find(name);
-      return it == env.end() ? nullptr : it->second.c_str();
-    });
+    const std::optional<std::filesystem::path> found =
+        PicturesFolder([&](const char* name) -> const char* {
+          auto it = env.find(name);
+          return it == env.end() ? nullptr : it->second.c_str();
+        });
     if (!c.expected) {
       EXPECT_FALSE(found) << *found;
       continue;

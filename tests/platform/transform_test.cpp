@@ -58,13 +58,15 @@ TEST(Transform, EulerAnglesApplyZThenXThenY) {
   ExpectNear(Quaternion::Euler(90, 0, 0) * Vector3{0, 1, 0}, {0, 0, 1});
   ExpectNear(Quaternion::Euler(0, 0, 90) * Vector3{1, 0, 0}, {0, 1, 0});
   // The composition equals y * x * z applied one after another.
-  Quaternion composed = Quaternion::Euler(0, 40, 0) * Quaternion::Euler(25, 0, 0) * Quaternion::Euler(0, 0, 70);
+  Quaternion composed =
+      Quaternion::Euler(0, 40, 0) * Quaternion::Euler(25, 0, 0) * Quaternion::Euler(0, 0, 70);
   EXPECT_TRUE(Quaternion::Euler(25, 40, 70) == composed);
 }
 
 TEST(Transform, EulerAnglesRoundTripIncludingStraightUpAndDown) {
-  const std::array<Vector3, 6> cases = {Vector3{10, 20, 30}, Vector3{90, 45, 0}, Vector3{270, 10, 0},
-                                        Vector3{0, 180, 90}, Vector3{45, 315, 135}, Vector3{359, 1, 2}};
+  const std::array<Vector3, 6> cases = {Vector3{10, 20, 30},   Vector3{90, 45, 0},
+                                        Vector3{270, 10, 0},   Vector3{0, 180, 90},
+                                        Vector3{45, 315, 135}, Vector3{359, 1, 2}};
   for (Vector3 e : cases) {
     Quaternion q = Quaternion::Euler(e);
     Vector3 back = q.EulerAngles();

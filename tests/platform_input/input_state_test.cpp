@@ -1,8 +1,9 @@
 // The pointer and keys as the game reads them, fed by scripted frames through the headless driver.
+#include "platform/input/input_state.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless_driver.h"
-#include "platform/input/input_state.h"
 #include "platform/input/scripted_input.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -50,12 +51,12 @@ TEST_F(InputTest, ADragShowsPressHoldMovesAndReleaseOnTheirFrames) {
     Vector2 position, delta;
   };
   const Expect expected[] = {
-      {true, true, false, {100, 200}, {0, 0}},     // press: no movement yet
+      {true, true, false, {100, 200}, {0, 0}},  // press: no movement yet
       {false, true, false, {120, 200 - 80.0f / 3}, {20, -80.0f / 3}},
       {false, true, false, {140, 200 - 160.0f / 3}, {20, -80.0f / 3}},
       {false, true, false, {160, 120}, {20, -80.0f / 3}},
-      {false, false, true, {160, 120}, {0, 0}},    // release where the last move left it
-      {false, false, false, {160, 120}, {0, 0}},   // nothing after
+      {false, false, true, {160, 120}, {0, 0}},   // release where the last move left it
+      {false, false, false, {160, 120}, {0, 0}},  // nothing after
   };
   for (size_t i = 0; i < seen.size(); ++i) {
     EXPECT_EQ(seen[i].down, expected[i].down) << "frame " << i;
@@ -138,8 +139,9 @@ TEST(ScriptedInput, FramesPlayInOrderWithGapsAndKeyTaps) {
   for (int frame = 0; frame < 6; ++frame) {
     s.BeginFrame();
     script.FeedNextFrame(s);
-    log.push_back(std::string(s.GetKeyDown(KeyCode::N) ? "d" : "") + (s.GetKey(KeyCode::N) ? "h" : "") +
-                  (s.GetKeyUp(KeyCode::N) ? "u" : "") + (s.pointer().down ? "P" : ""));
+    log.push_back(std::string(s.GetKeyDown(KeyCode::N) ? "d" : "") +
+                  (s.GetKey(KeyCode::N) ? "h" : "") + (s.GetKeyUp(KeyCode::N) ? "u" : "") +
+                  (s.pointer().down ? "P" : ""));
   }
   EXPECT_EQ(log, (std::vector<std::string>{"dh", "h", "u", "", "P", ""}));
   EXPECT_TRUE(script.done());

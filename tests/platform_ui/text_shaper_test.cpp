@@ -1,10 +1,10 @@
 // Text layout with the game's real fonts: Arabic joined and right to left with numbers left to
 // right inside it, CJK wrapped between characters, fallback fonts, wrapping and alignment.
+#include "platform/ui/text_shaper.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
-#include "platform/ui/text_shaper.h"
 
 namespace brevant {
 namespace {
@@ -27,8 +27,8 @@ class TextShaper : public ::testing::Test {
     Font::SetDefault(savedDefault);
     Font::SetFallbacks(savedFallbacks);
   }
-  ShapedText Shape(const std::string& text, Rect area = {0, 0, 1000, 100}, TextAnchor a = TextAnchor::UpperLeft,
-                   bool wrap = true) {
+  ShapedText Shape(const std::string& text, Rect area = {0, 0, 1000, 100},
+                   TextAnchor a = TextAnchor::UpperLeft, bool wrap = true) {
     TextStyle s;
     s.pixelSize = 20;
     s.alignment = a;
@@ -49,12 +49,10 @@ TEST_F(TextShaper, ArabicJoinsAndRunsRightToLeftWithItsNumberLeftToRight) {
   EXPECT_FALSE(t.missingGlyphs);
   ASSERT_GE(t.glyphs.size(), 8u);
   // The digits come from the Latin font, 1 left of 2, and both left of every Arabic glyph.
-  auto one = std::find_if(t.glyphs.begin(), t.glyphs.end(), [&](const ShapedGlyph& g) {
-    return g.glyph == latin->GlyphIndex('1');
-  });
-  auto two = std::find_if(t.glyphs.begin(), t.glyphs.end(), [&](const ShapedGlyph& g) {
-    return g.glyph == latin->GlyphIndex('2');
-  });
+  auto one = std::find_if(t.glyphs.begin(), t.glyphs.end(),
+                          [&](const ShapedGlyph& g) { return g.glyph == latin->GlyphIndex('1'); });
+  auto two = std::find_if(t.glyphs.begin(), t.glyphs.end(),
+                          [&](const ShapedGlyph& g) { return g.glyph == latin->GlyphIndex('2'); });
   ASSERT_NE(one, t.glyphs.end());
   ASSERT_NE(two, t.glyphs.end());
   EXPECT_LT(X(*one), X(*two));
@@ -78,7 +76,8 @@ TEST_F(TextShaper, LatinWrapsAtSpacesAndALongWordOverflows) {
   EXPECT_GT(t.lineCount, 1);
   EXPECT_FALSE(t.overflows);
   EXPECT_LE(t.bounds.width, 120);
-  ShapedText one = Shape("Roll the shape over its edge", {0, 0, 120, 200}, TextAnchor::UpperLeft, false);
+  ShapedText one =
+      Shape("Roll the shape over its edge", {0, 0, 120, 200}, TextAnchor::UpperLeft, false);
   EXPECT_EQ(one.lineCount, 1);
   EXPECT_TRUE(one.overflows);
   ShapedText word = Shape("Unbreakablewordthatdoesnotfit", {0, 0, 100, 200});
@@ -98,8 +97,9 @@ TEST_F(TextShaper, LatinWrapsAtSpacesAndALongWordOverflows) {
 }
 
 TEST_F(TextShaper, JapaneseWrapsBetweenCharactersFromTheCjkFontAndNoLineStartsWithAStop) {
-  const std::string text = "\u56DB\u89D2\u3044\u30D6\u30ED\u30C3\u30AF\u3092\u8EE2\u304C\u3057\u3066\u3001"
-                           "\u30B4\u30FC\u30EB\u307E\u3067\u9053\u3092\u4F5C\u308D\u3046\u3002";
+  const std::string text =
+      "\u56DB\u89D2\u3044\u30D6\u30ED\u30C3\u30AF\u3092\u8EE2\u304C\u3057\u3066\u3001"
+      "\u30B4\u30FC\u30EB\u307E\u3067\u9053\u3092\u4F5C\u308D\u3046\u3002";
   ShapedText t = Shape(text, {0, 0, 130, 400});
   EXPECT_FALSE(t.missingGlyphs);
   EXPECT_FALSE(t.overflows);
@@ -108,7 +108,8 @@ TEST_F(TextShaper, JapaneseWrapsBetweenCharactersFromTheCjkFontAndNoLineStartsWi
   // The first glyph of each line (lines top down, by baseline) is never the comma or full stop.
   std::vector<std::pair<float, float>> starts;  // baseline, leftmost x
   for (const ShapedGlyph& g : t.glyphs) {
-    auto it = std::find_if(starts.begin(), starts.end(), [&](auto& s) { return s.first == g.origin.y; });
+    auto it =
+        std::find_if(starts.begin(), starts.end(), [&](auto& s) { return s.first == g.origin.y; });
     if (it == starts.end()) starts.push_back({g.origin.y, X(g)});
   }
   EXPECT_EQ(static_cast<int>(starts.size()), t.lineCount);
@@ -122,7 +123,8 @@ TEST_F(TextShaper, JapaneseWrapsBetweenCharactersFromTheCjkFontAndNoLineStartsWi
 
 TEST_F(TextShaper, CharactersNoFontHasAreReportedAndAlignmentPlacesTheLine) {
   EXPECT_TRUE(Shape("A\U0010FFFD").missingGlyphs);
-  EXPECT_FALSE(Shape("Undo \u53D6\u308A\u6D88\u3057").missingGlyphs);  // Latin and CJK fonts together
+  EXPECT_FALSE(
+      Shape("Undo \u53D6\u308A\u6D88\u3057").missingGlyphs);  // Latin and CJK fonts together
   const Rect area{100, 50, 400, 60};
   ShapedText left = Shape("Hint", area, TextAnchor::MiddleLeft);
   ShapedText centre = Shape("Hint", area, TextAnchor::MiddleCenter);

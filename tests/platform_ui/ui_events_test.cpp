@@ -52,9 +52,9 @@ TEST(UiRaycast, TheTopmostTargetUnderThePointIsHit) {
     const char* top;
   };
   const Case cases[] = {
-      {{20, 200}, "Back"},    {{150, 150}, "Front"},   {{260, 260}, "Pop"},  {{75, 475}, "Child"},
-      {{10, 410}, "Panel"},   {{20, 30}, "Back"},      {{350, 50}, "-"},     {{50, 750}, "-"},
-      {{350, 450}, "Inside"}, {{450, 450}, "-"},       {{600, 50}, "-"},
+      {{20, 200}, "Back"},    {{150, 150}, "Front"}, {{260, 260}, "Pop"}, {{75, 475}, "Child"},
+      {{10, 410}, "Panel"},   {{20, 30}, "Back"},    {{350, 50}, "-"},    {{50, 750}, "-"},
+      {{350, 450}, "Inside"}, {{450, 450}, "-"},     {{600, 50}, "-"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(TopName(ui, c.point), c.top) << c.point.x << "," << c.point.y;
@@ -72,14 +72,25 @@ TEST(UiPointer, PressAndReleaseOnOneObjectClickItAndMovesEnterAndExitUpToTheShar
   ui.input.Move({150, 150}).NextFrame().Move({300, 150}).NextFrame().Move({50, 50}).NextFrame();
   ui.Play();
   // Card stays entered while the pointer moves between its children.
-  EXPECT_EQ(ui.TakeLog(), (Log{"Left:enter", "Card:enter", "Left:exit", "Right:enter", "Right:exit", "Card:exit"}));
+  EXPECT_EQ(ui.TakeLog(), (Log{"Left:enter", "Card:enter", "Left:exit", "Right:enter", "Right:exit",
+                               "Card:exit"}));
 
-  ui.input.Move({150, 150}).NextFrame().Press({150, 150}).NextFrame().Release({160, 155}).NextFrame();
+  ui.input.Move({150, 150})
+      .NextFrame()
+      .Press({150, 150})
+      .NextFrame()
+      .Release({160, 155})
+      .NextFrame();
   ui.Play();
   EXPECT_EQ(ui.TakeLog(), (Log{"Left:enter", "Card:enter", "Left:down", "Left:up", "Left:click"}));
 
   // Released over another object: the press gets its release, nobody a click.
-  ui.input.Press({150, 150}).NextFrame().Move({300, 150}).NextFrame().Release({300, 150}).NextFrame();
+  ui.input.Press({150, 150})
+      .NextFrame()
+      .Move({300, 150})
+      .NextFrame()
+      .Release({300, 150})
+      .NextFrame();
   ui.Play();
   EXPECT_EQ(ui.TakeLog(), (Log{"Left:down", "Left:exit", "Right:enter", "Left:up"}));
 }
@@ -100,7 +111,7 @@ TEST(UiPointer, QuickPressesOnTheSameObjectCountClicks) {
   EXPECT_EQ(click({50, 50}, 30), 4);
   EXPECT_EQ(click({50, 50}, 1), 1);  // half a second after the one before
   rec->lastClickCount = 0;
-  click({350, 50}, 1);               // a press elsewhere breaks the run
+  click({350, 50}, 1);  // a press elsewhere breaks the run
   EXPECT_EQ(click({50, 50}, 1), 1);
 }
 
@@ -203,7 +214,8 @@ TEST(UiPointer, HitAreasFollowTheCanvasScaleOnEveryScreen) {
   struct Case {
     int width, height;
   };
-  for (Case c : {Case{540, 960}, Case{1080, 1920}, Case{720, 960}, Case{540, 1280}, Case{2160, 3840}}) {
+  for (Case c :
+       {Case{540, 960}, Case{1080, 1920}, Case{720, 960}, Case{540, 1280}, Case{2160, 3840}}) {
     UiScene ui(c.width, c.height);
     GameObject* b = ui.scene.CreateObject("B", &ui.canvasObject->transform());
     auto* r = b->AddComponent<RectTransform>();

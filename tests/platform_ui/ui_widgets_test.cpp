@@ -97,10 +97,26 @@ TEST(UiSlider, PressDragAndNavigationSetTheValueWithinItsEnds) {
     float value;
   };
   const Step steps[] = {
-      {"press at 30%", [&] { ui.input.Press({190, 120}).NextFrame(); }, 3},
-      {"drag to 80%", [&] { ui.input.Move({340, 125}).NextFrame(); }, 8},
-      {"drag past the end", [&] { ui.input.Move({520, 125}).NextFrame(); }, 10},
-      {"back before the start", [&] { ui.input.Move({20, 125}).NextFrame().Release({20, 125}).NextFrame(); }, 0},
+      {"press at 30%",
+       [&] {
+         ui.input.Press({190, 120}).NextFrame();
+       },
+       3},
+      {"drag to 80%",
+       [&] {
+         ui.input.Move({340, 125}).NextFrame();
+       },
+       8},
+      {"drag past the end",
+       [&] {
+         ui.input.Move({520, 125}).NextFrame();
+       },
+       10},
+      {"back before the start",
+       [&] {
+         ui.input.Move({20, 125}).NextFrame().Release({20, 125}).NextFrame();
+       },
+       0},
   };
   for (const Step& step : steps) {
     step.act();

@@ -22,7 +22,8 @@ struct CameraBoard : test::Board {
     hole->endPosition->SetPosition({4, 0, 6});
     hole->hintBounds = Bounds({2, 0, 3}, {5, 1, 7});
     Vector3 lo = hole->hintBounds.min(), hi = hole->hintBounds.max();
-    hole->hintCorners = {Vector3{lo.x, 0, hi.z}, Vector3{hi.x, 0, hi.z}, Vector3{lo.x, 0, lo.z}, Vector3{hi.x, 0, lo.z}};
+    hole->hintCorners = {Vector3{lo.x, 0, hi.z}, Vector3{hi.x, 0, hi.z}, Vector3{lo.x, 0, lo.z},
+                         Vector3{hi.x, 0, lo.z}};
     rig = &scene.CreateObject("CamMove")->transform();
     Transform* shift = &scene.CreateObject("CamShift", rig)->transform();
     shift->SetLocalPosition({-6, 7, -6});
@@ -64,14 +65,16 @@ TEST(BoardCameraFollow, ClosesInToTheBandButNeverBelowSevenAndWidensUpToTheCap) 
   EXPECT_GE(settled, 7.0f);
   // Some corner must now sit in the band between the frames (or the size hit its floor).
   bool inBand = false;
-  for (Vector3 c : b.hole->hintCorners) inBand |= b.cm->IsPositionVisible(c) == ScreenSpaceState::SweetSpot;
+  for (Vector3 c : b.hole->hintCorners)
+    inBand |= b.cm->IsPositionVisible(c) == ScreenSpaceState::SweetSpot;
   EXPECT_TRUE(inBand || settled == 7.0f);
 
   // A hint area far larger than the view: every corner is out of frame, the view widens to the
   // hole's cap and stops there.
   b.hole->hintBounds = Bounds({2, 0, 3}, {60, 1, 60});
   Vector3 lo = b.hole->hintBounds.min(), hi = b.hole->hintBounds.max();
-  b.hole->hintCorners = {Vector3{lo.x, 0, hi.z}, Vector3{hi.x, 0, hi.z}, Vector3{lo.x, 0, lo.z}, Vector3{hi.x, 0, lo.z}};
+  b.hole->hintCorners = {Vector3{lo.x, 0, hi.z}, Vector3{hi.x, 0, hi.z}, Vector3{lo.x, 0, lo.z},
+                         Vector3{hi.x, 0, lo.z}};
   b.Seconds(30);
   EXPECT_EQ(b.cm->cap, 13 + 5);
   EXPECT_FLOAT_EQ(b.cam->orthographicSize, 18.0f);

@@ -139,7 +139,8 @@ TEST(BoardGestures, SnapsWithinTwiceTheHalfSizeAndHoldsUpToTwoPointFourTimes) {
   const struct {
     float dx;
     bool snapped;
-  } path[] = {{1.1f, false}, {0.9f, true}, {1.1f, true}, {1.15f, true}, {1.3f, false}, {1.1f, false}, {0.95f, true}};
+  } path[] = {{1.1f, false}, {0.9f, true},  {1.1f, true}, {1.15f, true},
+              {1.3f, false}, {1.1f, false}, {0.95f, true}};
   for (const auto& step : path) {
     b.Hold(b.ScreenOf({2 + step.dx, 0, 2}), 1);
     EXPECT_EQ(b.lm->hasDropSpot, step.snapped) << "at distance " << step.dx;
@@ -177,13 +178,13 @@ struct SwipeBoard : GestureBoard {
 
 TEST(BoardGestures, SwipesRollAlongTheTableOfScreenDirections) {
   const struct {
-    Vector3 world;  // swipe along the screen image of this world direction
-    Vector2 screen; // or, when world is zero, along this screen direction
+    Vector3 world;   // swipe along the screen image of this world direction
+    Vector2 screen;  // or, when world is zero, along this screen direction
     ShapeMoveDirection expected;
   } cases[] = {
-      {{1, 0, 0}, {}, ShapeMoveDirection::Right},    {{-1, 0, 0}, {}, ShapeMoveDirection::Left},
-      {{0, 0, 1}, {}, ShapeMoveDirection::Forward},  {{0, 0, -1}, {}, ShapeMoveDirection::Back},
-      {{}, {1, 0}, ShapeMoveDirection::Back},        {{}, {0, -1}, ShapeMoveDirection::Left},
+      {{1, 0, 0}, {}, ShapeMoveDirection::Right},   {{-1, 0, 0}, {}, ShapeMoveDirection::Left},
+      {{0, 0, 1}, {}, ShapeMoveDirection::Forward}, {{0, 0, -1}, {}, ShapeMoveDirection::Back},
+      {{}, {1, 0}, ShapeMoveDirection::Back},       {{}, {0, -1}, ShapeMoveDirection::Left},
   };
   for (const auto& c : cases) {
     SwipeBoard b;
@@ -203,14 +204,16 @@ TEST(BoardGestures, SwipesRollAlongTheTableOfScreenDirections) {
 TEST(BoardGestures, APressNearTheTopOrBottomEdgeNeverRolls) {
   for (float y : {0.04f * kH, 0.96f * kH}) {
     SwipeBoard b;
-    Vector2 end = b.SwipeFrom({kW / 2.0f, y}, b.ScreenDirection({0, 0, y < kH / 2 ? 1.0f : -1.0f}), 10, 25);
+    Vector2 end =
+        b.SwipeFrom({kW / 2.0f, y}, b.ScreenDirection({0, 0, y < kH / 2 ? 1.0f : -1.0f}), 10, 25);
     b.Step({InputEvent::PointerUp(end)});
     b.Frames(40);
     EXPECT_FALSE(b.cube->isRolling);
     EXPECT_EQ(b.lm->moveCount, 1) << y;
   }
   SwipeBoard inside;
-  Vector2 end = inside.SwipeFrom({kW / 2.0f, 0.06f * kH}, inside.ScreenDirection({0, 0, 1}), 10, 25);
+  Vector2 end =
+      inside.SwipeFrom({kW / 2.0f, 0.06f * kH}, inside.ScreenDirection({0, 0, 1}), 10, 25);
   inside.Step({InputEvent::PointerUp(end)});
   inside.Frames(40);
   EXPECT_EQ(inside.lm->moveCount, 2);

@@ -1,7 +1,7 @@
 // Play scripts: what parses, and how a bad line is reported.
-#include <gtest/gtest.h>
-
 #include "flow/play_script.h"
+
+#include <gtest/gtest.h>
 
 namespace brevant {
 namespace {
@@ -11,7 +11,8 @@ TEST(PlayScript, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
   auto script = PlayScript::Parse(
       "# a session\n\nwait 10\nwait-idle\ndrag-slot 0 1 2\ndrag-slot 1 0 0 25\n"
       "swipe forward 180\nswipe left 90 12  # a short one\nkey U\nkey Up\nkey 3\nkey ?\nhold Z 70\n"
-      "tab-to 1 2\ntab-to 0 1 1\nscreenshot /tmp/x.png\ntap\nwait-seconds 2\nwait-seconds 0.25\nquit\n",
+      "tab-to 1 2\ntab-to 0 1 1\nscreenshot /tmp/x.png\ntap\nwait-seconds 2\nwait-seconds "
+      "0.25\nquit\n",
       error);
   ASSERT_TRUE(script) << error;
   EXPECT_FALSE(script->done());

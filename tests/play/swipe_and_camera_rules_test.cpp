@@ -26,7 +26,8 @@ TEST(SwipeDirection, FollowsTheTableWithItsOffCentreEdges) {
       {-1, 0, ShapeMoveDirection::Left, "exactly left (a = -pi/2 <= -1.5)"},
       {-1, 1, ShapeMoveDirection::Forward, "up-left"},
   };
-  for (const auto& c : cases) EXPECT_EQ(SwipeDirectionForAngle(AngleOf(c.x, c.y)), c.expected) << c.what;
+  for (const auto& c : cases)
+    EXPECT_EQ(SwipeDirectionForAngle(AngleOf(c.x, c.y)), c.expected) << c.what;
   // The edges themselves.
   EXPECT_EQ(SwipeDirectionForAngle(1.5f), ShapeMoveDirection::Right);
   EXPECT_EQ(SwipeDirectionForAngle(1.5001f), ShapeMoveDirection::Back);
@@ -53,11 +54,12 @@ TEST(BoardCamera, SizeCapGrowsWithHoleNumberAndHintArea) {
     float sx, sz;
     int cap;
   } cases[] = {
-      {10, 5, 5, 13},    {51, 5, 5, 14},    {101, 5, 5, 15},  {50, 5, 5, 13},  {100, 5, 5, 14},
-      {10, 17, 4, 13},   {10, 17.5f, 4, 14}, {10, 4, 19.5f, 15}, {10, 22.5f, 1, 16},
-      {10, 25.5f, 1, 17}, {120, 28, 1, 20},
+      {10, 5, 5, 13},     {51, 5, 5, 14},     {101, 5, 5, 15},    {50, 5, 5, 13},
+      {100, 5, 5, 14},    {10, 17, 4, 13},    {10, 17.5f, 4, 14}, {10, 4, 19.5f, 15},
+      {10, 22.5f, 1, 16}, {10, 25.5f, 1, 17}, {120, 28, 1, 20},
   };
-  for (const auto& c : cases) EXPECT_EQ(CM::SizeCap(c.hole, box(c.sx, c.sz)), c.cap) << c.hole << " " << c.sx;
+  for (const auto& c : cases)
+    EXPECT_EQ(CM::SizeCap(c.hole, box(c.sx, c.sz)), c.cap) << c.hole << " " << c.sx;
 }
 
 TEST(BoardCamera, ViewIsRaisedForTheFirstTwoHoles) {

@@ -1,5 +1,7 @@
 // The theme component: start after the save loads, choosing, unlocking and stepping themes,
 // refused images, the unlock holes and the ambient fade.
+#include "presentation/color_palette.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +10,6 @@
 #include "persistence/test_support.h"
 #include "platform/log.h"
 #include "platform/scene/scene.h"
-#include "presentation/color_palette.h"
 #include "presentation/palette_fixture.h"
 #include "presentation/sm.h"
 
@@ -19,8 +20,8 @@ namespace {
 Texture2D ThemeImage(const std::string& name, int shade, int width = 256, int height = 160) {
   Texture2D t = test::BlankPalette(width, height);
   t.name = name;
-  test::PaintCell(t, 0, 0, test::ByteColor(shade, 0, 0));      // outer piece colour
-  test::PaintCell(t, 0, 2, test::ByteColor(0, shade, 0));      // ambient
+  test::PaintCell(t, 0, 0, test::ByteColor(shade, 0, 0));  // outer piece colour
+  test::PaintCell(t, 0, 2, test::ByteColor(0, shade, 0));  // ambient
   return t;
 }
 
@@ -37,7 +38,8 @@ class ThemesScene : public ::testing::Test {
 
   // Three themes unlocking at holes 0, 12 and 30; the save is loaded on the next frame.
   void StartWithThreeThemes(int savedTheme) {
-    palette->paletteTextures = {ThemeImage("a.png", 100), ThemeImage("b.png", 150), ThemeImage("c.png", 200)};
+    palette->paletteTextures = {ThemeImage("a.png", 100), ThemeImage("b.png", 150),
+                                ThemeImage("c.png", 200)};
     palette->paletteUnlockHoles = {0, 12, 30};
     gm.saveData.selectedTheme = savedTheme;
     scene.Step(1 / 60.0f);

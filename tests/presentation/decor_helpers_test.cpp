@@ -39,8 +39,8 @@ TEST_F(LabelFixture, FadesAtOneASecondFromItsStartTowardsTheAskedAlpha) {
   };
   // A flash starts opaque, no flash starts clear; either way the alpha moves 1 a second and
   // stops exactly on the asked value.
-  for (Case c : {Case{true, 0, 1, 0.5f, 0}, Case{false, 1, 0, 0.5f, 1}, Case{true, 0.8f, 1, 0.8f, 0.8f},
-                 Case{false, 0.3f, 0, 0.3f, 0.3f}}) {
+  for (Case c : {Case{true, 0, 1, 0.5f, 0}, Case{false, 1, 0, 0.5f, 1},
+                 Case{true, 0.8f, 1, 0.8f, 0.8f}, Case{false, 0.3f, 0, 0.3f, 0.3f}}) {
     label->ShowScore("+3", 40, c.alpha, c.flash);
     EXPECT_TRUE(labelObject->activeSelf());
     EXPECT_EQ(label->uiText->text, "+3");

@@ -16,7 +16,9 @@
 namespace brevant::test {
 
 inline void SetPixel(Texture2D& t, int x, int y, Color c) {
-  std::uint8_t* p = &t.pixels[(static_cast<size_t>(y) * static_cast<size_t>(t.width) + static_cast<size_t>(x)) * 4];
+  std::uint8_t* p =
+      &t.pixels[(static_cast<size_t>(y) * static_cast<size_t>(t.width) + static_cast<size_t>(x)) *
+                4];
   p[0] = ToByte(c.r);
   p[1] = ToByte(c.g);
   p[2] = ToByte(c.b);
@@ -56,7 +58,8 @@ inline std::vector<std::uint8_t> EncodePng(const Texture2D& t) {
   const size_t rowBytes = static_cast<size_t>(t.width) * 4;
   for (size_t row = 0; row < static_cast<size_t>(t.height); ++row)
     std::copy_n(t.pixels.begin() + static_cast<std::ptrdiff_t>(row * rowBytes), rowBytes,
-                topDown.begin() + static_cast<std::ptrdiff_t>((static_cast<size_t>(t.height) - 1 - row) * rowBytes));
+                topDown.begin() + static_cast<std::ptrdiff_t>(
+                                      (static_cast<size_t>(t.height) - 1 - row) * rowBytes));
   std::vector<std::uint8_t> out;
   stbi_write_png_to_func(
       [](void* ctx, void* data, int size) {
@@ -70,7 +73,8 @@ inline std::vector<std::uint8_t> EncodePng(const Texture2D& t) {
 
 inline void WriteBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(file, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace brevant::test

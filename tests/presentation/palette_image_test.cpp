@@ -1,9 +1,10 @@
 // Reading theme colours out of palette images: sample pixels, every named cell, refusals.
+#include "presentation/palette_image.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "presentation/palette_image.h"
 #include "presentation/palette_fixture.h"
 
 namespace brevant {
@@ -22,7 +23,7 @@ struct SampleCase {
 // Quarter-cell insets: 128 wide has 16-pixel cells read 4 in (alpha 8 further); 256 wide 32/8/16;
 // any other width 64/16/32.
 const SampleCase kSampleCases[] = {
-    {128, 80, 1, 2, 20, 80 - 36, 28},               // cell (1, 2): 16 + 4, 80 − 32 − 4
+    {128, 80, 1, 2, 20, 80 - 36, 28},  // cell (1, 2): 16 + 4, 80 − 32 − 4
     {256, 160, 6, 4, 6 * 32 + 8, 160 - 4 * 32 - 8, 6 * 32 + 24},
     {256, 160, 0, 0, 8, 160 - 8, 24},
     {512, 320, 7, 0, 7 * 64 + 16, 320 - 16, 7 * 64 + 48},
@@ -86,7 +87,8 @@ TEST(PaletteImage, EveryNamedColourComesFromItsOwnCell) {
     i = 0;
     for (const NamedCell& n : kLayout) {
       ++i;
-      EXPECT_EQ((*p).*n.field, ByteColor(i * 11, 250 - i * 7, (i * 37) % 256, 40 + i * 9)) << n.name;
+      EXPECT_EQ((*p).*n.field, ByteColor(i * 11, 250 - i * 7, (i * 37) % 256, 40 + i * 9))
+          << n.name;
     }
     // Not read: the corners' colour, almost opaque.
     EXPECT_EQ(p->colUIBack_BackBlocker, p->colUIBack_Corners.WithAlpha(0.85f));
@@ -95,7 +97,8 @@ TEST(PaletteImage, EveryNamedColourComesFromItsOwnCell) {
 
 TEST(PaletteImage, RefusesAnImageWithoutAPixelForEveryCell) {
   // The lowest row read is row 4 (y = height − 4·cell − inset ≥ 0); the rightmost alpha sample is
-  // at 7·cell + inset + alphaOffset, which only images 497 wide or more hold in the 64-pixel layout.
+  // at 7·cell + inset + alphaOffset, which only images 497 wide or more hold in the 64-pixel
+  // layout.
   struct SizeCase {
     int width, height;
     bool fits;
@@ -111,7 +114,8 @@ TEST(PaletteImage, RefusesAnImageWithoutAPixelForEveryCell) {
     std::string error;
     EXPECT_EQ(ReadPaletteImage(t, error).has_value(), c.fits) << error;
     if (!c.fits) {
-      EXPECT_NE(error.find(std::to_string(c.width) + "x" + std::to_string(c.height)), std::string::npos);
+      EXPECT_NE(error.find(std::to_string(c.width) + "x" + std::to_string(c.height)),
+                std::string::npos);
     }
   }
   Texture2D empty(0, 0);

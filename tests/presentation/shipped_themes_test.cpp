@@ -1,5 +1,7 @@
 // The shipped themes: each one readable as a player meets it, all of them distinct, and the
 // committed images exactly what the theme script makes from its colour table.
+#include "support/shipped_themes.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 #include "platform/app_paths.h"
 #include "platform/ui/png_texture.h"
 #include "support/run_process.h"
-#include "support/shipped_themes.h"
 
 namespace brevant {
 namespace {
@@ -20,7 +21,9 @@ namespace {
 // 20 two colours read as different at a glance, above 40 as different colours altogether.
 float DeltaE(Color a, Color b) {
   auto lab = [](Color c) {
-    auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    auto linear = [](float v) {
+      return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
     float r = linear(c.r), g = linear(c.g), bl = linear(c.b);
     float x = (0.4124f * r + 0.3576f * g + 0.1805f * bl) / 0.95047f;
     float y = 0.2126f * r + 0.7152f * g + 0.0722f * bl;
@@ -29,7 +32,8 @@ float DeltaE(Color a, Color b) {
     return std::array<float, 3>{116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
   };
   auto p = lab(a), q = lab(b);
-  return std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]) + (p[2] - q[2]) * (p[2] - q[2]));
+  return std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]) +
+                   (p[2] - q[2]) * (p[2] - q[2]));
 }
 
 TEST(ShippedThemes, EveryThemeIsReadableOnTheBoard) {
@@ -57,7 +61,8 @@ TEST(ShippedThemes, EveryThemeIsReadableOnTheBoard) {
     for (const Pair& p : pairs)
       EXPECT_GE(DeltaE(t.palette.*p.a, t.palette.*p.b), p.least) << p.what;
     // Shown opaque: a see-through tile or land would let the sky through.
-    for (Color Palette::*c : {&Palette::colLand, &Palette::colStart, &Palette::colEnd, &Palette::colPieceOuter})
+    for (Color Palette::*c :
+         {&Palette::colLand, &Palette::colStart, &Palette::colEnd, &Palette::colPieceOuter})
       EXPECT_EQ((t.palette.*c).a, 1.0f);
   }
 }
@@ -68,8 +73,8 @@ TEST(ShippedThemes, NoTwoThemesLookAlike) {
     for (size_t j = i + 1; j < themes.size(); ++j) {
       const Palette &a = themes[i].palette, &b = themes[j].palette;
       float most = 0;
-      for (Color Palette::*c : {&Palette::colLand, &Palette::colGradientTop, &Palette::colGradientBottom,
-                                &Palette::colPieceOuter})
+      for (Color Palette::*c : {&Palette::colLand, &Palette::colGradientTop,
+                                &Palette::colGradientBottom, &Palette::colPieceOuter})
         most = std::max(most, DeltaE(a.*c, b.*c));
       EXPECT_GE(most, 25) << themes[i].entry.name << " and " << themes[j].entry.name;
     }
@@ -78,10 +83,12 @@ TEST(ShippedThemes, NoTwoThemesLookAlike) {
 TEST(ShippedThemes, TheCommittedImagesAreWhatTheThemeScriptMakes) {
   test::TempFolder out;
   const std::filesystem::path source = std::filesystem::path(BREVANT_CONTENT_DIR).parent_path();
-  auto r = testing::RunProcess({"/usr/bin/python3", (source / "scripts" / "make_themes.py").string(), out.path().string()});
+  auto r = testing::RunProcess(
+      {"/usr/bin/python3", (source / "scripts" / "make_themes.py").string(), out.path().string()});
   ASSERT_EQ(r.status, 0) << r.err;
   const auto shipped = std::filesystem::path(BREVANT_CONTENT_DIR) / "themes";
-  EXPECT_EQ(testing::ReadWhole((out / "themes.json").string()), testing::ReadWhole((shipped / "themes.json").string()));
+  EXPECT_EQ(testing::ReadWhole((out / "themes.json").string()),
+            testing::ReadWhole((shipped / "themes.json").string()));
   for (const auto& t : testing::ShippedThemes()) {
     SCOPED_TRACE(t.entry.image);
     std::string error;
@@ -90,7 +97,8 @@ TEST(ShippedThemes, TheCommittedImagesAreWhatTheThemeScriptMakes) {
     ASSERT_TRUE(made && committed) << error;
     EXPECT_EQ(made->width, committed->width);
     EXPECT_EQ(made->height, committed->height);
-    EXPECT_TRUE(made->pixels == committed->pixels) << "run scripts/make_themes.py and commit its output";
+    EXPECT_TRUE(made->pixels == committed->pixels)
+        << "run scripts/make_themes.py and commit its output";
   }
 }
 

@@ -1,4 +1,6 @@
 // Reading the themes table and loading its images: the rules, damaged and missing images.
+#include "presentation/theme_table.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,7 +12,6 @@
 #include "presentation/color_palette.h"
 #include "presentation/palette_fixture.h"
 #include "presentation/theme_content.h"
-#include "presentation/theme_table.h"
 
 namespace brevant {
 namespace {
@@ -22,9 +23,10 @@ std::string Theme(const std::string& name, const std::string& image, const std::
 
 TEST(ThemeTable, ReadsThemesInOrderWithTheirUnlockHoles) {
   std::string error;
-  auto t = ParseThemeTable(Table(Theme("Dusk", "dusk.png", "0") + "," + Theme("Moss", "moss.png", "12") + "," +
-                                 Theme("Ink", "ink.png", "40")),
-                           error);
+  auto t =
+      ParseThemeTable(Table(Theme("Dusk", "dusk.png", "0") + "," + Theme("Moss", "moss.png", "12") +
+                            "," + Theme("Ink", "ink.png", "40")),
+                      error);
   ASSERT_TRUE(t) << error;
   ASSERT_EQ(t->themes.size(), 3u);
   EXPECT_EQ(t->themes[1].name, "Moss");
@@ -44,14 +46,17 @@ TEST(ThemeTable, RefusesTablesThatBreakTheRules) {
       {"no themes", "{}", "non-empty array"},
       {"empty list", Table(""), "non-empty array"},
       {"theme 0 not free", Table(Theme("Dusk", "dusk.png", "5")), "unlockHole must be 0"},
-      {"same hole twice", Table(first + Theme("A", "a.png", "10") + "," + Theme("B", "b.png", "10")),
+      {"same hole twice",
+       Table(first + Theme("A", "a.png", "10") + "," + Theme("B", "b.png", "10")),
        "theme 2 must unlock at a later hole"},
-      {"holes out of order", Table(first + Theme("A", "a.png", "20") + "," + Theme("B", "b.png", "10")),
+      {"holes out of order",
+       Table(first + Theme("A", "a.png", "20") + "," + Theme("B", "b.png", "10")),
        "theme 2 must unlock"},
       {"negative hole", Table(first + Theme("A", "a.png", "-3")), "outside"},
       {"fractional hole", Table(first + Theme("A", "a.png", "2.5")), "whole-number"},
       {"hole as text", Table(first + Theme("A", "a.png", "\"12\"")), "whole-number"},
-      {"no name", Table(first + "{\"image\": \"a.png\", \"unlockHole\": 3}"), "theme 1 needs a name"},
+      {"no name", Table(first + "{\"image\": \"a.png\", \"unlockHole\": 3}"),
+       "theme 1 needs a name"},
       {"image in a folder", Table(first + Theme("A", "../a.png", "3")), "theme 1 needs an image"},
       {"absolute image", Table(first + Theme("A", "/etc/a.png", "3")), "needs an image"},
       {"not a png", Table(first + Theme("A", "a.jpg", "3")), "needs an image"},
@@ -72,7 +77,9 @@ TEST(ThemeContent, AnImageThatCannotBeReadIsLeftOutWithItsTheme) {
   test::PaintCell(good, 0, 0, test::ByteColor(200, 10, 10));
   std::vector<std::uint8_t> png = test::EncodePng(good);
   test::WriteBytes(dir / "good.png", png);
-  test::WriteBytes(dir / "cut.png", std::vector<std::uint8_t>(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2)));
+  test::WriteBytes(dir / "cut.png",
+                   std::vector<std::uint8_t>(
+                       png.begin(), png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2)));
   test::WriteBytes(dir / "text.png", {'h', 'e', 'l', 'l', 'o'});
   {
     std::ofstream(dir / "themes.json")

@@ -37,18 +37,26 @@ struct ThemedWorld {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) world->scene().Step(1 / 60.0f);
   }
-  Material& Land() const { return *world->lm().groundPiece->GetComponent<GroundPiece>()->groundMaterial; }
+  Material& Land() const {
+    return *world->lm().groundPiece->GetComponent<GroundPiece>()->groundMaterial;
+  }
   Material& SolvedLand() const {
     return *world->lm().groundPiece->GetComponent<GroundPiece>()->groundMaterialComplete;
   }
-  Shape* AShape() const { return world->lm().levelShapesInPlay.empty() ? nullptr : world->lm().levelShapesInPlay[0]; }
-  Color Marker(Transform* t) const { return t->gameObject().GetComponent<Renderer>()->material()->color(); }
+  Shape* AShape() const {
+    return world->lm().levelShapesInPlay.empty() ? nullptr : world->lm().levelShapesInPlay[0];
+  }
+  Color Marker(Transform* t) const {
+    return t->gameObject().GetComponent<Renderer>()->material()->color();
+  }
   Material& Backdrop() const { return *world->cm().camMeshRenderer->material(); }
 
   std::unique_ptr<PlayWorld> world;
 };
 
-bool SameRgb(Color a, Color b) { return std::abs(a.r - b.r) < 1e-4f && std::abs(a.g - b.g) < 1e-4f && std::abs(a.b - b.b) < 1e-4f; }
+bool SameRgb(Color a, Color b) {
+  return std::abs(a.r - b.r) < 1e-4f && std::abs(a.g - b.g) < 1e-4f && std::abs(a.b - b.b) < 1e-4f;
+}
 
 // Everything that wears a colour of `p`, compared with it.
 void ExpectWearing(const ThemedWorld& w, const Palette& p) {

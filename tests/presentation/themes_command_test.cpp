@@ -17,7 +17,8 @@ namespace brevant {
 namespace {
 
 testing::ProcessResult RunThemes(const std::filesystem::path& contentDir) {
-  return testing::RunProcess({BREVANT_CLI_PATH, "themes"}, "", {"BREVANT_CONTENT_DIR=" + contentDir.string()});
+  return testing::RunProcess({BREVANT_CLI_PATH, "themes"}, "",
+                             {"BREVANT_CONTENT_DIR=" + contentDir.string()});
 }
 
 TEST(ThemesCommand, ListsEveryShippedThemeWithItsUnlockHole) {
@@ -52,7 +53,8 @@ TEST(ThemesCommand, NamesEachImageThatDoesNotLoadAndExitsOne) {
   std::vector<std::uint8_t> good = test::EncodePng(test::BlankPalette(256, 160));
   test::WriteBytes(dir / "good.png", good);
   test::WriteBytes(dir / "cut.png", std::vector<std::uint8_t>(good.begin(), good.begin() + 60));
-  test::WriteBytes(dir / "small.png", test::EncodePng(test::BlankPalette(128, 40)));  // rows 3 and 4 missing
+  test::WriteBytes(dir / "small.png",
+                   test::EncodePng(test::BlankPalette(128, 40)));  // rows 3 and 4 missing
   std::ofstream(dir / "themes.json") << R"({"themes": [
     {"name": "Good", "image": "good.png", "unlockHole": 0},
     {"name": "Cut", "image": "cut.png", "unlockHole": 10},
@@ -61,7 +63,8 @@ TEST(ThemesCommand, NamesEachImageThatDoesNotLoadAndExitsOne) {
   auto r = RunThemes(content.path());
   EXPECT_EQ(r.status, 1);
   for (const char* image : {"cut.png", "small.png", "gone.png"})
-    EXPECT_NE(r.err.find("palette image " + std::string(image)), std::string::npos) << image << "\n" << r.err;
+    EXPECT_NE(r.err.find("palette image " + std::string(image)), std::string::npos) << image << "\n"
+                                                                                    << r.err;
   EXPECT_EQ(r.err.find("good.png"), std::string::npos) << r.err;
   EXPECT_NE(r.out.find("Good"), std::string::npos) << r.out;
 

@@ -35,7 +35,8 @@ Palette DistinctTheme() {
 struct SwitcherScene {
   Scene scene;
   ColorPalette* palette = scene.CreateObject("ColorPalette")->AddComponent<ColorPalette>();
-  UIColorPaletteSwitcher* s = scene.CreateObject("Switcher")->AddComponent<UIColorPaletteSwitcher>();
+  UIColorPaletteSwitcher* s =
+      scene.CreateObject("Switcher")->AddComponent<UIColorPaletteSwitcher>();
   Image* Img() { return scene.CreateObject("Image")->AddComponent<Image>(); }
   SwitcherScene() {
     palette->palettes = {Palette{}, DistinctTheme()};

@@ -19,8 +19,8 @@
 #include "puzzle/open_ground.h"
 #include "puzzle/shape.h"
 #include "puzzle/shape_content.h"
-#include "ui/panels/panel_tutorial.h"
 #include "ui/hud/ui_score.h"
+#include "ui/panels/panel_tutorial.h"
 
 namespace brevant::test {
 
@@ -34,7 +34,8 @@ struct Board {
   Panel_Tutorial* tutorial = nullptr;
   Hole* hole = nullptr;
   ParticleEmitter* puffs = nullptr;
-  ShapeMaterials materials{MakeMaterial("Outer", Color::White()), MakeMaterial("Inner", Color::White())};
+  ShapeMaterials materials{MakeMaterial("Outer", Color::White()),
+                           MakeMaterial("Inner", Color::White())};
 
   Board() {
     Log::SetEcho(false);
@@ -91,10 +92,11 @@ struct Board {
 
   // A live copy standing unrotated with its first bottom contact point on the cell (x, z).
   Shape* Standing(const Shape& t, int x, int z) {
-    GameObject* o = scene.Instantiate(t.gameObject(), {static_cast<float>(x), 0, static_cast<float>(z)},
-                                      Quaternion::Identity());
+    GameObject* o = scene.Instantiate(
+        t.gameObject(), {static_cast<float>(x), 0, static_cast<float>(z)}, Quaternion::Identity());
     Shape* s = o->GetComponent<Shape>();
-    o->transform().Translate(Vector3{0, s->_collider->bounds().extents.y, 0} + s->GetPlacementOffset(0));
+    o->transform().Translate(Vector3{0, s->_collider->bounds().extents.y, 0} +
+                             s->GetPlacementOffset(0));
     return s;
   }
 

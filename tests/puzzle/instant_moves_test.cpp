@@ -21,8 +21,10 @@ struct FacePose {
 std::vector<FacePose> Poses(Shape& s) {
   std::vector<FacePose> out;
   for (Side& side : s.sides) {
-    for (Transform* f : side.detachFaces) out.push_back({f->parent(), f->position(), f->gameObject().activeSelf()});
-    for (Transform* r : side.reverseFaces) out.push_back({r->parent(), r->position(), r->gameObject().activeSelf()});
+    for (Transform* f : side.detachFaces)
+      out.push_back({f->parent(), f->position(), f->gameObject().activeSelf()});
+    for (Transform* r : side.reverseFaces)
+      out.push_back({r->parent(), r->position(), r->gameObject().activeSelf()});
   }
   return out;
 }
@@ -51,7 +53,8 @@ TEST(InstantMoves, ARollTakenBackLeavesShapeFacesAndBoardAsTheyWere) {
     ASSERT_EQ(after.size(), before.size());
     for (size_t i = 0; i < before.size(); ++i) {
       EXPECT_EQ(after[i].parent, before[i].parent) << ToString(d) << " face " << i;
-      EXPECT_LT((after[i].position - before[i].position).Magnitude(), 1e-4f) << ToString(d) << " face " << i;
+      EXPECT_LT((after[i].position - before[i].position).Magnitude(), 1e-4f)
+          << ToString(d) << " face " << i;
       EXPECT_EQ(after[i].active, before[i].active) << ToString(d) << " face " << i;
     }
     // The rolled cells are free again and the scene-wide lists never saw them.
@@ -88,8 +91,10 @@ TEST(InstantMoves, ADragCanSetEachContactPointThatFitsOnTheTile) {
     EXPECT_NEAR(s->transform().position().z, 101, 1e-4f) << c.name << ": the shape is put back";
     if (c.contacts.empty()) continue;
     ASSERT_TRUE(DropOnSpot(*b.lm, *s, {0, 0, 0}, c.contacts.back())) << c.name;
-    EXPECT_NEAR(s->transform().position().z, static_cast<float>(1 - c.contacts.back()), 1e-4f) << c.name;
-    EXPECT_FALSE(DropOnSpot(*b.lm, *s, {0, 0, 0}, 3)) << c.name << ": the bar has no fourth contact point";
+    EXPECT_NEAR(s->transform().position().z, static_cast<float>(1 - c.contacts.back()), 1e-4f)
+        << c.name;
+    EXPECT_FALSE(DropOnSpot(*b.lm, *s, {0, 0, 0}, 3))
+        << c.name << ": the bar has no fourth contact point";
   }
 }
 

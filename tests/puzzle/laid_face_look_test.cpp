@@ -42,7 +42,7 @@ TEST(LaidFaceLook, LaidFacesCoverTheirTilesAndUndoneOnesFitTheShapeAgain) {
   ASSERT_EQ(b.lm->placedItemsAllRenderers.size(), 3u);  // the footprint's two faces and one roll's
   for (Renderer* r : b.lm->placedItemsAllRenderers) {
     ExpectSpans(*r, 0.92f);
-    EXPECT_LT(r->bounds().size().y, 0.01f);  // flat on the land
+    EXPECT_LT(r->bounds().size().y, 0.01f);                   // flat on the land
     EXPECT_NEAR(r->transform().localScale().x, 0.4f, 1e-4f);  // the rules' own scale stays
   }
   // Faces still on the shape are a cube's faces.

@@ -146,8 +146,8 @@ TEST(FinishedShape, AShapeWithNothingLeftFinishesWithoutPuffs) {
   b.Ground(-5, 5, -5, 5);
   b.hole->hole = 2;
   Shape* s = b.Dropped(kCube, 0, 0);
-  for (ShapeMoveDirection d : {ShapeMoveDirection::Forward, ShapeMoveDirection::Forward, ShapeMoveDirection::Right,
-                               ShapeMoveDirection::Forward}) {
+  for (ShapeMoveDirection d : {ShapeMoveDirection::Forward, ShapeMoveDirection::Forward,
+                               ShapeMoveDirection::Right, ShapeMoveDirection::Forward}) {
     ASSERT_TRUE(s->Unfold(d, 0.1f)) << ToString(d);
     b.Seconds(0.2f);
   }
@@ -191,8 +191,11 @@ TEST(Win, ADropOntoTheEndTileWins) {
 }
 
 TEST(SetMoves, LevelIsMovesLessTwoPerExtraShapeWithinZeroToTwelve) {
-  const struct { int shapes, moves, level; } cases[] = {
-      {1, 1, 0}, {1, 5, 4}, {2, 15, 11}, {2, 20, 12}, {3, 8, 1}, {3, 5, 0}, {4, 14, 4}, {5, 30, 7}, {0, 30, 7},
+  const struct {
+    int shapes, moves, level;
+  } cases[] = {
+      {1, 1, 0}, {1, 5, 4},  {2, 15, 11}, {2, 20, 12}, {3, 8, 1},
+      {3, 5, 0}, {4, 14, 4}, {5, 30, 7},  {0, 30, 7},
   };
   for (const auto& c : cases) {
     Board b;
@@ -200,7 +203,8 @@ TEST(SetMoves, LevelIsMovesLessTwoPerExtraShapeWithinZeroToTwelve) {
     for (int i = 0; i < c.shapes; ++i) b.lm->levelShapesOnBoard.push_back(nullptr);
     b.lm->moveCount = c.moves;
     b.lm->SetMoves();
-    EXPECT_EQ(b.lm->numberUnfoldsThisLevel, c.level) << c.shapes << " shapes, " << c.moves << " moves";
+    EXPECT_EQ(b.lm->numberUnfoldsThisLevel, c.level)
+        << c.shapes << " shapes, " << c.moves << " moves";
   }
 }
 

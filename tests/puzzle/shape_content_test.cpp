@@ -23,7 +23,8 @@ TEST(ShapeContent, HoldsEveryKindOnceWithCampaignValues) {
     EXPECT_FALSE(d.unfoldSequences.empty()) << ToString(d.shapeType);
     EXPECT_GE(d.maxPerPallette, 1);
     if (d.minimumHole > 0) {
-      EXPECT_TRUE(introductions.insert(d.minimumHole).second) << "two kinds introduced on hole " << d.minimumHole;
+      EXPECT_TRUE(introductions.insert(d.minimumHole).second)
+          << "two kinds introduced on hole " << d.minimumHole;
     }
     if (d.difficulty == ShapeDifficulty::Hard) {
       EXPECT_GE(d.minimumHole, 15) << ToString(d.shapeType);
@@ -45,7 +46,8 @@ TEST(ShapeContent, BuiltTemplatesKeepTheSideInvariants) {
     Bounds box = s->_collider->bounds();
     size_t faces = 0;
     for (const Side& side : s->sides) {
-      ASSERT_FALSE(side.reverseFaces.empty()) << ToString(d.shapeType) << " " << ToString(side.face);
+      ASSERT_FALSE(side.reverseFaces.empty())
+          << ToString(d.shapeType) << " " << ToString(side.face);
       EXPECT_EQ(side.detachFaces.size(), side.reverseFaces.size());
       EXPECT_EQ(side.detachFaces.size(), side.detachRenderers.size());
       EXPECT_FALSE(side.placement.empty());
@@ -66,8 +68,9 @@ TEST(ShapeContent, BuiltTemplatesKeepTheSideInvariants) {
     size_t glued = 0;
     std::set<std::array<int, 3>> cubes(d.cubes.begin(), d.cubes.end());
     for (auto c : d.cubes)
-      for (auto n : {std::array<int, 3>{c[0] + 1, c[1], c[2]}, std::array<int, 3>{c[0], c[1] + 1, c[2]},
-                     std::array<int, 3>{c[0], c[1], c[2] + 1}})
+      for (auto n :
+           {std::array<int, 3>{c[0] + 1, c[1], c[2]}, std::array<int, 3>{c[0], c[1] + 1, c[2]},
+            std::array<int, 3>{c[0], c[1], c[2] + 1}})
         glued += cubes.count(n);
     EXPECT_EQ(faces, 6 * d.cubes.size() - 2 * glued) << ToString(d.shapeType);
   }
@@ -97,11 +100,15 @@ TEST(SequenceCheck, ReportsSequencesThatLandOnTheirTilesOrLeaveARoll) {
   Board b;
   MakeOpenGround(b.scene);
   Shape* cube = b.Template({{0, 0, 0}});
-  const struct { std::vector<ShapeMoveDirection> d; std::string problem; } cases[] = {
+  const struct {
+    std::vector<ShapeMoveDirection> d;
+    std::string problem;
+  } cases[] = {
       // After Forward the laid bottom faces back, and a roll about z (Right) keeps it there.
       {{ShapeMoveDirection::Forward, ShapeMoveDirection::Right, ShapeMoveDirection::Back},
        "roll 3 (Back) has no side to roll onto"},
-      {{ShapeMoveDirection::Forward, ShapeMoveDirection::Back}, "roll 2 (Back) has no side to roll onto"},
+      {{ShapeMoveDirection::Forward, ShapeMoveDirection::Back},
+       "roll 2 (Back) has no side to roll onto"},
       {{ShapeMoveDirection::Forward}, "a roll Forward is left"},
       {{}, "the sequence has no roll"},
   };
@@ -119,15 +126,23 @@ TEST(SequenceCheck, ReportsTracesThatDoNotRunStrictlyForward) {
   constexpr D F = D::Forward, L = D::Left;
   // Each sequence keeps the play rules (no own tile hit, nothing left to roll) and breaks one
   // forward rule, so only the forward part of the check can refuse it.
-  const struct { Cubes cubes; std::vector<D> d; std::string problem; } cases[] = {
+  const struct {
+    Cubes cubes;
+    std::vector<D> d;
+    std::string problem;
+  } cases[] = {
       // A bar across x: its second cell sits beside the first contact point.
-      {{{0, 0, 0}, {1, 0, 0}}, {F, F, F, L}, "its footprint reaches back to the row of its first contact point"},
+      {{{0, 0, 0}, {1, 0, 0}},
+       {F, F, F, L},
+       "its footprint reaches back to the row of its first contact point"},
       // A cube rolled sideways first lays its tile on the drop row.
       {{{0, 0, 0}}, {L, L, L, F}, "roll 1 lays a tile level with or behind the drop tile"},
       // A standing bar tipped sideways lays its two-high side as two rows.
       {{{0, 0, 0}, {0, 1, 0}}, {F, F, F, L}, "the last roll lays more than one row"},
       // An L whose upper arm hangs back: its last roll lays one row, behind the trace's front.
-      {{{0, 0, 1}, {0, 1, 0}, {0, 1, 1}}, {F, L, F, F, L}, "the last roll lays short of the frontmost row"},
+      {{{0, 0, 1}, {0, 1, 0}, {0, 1, 1}},
+       {F, L, F, F, L},
+       "the last roll lays short of the frontmost row"},
   };
   for (const auto& c : cases) {
     SequenceCheck r = CheckSequence(b.scene, *b.Template(c.cubes), ShapeUnfoldSequence{c.d});
@@ -135,7 +150,8 @@ TEST(SequenceCheck, ReportsTracesThatDoNotRunStrictlyForward) {
     EXPECT_EQ(r.problem, c.problem);
   }
   // The same bar along z, and stood up, runs forward with the same rolls.
-  SequenceCheck along = CheckSequence(b.scene, *b.Template({{0, 0, 0}, {0, 0, 1}}), ShapeUnfoldSequence{{F, F, F, L}});
+  SequenceCheck along = CheckSequence(b.scene, *b.Template({{0, 0, 0}, {0, 0, 1}}),
+                                      ShapeUnfoldSequence{{F, F, F, L}});
   EXPECT_TRUE(along.passed) << along.problem;
   EXPECT_EQ(along.footprint, (std::vector<Vector3>{{0, 0, 0}, {0, 0, 1}}));
 }
@@ -147,10 +163,12 @@ TEST(ShapeContent, ContactPointsComeRearmostFirstThenByX) {
   const Side* bottom = t->GetSideFromFace(FaceType::Bottom);
   ASSERT_TRUE(bottom);
   std::vector<Vector3> local;
-  for (const Transform* c : bottom->placement) local.push_back(t->transform().InverseTransformPoint(c->position()));
+  for (const Transform* c : bottom->placement)
+    local.push_back(t->transform().InverseTransformPoint(c->position()));
   // The box centre is (1, 0.5, 0.5) in cube units, so cube (x, 0, z) has its bottom at
   // (x - 1, -0.5, z - 0.5).
-  EXPECT_EQ(local, (std::vector<Vector3>{{0, -0.5f, -0.5f}, {-1, -0.5f, 0.5f}, {0, -0.5f, 0.5f}, {1, -0.5f, 0.5f}}));
+  EXPECT_EQ(local, (std::vector<Vector3>{
+                       {0, -0.5f, -0.5f}, {-1, -0.5f, 0.5f}, {0, -0.5f, 0.5f}, {1, -0.5f, 0.5f}}));
   // Every authored kind follows the same order on every side.
   auto defs = LoadShapeDefinitions(AppPaths::Content("shapes.json"));
   ASSERT_TRUE(defs);

@@ -97,7 +97,9 @@ TEST(UnfoldRoll, RecalculateUpAndCleanTransformOverAllTwentyFourOrientations) {
   for (int x = 0; x < 4; ++x)
     for (int y = 0; y < 4; ++y)
       for (int z = 0; z < 4; ++z) {
-        Quaternion exact = Quaternion::Euler(90.0f * static_cast<float>(x), 90.0f * static_cast<float>(y), 90.0f * static_cast<float>(z));
+        Quaternion exact =
+            Quaternion::Euler(90.0f * static_cast<float>(x), 90.0f * static_cast<float>(y),
+                              90.0f * static_cast<float>(z));
         s->transform().SetRotation(Quaternion::AngleAxis(0.3f, {1, 2, 3}) * exact);
         s->transform().SetLocalScale({1.02f, 0.98f, 1});
         s->transform().SetPosition({0.04f, 0.51f, 2.96f});
@@ -161,9 +163,9 @@ TEST(SideDetach, ReattachingOneOfTwoShapesOnACellKeepsTheCellCovered) {
   Board b;
   Shape* first = b.Standing(*b.Template(kRect2), 0, 0);
   Shape* second = b.Standing(*b.Template(kRect2), 1, 0);
-  first->GetSideFromFace(FaceType::Bottom)->Detach(false);   // cells (0,0) and (1,0)
+  first->GetSideFromFace(FaceType::Bottom)->Detach(false);  // cells (0,0) and (1,0)
   Side* secondBottom = second->GetSideFromFace(FaceType::Bottom);
-  secondBottom->Detach(false);                               // cells (1,0) and (2,0)
+  secondBottom->Detach(false);  // cells (1,0) and (2,0)
   ASSERT_EQ(b.lm->placedItemsPos, (std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}));
   secondBottom->Attach(&second->transform());
   EXPECT_EQ(b.lm->placedItemsPos, (std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}}));
@@ -205,4 +207,3 @@ TEST(SideLoadRenderers, NamesPlaceholdersOnlyFromTheTemplatesFirstLoad) {
 
 }  // namespace
 }  // namespace brevant::test
-

@@ -12,7 +12,9 @@ const Cubes kRect2 = {{0, 0, 0}, {1, 0, 0}};
 const Cubes kRect3 = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
 const Cubes kL3 = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};
 
-DirectionStateType StateOf(const Shape& s, ShapeMoveDirection d) { return s.GetDirectionState(d).currentState; }
+DirectionStateType StateOf(const Shape& s, ShapeMoveDirection d) {
+  return s.GetDirectionState(d).currentState;
+}
 
 TEST(Validity, ObstacleMissingGroundAndAnEarlierTileEachBlockTheirDirection) {
   Board b;

@@ -86,8 +86,10 @@ TEST_F(BoardCameraTest, GlClipSpaceLandsOnTheCameraScreenPoint) {
     for (Vector3 p : points) {
       Vector3 expected = cam->WorldToScreenPoint(p);
       Vector2 gl = GlWindowPoint(clip, p, vp);
-      EXPECT_NEAR(gl.x, expected.x, 0.01f) << c.width << "x" << c.height << " ortho " << c.orthographic;
-      EXPECT_NEAR(gl.y, expected.y, 0.01f) << c.width << "x" << c.height << " ortho " << c.orthographic;
+      EXPECT_NEAR(gl.x, expected.x, 0.01f)
+          << c.width << "x" << c.height << " ortho " << c.orthographic;
+      EXPECT_NEAR(gl.y, expected.y, 0.01f)
+          << c.width << "x" << c.height << " ortho " << c.orthographic;
       // Inside the depth range GL keeps: -1 at the near plane, 1 at the far plane.
       float ndcZ = clip.MultiplyPoint(p).z;
       EXPECT_GT(ndcZ, -1);
@@ -101,7 +103,8 @@ TEST_F(BoardCameraTest, NearerPointsGetSmallerGlDepth) {
     Camera* cam = MakeCamera({0, 0, 0}, {-6, 9, -6}, ortho);
     Matrix4x4 clip = ClipFromWorld(*cam);
     Vector3 towardsCamera = Vector3{-6, 9, -6}.Normalized();
-    float near = clip.MultiplyPoint(towardsCamera * 2).z, far = clip.MultiplyPoint(-towardsCamera * 2).z;
+    float near = clip.MultiplyPoint(towardsCamera * 2).z,
+          far = clip.MultiplyPoint(-towardsCamera * 2).z;
     EXPECT_LT(near, far) << "orthographic " << ortho;
   }
 }

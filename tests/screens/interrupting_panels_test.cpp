@@ -8,15 +8,15 @@
 #include "platform/application.h"
 #include "platform/localization/localization_store.h"
 #include "screens/screens_game.h"
-#include "ui/text/lm_localization.h"
+#include "ui/hud/ui_score.h"
 #include "ui/panels/panel_alert_box.h"
 #include "ui/panels/panel_buy_undos.h"
 #include "ui/panels/panel_intro.h"
 #include "ui/panels/panel_notification.h"
 #include "ui/panels/panel_skip_intro.h"
 #include "ui/panels/panel_unlocking.h"
+#include "ui/text/lm_localization.h"
 #include "ui/text/text_format.h"
-#include "ui/hud/ui_score.h"
 
 namespace brevant {
 namespace {
@@ -25,7 +25,9 @@ using test::Folder;
 using test::ScreensGame;
 using test::Shown;
 
-const std::string& English(const std::string& key) { return LocalizationStore::Instance().Table("EN")->at(key); }
+const std::string& English(const std::string& key) {
+  return LocalizationStore::Instance().Table("EN")->at(key);
+}
 
 struct Game : ::testing::Test {
   void SetUp() override { ASSERT_TRUE(g.StartOn(6)); }
@@ -133,7 +135,8 @@ TEST_F(AlertBox, AnAnswerIsGivenOnceAndTheBoxClosesEvenWhenItIsAlone) {
     bool yes;
     bool byBackKey;
   };
-  for (Case c : {Case{"yes", true, false}, Case{"no", false, false}, Case{"the back key", false, true}}) {
+  for (Case c :
+       {Case{"yes", true, false}, Case{"no", false, false}, Case{"the back key", false, true}}) {
     SCOPED_TRACE(c.what);
     std::vector<bool> answers;
     Panel_AlertBox& box = *Panel_AlertBox::inst;
@@ -142,10 +145,8 @@ TEST_F(AlertBox, AnAnswerIsGivenOnceAndTheBoxClosesEvenWhenItIsAlone) {
     ASSERT_EQ(UIContainer::containerStack().size(), 1u);
     EXPECT_EQ(box.message->text, English("ALERT_RESET"));
     EXPECT_EQ(box.CurrentKey(), box.noKey);  // the safe answer has the keys
-    if (c.byBackKey)
-      g.Key(KeyCode::Escape);
-    else
-      g.Click(ScreensGame::CentreOf(c.yes ? box.yesKey : box.noKey));
+    if (c.byBackKey) g.Key(KeyCode::Escape);
+    else g.Click(ScreensGame::CentreOf(c.yes ? box.yesKey : box.noKey));
     g.UntilUiRests();
     // A second answer (a double click, the back key after it) changes nothing.
     box.OnClickedYes();

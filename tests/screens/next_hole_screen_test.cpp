@@ -9,11 +9,11 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 #include "screens/screens_game.h"
+#include "ui/panels/panel_score_pickup.h"
+#include "ui/screens/ui_next_hole.h"
 #include "ui/text/lm_localization.h"
 #include "ui/text/text_format.h"
-#include "ui/panels/panel_score_pickup.h"
 #include "ui/widgets/ui_bounce.h"
-#include "ui/screens/ui_next_hole.h"
 
 namespace brevant {
 namespace {
@@ -37,10 +37,13 @@ TEST(NextHoleScreen, ShowsTheBlocksTheHoleAndTheSaveCallFor) {
   const Case cases[] = {
       {"early hole: Next alone, ringed", 2, true, true, false, false, false, true, -72, 0},
       {"hole 5: the leaderboard joins", 5, true, true, true, false, false, false, -140, -40},
-      {"hole 7 with sharing: share above, its pulse heard", 7, true, true, true, true, false, false, -180, -55},
+      {"hole 7 with sharing: share above, its pulse heard", 7, true, true, true, true, false, false,
+       -180, -55},
       {"hole 7 without the share flow", 7, true, false, true, false, false, false, -140, -40},
-      {"hole 11 with sharing: its pulse silent", 11, true, true, true, true, false, false, -180, -55},
-      {"hole 10, rate offer due: it takes the share's place", 10, false, true, true, false, true, false, -180, 55},
+      {"hole 11 with sharing: its pulse silent", 11, true, true, true, true, false, false, -180,
+       -55},
+      {"hole 10, rate offer due: it takes the share's place", 10, false, true, true, false, true,
+       false, -180, 55},
       {"hole 10, rated, no share flow", 10, true, false, true, false, false, false, -140, -40},
   };
   for (const Case& c : cases) {
@@ -69,14 +72,17 @@ TEST(NextHoleScreen, ShowsTheBlocksTheHoleAndTheSaveCallFor) {
     EXPECT_EQ(screen.shareUIBounce->playSound, c.share && c.hole == 7);
     EXPECT_FLOAT_EQ(screen.nextRect->anchoredPosition.y, c.nextY);
     EXPECT_FLOAT_EQ(screen.mainMover->anchoredPosition.y, c.moverY);
-    EXPECT_EQ(g.TextOf("NextHoleTitle"), Format(LMLocalization::GetLocalizedStringRaw("NEXT_HOLE_SOLVED"), c.hole));
+    EXPECT_EQ(g.TextOf("NextHoleTitle"),
+              Format(LMLocalization::GetLocalizedStringRaw("NEXT_HOLE_SOLVED"), c.hole));
     // Nothing shown overlaps: the blocks on screen lie apart.
     std::vector<Rect> shown;
-    for (UIKey* k : {screen.buttonNext, screen.buttonLeaderboard, screen.buttonShare, screen.buttonRate})
+    for (UIKey* k :
+         {screen.buttonNext, screen.buttonLeaderboard, screen.buttonShare, screen.buttonRate})
       if (Shown(k)) shown.push_back(k->gameObject().GetComponent<RectTransform>()->ScreenRect());
     for (size_t i = 0; i < shown.size(); ++i)
       for (size_t j = i + 1; j < shown.size(); ++j)
-        EXPECT_TRUE(shown[i].yMax() <= shown[j].y || shown[j].yMax() <= shown[i].y) << i << " and " << j;
+        EXPECT_TRUE(shown[i].yMax() <= shown[j].y || shown[j].yMax() <= shown[i].y)
+            << i << " and " << j;
   }
 }
 
@@ -96,7 +102,8 @@ TEST(NextHoleScreen, ASpareShapeBonusShowsACongratulationLine) {
   Transform& end = *g.hole().endPosition;
   end.SetPosition({last.x, end.position().y, last.z});
   ASSERT_TRUE(g.Solve(0, gestures));
-  ASSERT_TRUE(g.RunUntil([&] { return !g.lm().isFlashingPieces && !g.lm().winInProcess; }) && g.UntilUiRests());
+  ASSERT_TRUE(g.RunUntil([&] { return !g.lm().isFlashingPieces && !g.lm().winInProcess; }) &&
+              g.UntilUiRests());
   UINextHole& screen = *UINextHole::inst;
   ASSERT_FALSE(screen.bonusTexts.empty());
   ASSERT_FALSE(screen.bonusTexts.back().empty());  // the flow's bonus text
@@ -106,8 +113,8 @@ TEST(NextHoleScreen, ASpareShapeBonusShowsACongratulationLine) {
   EXPECT_EQ(Panel_ScorePickup::inst->deployed.back().text, "+2");
   // The line shows one of the three congratulations in place of the flow's text.
   const auto& table = *LocalizationStore::Instance().Table("EN");
-  const std::set<std::string> congratulations{table.at("DAILY_CONGRATS_1"), table.at("DAILY_CONGRATS_2"),
-                                              table.at("DAILY_CONGRATS_3")};
+  const std::set<std::string> congratulations{
+      table.at("DAILY_CONGRATS_1"), table.at("DAILY_CONGRATS_2"), table.at("DAILY_CONGRATS_3")};
   EXPECT_TRUE(congratulations.count(screen.bonusText->text)) << screen.bonusText->text;
   EXPECT_TRUE(Shown(screen.bonusText));
   // A second completion of the hole (nothing granted) shows no line.

@@ -7,9 +7,9 @@
 
 #include "platform/application.h"
 #include "screens/screens_game.h"
+#include "ui/menus/panel_settings.h"
 #include "ui/panels/panel_buy_undos.h"
 #include "ui/panels/panel_key_help.h"
-#include "ui/menus/panel_settings.h"
 #include "ui/panels/panel_skip_intro.h"
 #include "ui/screens/ui_next_hole.h"
 #include "ui/screens/ui_pause_menu.h"
@@ -51,7 +51,8 @@ TEST_F(PauseMenu, TheBackKeyOpensItAndClosesItAgainAndPlayGoesOn) {
   EXPECT_TRUE(Shown(menu().quitKey));
   EXPECT_FALSE(Application::QuitRequested());
   // While it is open a drag on the palette picks nothing up.
-  const Vector3 s = g.lm().paletteCamera->WorldToScreenPoint(g.lm().levelShapesInPlay[0]->transform().position());
+  const Vector3 s =
+      g.lm().paletteCamera->WorldToScreenPoint(g.lm().levelShapesInPlay[0]->transform().position());
   g.FrameWith(InputEvent::PointerDown({s.x, s.y}));
   g.FrameWith(InputEvent::PointerMove({s.x, s.y + 60}));
   EXPECT_EQ(g.lm().draggingShape, nullptr);
@@ -112,14 +113,16 @@ TEST_F(PauseMenu, ABackPressThatClosesAPanelNeitherOpensItNorQuits) {
     std::function<bool()> isOpen;
   };
   const Case cases[] = {
-      {"the skip panel", [this] { g.lm().Skip(); }, [] { return Panel_Skip_Intro::inst->infoOpen; }},
+      {"the skip panel", [this] { g.lm().Skip(); },
+       [] { return Panel_Skip_Intro::inst->infoOpen; }},
       {"the hint offer",
        [this] {
          g.save().hints = 0;
          g.lm().Hint();
        },
        [] { return Panel_BuyUndos::inst->isOpen; }},
-      {"the key help", [] { Panel_KeyHelp::inst->Toggle(); }, [] { return Panel_KeyHelp::inst->open(); }},
+      {"the key help", [] { Panel_KeyHelp::inst->Toggle(); },
+       [] { return Panel_KeyHelp::inst->open(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -7,13 +7,13 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_shaper.h"
 #include "screens/screens_game.h"
-#include "ui/text/language_code.h"
 #include "ui/panels/panel_buy_undos.h"
 #include "ui/panels/panel_notification.h"
 #include "ui/panels/panel_skip_intro.h"
 #include "ui/screens/ui_game_over.h"
 #include "ui/screens/ui_next_hole.h"
 #include "ui/screens/ui_pause_menu.h"
+#include "ui/text/language_code.h"
 
 namespace brevant {
 namespace {
@@ -35,7 +35,8 @@ TEST(ScreenTexts, EveryTextOfEveryScreenInEveryLanguageFitsItsBoxWithNoMissingGl
     LM& lm;
     ~BackToEnglish() { lm.SwitchLanguage(LanguageCode::EN); }
   } backToEnglish{g.lm()};
-  const std::vector<std::string> languages = {"EN", "FR", "DE", "IT", "ES", "PT", "ZH_TW", "ZH_CN", "JA", "KO", "RU", "AR"};
+  const std::vector<std::string> languages = {"EN",    "FR",    "DE", "IT", "ES", "PT",
+                                              "ZH_TW", "ZH_CN", "JA", "KO", "RU", "AR"};
   for (const std::string& language : languages) {
     SCOPED_TRACE(language);
     g.lm().SwitchLanguage(*LanguageFromName(language));
@@ -47,19 +48,22 @@ TEST(ScreenTexts, EveryTextOfEveryScreenInEveryLanguageFitsItsBoxWithNoMissingGl
     Panel_Notification::inst->ShowNotification("MANY_UNDO_LONG", 4, 24);
     Panel_BuyUndos::inst->ShowToBuyHint();
     UIGameOver::inst->Show(true, false);
-    for (GameObject* root : {UINextHole::inst->root, Panel_Skip_Intro::inst->root, Panel_BuyUndos::inst->root,
-                             UIPauseMenu::inst->root, UIPauseMenu::inst->settingsButton})
+    for (GameObject* root :
+         {UINextHole::inst->root, Panel_Skip_Intro::inst->root, Panel_BuyUndos::inst->root,
+          UIPauseMenu::inst->root, UIPauseMenu::inst->settingsButton})
       root->SetActive(true);
     for (Transform* t : canvas->transform().children()) t->gameObject().SetActive(true);
-    for (const char* name : {"IntroRoot", "UnlockingRoot", "UnlockDaily", "UnlockThemes", "NotificationRoot", "NextSkip"})
+    for (const char* name : {"IntroRoot", "UnlockingRoot", "UnlockDaily", "UnlockThemes",
+                             "NotificationRoot", "NextSkip"})
       g.scene().Find(name)->SetActive(true);
     int texts = 0;
     for (GameObject* root : {canvas, pause})
       for (const Text* text : root->GetComponentsInChildren<Text>()) {
         if (text->text.empty() || !text->gameObject().activeInHierarchy()) continue;
         ++texts;
-        const ShapedText shaped = ShapeText(text->text, StyleOf(*text, static_cast<float>(text->fontSize)),
-                                            text->gameObject().GetComponent<RectTransform>()->CanvasRect());
+        const ShapedText shaped =
+            ShapeText(text->text, StyleOf(*text, static_cast<float>(text->fontSize)),
+                      text->gameObject().GetComponent<RectTransform>()->CanvasRect());
         const std::string what = text->gameObject().name + ": " + text->text;
         EXPECT_FALSE(shaped.overflows) << what;
         EXPECT_FALSE(shaped.missingGlyphs) << what;

@@ -6,22 +6,24 @@
 
 #include "helps/helps_game.h"
 #include "platform/app_paths.h"
+#include "platform/input/input_event.h"
 #include "platform/localization/localization_store.h"
 #include "platform/prefs/preferences.h"
-#include "platform/input/input_event.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
+#include "ui/localization_fixture.h"
 #include "ui/widgets/halvor_input_module.h"
 #include "ui/widgets/ui_container.h"
-#include "ui/localization_fixture.h"
 #include "ui/widgets/ui_key.h"
 
 namespace brevant::test {
 
 // Shown: the object is active under active parents and the groups above it are not see-through.
-inline bool Shown(const GameObject& o) { return o.activeInHierarchy() && EffectiveCanvasGroup(o).alpha > 0.5f; }
+inline bool Shown(const GameObject& o) {
+  return o.activeInHierarchy() && EffectiveCanvasGroup(o).alpha > 0.5f;
+}
 inline bool Shown(const Component* c) { return c && Shown(c->gameObject()); }
 
 // The process's data folder, preferences and string tables are the test's own, in a neutral
@@ -42,14 +44,17 @@ class ScreensGame : private OwnDataFolder, public HelpsGame {
 
   // Until nothing fades and nothing holds the UI's input.
   bool UntilUiRests() {
-    return RunUntil([] { return !HalvorInputModule::inst || !HalvorInputModule::inst->blockInput(); }, 600) &&
+    return RunUntil(
+               [] { return !HalvorInputModule::inst || !HalvorInputModule::inst->blockInput(); },
+               600) &&
            RunUntil([] { return true; }, 30);
   }
   // The solution played and the completion run to its end, the screen faded in.
   bool SolveToScreen() {
     const bool solved = Solve();
     EXPECT_TRUE(solved);
-    return solved && RunUntil([this] { return !lm().isFlashingPieces && !lm().winInProcess; }) && UntilUiRests();
+    return solved && RunUntil([this] { return !lm().isFlashingPieces && !lm().winInProcess; }) &&
+           UntilUiRests();
   }
   // A frame with one input event.
   void FrameWith(const InputEvent& e) {

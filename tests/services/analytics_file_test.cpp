@@ -37,7 +37,9 @@ TEST(AnalyticsFile, EventsAreAppendedAsJsonLinesWithThePlayersStatistics) {
   gm.saveData.adCountSkip = 1;
   const auto before = FilesIn(data.path());
 
-  gm.LogAnalytics("Hole_Complete", {{"HintCount", 2}, {"Skipped", true}, {"Name", std::string("say \"hi\" \xC3\xA9")}});
+  gm.LogAnalytics(
+      "Hole_Complete",
+      {{"HintCount", 2}, {"Skipped", true}, {"Name", std::string("say \"hi\" \xC3\xA9")}});
   gm.saveData.hole = 13;
   gm.LogAnalytics("Switch_Daily", {{"Daily Hole", 4}});
 
@@ -54,7 +56,8 @@ for line in open(sys.argv[1], encoding='utf-8'):
   testing::ProcessResult r = testing::RunProcess({"/usr/bin/python3", "-c", reader, file.string()});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
-            "Hole_Complete 3 90.5 1.0.0 (1) 7 12 2 1 {\"HintCount\": 2, \"Skipped\": true, \"Name\": \"say \\\"hi\\\" \xC3\xA9\"}\n"
+            "Hole_Complete 3 90.5 1.0.0 (1) 7 12 2 1 {\"HintCount\": 2, \"Skipped\": true, "
+            "\"Name\": \"say \\\"hi\\\" \xC3\xA9\"}\n"
             "Switch_Daily 3 90.5 1.0.0 (1) 7 13 2 1 {\"Daily Hole\": 4}\n");
   // Nothing but the one file appeared in the data folder.
   auto after = FilesIn(data.path());

@@ -25,7 +25,8 @@ void WriteText(const std::filesystem::path& file, const std::string& text) {
 // name:score for every row, in order.
 std::string Rows(const std::vector<LeaderboardFriendScore>& rows) {
   std::string out;
-  for (const LeaderboardFriendScore& r : rows) out += (out.empty() ? "" : " ") + r.name + ":" + std::to_string(r.score);
+  for (const LeaderboardFriendScore& r : rows)
+    out += (out.empty() ? "" : " ") + r.name + ":" + std::to_string(r.score);
   return out;
 }
 
@@ -66,7 +67,8 @@ TEST_F(Leaderboard, FriendsScoresAndPicturesComeFromTheCloudFolder) {
   ASSERT_TRUE(gm.friendsScores[2].avatar);
   EXPECT_EQ(gm.friendsScores[2].avatar->width, 64);
   EXPECT_FALSE(gm.friendsScores[0].avatar);  // Bob's picture is damaged
-  EXPECT_TRUE(Log::Contains("the picture cut.png of bob is skipped: does not decode", LogLevel::Warning));
+  EXPECT_TRUE(
+      Log::Contains("the picture cut.png of bob is skipped: does not decode", LogLevel::Warning));
   EXPECT_FALSE(gm.friendsScores[1].avatar);  // Cat has none
   for (const LeaderboardFriendScore& r : gm.friendsScores) EXPECT_FALSE(r.own) << r.name;
   ASSERT_TRUE(gm.localPlayerScore);
@@ -81,7 +83,8 @@ TEST_F(Leaderboard, FriendsScoresAndPicturesComeFromTheCloudFolder) {
   EXPECT_EQ(repopulations, 2);
 
   // A person edits the folder: a new friend and a better score show at the next load.
-  WriteText(cloud / "friends.txt", "ann\tAnn\tsplit.png\nbob\tBob\tcut.png\ncat\tCat\ndan\tDan\tgreen.jpg\n");
+  WriteText(cloud / "friends.txt",
+            "ann\tAnn\tsplit.png\nbob\tBob\tcut.png\ncat\tCat\ndan\tDan\tgreen.jpg\n");
   WriteText(cloud / "leaderboard-campaign.txt", "ann\t42\nbob\t50\ncat\t19\ndan\t3\nme\t30\n");
   gm.LoadUpFriendsScores();
   Pump(services);
@@ -101,13 +104,32 @@ TEST_F(Leaderboard, WhatEachAnswerLeavesInTheRows) {
     const char* logLine;
     bool scoresAsked;
   } cases[] = {
-      {"signed out", false, false, {{"a", "A", nullptr}}, {{"a", 5}}, "",
-       "Skipping friends scores, not authenticated False", false},
-      {"the friends load fails", true, true, {{"a", "A", nullptr}}, {{"a", 5}}, "", "Loading friends failed", false},
+      {"signed out",
+       false,
+       false,
+       {{"a", "A", nullptr}},
+       {{"a", 5}},
+       "",
+       "Skipping friends scores, not authenticated False",
+       false},
+      {"the friends load fails",
+       true,
+       true,
+       {{"a", "A", nullptr}},
+       {{"a", 5}},
+       "",
+       "Loading friends failed",
+       false},
       {"no friends", true, false, {}, {{"a", 5}}, "", "Loaded 0 friends", false},
       // The service's score of someone missing from the friends list keeps an empty name.
-      {"a score without its friend", true, false, {{"a", "A", picture}}, {{"a", 9}, {"zed", 4}, {"fake-player", 70}},
-       ":4 A:9", "Loaded 1 friends", true},
+      {"a score without its friend",
+       true,
+       false,
+       {{"a", "A", picture}},
+       {{"a", 9}, {"zed", 4}, {"fake-player", 70}},
+       ":4 A:9",
+       "Loaded 1 friends",
+       true},
   };
   for (const Case& c : cases) {
     Log::Clear();

@@ -1,5 +1,7 @@
 // The cloud folder's friends, pictures, leaderboards and achievements, as a person or a test
 // edits them and as the game reads and writes them.
+#include "platform/local/local_game_services.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +12,6 @@
 #include "persistence/test_support.h"
 #include "picture_files.h"
 #include "platform/local/atomic_file.h"
-#include "platform/local/local_game_services.h"
 #include "platform/log.h"
 #include "platform/ui/picture_texture.h"
 
@@ -46,13 +47,14 @@ class CloudFolder : public ::testing::Test {
   test::TempFolder cloud;
 };
 
-TEST_F(CloudFolder, PicturesOfFriendsAndThePlayerLoadWithinTheirBoundsAndTheRestAreSkippedWithALogLine) {
+TEST_F(CloudFolder,
+       PicturesOfFriendsAndThePlayerLoadWithinTheirBoundsAndTheRestAreSkippedWithALogLine) {
   test::WritePictureFiles(cloud / "pictures");
   ASSERT_FALSE(HasFatalFailure());
   struct Case {
     const char* picture;
-    int width, height;     // 0: skipped
-    const char* logLine;   // for a skipped picture: what the warning says
+    int width, height;    // 0: skipped
+    const char* logLine;  // for a skipped picture: what the warning says
   } cases[] = {
       {"split.png", 64, 48, nullptr},
       {"green.jpg", 40, 30, nullptr},
@@ -63,10 +65,12 @@ TEST_F(CloudFolder, PicturesOfFriendsAndThePlayerLoadWithinTheirBoundsAndTheRest
       {"cut.png", 0, 0, "the picture cut.png of f-cut.png is skipped: does not decode"},
       {"notes.png", 0, 0, "the picture notes.png of f-notes.png is skipped: neither PNG nor JPEG"},
       {"gone.png", 0, 0, "the picture gone.png of f-gone.png is skipped: cannot be read"},
-      {"..secret.png", 0, 0, "the picture ..secret.png of f-..secret.png is skipped: not a plain file name"},
+      {"..secret.png", 0, 0,
+       "the picture ..secret.png of f-..secret.png is skipped: not a plain file name"},
   };
   std::string friends;
-  for (const Case& c : cases) friends += std::string("f-") + c.picture + "\tFriend " + c.picture + "\t" + c.picture + "\n";
+  for (const Case& c : cases)
+    friends += std::string("f-") + c.picture + "\tFriend " + c.picture + "\t" + c.picture + "\n";
   friends += "f-none\tNo Picture\n";
   WriteText(cloud / "friends.txt", friends);
   WriteText(cloud / "player.txt", "me-1\tMe\tsplit.png\n");
@@ -99,7 +103,8 @@ TEST_F(CloudFolder, PicturesOfFriendsAndThePlayerLoadWithinTheirBoundsAndTheRest
   EXPECT_FALSE(loaded.back().picture);
   EXPECT_FALSE(Log::Contains("f-none"));
 
-  // Rows are kept bottom-up: the top half of the file is red, the bottom blue; JPEG keeps its colour.
+  // Rows are kept bottom-up: the top half of the file is red, the bottom blue; JPEG keeps its
+  // colour.
   const PlayerProfile me = services.LocalUser();
   EXPECT_EQ(me.id, "me-1");
   EXPECT_EQ(me.userName, "Me");
@@ -109,7 +114,8 @@ TEST_F(CloudFolder, PicturesOfFriendsAndThePlayerLoadWithinTheirBoundsAndTheRest
   EXPECT_TRUE(Near(loaded[1].picture->GetPixel(20, 15), 0, 200.0f / 255, 0));
 }
 
-TEST_F(CloudFolder, TheThreeBoardsKeepEachPlayersBestAndAchievementsAreKeptOnceAndOnlyUnderPlainNames) {
+TEST_F(CloudFolder,
+       TheThreeBoardsKeepEachPlayersBestAndAchievementsAreKeptOnceAndOnlyUnderPlainNames) {
   WriteText(cloud / "player.txt", "me\tMe\n");
   WriteText(cloud / "leaderboard-campaign.txt", "ann\t40\n");
   LocalGameServices services(cloud.path());
@@ -121,8 +127,9 @@ TEST_F(CloudFolder, TheThreeBoardsKeepEachPlayersBestAndAchievementsAreKeptOnceA
   struct Report {
     const char* board;
     std::int64_t score;
-  } reports[] = {{"campaign", 12}, {"campaign", 9}, {"campaign", 15}, {"daily-count", 3}, {"daily-streak", 2},
-                 {"daily-streak", 1}, {"../escape", 5}, {".hidden", 5}, {"a/b", 5}};
+  } reports[] = {{"campaign", 12},   {"campaign", 9},     {"campaign", 15},
+                 {"daily-count", 3}, {"daily-streak", 2}, {"daily-streak", 1},
+                 {"../escape", 5},   {".hidden", 5},      {"a/b", 5}};
   for (const Report& r : reports) services.ReportScore(r.score, r.board);
   EXPECT_EQ(testing::ReadWhole((cloud / "leaderboard-campaign.txt").string()), "ann\t40\nme\t15\n");
   EXPECT_EQ(testing::ReadWhole((cloud / "leaderboard-daily-count.txt").string()), "me\t3\n");
@@ -130,12 +137,16 @@ TEST_F(CloudFolder, TheThreeBoardsKeepEachPlayersBestAndAchievementsAreKeptOnceA
   for (const char* id : {"achievement-daily", "achievement-spare", "achievement-daily", "../x", ""})
     services.ReportAchievement(id, 100);
   services.ReportAchievement("achievement-theme", 50);  // only a full unlock counts
-  EXPECT_EQ(testing::ReadWhole((cloud / "achievements.txt").string()), "achievement-daily\nachievement-spare\n");
+  EXPECT_EQ(testing::ReadWhole((cloud / "achievements.txt").string()),
+            "achievement-daily\nachievement-spare\n");
   // Nothing was written outside the cloud folder's own plain names.
   std::set<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(cloud.path())) names.insert(e.path().filename().string());
-  EXPECT_EQ(names, (std::set<std::string>{"achievements.txt", "leaderboard-campaign.txt", "leaderboard-daily-count.txt",
-                                          "leaderboard-daily-streak.txt", "player.txt", "signed-in"}));
+  for (const auto& e : std::filesystem::directory_iterator(cloud.path()))
+    names.insert(e.path().filename().string());
+  EXPECT_EQ(names,
+            (std::set<std::string>{"achievements.txt", "leaderboard-campaign.txt",
+                                   "leaderboard-daily-count.txt", "leaderboard-daily-streak.txt",
+                                   "player.txt", "signed-in"}));
 }
 
 }  // namespace

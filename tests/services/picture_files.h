@@ -44,7 +44,8 @@ data = whole.getvalue()
 open(at('cut.png'), 'wb').write(data[: len(data) // 2])
 open(at('notes.png'), 'w').write('not a picture at all\n')
 )";
-  testing::ProcessResult r = testing::RunProcess({"/usr/bin/python3", "-c", script, folder.string()});
+  testing::ProcessResult r =
+      testing::RunProcess({"/usr/bin/python3", "-c", script, folder.string()});
   ASSERT_EQ(r.status, 0) << r.err;  // callers check HasFatalFailure()
 }
 

@@ -27,7 +27,9 @@ struct EventLog {
     listener.ended = [this] { events.push_back("ended"); };
     listener.rewarded = [this] { events.push_back("rewarded"); };
     listener.closed = [this] { events.push_back("closed"); };
-    listener.availabilityChanged = [this](bool a) { events.push_back(a ? "available" : "unavailable"); };
+    listener.availabilityChanged = [this](bool a) {
+      events.push_back(a ? "available" : "unavailable");
+    };
   }
 };
 
@@ -38,9 +40,9 @@ TEST(BreakCard, RewardsOnlyWhenItsCountdownRunsOut) {
   const Events closedEarly{"opened", "started", "closed"};
   struct Case {
     const char* what;
-    float seconds;         // the card's length
-    int framesBeforeClose; // frames of 1/60 s before the player closes it; -1: never
-    int frames;            // frames run in all
+    float seconds;          // the card's length
+    int framesBeforeClose;  // frames of 1/60 s before the player closes it; -1: never
+    int frames;             // frames run in all
     Events events;
   } cases[] = {
       // 300 frames of 1/60 s are 5 s (to within rounding): the last frame ends it.
@@ -129,11 +131,26 @@ TEST_F(GmAds, EachVideoIsAnsweredOnceWithWhetherItsRewardWasEarned) {
     std::vector<bool> answers;
   } cases[] = {
       {"watched through", [](const FakeRewardedVideo& v) { v.WatchThrough(); }, {true}},
-      {"closed before its reward", [](const FakeRewardedVideo& v) { v.Start(); v.CloseVideo(); }, {false}},
+      {"closed before its reward",
+       [](const FakeRewardedVideo& v) {
+         v.Start();
+         v.CloseVideo();
+       },
+       {false}},
       // A service that reports the close twice (or a later video closing) finds no answer left:
       // the reward cannot be granted twice nor a second skip started.
-      {"closed twice", [](const FakeRewardedVideo& v) { v.WatchThrough(); v.CloseVideo(); }, {true}},
-      {"a second video shown without PlayAd", [](const FakeRewardedVideo& v) { v.WatchThrough(); v.WatchThrough(); }, {true}},
+      {"closed twice",
+       [](const FakeRewardedVideo& v) {
+         v.WatchThrough();
+         v.CloseVideo();
+       },
+       {true}},
+      {"a second video shown without PlayAd",
+       [](const FakeRewardedVideo& v) {
+         v.WatchThrough();
+         v.WatchThrough();
+       },
+       {true}},
   };
   for (const Case& c : cases) {
     answers.clear();

@@ -6,16 +6,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <thread>
-
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace brevant::testing {
@@ -70,7 +69,8 @@ inline std::string StacksOfGroup(pid_t group) {
     if (gdb == 0) {
       dup2(fd, 1);
       dup2(fd, 2);
-      execlp("gdb", "gdb", "-p", name.c_str(), "-batch", "-nx", "-ex", "thread apply all bt 30", nullptr);
+      execlp("gdb", "gdb", "-p", name.c_str(), "-batch", "-nx", "-ex", "thread apply all bt 30",
+             nullptr);
       _exit(127);
     }
     int gdbStatus = 0;
@@ -131,8 +131,8 @@ inline ProcessResult RunProcess(const std::vector<std::string>& argv, const std:
 }
 
 // As RunProcess, with standard output going to the file `stdoutPath` (say, /dev/full).
-inline ProcessResult RunProcessToFile(const std::vector<std::string>& argv, const std::string& input,
-                                      const std::string& stdoutPath) {
+inline ProcessResult RunProcessToFile(const std::vector<std::string>& argv,
+                                      const std::string& input, const std::string& stdoutPath) {
   std::vector<std::string> shell = {"/bin/sh", "-c", "exec \"$0\" \"$@\" > \"$STDOUT_PATH\""};
   shell.insert(shell.end(), argv.begin(), argv.end());
   return RunProcess(shell, input, {"STDOUT_PATH=" + stdoutPath});

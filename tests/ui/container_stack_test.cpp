@@ -88,7 +88,8 @@ TEST(ContainerFade, AFadeTakesItsFullTimeAndBlocksInputThroughout) {
     double done;  // seconds until the container has taken focus
   };
   for (const Case& c : {Case{"one-second default, no slide", 1, false, 1.0},
-                        Case{"no minimum: alpha alone", 0, false, 1.0 / 3}, Case{"half-second slide", 0.5f, true, 0.5}}) {
+                        Case{"no minimum: alpha alone", 0, false, 1.0 / 3},
+                        Case{"half-second slide", 0.5f, true, 0.5}}) {
     SCOPED_TRACE(c.what);
     UiTestScene ui;
     auto* panel = ui.Panel<UIContainer_Fade>("Panel");

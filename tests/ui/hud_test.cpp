@@ -8,10 +8,10 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_shaper.h"
 #include "ui/hud_world.h"
-#include "ui/text/localization_label.h"
 #include "ui/panels/panel_key_help.h"
-#include "ui/widgets/ui_key.h"
+#include "ui/text/localization_label.h"
 #include "ui/text/text_format.h"
+#include "ui/widgets/ui_key.h"
 
 namespace brevant {
 namespace {
@@ -93,7 +93,7 @@ TEST(Hud, HelpButtonsHoleByHole) {
   const Case cases[] = {
       {1, 0, false, false, false}, {3, 0, false, false, false}, {4, 0, false, true, false},
       {4, 3, false, true, false},  // hole 4 never turns its hint button into a skip
-      {5, 2, false, true, false},  {6, 3, false, false, true}, {6, 3, true, false, false},
+      {5, 2, false, true, false},  {6, 3, false, false, true},  {6, 3, true, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("hole " + std::to_string(c.hole) + ", hints used " + std::to_string(c.hintsUsed));
@@ -105,8 +105,10 @@ TEST(Hud, HelpButtonsHoleByHole) {
     w.driver->AdvanceSeconds(0.6);
     EXPECT_EQ(w.hud().hintOffered, c.hint);
     EXPECT_EQ(w.hud().skipOffered, c.skip);
-    EXPECT_EQ(w.hud().canvasHint->gameObject().activeSelf() && w.hud().canvasHint->alpha == 1, c.hint);
-    EXPECT_EQ(w.hud().canvasSkip->gameObject().activeSelf() && w.hud().canvasSkip->alpha == 1, c.skip);
+    EXPECT_EQ(w.hud().canvasHint->gameObject().activeSelf() && w.hud().canvasHint->alpha == 1,
+              c.hint);
+    EXPECT_EQ(w.hud().canvasSkip->gameObject().activeSelf() && w.hud().canvasSkip->alpha == 1,
+              c.skip);
     // Keyboard focus reaches only the buttons on offer.
     EXPECT_EQ(w.hud().hintKey->disabled, !c.hint);
     EXPECT_EQ(w.hud().skipKey->disabled, !c.skip);
@@ -135,7 +137,8 @@ TEST(Hud, ALanguageSwitchRefreshesEveryLabelWithoutRestartingTheHudAndSurvivesAR
   EXPECT_EQ(undoTip->text, ja->at("TIP_UNDO"));
   // A tip not on show reads its text when it next appears.
   hud.ToggleHintTutorial(true);
-  EXPECT_EQ(hud.hintTutorial->gameObject().GetComponentInChildren<Text>()->text, ja->at("TIP_HINT"));
+  EXPECT_EQ(hud.hintTutorial->gameObject().GetComponentInChildren<Text>()->text,
+            ja->at("TIP_HINT"));
   const std::string heading = Format(ja->at("SS_HEADING_CAMPAIGN"), 3), undo = ja->at("UNDO");
   EXPECT_EQ(w.save().opt_launguage, 109);
   w.world->gm().SaveGame(false, true);
@@ -162,11 +165,13 @@ TEST(Hud, EveryLabelOfEveryLanguageFitsItsBoxWithNoMissingGlyphs) {
   HudWorld w;
   w.Start(12);
   UIScore& hud = w.hud();
-  for (CanvasGroup* tip : {hud.undoTutorial, hud.hintTutorial, hud.resetTutorial}) tip->gameObject().SetActive(true);
+  for (CanvasGroup* tip : {hud.undoTutorial, hud.hintTutorial, hud.resetTutorial})
+    tip->gameObject().SetActive(true);
   Panel_KeyHelp::inst->root->SetActive(true);  // the key help's texts too
   std::vector<Text*> helpTexts = Panel_KeyHelp::inst->root->GetComponentsInChildren<Text>();
   ASSERT_GE(helpTexts.size(), 20u);
-  const std::vector<std::string> languages = {"EN", "FR", "DE", "IT", "ES", "PT", "ZH_TW", "ZH_CN", "JA", "KO", "RU", "AR"};
+  const std::vector<std::string> languages = {"EN",    "FR",    "DE", "IT", "ES", "PT",
+                                              "ZH_TW", "ZH_CN", "JA", "KO", "RU", "AR"};
   for (const std::string& language : languages) {
     w.lm().SwitchLanguage(*LanguageFromName(language));
     ASSERT_EQ(LocalizationStore::Instance().current(), language);
@@ -176,15 +181,18 @@ TEST(Hud, EveryLabelOfEveryLanguageFitsItsBoxWithNoMissingGlyphs) {
       w.lm().currentGameType = view == 2 ? GameType::Daily : GameType::Campaign;
       hud.UpdateScore(true);
       std::vector<const Text*> labels = {hud.level, hud.undoes, hud.skips};
-      if (hud.hintOffered) labels.push_back(hud.hints);  // the hint label is set while it is on show
+      if (hud.hintOffered)
+        labels.push_back(hud.hints);  // the hint label is set while it is on show
       labels.insert(labels.end(), helpTexts.begin(), helpTexts.end());
       for (CanvasGroup* tip : {hud.undoTutorial, hud.hintTutorial, hud.resetTutorial})
         labels.push_back(tip->gameObject().GetComponentInChildren<Text>());
       for (const Text* t : labels) {
         ShapedText shaped = Layout(*t);
         EXPECT_FALSE(shaped.glyphs.empty()) << language << " " << t->gameObject().name;
-        EXPECT_FALSE(shaped.overflows) << language << " " << t->gameObject().name << ": " << t->text;
-        EXPECT_FALSE(shaped.missingGlyphs) << language << " " << t->gameObject().name << ": " << t->text;
+        EXPECT_FALSE(shaped.overflows)
+            << language << " " << t->gameObject().name << ": " << t->text;
+        EXPECT_FALSE(shaped.missingGlyphs)
+            << language << " " << t->gameObject().name << ": " << t->text;
         if (language == "AR" && t == hud.undoes) {
           EXPECT_TRUE(shaped.rightToLeft);
         }

@@ -17,11 +17,11 @@
 #include "platform/log.h"
 #include "platform/prefs/preferences.h"
 #include "platform/render/camera.h"
-#include "puzzle/hole.h"
 #include "presentation/sm.h"
+#include "puzzle/hole.h"
 #include "puzzle/shape.h"
-#include "ui/localization_fixture.h"
 #include "ui/hud/ui_score.h"
+#include "ui/localization_fixture.h"
 
 namespace brevant::test {
 
@@ -65,10 +65,12 @@ struct HudWorld {
 
   // Until nothing moves: no replay, undo, reset or roll.
   void Settle() {
-    driver->RunUntil([this] {
-      return !lm().rebuildingLevel && !lm().undoing && !lm().clearingPuzzle &&
-             !(lm().currentShape && lm().currentShape->isMoving);
-    }, 3000);
+    driver->RunUntil(
+        [this] {
+          return !lm().rebuildingLevel && !lm().undoing && !lm().clearingPuzzle &&
+                 !(lm().currentShape && lm().currentShape->isMoving);
+        },
+        3000);
     driver->AdvanceSeconds(1.1);  // fades and slides end
   }
   void Start(int hole) {

@@ -18,7 +18,8 @@ struct Row {
     panel = ui.Panel(name);
     submits.assign(static_cast<size_t>(count), 0);
     for (int i = 0; i < count; ++i) {
-      UIKey* k = ui.Key(name + std::to_string(i), {static_cast<float>(i) * 60, y, 50, 50}, panel->root, panel);
+      UIKey* k = ui.Key(name + std::to_string(i), {static_cast<float>(i) * 60, y, 50, 50},
+                        panel->root, panel);
       k->onSubmit.Add([this, i] { ++submits[static_cast<size_t>(i)]; });
       if (!keys.empty()) {
         keys.back()->selectOnRight = k;
@@ -78,8 +79,8 @@ TEST(InputModuleRouting, AHeldDirectionMovesAtOnceThenAfterEightTenthsThenEveryT
     int moves;
   };
   int at = 0;
-  for (Sample s : {Sample{30, 1}, Sample{47, 1}, Sample{49, 2}, Sample{53, 2}, Sample{55, 3}, Sample{61, 4},
-                   Sample{77, 6}}) {
+  for (Sample s : {Sample{30, 1}, Sample{47, 1}, Sample{49, 2}, Sample{53, 2}, Sample{55, 3},
+                   Sample{61, 4}, Sample{77, 6}}) {
     ui.driver.Advance(s.frame - at);
     at = s.frame;
     EXPECT_EQ(row.Current(), s.moves) << "frame " << s.frame;
@@ -91,7 +92,8 @@ TEST(InputModuleRouting, AHeldDirectionMovesAtOnceThenAfterEightTenthsThenEveryT
   UIContainer::ClearContainerStack();
 }
 
-TEST(InputModuleRouting, TheSourceIsTheKeysUntilThePointerIsUsedAndTheFirstKeyAfterOnlyRestoresTheSelection) {
+TEST(InputModuleRouting,
+     TheSourceIsTheKeysUntilThePointerIsUsedAndTheFirstKeyAfterOnlyRestoresTheSelection) {
   UiTestScene ui;
   Row row(ui, "Row", 3, 0);
   row.panel->FocusOnThis();

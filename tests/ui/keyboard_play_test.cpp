@@ -1,6 +1,8 @@
 // Keyboard play: each roll key rolls the shape as a finger's swipe the same way on the screen
 // does, in all four directions; the hand (pick, cycle, drop, put back); the undo keys and their
 // hold; Tab to the HUD's buttons; the key help; the back key that puts a shape back.
+#include "ui/hud/keyboard_play.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -11,11 +13,10 @@
 #include "platform/render/camera.h"
 #include "platform/ui/canvas_group.h"
 #include "puzzle/board_fixture.h"
-#include "ui/widgets/halvor_input_module.h"
 #include "ui/hud_world.h"
-#include "ui/hud/keyboard_play.h"
 #include "ui/panels/panel_key_help.h"
 #include "ui/screens/ui_pause_menu.h"
+#include "ui/widgets/halvor_input_module.h"
 #include "ui/widgets/ui_key.h"
 
 namespace brevant {
@@ -64,8 +65,8 @@ TEST(KeyboardRolls, EachKeyRollsAsASwipeTheSameWayOnTheScreen) {
   };
   std::set<Vector3, bool (*)(const Vector3&, const Vector3&)> landings(
       [](const Vector3& a, const Vector3& b) { return a.x != b.x ? a.x < b.x : a.z < b.z; });
-  for (Case c : {Case{KeyCode::Up, KeyCode::W}, Case{KeyCode::Right, KeyCode::D}, Case{KeyCode::Down, KeyCode::S},
-                 Case{KeyCode::Left, KeyCode::A}}) {
+  for (Case c : {Case{KeyCode::Up, KeyCode::W}, Case{KeyCode::Right, KeyCode::D},
+                 Case{KeyCode::Down, KeyCode::S}, Case{KeyCode::Left, KeyCode::A}}) {
     Vector2 screen = *KeyboardPlay::ScreenDirectionFor(c.key);
     // By finger: a swipe from the shape along the key's screen direction.
     Vector3 bySwipe;
@@ -89,7 +90,8 @@ TEST(KeyboardRolls, EachKeyRollsAsASwipeTheSameWayOnTheScreen) {
       EXPECT_TRUE(byKey == bySwipe) << "key and swipe land on different cells";
       // The shape moved on the screen the way the key points.
       Vector2 moved = b.OnScreen(s->transform().position()) - before;
-      EXPECT_GT(moved.x * screen.x + moved.y * screen.y, 0.9f * moved.Magnitude() * screen.Magnitude());
+      EXPECT_GT(moved.x * screen.x + moved.y * screen.y,
+                0.9f * moved.Magnitude() * screen.Magnitude());
       landings.insert(byKey);
     }
   }

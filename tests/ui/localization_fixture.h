@@ -43,7 +43,8 @@ struct LocalizationFixture {
   ScopedEnv lcAll{"LC_ALL", nullptr}, lcMessages{"LC_MESSAGES", nullptr}, lang{"LANG", "C"};
 
   // With `start`, the store starts up at once (as the game's first lookup does), in English.
-  explicit LocalizationFixture(bool start = true, const std::map<std::string, std::string>& files = DefaultTables()) {
+  explicit LocalizationFixture(bool start = true,
+                               const std::map<std::string, std::string>& files = DefaultTables()) {
     Log::SetEcho(false);
     for (const auto& [code, text] : files) std::ofstream(tables / (code + ".txt")) << text;
     AppPaths::SetDataDir(data.path());
@@ -56,14 +57,16 @@ struct LocalizationFixture {
   }
   // A fresh store over the tables, started as the game starts it.
   LocalizationStore& UseStore(bool preferDevice = true) {
-    auto store = std::make_unique<LocalizationStore>(LocalizationStore::Config{tables.path(), "EN", preferDevice});
+    auto store = std::make_unique<LocalizationStore>(
+        LocalizationStore::Config{tables.path(), "EN", preferDevice});
     store->Initialise(Preferences::Default());
     LocalizationStore::UseInstance(std::move(store));
     return LocalizationStore::Instance();
   }
   static std::map<std::string, std::string> DefaultTables() {
-    return {{"EN", "UNDO = Undo\nHOLE = Hole {0} of {1}\nOLD = Hole 000 of 111\nTWO = Tap\\to undo\n"
-                   "STREAK = Beat 000 days\nESC = Tom &amp; Jerry &lt;3&gt;\nROUND = Reach hole 10000\n"},
+    return {{"EN",
+             "UNDO = Undo\nHOLE = Hole {0} of {1}\nOLD = Hole 000 of 111\nTWO = Tap\\to undo\n"
+             "STREAK = Beat 000 days\nESC = Tom &amp; Jerry &lt;3&gt;\nROUND = Reach hole 10000\n"},
             {"FR", "UNDO = Annuler\nHOLE = Trou {0} sur {1}\n"},
             {"JA", "UNDO = 戻す\nHOLE = ホール {0} / {1}\n"}};
   }

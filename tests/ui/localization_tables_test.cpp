@@ -14,7 +14,7 @@
 namespace brevant {
 namespace {
 
-const std::vector<std::string> kLanguages = {"EN", "FR", "DE", "IT", "ES", "PT",
+const std::vector<std::string> kLanguages = {"EN",    "FR",    "DE", "IT", "ES", "PT",
                                              "ZH_TW", "ZH_CN", "JA", "KO", "RU", "AR"};
 
 LocalizationStore Shipped() { return LocalizationStore({AppPaths::Content("text"), "EN", false}); }
@@ -22,7 +22,8 @@ LocalizationStore Shipped() { return LocalizationStore({AppPaths::Content("text"
 std::set<std::string> Placeholders(const std::string& text) {
   std::set<std::string> found;
   static const std::regex placeholder(R"(\{[0-9]+\})");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it)
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder);
+       it != std::sregex_iterator(); ++it)
     found.insert(it->str());
   return found;
 }
@@ -34,8 +35,8 @@ TEST(StringTables, EveryLanguageHoldsEveryEnglishKeyWithItsPlaceholders) {
   ASSERT_NE(en, nullptr);
   // The keys the game itself asks for, and the HUD's and the key help's own.
   for (const char* key : {"UNDO", "HINT", "SKIP", "DAILY", "SS_HEADING_CAMPAIGN", "MANY_UNDO_LONG",
-                          "MANY_UNDO_3DTOUCH", "RESET_PUZZLE", "OUT OF HINTS", "DAILY_CONGRATS_3", "OK",
-                          "TIP_UNDO", "TIP_HINT", "KEYS_TITLE", "KEYS_ROLL", "LANGUAGE_NAME"})
+                          "MANY_UNDO_3DTOUCH", "RESET_PUZZLE", "OUT OF HINTS", "DAILY_CONGRATS_3",
+                          "OK", "TIP_UNDO", "TIP_HINT", "KEYS_TITLE", "KEYS_ROLL", "LANGUAGE_NAME"})
     EXPECT_TRUE(en->count(key)) << key;
   for (const std::string& language : kLanguages) {
     SCOPED_TRACE(language);
@@ -47,11 +48,13 @@ TEST(StringTables, EveryLanguageHoldsEveryEnglishKeyWithItsPlaceholders) {
       EXPECT_FALSE(it->second.empty()) << key;
       EXPECT_EQ(Placeholders(it->second), Placeholders(text)) << key;
     }
-    for (const auto& [key, text] : *table) EXPECT_TRUE(en->count(key)) << "a key English lacks: " << key;
+    for (const auto& [key, text] : *table)
+      EXPECT_TRUE(en->count(key)) << "a key English lacks: " << key;
   }
   // Each language names itself in its own words.
   std::set<std::string> names;
-  for (const std::string& language : kLanguages) names.insert(store.Table(language)->at("LANGUAGE_NAME"));
+  for (const std::string& language : kLanguages)
+    names.insert(store.Table(language)->at("LANGUAGE_NAME"));
   EXPECT_EQ(names.size(), kLanguages.size());
 }
 

@@ -23,7 +23,7 @@ TEST(TextFormat, FillsPlaceholdersAndKeepsWhatHasNoArgument) {
   const Case cases[] = {
       {"Hole {0} of {1}", {"10000", "20"}, "Hole 10000 of 20"},  // zeros in a value stay
       {"{1} then {0}", {"a", "b"}, "b then a"},
-      {"Hole {0} of {1}", {"7"}, "Hole 7 of {1}"},               // missing argument: left as written
+      {"Hole {0} of {1}", {"7"}, "Hole 7 of {1}"},  // missing argument: left as written
       {"{0}{0}", {}, "{0}{0}"},
       {"{{0}} is {0}", {"x"}, "{0} is x"},
       {"{0:N0} pts", {"1200"}, "1200 pts"},
@@ -42,9 +42,15 @@ TEST(TextFormat, OnlyADigitTripleStandingAloneIsAPlaceholder) {
     const char* out;
   };
   const Case cases[] = {
-      {"Hole 000 of 111", "Hole {0} of {1}"}, {"000", "{0}"},           {"222!", "{2}!"},
-      {"Reach hole 10000", "Reach hole 10000"}, {"1000 holes", "1000 holes"}, {"0000", "0000"},
-      {"x111y", "x{1}y"},                      {"3331112", "3331112"},   {"000 and 1000", "{0} and 1000"},
+      {"Hole 000 of 111", "Hole {0} of {1}"},
+      {"000", "{0}"},
+      {"222!", "{2}!"},
+      {"Reach hole 10000", "Reach hole 10000"},
+      {"1000 holes", "1000 holes"},
+      {"0000", "0000"},
+      {"x111y", "x{1}y"},
+      {"3331112", "3331112"},
+      {"000 and 1000", "{0} and 1000"},
       {"no digits", "no digits"},
   };
   for (const Case& c : cases) EXPECT_EQ(ConvertDigitPlaceholders(c.in), c.out) << c.in;
@@ -64,7 +70,8 @@ TEST(Lookup, TablesConventionsAndMissingKeys) {
   // Words coloured, the inserted value left in the label's own colour.
   EXPECT_EQ(lm->GetLocalizedStringColour("STREAK", "ff0000", nullptr),
             "<color=#ff0000>Beat </color>{0}<color=#ff0000> days</color>");
-  EXPECT_EQ(lm->GetLocalizedStringColour("TWO", "00ff00", nullptr), "<color=#00ff00>Tap\nto undo</color>");
+  EXPECT_EQ(lm->GetLocalizedStringColour("TWO", "00ff00", nullptr),
+            "<color=#00ff00>Tap\nto undo</color>");
 }
 
 TEST(LanguageSwitch, TheFirstSwitchIsSilentLaterOnesRefreshAndEveryOneIsRemembered) {
@@ -148,15 +155,16 @@ TEST(StartUpLanguage, TheLastChoiceThenTheDeviceThenEnglish) {
     ScopedEnv all("LC_ALL", c.lcAll), messages("LC_MESSAGES", c.lcMessages), lang("LANG", c.lang);
     LocalizationStore& store = f.UseStore();
     EXPECT_EQ(store.current(), c.expected);
-    EXPECT_EQ(Preferences::Default().GetString("LastLang"), c.lastLang && std::string(c.lastLang) == "FR" ? "FR" : c.expected);
+    EXPECT_EQ(Preferences::Default().GetString("LastLang"),
+              c.lastLang && std::string(c.lastLang) == "FR" ? "FR" : c.expected);
   }
   // Chinese follows the region's script.
   struct Zh {
     const char* lang;
     const char* code;
   };
-  for (Zh z : {Zh{"zh_TW.UTF-8", "ZH_TW"}, Zh{"zh_HK", "ZH_TW"}, Zh{"zh_CN.UTF-8", "ZH_CN"}, Zh{"zh_SG", "ZH_CN"},
-               Zh{"pt_BR.UTF-8", "PT_BR"}}) {
+  for (Zh z : {Zh{"zh_TW.UTF-8", "ZH_TW"}, Zh{"zh_HK", "ZH_TW"}, Zh{"zh_CN.UTF-8", "ZH_CN"},
+               Zh{"zh_SG", "ZH_CN"}, Zh{"pt_BR.UTF-8", "PT_BR"}}) {
     ScopedEnv lang("LANG", z.lang);
     EXPECT_EQ(LocalizationStore::DeviceLanguages().front(), z.code) << z.lang;
   }

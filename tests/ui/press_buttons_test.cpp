@@ -43,7 +43,8 @@ struct ButtonBoard : test::UndoBoard {
   }
   // Presses at the centre, then holds for `seconds` (60 frames a second).
   void Hold(double seconds, float pressure = 1, bool touch = false) {
-    script.Add(InputEvent::PointerDown(kCentre, pressure, touch)).NextFrame(static_cast<int>(seconds * 60));
+    script.Add(InputEvent::PointerDown(kCentre, pressure, touch))
+        .NextFrame(static_cast<int>(seconds * 60));
     Play();
   }
   void Release() {
@@ -94,7 +95,8 @@ TEST(UILongPressButton, OnAPressureScreenOnlyAHardPressFires) {
   b.Hold(2.0, 0.5f, true);  // light and long: nothing
   EXPECT_EQ(b.lm->moves.size(), 3u);
   EXPECT_TRUE(GameInput().touchPressureSupported());
-  b.script.Add(InputEvent::PointerMove(ButtonBoard<UILongPressButton>::kCentre, 7, true)).NextFrame();
+  b.script.Add(InputEvent::PointerMove(ButtonBoard<UILongPressButton>::kCentre, 7, true))
+      .NextFrame();
   b.Play();
   EXPECT_TRUE(b.lm->clearingPuzzle || b.lm->moves.empty());
   b.script.Add(InputEvent::PointerUp(ButtonBoard<UILongPressButton>::kCentre, true)).NextFrame();
@@ -121,8 +123,9 @@ TEST(UIBounce, AMarkerSoundsAtMostThreeTimesAnEnablingAndOnlyWhileAHoleIsPlayed)
     bool always;
     int sounds;  // over five pulses
   };
-  for (const Case& c : {Case{"playing", GameState::Playing, false, 3}, Case{"always", GameState::Setup, true, 5},
-                        Case{"between holes", GameState::Setup, false, 0}}) {
+  for (const Case& c :
+       {Case{"playing", GameState::Playing, false, 3}, Case{"always", GameState::Setup, true, 5},
+        Case{"between holes", GameState::Setup, false, 0}}) {
     SCOPED_TRACE(c.what);
     test::UndoBoard b;
     b.lm->state = c.state;

@@ -2,9 +2,9 @@
 // modules' looks and sounds.
 #include <gtest/gtest.h>
 
+#include "ui/ui_scene.h"
 #include "ui/widgets/ui_key_look_modules.h"
 #include "ui/widgets/ui_key_sprite_modules.h"
-#include "ui/ui_scene.h"
 
 namespace brevant {
 namespace {
@@ -15,7 +15,9 @@ TEST(UIKeyNavigation, TheSearchSkipsUnusableKeysUpToItsLimit) {
   UiTestScene ui;
   auto* panel = ui.Panel("Panel");
   panel->root->SetActive(true);
-  auto key = [&](const std::string& name) { return ui.Key(name, {0, 0, 10, 10}, panel->root, panel); };
+  auto key = [&](const std::string& name) {
+    return ui.Key(name, {0, 0, 10, 10}, panel->root, panel);
+  };
   UIKey* start = key("Start");
   UIKey* a = key("A");
   UIKey* b = key("B");
@@ -49,7 +51,8 @@ TEST(UIKeyNavigation, TheSearchSkipsUnusableKeysUpToItsLimit) {
     start->selectOnDown = chain.front();
     for (size_t i = 0; i + 1 < chain.size(); ++i) chain[i]->selectOnDown = chain[i + 1];
     chain.back()->selectOnDown = end;
-    EXPECT_EQ(start->GetNavigation(MoveDirection::Down), unusable == 19 ? end : nullptr) << unusable;
+    EXPECT_EQ(start->GetNavigation(MoveDirection::Down), unusable == 19 ? end : nullptr)
+        << unusable;
   }
 }
 
@@ -99,7 +102,8 @@ TEST(UIKeyPointer, AKeyUnderAnotherPanelTakesNoPointerButOneOfNoPanelOnTheStackD
   UIKey* upperKey = ui.Key("UpperKey", {200, 0, 100, 100}, upper->root, upper);
   UIKey* hudKey = ui.Key("HudKey", {400, 0, 100, 100}, hud->root, hud);
   std::vector<std::string> log;
-  for (UIKey* k : {lowerKey, upperKey, hudKey}) k->onSubmit.Add([&log, k] { log.push_back(k->gameObject().name); });
+  for (UIKey* k : {lowerKey, upperKey, hudKey})
+    k->onSubmit.Add([&log, k] { log.push_back(k->gameObject().name); });
   lower->FocusOnThis();
   upper->FocusOnThis();
   lower->root->SetActive(true);  // still drawn under the top panel, as a panel keeping its fade is
@@ -130,7 +134,8 @@ TEST(UIKeyModules, ColourFadesFollowSelectionAndTheButtonSoundsFollowThePress) {
   EXPECT_EQ(image->color, colour->disabledColor);
   key->SetDisabled(false);
   ui.Click({50, 50});
-  EXPECT_EQ(ui.sm->playedEffects, (std::vector<SFXType>{SFXType::UI_BUTTON_DOWN, SFXType::UI_BUTTON_UP}));
+  EXPECT_EQ(ui.sm->playedEffects,
+            (std::vector<SFXType>{SFXType::UI_BUTTON_DOWN, SFXType::UI_BUTTON_UP}));
   UIContainer::ClearContainerStack();
   ui.Seconds(0.2);
   EXPECT_EQ(image->color, colour->standardColour);
@@ -155,7 +160,8 @@ TEST(UIKeyModules, HighlightSpritesShowOnlyWhileThePlayerIsOnTheKeys) {
   panel->defaultKey = key;
   ui.driver.Advance(1);
 
-  ASSERT_EQ(ui.module->currentInputSource, HalvorInputModule::InputSource::Navpad);  // before any pointer
+  ASSERT_EQ(ui.module->currentInputSource,
+            HalvorInputModule::InputSource::Navpad);  // before any pointer
   panel->FocusOnThis();
   EXPECT_EQ(image->texture, lit);
   swap->OnClicked(true);

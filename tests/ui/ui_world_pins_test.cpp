@@ -1,4 +1,6 @@
 // UI over the 3D scene: a floating score fades to its alpha and shrinks as the camera zooms out.
+#include "ui/widgets/ui_world_pins.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless_driver.h"
@@ -8,7 +10,6 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
-#include "ui/widgets/ui_world_pins.h"
 
 namespace brevant {
 namespace {

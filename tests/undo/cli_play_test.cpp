@@ -23,7 +23,8 @@ std::string LastLine(const std::string& out, const std::string& prefix) {
 
 TEST(TerminalPlay, AScriptSolvesTheTutorialHoleWithItsFiveRolls) {
   auto r = RunCli({"play", "--hole", "1"},
-                  "state\ndrop 0\nroll forward\nroll right\nroll forward\nroll right\nstate\nroll forward\nstate\nquit\n");
+                  "state\ndrop 0\nroll forward\nroll right\nroll forward\nroll right\nstate\nroll "
+                  "forward\nstate\nquit\n");
   ASSERT_EQ(r.status, 0) << r.err;
   std::istringstream in(r.out);
   std::vector<nlohmann::json> states;
@@ -50,7 +51,8 @@ TEST(TerminalPlay, AScriptSolvesTheTutorialHoleWithItsFiveRolls) {
 
 TEST(TerminalPlay, BadCommandsGetOneLineErrorsAndPlayGoesOn) {
   auto r = RunCli({"play", "--hole", "1"},
-                  "jump\nroll\nroll sideways\nroll left\ndrop 4\ndrop 0 5 5\ndrop 0\nroll back\nundo\nundo\nundo\nstate\n");
+                  "jump\nroll\nroll sideways\nroll left\ndrop 4\ndrop 0 5 5\ndrop 0\nroll "
+                  "back\nundo\nundo\nundo\nstate\n");
   ASSERT_EQ(r.status, 0) << r.err;
   std::istringstream in(r.out);
   std::vector<std::string> errors;
@@ -74,18 +76,22 @@ TEST(TerminalPlay, BadCommandsGetOneLineErrorsAndPlayGoesOn) {
 TEST(TerminalPlay, TheFifthQuickUndoSaysItWasAnsweredByTheLongPressTip) {
   // Each undo here ends within 0.8 s of the one before, so with a fresh save the fifth is the tip.
   auto r = RunCli({"play", "--hole", "1"},
-                  "drop 0\nroll forward\nroll right\nroll forward\nroll right\nundo\nundo\nundo\nundo\nundo\nundo\n");
+                  "drop 0\nroll forward\nroll right\nroll forward\nroll "
+                  "right\nundo\nundo\nundo\nundo\nundo\nundo\n");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("undone: 2 moves left\nundone: 1 moves left\nerror: nothing undone: quick undos in a row "
-                       "show the long-press tip (reset) instead; undo again\nundone: 0 moves left\n"),
-            std::string::npos)
+  EXPECT_NE(
+      r.out.find(
+          "undone: 2 moves left\nundone: 1 moves left\nerror: nothing undone: quick undos in a row "
+          "show the long-press tip (reset) instead; undo again\nundone: 0 moves left\n"),
+      std::string::npos)
       << r.out;
 }
 
 TEST(TerminalPlay, ADataFolderKeepsTheMovesForTheNextSession) {
   TempFolder folder;
   const std::string dir = folder.path().string();
-  auto first = RunCli({"play", "--hole", "1", "--data-dir", dir}, "drop 0\nroll forward\nroll right\n");
+  auto first =
+      RunCli({"play", "--hole", "1", "--data-dir", dir}, "drop 0\nroll forward\nroll right\n");
   ASSERT_EQ(first.status, 0) << first.err;
   auto second = RunCli({"play", "--hole", "1", "--data-dir", dir}, "state\nundo\nstate\n");
   ASSERT_EQ(second.status, 0) << second.err;
@@ -101,13 +107,17 @@ TEST(TerminalPlay, ADataFolderKeepsTheMovesForTheNextSession) {
 TEST(TerminalPlay, ASolvedHoleStaysSolvedLiveAndResumed) {
   TempFolder folder;
   const std::string dir = folder.path().string();
-  const std::string win = "drop 0\nroll forward\nroll right\nroll forward\nroll right\nroll forward\n";
-  auto live = RunCli({"play", "--hole", "1", "--data-dir", dir}, win + "state\nundo\nreset\nroll left\nstate\n");
+  const std::string win =
+      "drop 0\nroll forward\nroll right\nroll forward\nroll right\nroll forward\n";
+  auto live = RunCli({"play", "--hole", "1", "--data-dir", dir},
+                     win + "state\nundo\nreset\nroll left\nstate\n");
   ASSERT_EQ(live.status, 0) << live.err;
-  const auto before = nlohmann::json::parse(LastLine(live.out.substr(0, live.out.find("error:")), "{"));
+  const auto before =
+      nlohmann::json::parse(LastLine(live.out.substr(0, live.out.find("error:")), "{"));
   const auto after = nlohmann::json::parse(LastLine(live.out, "{"));
   EXPECT_EQ(before["solved"], true);
-  EXPECT_NE(std::find(before["laid"].begin(), before["laid"].end(), before["end"]), before["laid"].end())
+  EXPECT_NE(std::find(before["laid"].begin(), before["laid"].end(), before["end"]),
+            before["laid"].end())
       << "the end tile is laid";
   EXPECT_EQ(after, before);  // undo, reset and the roll were all refused
   std::istringstream in(live.out);
@@ -131,9 +141,11 @@ TEST(TerminalPlay, NumbersPastAnIntAndAnEmptyDataFolderAreRefused) {
 }
 
 TEST(TerminalPlay, NeedsExactlyOneHole) {
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"play"}, {"play", "--hole", "1", "--daily", "2024-05-01"}, {"play", "--hole", "0"},
-        {"play", "--daily", "2024-02-30"}, {"play", "--hole"}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"play"},
+                                               {"play", "--hole", "1", "--daily", "2024-05-01"},
+                                               {"play", "--hole", "0"},
+                                               {"play", "--daily", "2024-02-30"},
+                                               {"play", "--hole"}}) {
     auto r = RunCli(args);
     EXPECT_EQ(r.status, 2) << args.size();
     EXPECT_NE(r.err.find("usage: brevant-cli play"), std::string::npos);

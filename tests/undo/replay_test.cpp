@@ -106,12 +106,14 @@ TEST(Replay, UndoPressedWhileTheReplayRunsIsIgnored) {
   b.lm->ReplaySavedMoves();
   // The button pressed on every frame of the replay, also in the frames between two rolls.
   int presses = 0;
-  b.driver.RunUntil([&] {
-    if (!b.lm->rebuildingLevel) return true;
-    b.lm->Undo();
-    ++presses;
-    return false;
-  }, 6000);
+  b.driver.RunUntil(
+      [&] {
+        if (!b.lm->rebuildingLevel) return true;
+        b.lm->Undo();
+        ++presses;
+        return false;
+      },
+      6000);
   b.UntilIdle();
   ASSERT_GT(presses, 0);
   EXPECT_EQ(b.lm->moveCount, 9);
@@ -152,19 +154,34 @@ TEST(Replay, ASavedListNoGameCanHaveMadeIsRefusedAndTheHoleStartsUntouched) {
     const char* logged;
   };
   const Case cases[] = {
-      {"a shape index past the palette", {place0, roll0, Move(2, D::None, FaceType::Bottom)}, "names shape 2"},
+      {"a shape index past the palette",
+       {place0, roll0, Move(2, D::None, FaceType::Bottom)},
+       "names shape 2"},
       {"a negative shape index", {Move(-1, D::None, FaceType::Bottom)}, "names shape -1"},
-      {"a roll before its shape is placed", {Move(1, D::Forward, FaceType::Forward), place1}, "before it is placed"},
+      {"a roll before its shape is placed",
+       {Move(1, D::Forward, FaceType::Forward), place1},
+       "before it is placed"},
       {"a roll of a shape placed earlier", {place0, place1, roll0}, "before it is placed"},
       {"a shape placed twice", {place0, roll0, place0}, "a second time"},
-      {"a direction that does not exist", {place0, Move(0, static_cast<D>(9), FaceType::Forward)}, "no direction 9"},
+      {"a direction that does not exist",
+       {place0, Move(0, static_cast<D>(9), FaceType::Forward)},
+       "no direction 9"},
       {"text that is not a move", {place0, "{\"_shapeIndex\":"}, "is not a move"},
-      {"a placement far off the hole", {Move(0, D::None, FaceType::Bottom, {3e38f, 0.5f, 0})}, "where no drop puts"},
-      {"a placement between tiles", {Move(0, D::None, FaceType::Bottom, {0.3f, 0.5f, 0})}, "where no drop puts"},
-      {"a placement in the air", {Move(0, D::None, FaceType::Bottom, {0, 3e38f, 0})}, "where no drop puts"},
-      {"a placement under the ground", {Move(0, D::None, FaceType::Bottom, {0, -1, 0})}, "where no drop puts"},
+      {"a placement far off the hole",
+       {Move(0, D::None, FaceType::Bottom, {3e38f, 0.5f, 0})},
+       "where no drop puts"},
+      {"a placement between tiles",
+       {Move(0, D::None, FaceType::Bottom, {0.3f, 0.5f, 0})},
+       "where no drop puts"},
+      {"a placement in the air",
+       {Move(0, D::None, FaceType::Bottom, {0, 3e38f, 0})},
+       "where no drop puts"},
+      {"a placement under the ground",
+       {Move(0, D::None, FaceType::Bottom, {0, -1, 0})},
+       "where no drop puts"},
       {"the second shape placed between tiles",
-       {place0, roll0, Move(1, D::None, FaceType::Bottom, {0, 0.5f, 1.25f})}, "where no drop puts"},
+       {place0, roll0, Move(1, D::None, FaceType::Bottom, {0, 0.5f, 1.25f})},
+       "where no drop puts"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -24,7 +24,8 @@ const char* const kRolls[] = {"left", "right", "forward", "back"};
 class TerminalGame {
  public:
   TerminalGame(int hole, const std::string& dataDir)
-      : process_({BREVANT_CLI_PATH, "play", "--hole", std::to_string(hole), "--data-dir", dataDir}) {}
+      : process_(
+            {BREVANT_CLI_PATH, "play", "--hole", std::to_string(hole), "--data-dir", dataDir}) {}
 
   // Runs `command` (none when empty), then `state`: the lines printed before the state, and it.
   std::pair<std::vector<std::string>, json> Run(const std::string& command) {
@@ -46,16 +47,20 @@ class TerminalGame {
   testing::InteractiveProcess process_;
 };
 
-bool Has(const json& list, const json& item) { return std::find(list.begin(), list.end(), item) != list.end(); }
+bool Has(const json& list, const json& item) {
+  return std::find(list.begin(), list.end(), item) != list.end();
+}
 
 bool StartsWith(const std::vector<std::string>& said, const std::string& prefix) {
-  return std::any_of(said.begin(), said.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+  return std::any_of(said.begin(), said.end(),
+                     [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
 }
 
 // What holds for any state line on its own.
 void CheckState(const json& s) {
   ASSERT_TRUE(s.is_object());
-  EXPECT_EQ(s["solved"].get<bool>(), Has(s["laid"], s["end"])) << "solved exactly when the end tile is laid: " << s;
+  EXPECT_EQ(s["solved"].get<bool>(), Has(s["laid"], s["end"]))
+      << "solved exactly when the end tile is laid: " << s;
   std::set<json> cells(s["laid"].begin(), s["laid"].end());
   EXPECT_EQ(cells.size(), s["laid"].size()) << "a tile laid twice: " << s;
   if (s["solved"].get<bool>() || s["currentShape"].is_null()) {
@@ -73,7 +78,9 @@ void PlayStream(int hole, unsigned seed, int length, const std::vector<std::stri
   TempFolder folder;
   const std::string dir = folder.path().string();
   std::mt19937 random(seed);
-  auto chance = [&](int percent) { return std::uniform_int_distribution<int>(0, 99)(random) < percent; };
+  auto chance = [&](int percent) {
+    return std::uniform_int_distribution<int>(0, 99)(random) < percent;
+  };
   auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
   const int resumeAt = length / 3 + pick(length / 3);
 
@@ -91,11 +98,14 @@ void PlayStream(int hole, unsigned seed, int length, const std::vector<std::stri
     } else if (kind < 50) {
       // Mostly a roll on offer, so that the board grows; now and then any roll at all.
       command = std::string("roll ") +
-                (!valid.empty() && chance(85) ? valid[static_cast<std::size_t>(pick(static_cast<int>(valid.size())))].get<std::string>()
-                                              : kRolls[pick(4)]);
+                (!valid.empty() && chance(85)
+                     ? valid[static_cast<std::size_t>(pick(static_cast<int>(valid.size())))]
+                           .get<std::string>()
+                     : kRolls[pick(4)]);
     } else if (kind < 78) {
       command = "drop " + std::to_string(pick(3) - (chance(5) ? 9 : 0));
-      if (chance(15)) command += " " + std::to_string(pick(9) - 4) + " " + std::to_string(pick(9) - 4);
+      if (chance(15))
+        command += " " + std::to_string(pick(9) - 4) + " " + std::to_string(pick(9) - 4);
     } else if (kind < 89) {
       command = "undo";
     } else if (kind < 92) {
@@ -141,7 +151,8 @@ void PlayStream(int hole, unsigned seed, int length, const std::vector<std::stri
         EXPECT_EQ(next, before.back()) << "an undo gives back the state before the move";
         before.pop_back();
       } else {
-        EXPECT_TRUE(solved || before.empty() || StartsWith(said, "error: nothing undone")) << said.front();
+        EXPECT_TRUE(solved || before.empty() || StartsWith(said, "error: nothing undone"))
+            << said.front();
         EXPECT_FALSE(changed);
       }
     } else if (command == "reset") {
@@ -173,11 +184,12 @@ class TerminalPlayStreams : public ::testing::TestWithParam<int> {};
 
 TEST_P(TerminalPlayStreams, TheStateFollowsTheBoardAndAResumedGameAgrees) {
   const int hole = GetParam();
-  for (unsigned seed : {1u, 2u, 3u}) PlayStream(hole, seed * 7919u + static_cast<unsigned>(hole), 60);
+  for (unsigned seed : {1u, 2u, 3u})
+    PlayStream(hole, seed * 7919u + static_cast<unsigned>(hole), 60);
 }
 
 TEST(TerminalPlayStreams, AfterAWinTheStateStaysSolvedAndAResumedGameAgrees) {
-  const std::vector<std::string> win = {"drop 0",        "roll forward", "roll right",
+  const std::vector<std::string> win = {"drop 0",       "roll forward", "roll right",
                                         "roll forward", "roll right",   "roll forward"};
   for (unsigned seed : {11u, 12u, 13u}) PlayStream(1, seed, 30, win);
 }

@@ -18,9 +18,9 @@
 #include "puzzle/board_fixture.h"
 #include "puzzle/palette_drop.h"
 #include "puzzle/slot.h"
-#include "ui/widgets/halvor_input_module.h"
 #include "ui/panels/panel_notification.h"
 #include "ui/panels/panel_score_pickup.h"
+#include "ui/widgets/halvor_input_module.h"
 
 namespace brevant::test {
 
@@ -46,7 +46,8 @@ struct UndoBoard : Board {
     notes = scene.CreateObject("Panel_Notification")->AddComponent<Panel_Notification>();
     labels = scene.CreateObject("Panel_ScorePickup")->AddComponent<Panel_ScorePickup>();
     input = scene.CreateObject("HalvorInputModule")->AddComponent<HalvorInputModule>();
-    lm->levelShapes = {Template({{0, 0, 0}}, ShapeType::Cube), Template({{0, 0, 0}, {0, 0, 1}}, ShapeType::Rect2)};
+    lm->levelShapes = {Template({{0, 0, 0}}, ShapeType::Cube),
+                       Template({{0, 0, 0}, {0, 0, 1}}, ShapeType::Rect2)};
     lm->paletteRoot = &scene.CreateObject("PaletteRoot")->transform();
     for (int i = 0; i < 3; ++i) {
       GameObject* o = scene.CreateObject("Slot", lm->paletteRoot);
@@ -82,9 +83,12 @@ struct UndoBoard : Board {
 
   bool Idle() const {
     return !lm->undoing && !lm->clearingPuzzle && !lm->rebuildingLevel &&
-           !(lm->currentShape && lm->currentShape->isMoving) && !Tween::IsTweening(lm->paletteRoot->gameObject());
+           !(lm->currentShape && lm->currentShape->isMoving) &&
+           !Tween::IsTweening(lm->paletteRoot->gameObject());
   }
-  void UntilIdle() { driver.RunUntil([this] { return Idle(); }, 6000); }
+  void UntilIdle() {
+    driver.RunUntil([this] { return Idle(); }, 6000);
+  }
 
   std::vector<std::string>& SavedMoves() { return gm.saveData.campaignMoves; }
 

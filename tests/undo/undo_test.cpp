@@ -73,13 +73,15 @@ TEST(Undo, TheSecondShapesPlacementMakesTheFirstCurrentWithItsDestinationLit) {
   ASSERT_TRUE(b.DropOnFirstSpot(1));
   ASSERT_EQ(b.lm->currentShape, b.InPalette(1));
   ASSERT_EQ(b.SavedMoves().size(), 7u);
-  std::vector<std::string> before = std::vector<std::string>(b.SavedMoves().begin(), b.SavedMoves().end() - 1);
+  std::vector<std::string> before =
+      std::vector<std::string>(b.SavedMoves().begin(), b.SavedMoves().end() - 1);
 
   b.lm->Undo();
   b.UntilIdle();
   EXPECT_EQ(b.lm->currentShape, first);
   ASSERT_FALSE(first->lastRenderers.empty());
-  for (const Renderer* r : first->lastRenderers) EXPECT_EQ(r->sharedMaterial, b.lm->possibleDestinationMaterial);
+  for (const Renderer* r : first->lastRenderers)
+    EXPECT_EQ(r->sharedMaterial, b.lm->possibleDestinationMaterial);
   EXPECT_TRUE(b.lm->showingPieces);
   EXPECT_FALSE(b.InPalette(1)->inPlay);
   EXPECT_EQ(b.lm->levelShapesOnBoard, (std::vector<Shape*>{first}));
@@ -145,7 +147,8 @@ TEST(Undo, ALongPressResetsTheHoleWithoutCountingUndos) {
     b.Rolls(kCubeStaircase);
     ASSERT_TRUE(b.DropOnFirstSpot(1));
     b.Rolls({D::Forward, D::Right});
-    auto& saved = c.kind == GameType::Daily ? b.gm.saveData.dailyMoves : b.gm.saveData.campaignMoves;
+    auto& saved =
+        c.kind == GameType::Daily ? b.gm.saveData.dailyMoves : b.gm.saveData.campaignMoves;
     ASSERT_EQ(saved.size(), 9u);
 
     b.lm->undoPressTimer = c.held;
@@ -224,7 +227,8 @@ TEST(Undo, IsIgnoredWhileARollAnUndoOrAResetRuns) {
     void (*begin)(UndoBoard&);
   };
   const Case cases[] = {
-      {"a timed roll", [](UndoBoard& b) { ASSERT_TRUE(b.lm->currentShape->Unfold(D::Right, 0.33f)); }},
+      {"a timed roll",
+       [](UndoBoard& b) { ASSERT_TRUE(b.lm->currentShape->Unfold(D::Right, 0.33f)); }},
       {"a roll under the finger",
        [](UndoBoard& b) { ASSERT_TRUE(b.lm->currentShape->RealTimeRotate(D::Right, 0.3f, true)); }},
       {"another undo", [](UndoBoard& b) { b.lm->Undo(); }},

@@ -1,14 +1,15 @@
 // The puzzle vocabulary's tables and grid rules.
-#include <gtest/gtest.h>
-
 #include "puzzle/vocabulary.h"
+
+#include <gtest/gtest.h>
 
 namespace brevant {
 namespace {
 
 TEST(Vocabulary, OppositeFaces) {
-  const FaceType expected[] = {FaceType::Bottom, FaceType::Top, FaceType::Right, FaceType::Left,
-                               FaceType::Back, FaceType::Forward, FaceType::Forward};
+  const FaceType expected[] = {FaceType::Bottom, FaceType::Top,  FaceType::Right,
+                               FaceType::Left,   FaceType::Back, FaceType::Forward,
+                               FaceType::Forward};
   for (int i = 0; i <= 6; ++i) EXPECT_EQ(GetOpposite(static_cast<FaceType>(i)), expected[i]) << i;
   EXPECT_EQ(GetOpposite(static_cast<FaceType>(9)), FaceType::Forward);
 }

@@ -28,7 +28,8 @@ bool AudioClip::MakeSamplesUnlessBegun() const {
 
 void AudioClip::AwaitSamples() const {
   if (ready() || MakeSamplesUnlessBegun()) return;
-  for (int s = state_.load(std::memory_order_acquire); s != kMade; s = state_.load(std::memory_order_acquire))
+  for (int s = state_.load(std::memory_order_acquire); s != kMade;
+       s = state_.load(std::memory_order_acquire))
     state_.wait(s, std::memory_order_acquire);
 }
 

@@ -38,7 +38,8 @@ struct AudioClip {
   // In seconds.
   float length() const {
     AwaitSamples();
-    return frequency > 0 ? static_cast<float>(samples.size()) / static_cast<float>(frequency) : 0.0f;
+    return frequency > 0 ? static_cast<float>(samples.size()) / static_cast<float>(frequency)
+                         : 0.0f;
   }
 
  private:

@@ -11,7 +11,9 @@
 namespace brevant {
 namespace {
 
-float ToDb(double level) { return level > 1e-10 ? static_cast<float>(20.0 * std::log10(level)) : -200.0f; }
+float ToDb(double level) {
+  return level > 1e-10 ? static_cast<float>(20.0 * std::log10(level)) : -200.0f;
+}
 
 void Fft(std::vector<std::complex<double>>& a) {
   size_t n = a.size();
@@ -93,7 +95,8 @@ float SpectralPeakHz(std::span<const float> samples, int sampleRate, float minHz
   }
   if (best == 0 || bestMag < 1e-9) return 0;
   // A parabola through the log magnitudes of the peak bin and its neighbours.
-  double l = std::log(std::abs(a[best - 1]) + 1e-30), c = std::log(bestMag), r = std::log(std::abs(a[best + 1]) + 1e-30);
+  double l = std::log(std::abs(a[best - 1]) + 1e-30), c = std::log(bestMag),
+         r = std::log(std::abs(a[best + 1]) + 1e-30);
   double denom = l - 2 * c + r;
   double shift = denom != 0 ? 0.5 * (l - r) / denom : 0;
   return static_cast<float>((static_cast<double>(best) + shift) * binHz);
@@ -108,7 +111,9 @@ size_t CountClicks(std::span<const float> samples, int sampleRate, bool wholeSou
   // Prefix sums of the squared steps; the step into sample 0 is from silence, or none.
   std::vector<double> sum(n + 1, 0.0);
   for (size_t i = 0; i < n; ++i) {
-    double before = i ? static_cast<double>(samples[i - 1]) : wholeSound ? 0.0 : static_cast<double>(samples[0]);
+    double before = i            ? static_cast<double>(samples[i - 1])
+                    : wholeSound ? 0.0
+                                 : static_cast<double>(samples[0]);
     double d = static_cast<double>(samples[i]) - before;
     sum[i + 1] = sum[i] + d * d;
   }
@@ -120,9 +125,11 @@ size_t CountClicks(std::span<const float> samples, int sampleRate, bool wholeSou
   size_t clicks = 0;
   for (size_t i = 0; i < n + (wholeSound ? 1 : 0); ++i) {
     // The step into sample i, and for i = n the step out of the last sample to silence.
-    double d = i < n ? std::sqrt(sum[i + 1] - sum[i]) : std::fabs(static_cast<double>(samples[n - 1]));
+    double d =
+        i < n ? std::sqrt(sum[i + 1] - sum[i]) : std::fabs(static_cast<double>(samples[n - 1]));
     if (d < least) continue;
-    double around = std::max(rms(i > w ? i - w : 0, i), rms(std::min(i + 1, n), std::min(i + 1 + w, n)));
+    double around =
+        std::max(rms(i > w ? i - w : 0, i), rms(std::min(i + 1, n), std::min(i + 1 + w, n)));
     if (d > static_cast<double>(ratio) * around) ++clicks;
   }
   return clicks;

@@ -33,7 +33,8 @@ float RmsDecibels(std::span<const float> samples);
 // peak. A sound that starts or ends on a jump, or a cut mid-note, has them; a sharp but smooth
 // attack does not. A whole clip (`wholeSound`) starts and ends in silence, so the steps in from
 // and out to silence count too; a stretch cut from a longer render has neither.
-size_t CountClicks(std::span<const float> samples, int sampleRate, bool wholeSound = true, float ratio = 8);
+size_t CountClicks(std::span<const float> samples, int sampleRate, bool wholeSound = true,
+                   float ratio = 8);
 
 // Where (in samples, to the millisecond) the sound rises above `floorDb` after being below it:
 // the starts of separate notes in a rendered passage.

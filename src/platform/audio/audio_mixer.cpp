@@ -12,7 +12,8 @@ float DecibelsToGain(float decibels) {
 
 AudioMixer::AudioMixer() { groups_.push_back({"Master", -1, "", 0}); }
 
-MixerGroupId AudioMixer::AddGroup(std::string name, MixerGroupId parent, std::string volumeParameter) {
+MixerGroupId AudioMixer::AddGroup(std::string name, MixerGroupId parent,
+                                  std::string volumeParameter) {
   if (parent < 0 || parent >= static_cast<MixerGroupId>(groups_.size())) parent = kMasterGroup;
   groups_.push_back({std::move(name), parent, std::move(volumeParameter), 0});
   return static_cast<MixerGroupId>(groups_.size() - 1);

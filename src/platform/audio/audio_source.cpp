@@ -106,13 +106,15 @@ void AudioSource::PlayOneShot(const AudioClipRef& clip, float volumeScale) {
   VoiceSettings s = settings_;
   s.volume = settings_.volume * std::clamp(volumeScale, 0.0f, 1.0f);
   s.loop = false;
-  if (VoiceId id = m->Start(clip, 0, s)) oneShots_.push_back({id, std::clamp(volumeScale, 0.0f, 1.0f)});
+  if (VoiceId id = m->Start(clip, 0, s))
+    oneShots_.push_back({id, std::clamp(volumeScale, 0.0f, 1.0f)});
 }
 
 bool AudioSource::isPlaying() const {
   VoiceMixer* m = Voices();
   if (voice_ && m->IsPlaying(voice_)) return true;
-  return std::any_of(oneShots_.begin(), oneShots_.end(), [m](const OneShot& o) { return m->IsPlaying(o.voice); });
+  return std::any_of(oneShots_.begin(), oneShots_.end(),
+                     [m](const OneShot& o) { return m->IsPlaying(o.voice); });
 }
 
 void AudioSource::OnDisable() { Stop(); }

@@ -17,7 +17,8 @@ void AudioSystem::UseDevice(std::unique_ptr<AudioDevice> device) {
   device_->Attach(voices_);
 }
 
-MixerGroupId AudioSystem::AddGroup(std::string name, MixerGroupId parent, std::string volumeParameter) {
+MixerGroupId AudioSystem::AddGroup(std::string name, MixerGroupId parent,
+                                   std::string volumeParameter) {
   MixerGroupId id = groups_.AddGroup(std::move(name), parent, std::move(volumeParameter));
   voices_.SetGroupGains(groups_.LinearGains());
   return id;

@@ -28,8 +28,8 @@ inline float Hermite(float x0, float x1, float x2, float x3, float t) {
 float InterpolateAtEdge(const float* x, int count, double position, bool loop) {
   int i = static_cast<int>(position);
   float t = static_cast<float>(position - i);
-  return Hermite(Fetch(x, count, i - 1, loop), Fetch(x, count, i, loop), Fetch(x, count, i + 1, loop),
-                 Fetch(x, count, i + 2, loop), t);
+  return Hermite(Fetch(x, count, i - 1, loop), Fetch(x, count, i, loop),
+                 Fetch(x, count, i + 1, loop), Fetch(x, count, i + 2, loop), t);
 }
 
 }  // namespace
@@ -47,7 +47,8 @@ float SoftClip(float x) {
 
 VoiceMixer::VoiceMixer(int outputRate) : outputRate_(outputRate > 0 ? outputRate : 48000) {}
 
-VoiceId VoiceMixer::Start(const AudioClipRef& clip, double startSeconds, const VoiceSettings& settings) {
+VoiceId VoiceMixer::Start(const AudioClipRef& clip, double startSeconds,
+                          const VoiceSettings& settings) {
   if (!clip) return 0;
   clip->AwaitSamples();  // a clip made later is made now if no one has begun it
   if (clip->samples.empty() || clip->frequency <= 0) return 0;
@@ -100,8 +101,8 @@ double VoiceMixer::Position(VoiceId id) const {
 
 size_t VoiceMixer::PlayingCount() const {
   std::lock_guard lock(mutex_);
-  return static_cast<size_t>(std::count_if(voices_.begin(), voices_.end(),
-                                           [](const Voice& v) { return !v.ended && !v.releasing; }));
+  return static_cast<size_t>(std::count_if(
+      voices_.begin(), voices_.end(), [](const Voice& v) { return !v.ended && !v.releasing; }));
 }
 
 void VoiceMixer::SetGroupGains(std::vector<float> gains) {
@@ -126,8 +127,9 @@ int VoiceMixer::outputRate() const {
 
 void VoiceMixer::Reap() {
   std::lock_guard lock(mutex_);
-  voices_.erase(std::remove_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.ended; }),
-                voices_.end());
+  voices_.erase(
+      std::remove_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.ended; }),
+      voices_.end());
 }
 
 double VoiceMixer::StepOf(const Voice& v) const {
@@ -140,7 +142,9 @@ void VoiceMixer::TargetGains(const Voice& v, float& left, float& right) const {
     return;
   }
   MixerGroupId g = v.settings.group;
-  float group = g >= 0 && static_cast<size_t>(g) < groupGains_.size() ? groupGains_[static_cast<size_t>(g)] : 1.0f;
+  float group = g >= 0 && static_cast<size_t>(g) < groupGains_.size()
+                    ? groupGains_[static_cast<size_t>(g)]
+                    : 1.0f;
   float gain = std::clamp(v.settings.volume, 0.0f, 1.0f) * group * masterGain_;
   float pan = std::clamp(v.settings.pan, -1.0f, 1.0f);
   left = gain * std::min(1.0f, 1.0f - pan);

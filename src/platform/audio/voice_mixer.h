@@ -63,12 +63,12 @@ class VoiceMixer {
 
   struct Voice {
     VoiceId id = 0;
-    AudioClipRef clip;  // released by Reap only, on the game side
+    AudioClipRef clip;    // released by Reap only, on the game side
     double position = 0;  // in clip samples
     VoiceSettings settings;
     float gainLeft = 0, gainRight = 0;  // where the last chunk's ramp ended
-    bool mixed = false;      // has been through a chunk
-    bool releasing = false;  // stopped: fades to silence in the next chunk
+    bool mixed = false;                 // has been through a chunk
+    bool releasing = false;             // stopped: fades to silence in the next chunk
     bool ended = false;
   };
 

@@ -16,7 +16,8 @@ void Put(std::string& out, std::uint32_t v, int bytes) {
 
 }  // namespace
 
-bool WriteWavFile(const std::filesystem::path& file, std::span<const float> samples, int channels, int sampleRate) {
+bool WriteWavFile(const std::filesystem::path& file, std::span<const float> samples, int channels,
+                  int sampleRate) {
   if (channels <= 0 || sampleRate <= 0) return false;
   auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
   std::string out;
@@ -35,7 +36,8 @@ bool WriteWavFile(const std::filesystem::path& file, std::span<const float> samp
   Put(out, dataBytes, 4);
   for (float x : samples) {
     long v = std::lround(static_cast<double>(std::clamp(x, -1.0f, 1.0f)) * 32767.0);
-    Put(out, static_cast<std::uint32_t>(static_cast<std::uint16_t>(static_cast<std::int16_t>(v))), 2);
+    Put(out, static_cast<std::uint32_t>(static_cast<std::uint16_t>(static_cast<std::int16_t>(v))),
+        2);
   }
   std::ofstream f(file, std::ios::binary);
   if (!f) return false;

@@ -8,6 +8,7 @@ namespace brevant {
 
 // `samples` interleaved with `channels` channels, clamped to full scale. False when the file
 // cannot be written.
-bool WriteWavFile(const std::filesystem::path& file, std::span<const float> samples, int channels, int sampleRate);
+bool WriteWavFile(const std::filesystem::path& file, std::span<const float> samples, int channels,
+                  int sampleRate);
 
 }  // namespace brevant

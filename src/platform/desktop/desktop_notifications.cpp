@@ -2,12 +2,13 @@
 // bus is there to carry the request (without one libnotify would wait on a bus that never comes).
 #include "platform/desktop/desktop_notifications.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include <libnotify/notify.h>
-#include <unistd.h>
 
 #include "platform/log.h"
 
@@ -27,7 +28,8 @@ bool HaveSessionBus() {
 bool ShowDesktopNotification(const std::string& title, const std::string& message) {
   static const bool ready = HaveSessionBus() && notify_init("Brevant");
   if (!ready) return false;
-  NotifyNotification* n = notify_notification_new(title.c_str(), message.c_str(), "dialog-information");
+  NotifyNotification* n =
+      notify_notification_new(title.c_str(), message.c_str(), "dialog-information");
   if (!n) return false;
   GError* error = nullptr;
   const bool shown = notify_notification_show(n, &error);

@@ -1,9 +1,9 @@
 // SDL video start-up, the window and the GL ES 3.0 context, each released by its owner.
 #include "platform/desktop/desktop_window.h"
 
-#include <SDL.h>
-
 #include <cstdlib>
+
+#include <SDL.h>
 
 #include "platform/log.h"
 
@@ -31,7 +31,8 @@ struct DesktopWindow::Handles {
   std::unique_ptr<void, ContextDeleter> context;
 };
 
-DesktopWindow::DesktopWindow(OpenKey, std::unique_ptr<Handles> handles) : handles_(std::move(handles)) {}
+DesktopWindow::DesktopWindow(OpenKey, std::unique_ptr<Handles> handles)
+    : handles_(std::move(handles)) {}
 DesktopWindow::~DesktopWindow() = default;
 
 std::unique_ptr<DesktopVideo> DesktopVideo::Start(std::optional<WindowError>& error) {
@@ -64,7 +65,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
   return Open(std::move(video), options, error);
 }
 
-std::unique_ptr<DesktopWindow> DesktopWindow::Open(std::unique_ptr<DesktopVideo> video, const WindowOptions& options,
+std::unique_ptr<DesktopWindow> DesktopWindow::Open(std::unique_ptr<DesktopVideo> video,
+                                                   const WindowOptions& options,
                                                    std::optional<WindowError>& error) {
   auto handles = std::make_unique<Handles>();
   handles->video = std::move(video);
@@ -101,8 +103,9 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(std::unique_ptr<DesktopVideo>
   }
   handles->context.reset(SDL_GL_CreateContext(handles->window.get()));
   if (!handles->context) {
-    error = WindowError{WindowFailure::NoGlContext,
-                        std::string("cannot create an OpenGL ES 3.0 context (") + SDL_GetError() + ")"};
+    error =
+        WindowError{WindowFailure::NoGlContext,
+                    std::string("cannot create an OpenGL ES 3.0 context (") + SDL_GetError() + ")"};
     return nullptr;
   }
   SDL_GL_MakeCurrent(handles->window.get(), handles->context.get());

@@ -2,9 +2,9 @@
 // context functions.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
-#include <cstdint>
 #include <string>
 
 struct SDL_Window;
@@ -55,7 +55,8 @@ class DesktopWindow {
   // first form starts video itself.
   static std::unique_ptr<DesktopWindow> Open(const WindowOptions& options,
                                              std::optional<WindowError>& error);
-  static std::unique_ptr<DesktopWindow> Open(std::unique_ptr<DesktopVideo> video, const WindowOptions& options,
+  static std::unique_ptr<DesktopWindow> Open(std::unique_ptr<DesktopVideo> video,
+                                             const WindowOptions& options,
                                              std::optional<WindowError>& error);
   ~DesktopWindow();
   DesktopWindow(const DesktopWindow&) = delete;

@@ -1,9 +1,9 @@
 // SDL events to input events: the mouse's left button and the first finger are the one pointer.
 #include "platform/desktop/event_pump.h"
 
-#include <SDL.h>
-
 #include <optional>
+
+#include <SDL.h>
 
 #include "platform/desktop/desktop_window.h"
 
@@ -18,9 +18,12 @@ std::optional<KeyCode> MapKey(SDL_Keycode k, Uint16 modifiers) {
   if (k >= SDLK_KP_1 && k <= SDLK_KP_9)
     return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + (k - SDLK_KP_1));
   switch (k) {
-    case SDLK_KP_0: return KeyCode::Alpha0;
-    case SDLK_F1: return KeyCode::F1;
-    case SDLK_QUESTION: return KeyCode::Question;
+    case SDLK_KP_0:
+      return KeyCode::Alpha0;
+    case SDLK_F1:
+      return KeyCode::F1;
+    case SDLK_QUESTION:
+      return KeyCode::Question;
     case SDLK_SLASH:
       if (modifiers & KMOD_SHIFT) return KeyCode::Question;
       return std::nullopt;
@@ -33,14 +36,22 @@ std::optional<KeyCode> MapKey(SDL_Keycode k, Uint16 modifiers) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
       return KeyCode::Return;
-    case SDLK_SPACE: return KeyCode::Space;
-    case SDLK_TAB: return KeyCode::Tab;
-    case SDLK_BACKSPACE: return KeyCode::Backspace;
-    case SDLK_UP: return KeyCode::Up;
-    case SDLK_DOWN: return KeyCode::Down;
-    case SDLK_LEFT: return KeyCode::Left;
-    case SDLK_RIGHT: return KeyCode::Right;
-    default: return std::nullopt;
+    case SDLK_SPACE:
+      return KeyCode::Space;
+    case SDLK_TAB:
+      return KeyCode::Tab;
+    case SDLK_BACKSPACE:
+      return KeyCode::Backspace;
+    case SDLK_UP:
+      return KeyCode::Up;
+    case SDLK_DOWN:
+      return KeyCode::Down;
+    case SDLK_LEFT:
+      return KeyCode::Left;
+    case SDLK_RIGHT:
+      return KeyCode::Right;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -50,7 +61,8 @@ Vector2 MouseToPixels(const DesktopWindow& window, int x, int y) {
   if (!points.hasArea() || !pixels.hasArea()) return {static_cast<float>(x), static_cast<float>(y)};
   float sx = static_cast<float>(pixels.width) / static_cast<float>(points.width);
   float sy = static_cast<float>(pixels.height) / static_cast<float>(points.height);
-  return {static_cast<float>(x) * sx, static_cast<float>(pixels.height) - static_cast<float>(y) * sy};
+  return {static_cast<float>(x) * sx,
+          static_cast<float>(pixels.height) - static_cast<float>(y) * sy};
 }
 
 // Finger positions are fractions of the window (origin top left).
@@ -70,11 +82,15 @@ PumpResult EventPump::Pump(const DesktopWindow& window, InputState& input) {
         result.quit = true;
         break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
-            e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED ||
+            e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
           result.resized = true;
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-            e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+            e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+            e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED)
           result.focusChanged = true;
         break;
       case SDL_KEYDOWN:
@@ -92,7 +108,8 @@ PumpResult EventPump::Pump(const DesktopWindow& window, InputState& input) {
         break;
       case SDL_MOUSEWHEEL: {
         float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-        input.Apply(InputEvent::Scroll({static_cast<float>(e.wheel.x) * flip, static_cast<float>(e.wheel.y) * flip}));
+        input.Apply(InputEvent::Scroll(
+            {static_cast<float>(e.wheel.x) * flip, static_cast<float>(e.wheel.y) * flip}));
         break;
       }
       case SDL_MOUSEBUTTONDOWN:
@@ -100,8 +117,7 @@ PumpResult EventPump::Pump(const DesktopWindow& window, InputState& input) {
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
         if (e.type == SDL_MOUSEBUTTONDOWN)
           input.Apply(InputEvent::PointerDown(MouseToPixels(window, e.button.x, e.button.y)));
-        else
-          input.Apply(InputEvent::PointerUp(MouseToPixels(window, e.button.x, e.button.y)));
+        else input.Apply(InputEvent::PointerUp(MouseToPixels(window, e.button.x, e.button.y)));
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID || fingerId_ >= 0) break;

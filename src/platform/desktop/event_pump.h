@@ -12,7 +12,8 @@ class DesktopWindow;
 struct PumpResult {
   bool quit = false;     // the window was closed
   bool resized = false;  // the drawable size may have changed (resize, minimise, restore)
-  bool focusChanged = false;  // the window gained or lost the keyboard focus, or was minimised or restored
+  bool focusChanged =
+      false;  // the window gained or lost the keyboard focus, or was minimised or restored
 };
 
 class EventPump {

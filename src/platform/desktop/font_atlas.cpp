@@ -80,9 +80,15 @@ const GlyphSlot* GlyphAtlas::Slot(const Font& font, std::uint32_t glyph, int pix
     glTexSubImage2D(GL_TEXTURE_2D, 0, penX_, penY_, w, h, GL_RED, GL_UNSIGNED_BYTE, bitmap.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     float side = static_cast<float>(side_);
-    slot = {static_cast<float>(ix0), static_cast<float>(-iy1), static_cast<float>(ix1), static_cast<float>(-iy0),
-            static_cast<float>(penX_) / side, static_cast<float>(penY_) / side,
-            static_cast<float>(penX_ + w) / side, static_cast<float>(penY_ + h) / side, false};
+    slot = {static_cast<float>(ix0),
+            static_cast<float>(-iy1),
+            static_cast<float>(ix1),
+            static_cast<float>(-iy0),
+            static_cast<float>(penX_) / side,
+            static_cast<float>(penY_) / side,
+            static_cast<float>(penX_ + w) / side,
+            static_cast<float>(penY_ + h) / side,
+            false};
     penX_ += w + 1;
     rowHeight_ = std::max(rowHeight_, h);
   }

@@ -87,8 +87,8 @@ std::vector<std::uint8_t> FrameRenderer::ReadFrameTopDown(int width, int height)
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
   std::vector<std::uint8_t> topDown(bottomUp.size());
   for (size_t row = 0; row < static_cast<size_t>(height); ++row)
-    std::memcpy(&topDown[row * rowBytes], &bottomUp[(static_cast<size_t>(height) - 1 - row) * rowBytes],
-                rowBytes);
+    std::memcpy(&topDown[row * rowBytes],
+                &bottomUp[(static_cast<size_t>(height) - 1 - row) * rowBytes], rowBytes);
   for (size_t i = 3; i < topDown.size(); i += 4) topDown[i] = 255;  // the window is opaque
   return topDown;
 }

@@ -5,9 +5,9 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/application.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/desktop/event_pump.h"
-#include "platform/application.h"
 #include "platform/desktop/frame_renderer.h"
 #include "platform/input/input_state.h"
 #include "platform/log.h"
@@ -33,7 +33,8 @@ bool Capture(const FrameRenderer& renderer, PixelSize size, const std::filesyste
     Log::Error("Screenshot: the window has no area to capture");
     return false;
   }
-  return WritePng(file, size.width, size.height, renderer.ReadFrameTopDown(size.width, size.height));
+  return WritePng(file, size.width, size.height,
+                  renderer.ReadFrameTopDown(size.width, size.height));
 }
 
 }  // namespace
@@ -81,14 +82,18 @@ bool RunGameLoop(DesktopWindow& window, FrameRenderer& renderer, Scene& scene,
       }
     }
     bool lastFrame = options.maxFrames > 0 && frame + 1 == options.maxFrames;
-    bool quitting = Application::QuitRequested() || (options.quitAfterFrame && options.quitAfterFrame());
-    if ((lastFrame || quitting) && options.screenshot) captured = Capture(renderer, size, *options.screenshot);
+    bool quitting =
+        Application::QuitRequested() || (options.quitAfterFrame && options.quitAfterFrame());
+    if ((lastFrame || quitting) && options.screenshot)
+      captured = Capture(renderer, size, *options.screenshot);
     window.SwapBuffers();
     if (quitting) break;
     if (Application::targetFrameRate > 0 && Application::targetFrameRate < kDisplayRate) {
-      // Battery saving asks for fewer frames than the display shows: wait out the rest of the frame.
+      // Battery saving asks for fewer frames than the display shows: wait out the rest of the
+      // frame.
       const auto frameEnd = now + std::chrono::duration<double>(1.0 / Application::targetFrameRate);
-      std::this_thread::sleep_until(std::chrono::time_point_cast<std::chrono::steady_clock::duration>(frameEnd));
+      std::this_thread::sleep_until(
+          std::chrono::time_point_cast<std::chrono::steady_clock::duration>(frameEnd));
     }
   }
   if (!captured) {

@@ -12,7 +12,7 @@ class FrameRenderer;
 class Scene;
 
 struct LoopOptions {
-  int maxFrames = 0;  // 0 runs until the window closes
+  int maxFrames = 0;                                // 0 runs until the window closes
   std::optional<std::filesystem::path> screenshot;  // written from the last frame drawn
   // After the window's events reached the input state, before the scene steps.
   std::function<void()> beforeStep;

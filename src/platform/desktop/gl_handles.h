@@ -1,9 +1,9 @@
 // Owning wrappers for GL object names: each deletes its object when it goes.
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <utility>
+
+#include <epoxy/gl.h>
 
 namespace brevant {
 

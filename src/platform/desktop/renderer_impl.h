@@ -5,13 +5,13 @@
 #include <memory>
 
 #include "platform/desktop/font_atlas.h"
-#include "platform/desktop/text_layout.h"
 #include "platform/desktop/frame_renderer.h"
 #include "platform/desktop/gl_handles.h"
 #include "platform/desktop/gl_programs.h"
 #include "platform/desktop/mesh_cache.h"
 #include "platform/desktop/quad_batch.h"
 #include "platform/desktop/static_batches.h"
+#include "platform/desktop/text_layout.h"
 #include "platform/math/geometry.h"
 #include "platform/render/render_backend.h"
 #include "platform/render/render_texture.h"

@@ -1,5 +1,5 @@
-// One camera's pass: clear, opaque renderers, the backdrop behind them, then see-through renderers and
-// particles.
+// One camera's pass: clear, opaque renderers, the backdrop behind them, then see-through renderers
+// and particles.
 #include <algorithm>
 #include <cmath>
 
@@ -98,7 +98,8 @@ void FrameRenderer::Impl::DrawCamera(const Scene& scene, const Camera& camera, i
     glUniform3f(program->lightDir, light.x, light.y, light.z);
     glUniform3f(program->ambient, ambient.r, ambient.g, ambient.b);
     // Scaled so a face looking straight up is lit fully, whatever the ambient.
-    glUniform3f(program->diffuse, (1 - ambient.r) / light.y, (1 - ambient.g) / light.y, (1 - ambient.b) / light.y);
+    glUniform3f(program->diffuse, (1 - ambient.r) / light.y, (1 - ambient.g) / light.y,
+                (1 - ambient.b) / light.y);
   }
   const MeshProgram* inUse = &meshProgram;
   glEnable(GL_DEPTH_TEST);
@@ -148,7 +149,8 @@ void FrameRenderer::Impl::DrawCamera(const Scene& scene, const Camera& camera, i
   if (!statics.empty()) {
     for (const StaticBatches::Batch* b : batches.Update(camera, statics)) {
       const Matrix4x4 model = b->parent ? b->parent->localToWorldMatrix() : Matrix4x4::Identity();
-      if (drawOptions.cullOffscreen && OutsideView(clip, TransformBounds(model, b->localBounds))) continue;
+      if (drawOptions.cullOffscreen && OutsideView(clip, TransformBounds(model, b->localBounds)))
+        continue;
       drawMesh(model, *b->material, b->mesh, clip);
     }
   }

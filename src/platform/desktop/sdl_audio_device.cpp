@@ -1,11 +1,11 @@
 // Opening, feeding and closing the SDL sound device.
 #include "platform/desktop/sdl_audio_device.h"
 
-#include <SDL.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
+
+#include <SDL.h>
 
 #include "platform/audio/audio_system.h"
 #include "platform/log.h"

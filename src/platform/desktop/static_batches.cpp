@@ -49,7 +49,8 @@ const std::vector<const StaticBatches::Batch*>& StaticBatches::Update(
   for (const Renderer* r : members) {
     const Transform& t = r->transform();
     Vector3 at = t.parent() ? t.localPosition() : t.position();
-    Key key{&camera, t.parent(), r->sharedMaterial.get(), static_cast<int>(std::floor(at.x / kPatch)),
+    Key key{&camera, t.parent(), r->sharedMaterial.get(),
+            static_cast<int>(std::floor(at.x / kPatch)),
             static_cast<int>(std::floor(at.z / kPatch))};
     groups_[key].push_back(r);
   }
@@ -76,7 +77,8 @@ const std::vector<const StaticBatches::Batch*>& StaticBatches::Update(
   return out_;
 }
 
-void StaticBatches::Rebuild(Entry& e, const std::vector<const Renderer*>& members, const Camera& camera) {
+void StaticBatches::Rebuild(Entry& e, const std::vector<const Renderer*>& members,
+                            const Camera& camera) {
   const Renderer& first = *members.front();
   const Transform* parent = first.transform().parent();
   const Material& material = *first.sharedMaterial;
@@ -108,7 +110,8 @@ void StaticBatches::Rebuild(Entry& e, const std::vector<const Renderer*>& member
       if (a >= m.vertices.size() || b >= m.vertices.size() || c >= m.vertices.size()) continue;
       if (mirrored) std::swap(b, c);
       if (dropBackFaces) {
-        Vector3 wa = toWorld.MultiplyPoint3x4(m.vertices[a]), wb = toWorld.MultiplyPoint3x4(m.vertices[b]),
+        Vector3 wa = toWorld.MultiplyPoint3x4(m.vertices[a]),
+                wb = toWorld.MultiplyPoint3x4(m.vertices[b]),
                 wc = toWorld.MultiplyPoint3x4(m.vertices[c]);
         Vector3 outward = Cross(wb - wa, wc - wa) * parentSign;
         if (Dot(outward, e.view) > 1e-6f * outward.Magnitude()) continue;
@@ -117,7 +120,8 @@ void StaticBatches::Rebuild(Entry& e, const std::vector<const Renderer*>& member
         if (remap[v] == 0xFFFFFFFFu) {
           remap[v] = static_cast<std::uint32_t>(mesh->vertices.size());
           mesh->vertices.push_back(place.MultiplyPoint3x4(m.vertices[v]));
-          mesh->normals.push_back(NormalBy(normals, v < m.normals.size() ? m.normals[v] : Vector3{0, 1, 0}));
+          mesh->normals.push_back(
+              NormalBy(normals, v < m.normals.size() ? m.normals[v] : Vector3{0, 1, 0}));
           mesh->uvs.push_back(v < m.uvs.size() ? m.uvs[v] : Vector2{});
         }
         mesh->indices.push_back(remap[v]);

@@ -24,14 +24,15 @@ class StaticBatches {
   struct Batch {
     const Transform* parent = nullptr;  // drawn with its matrix; null: the mesh is in world space
     const Material* material = nullptr;
-    const Renderer* first = nullptr;    // a member, for the draw order and layer
-    MeshRef mesh;     // in the parent's space
-    Bounds localBounds;  // of the mesh, in the parent's space
+    const Renderer* first = nullptr;  // a member, for the draw order and layer
+    MeshRef mesh;                     // in the parent's space
+    Bounds localBounds;               // of the mesh, in the parent's space
   };
 
   // Brings the camera's batches up to date with `members` (its static, opaque renderers in
   // draw order) and returns them; a batch whose members all stand as they did is kept.
-  const std::vector<const Batch*>& Update(const Camera& camera, const std::vector<const Renderer*>& members);
+  const std::vector<const Batch*>& Update(const Camera& camera,
+                                          const std::vector<const Renderer*>& members);
   // Drops the batches no camera has asked for in the last kKeepUnused calls: a camera that draws
   // only now and then (the recording camera, 15 times a second) keeps its batches between draws.
   void EndFrame();

@@ -42,7 +42,12 @@ std::vector<GlyphQuad> TextLayoutCache::Quads(const Text& text, const Rect& area
     if (!s || s->blank) continue;
     // Whole pixels for the pen keep glyph edges sharp.
     float x = std::round(g.origin.x), y = std::round(g.origin.y);
-    quads.push_back({{x + s->x0, y + s->y0, s->x1 - s->x0, s->y1 - s->y0}, s->s0, s->t0, s->s1, s->t1, g.color});
+    quads.push_back({{x + s->x0, y + s->y0, s->x1 - s->x0, s->y1 - s->y0},
+                     s->s0,
+                     s->t0,
+                     s->s1,
+                     s->t1,
+                     g.color});
   }
   return quads;
 }

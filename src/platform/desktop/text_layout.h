@@ -25,8 +25,8 @@ class TextLayoutCache {
  public:
   // The quads of a text drawn in `area` at `pixelSize` with `fallback` as the font when the text
   // and the localisation name none.
-  std::vector<GlyphQuad> Quads(const Text& text, const Rect& area, float pixelSize, const FontRef& fallback,
-                               GlyphAtlas& atlas);
+  std::vector<GlyphQuad> Quads(const Text& text, const Rect& area, float pixelSize,
+                               const FontRef& fallback, GlyphAtlas& atlas);
   // Forgets the layouts of texts not drawn since the last call.
   void EndFrame();
 

@@ -61,12 +61,14 @@ void FrameRenderer::Impl::DrawUi(const Scene& scene, int width, int height, cons
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  Matrix4x4 clip = Matrix4x4::Ortho(0, static_cast<float>(width), 0, static_cast<float>(height), -1, 1);
+  Matrix4x4 clip =
+      Matrix4x4::Ortho(0, static_cast<float>(width), 0, static_cast<float>(height), -1, 1);
   UiDrawState draw{clip};
   for (const Canvas* c : roots)
-    WalkUiTree(c->gameObject(), [&](const GameObject& o, const RectTransform* rect, const UiNodeContext& ctx) {
-      if (rect) DrawUiNode(o, *rect, ctx, draw);
-    });
+    WalkUiTree(c->gameObject(),
+               [&](const GameObject& o, const RectTransform* rect, const UiNodeContext& ctx) {
+                 if (rect) DrawUiNode(o, *rect, ctx, draw);
+               });
   quads->Flush(quadProgram, clip, draw.texture, draw.fill);
   if (screen) texts.EndFrame();
 }
@@ -79,7 +81,8 @@ void FrameRenderer::Impl::UseUiTexture(UiDrawState& draw, GLuint texture, QuadFi
   draw.fill = fill;
 }
 
-void FrameRenderer::Impl::AddClippedQuad(Rect r, Vector2 uv0, Vector2 uv1, Color color, const UiNodeContext& ctx) {
+void FrameRenderer::Impl::AddClippedQuad(Rect r, Vector2 uv0, Vector2 uv1, Color color,
+                                         const UiNodeContext& ctx) {
   if (ctx.clipped) {
     Rect c = r.Intersect(ctx.clip);
     if (c.width <= 0 || c.height <= 0) return;
@@ -93,8 +96,8 @@ void FrameRenderer::Impl::AddClippedQuad(Rect r, Vector2 uv0, Vector2 uv1, Color
   quads->AddRect(r.x, r.y, r.width, r.height, uv0, uv1, color);
 }
 
-void FrameRenderer::Impl::DrawUiNode(const GameObject& object, const RectTransform&, const UiNodeContext& ctx,
-                                     UiDrawState& draw) {
+void FrameRenderer::Impl::DrawUiNode(const GameObject& object, const RectTransform&,
+                                     const UiNodeContext& ctx, UiDrawState& draw) {
   if (ctx.alpha <= 0) return;
   float scale = ctx.scale;
   const Rect& screen = ctx.screenRect;
@@ -107,7 +110,8 @@ void FrameRenderer::Impl::DrawUiNode(const GameObject& object, const RectTransfo
     if (image->texture) {
       UseUiTexture(draw, TextureFor(image->texture), QuadFill::Texture);
       if (image->preserveAspect && image->texture->height > 0 && area.height > 0) {
-        float aspect = static_cast<float>(image->texture->width) / static_cast<float>(image->texture->height);
+        float aspect =
+            static_cast<float>(image->texture->width) / static_cast<float>(image->texture->height);
         float w = std::min(area.width, area.height * aspect), h = w / aspect;
         area = {area.x + (area.width - w) * 0.5f, area.y + (area.height - h) * 0.5f, w, h};
       }

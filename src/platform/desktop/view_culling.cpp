@@ -11,7 +11,8 @@ bool OutsideView(const Matrix4x4& clip, const Bounds& worldBox) {
     const Vector3 p = c + Vector3{(i & 1) ? e.x : -e.x, (i & 2) ? e.y : -e.y, (i & 4) ? e.z : -e.z};
     float v[4];
     for (int row = 0; row < 4; ++row)
-      v[row] = clip.At(row, 0) * p.x + clip.At(row, 1) * p.y + clip.At(row, 2) * p.z + clip.At(row, 3);
+      v[row] =
+          clip.At(row, 0) * p.x + clip.At(row, 1) * p.y + clip.At(row, 2) * p.z + clip.At(row, 3);
     const float w = v[3];
     if (w <= 0) return false;  // behind a perspective eye: the planes do not sort it out
     unsigned beyond = 0;

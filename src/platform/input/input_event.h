@@ -6,7 +6,15 @@
 
 namespace brevant {
 
-enum class InputEventType { PointerDown, PointerMove, PointerUp, Scroll, KeyDown, KeyUp, TouchCount };
+enum class InputEventType {
+  PointerDown,
+  PointerMove,
+  PointerUp,
+  Scroll,
+  KeyDown,
+  KeyUp,
+  TouchCount
+};
 
 struct InputEvent {
   InputEventType type = InputEventType::PointerMove;
@@ -14,7 +22,7 @@ struct InputEvent {
   float pressure = 1;    // pointer events: 1 for a mouse, the reported pressure for a touch
   bool isTouch = false;  // pointer events: the pointer is a finger
   KeyCode key = KeyCode::Escape;  // key events
-  int touchCount = 0;    // TouchCount events: fingers now on the screen
+  int touchCount = 0;             // TouchCount events: fingers now on the screen
 
   static InputEvent PointerDown(Vector2 p, float pressure = 1, bool touch = false) {
     return {InputEventType::PointerDown, p, pressure, touch, KeyCode::Escape, 0};
@@ -25,7 +33,9 @@ struct InputEvent {
   static InputEvent PointerUp(Vector2 p, bool touch = false) {
     return {InputEventType::PointerUp, p, 0, touch, KeyCode::Escape, 0};
   }
-  static InputEvent Scroll(Vector2 steps) { return {InputEventType::Scroll, steps, 0, false, KeyCode::Escape, 0}; }
+  static InputEvent Scroll(Vector2 steps) {
+    return {InputEventType::Scroll, steps, 0, false, KeyCode::Escape, 0};
+  }
   static InputEvent KeyDown(KeyCode k) { return {InputEventType::KeyDown, {}, 0, false, k, 0}; }
   static InputEvent KeyUp(KeyCode k) { return {InputEventType::KeyUp, {}, 0, false, k, 0}; }
   static InputEvent Touches(int count) {

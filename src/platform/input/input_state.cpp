@@ -30,7 +30,8 @@ void InputState::Apply(const InputEvent& event) {
       break;
     case InputEventType::PointerUp:
       pointer_.position = event.position;
-      if (!pointer_.held) break;  // a release with no press seen (e.g. pressed before the window had focus)
+      if (!pointer_.held)
+        break;  // a release with no press seen (e.g. pressed before the window had focus)
       pointer_.held = false;
       pointer_.up = true;
       pointer_.pressure = 0;

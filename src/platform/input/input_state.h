@@ -11,14 +11,14 @@ namespace brevant {
 
 // The one pointer: the mouse and the first finger are the same pointer to the game.
 struct PointerState {
-  Vector2 position;       // pixels, origin bottom-left, as camera screen points
-  Vector2 delta;          // movement since the previous frame (since the press on a press frame)
-  Vector2 scrollDelta;    // wheel steps turned during this frame (y up, x right)
-  bool down = false;      // pressed during this frame
-  bool held = false;      // pressed now
-  bool up = false;        // released during this frame
-  float pressure = 0;     // 1 for a held mouse button; the touch pressure for a finger; 0 when up
-  bool isTouch = false;   // the last pointer event came from a finger
+  Vector2 position;      // pixels, origin bottom-left, as camera screen points
+  Vector2 delta;         // movement since the previous frame (since the press on a press frame)
+  Vector2 scrollDelta;   // wheel steps turned during this frame (y up, x right)
+  bool down = false;     // pressed during this frame
+  bool held = false;     // pressed now
+  bool up = false;       // released during this frame
+  float pressure = 0;    // 1 for a held mouse button; the touch pressure for a finger; 0 when up
+  bool isTouch = false;  // the last pointer event came from a finger
 };
 
 class InputState {

@@ -19,10 +19,16 @@ ScriptedInput& ScriptedInput::Add(const InputEvent& event) {
   return *this;
 }
 
-ScriptedInput& ScriptedInput::Press(Vector2 position) { return Add(InputEvent::PointerDown(position)); }
-ScriptedInput& ScriptedInput::Move(Vector2 position) { return Add(InputEvent::PointerMove(position)); }
+ScriptedInput& ScriptedInput::Press(Vector2 position) {
+  return Add(InputEvent::PointerDown(position));
+}
+ScriptedInput& ScriptedInput::Move(Vector2 position) {
+  return Add(InputEvent::PointerMove(position));
+}
 ScriptedInput& ScriptedInput::Release() { return Release(lastPosition_); }
-ScriptedInput& ScriptedInput::Release(Vector2 position) { return Add(InputEvent::PointerUp(position)); }
+ScriptedInput& ScriptedInput::Release(Vector2 position) {
+  return Add(InputEvent::PointerUp(position));
+}
 ScriptedInput& ScriptedInput::KeyDown(KeyCode key) { return Add(InputEvent::KeyDown(key)); }
 ScriptedInput& ScriptedInput::KeyUp(KeyCode key) { return Add(InputEvent::KeyUp(key)); }
 ScriptedInput& ScriptedInput::Touches(int count) { return Add(InputEvent::Touches(count)); }

@@ -76,11 +76,13 @@ FileRead Problem(FileReadStatus status, std::string problem) {
 }
 
 FileRead ReadFile(const std::filesystem::path& path, std::uint64_t maxBytes, bool followLinks) {
-  struct stat st{};
+  struct stat st {};
   if ((followLinks ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st)) != 0)
-    return errno == ENOENT ? Problem(FileReadStatus::Missing, {}) : Problem(FileReadStatus::Unopenable, std::strerror(errno));
+    return errno == ENOENT ? Problem(FileReadStatus::Missing, {})
+                           : Problem(FileReadStatus::Unopenable, std::strerror(errno));
   if (!S_ISREG(st.st_mode)) return Problem(FileReadStatus::NotPlain, KindOf(st.st_mode));
-  if (static_cast<std::uint64_t>(st.st_size) > maxBytes) return Problem(FileReadStatus::TooLarge, {});
+  if (static_cast<std::uint64_t>(st.st_size) > maxBytes)
+    return Problem(FileReadStatus::TooLarge, {});
   // Non-blocking, so that a pipe swapped in since the check cannot hang the open.
   const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (followLinks ? 0 : O_NOFOLLOW);
   FileDescriptor fd(::open(path.c_str(), flags));
@@ -126,14 +128,15 @@ FileRead ReadPlainFile(const std::filesystem::path& path, std::uint64_t maxBytes
   return ReadFile(path, maxBytes, false);
 }
 
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path, std::uint64_t maxBytes) {
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path,
+                                                       std::uint64_t maxBytes) {
   FileRead r = ReadFile(path, maxBytes, true);
   if (r.status != FileReadStatus::Read) return std::nullopt;
   return std::move(r.bytes);
 }
 
 bool IsPlainFileOrAbsent(const std::filesystem::path& path, std::string* problem) {
-  struct stat st{};
+  struct stat st {};
   if (::lstat(path.c_str(), &st) != 0) {
     if (errno == ENOENT) return true;
     if (problem) *problem = std::strerror(errno);
@@ -144,13 +147,14 @@ bool IsPlainFileOrAbsent(const std::filesystem::path& path, std::string* problem
   return false;
 }
 
-bool WriteFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+bool WriteFileAtomically(const std::filesystem::path& path,
+                         const std::vector<std::uint8_t>& bytes) {
   std::string problem;
   if (!IsPlainFileOrAbsent(path, &problem)) {
     Log::Error("Could not write " + path.string() + ": " + problem);
     return false;
   }
-  struct stat old{};
+  struct stat old {};
   const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
   std::string temporary = path.string() + kTemporaryMark + std::string(kTemporaryRandomChars, 'X');
   {
@@ -159,7 +163,8 @@ bool WriteFileAtomically(const std::filesystem::path& path, const std::vector<st
       Fail(temporary, "open");
       return false;
     }
-    if (::fchmod(fd.get(), mode) != 0 || !WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 || !fd.Close()) {
+    if (::fchmod(fd.get(), mode) != 0 || !WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 ||
+        !fd.Close()) {
       Fail(temporary, "write");
       ::unlink(temporary.c_str());
       return false;
@@ -177,12 +182,15 @@ bool WriteFileAtomically(const std::filesystem::path& path, const std::vector<st
   return true;
 }
 
-MoveAsideResult MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return MoveAsideResult::Moved;
+MoveAsideResult MoveWithoutReplacing(const std::filesystem::path& from,
+                                     const std::filesystem::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+    return MoveAsideResult::Moved;
   if (errno == EEXIST) return MoveAsideResult::Exists;
   if (errno != EINVAL && errno != ENOSYS) return MoveAsideResult::Failed;
   // A file system without the no-replace rename: a hard link refuses a taken name the same way.
-  if (::link(from.c_str(), to.c_str()) != 0) return errno == EEXIST ? MoveAsideResult::Exists : MoveAsideResult::Failed;
+  if (::link(from.c_str(), to.c_str()) != 0)
+    return errno == EEXIST ? MoveAsideResult::Exists : MoveAsideResult::Failed;
   ::unlink(from.c_str());
   return MoveAsideResult::Moved;
 }
@@ -191,7 +199,8 @@ void RemoveStaleTemporaries(const std::filesystem::path& folder) {
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
     std::error_code entryError;
-    if (!IsTemporaryName(entry.path().filename().string()) || !entry.is_regular_file(entryError)) continue;
+    if (!IsTemporaryName(entry.path().filename().string()) || !entry.is_regular_file(entryError))
+      continue;
     if (std::filesystem::remove(entry.path(), entryError))
       Log::Info("Removed " + entry.path().string() + ", left by a write that did not finish");
   }

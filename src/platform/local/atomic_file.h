@@ -49,7 +49,8 @@ bool IsPlainFileOrAbsent(const std::filesystem::path& path, std::string* problem
 
 // Moves the plain file `from` to `to` only if nothing is at `to` yet. Exists when `to` is taken.
 enum class MoveAsideResult { Moved, Exists, Failed };
-MoveAsideResult MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+MoveAsideResult MoveWithoutReplacing(const std::filesystem::path& from,
+                                     const std::filesystem::path& to);
 
 // Removes the temporary files WriteFileAtomically leaves when a writer dies mid-write, for every
 // file in `folder`. Only safe while no other process writes there (the data-folder lock).

@@ -22,7 +22,8 @@ namespace {
 constexpr int kCardSortingOrder = 100;
 constexpr float kBarWidth = 320;
 
-RectTransform* Placed(Scene& scene, const char* name, Transform* parent, Vector2 anchor, Vector2 size) {
+RectTransform* Placed(Scene& scene, const char* name, Transform* parent, Vector2 anchor,
+                      Vector2 size) {
   auto* r = scene.CreateObject(name, parent)->AddComponent<RectTransform>();
   r->anchorMin = r->anchorMax = anchor;
   r->sizeDelta = size;
@@ -40,7 +41,8 @@ Text* Label(RectTransform& r, const char* text, int size, Color color) {
 
 }  // namespace
 
-BreakCardView* BreakCardView::Build(Scene& scene, LocalRewardedVideo& video, Color backdrop, Color accent) {
+BreakCardView* BreakCardView::Build(Scene& scene, LocalRewardedVideo& video, Color backdrop,
+                                    Color accent) {
   GameObject* canvasObject = scene.CreateObject("BreakCard");
   canvasObject->layer = Layers::NameToLayer("UI");
   canvasObject->AddComponent<Canvas>()->sortingOrder = kCardSortingOrder;
@@ -57,9 +59,10 @@ BreakCardView* BreakCardView::Build(Scene& scene, LocalRewardedVideo& video, Col
 
   const Color white = Color::White();
   Label(*Placed(scene, "Title", card, {0.5f, 0.72f}, {500, 60}), "A SHORT BREAK", 40, white);
-  Label(*Placed(scene, "Promise", card, {0.5f, 0.655f}, {500, 40}), "Your reward arrives when the count reaches zero",
-        20, white.WithAlpha(0.75f));
-  view->secondsText = Label(*Placed(scene, "Seconds", card, {0.5f, 0.5f}, {300, 160}), "", 128, white);
+  Label(*Placed(scene, "Promise", card, {0.5f, 0.655f}, {500, 40}),
+        "Your reward arrives when the count reaches zero", 20, white.WithAlpha(0.75f));
+  view->secondsText =
+      Label(*Placed(scene, "Seconds", card, {0.5f, 0.5f}, {300, 160}), "", 128, white);
 
   RectTransform* track = Placed(scene, "Track", card, {0.5f, 0.37f}, {kBarWidth, 10});
   track->gameObject().AddComponent<Image>()->color = white.WithAlpha(0.15f);
@@ -68,14 +71,14 @@ BreakCardView* BreakCardView::Build(Scene& scene, LocalRewardedVideo& video, Col
   view->barFill->gameObject().AddComponent<Image>()->color = accent.WithAlpha(1);
   view->barWidth = kBarWidth;
 
-  Label(*Placed(scene, "Warning", card, {0.5f, 0.3f}, {500, 40}), "Closing early earns no reward", 20,
-        white.WithAlpha(0.6f));
+  Label(*Placed(scene, "Warning", card, {0.5f, 0.3f}, {500, 40}), "Closing early earns no reward",
+        20, white.WithAlpha(0.6f));
   view->closeLabel = Placed(scene, "Close", card, {1, 1}, {170, 56});
   view->closeLabel->pivot = {1, 1};
   view->closeLabel->anchoredPosition = {-16, -16};
   view->closeLabel->gameObject().AddComponent<Image>()->color = white.WithAlpha(0.12f);
-  Label(*Placed(scene, "CloseText", &view->closeLabel->transform(), {0.5f, 0.5f}, {170, 56}), "CLOSE  (Esc)", 22,
-        white.WithAlpha(0.9f));
+  Label(*Placed(scene, "CloseText", &view->closeLabel->transform(), {0.5f, 0.5f}, {170, 56}),
+        "CLOSE  (Esc)", 22, white.WithAlpha(0.9f));
   root->SetActive(false);
   return view;
 }
@@ -94,7 +97,8 @@ void BreakCardView::Update() {
   if (video->IsShowing()) {
     const InputState& input = GameInput();
     const PointerState& p = input.pointer();
-    const bool closeClicked = p.down && closeLabel && closeLabel->ScreenRect().Contains(p.position.x, p.position.y);
+    const bool closeClicked =
+        p.down && closeLabel && closeLabel->ScreenRect().Contains(p.position.x, p.position.y);
     if (input.GetKeyUp(kBackKey) || closeClicked) video->Close();
     else video->Advance(dt);
   }
@@ -111,7 +115,8 @@ void BreakCardView::Refresh() {
   if (root && root->activeSelf() != showing) root->SetActive(showing);
   if (!showing) return;
   if (group) group->alpha = std::min(1.0f, shownFor_ / kFadeSeconds);
-  if (secondsText) secondsText->text = std::to_string(static_cast<int>(std::ceil(video->SecondsLeft())));
+  if (secondsText)
+    secondsText->text = std::to_string(static_cast<int>(std::ceil(video->SecondsLeft())));
   const float full = video->BreakSeconds();
   if (barFill) barFill->sizeDelta.x = barWidth * (full > 0 ? video->SecondsLeft() / full : 0);
 }

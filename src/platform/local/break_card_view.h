@@ -36,7 +36,8 @@ class BreakCardView : public ComponentOf<BreakCardView> {
   std::function<void()> onHidden;
 
   // Builds the card on its own canvas, drawn above every other, hidden until a video shows.
-  static BreakCardView* Build(Scene& scene, LocalRewardedVideo& video, Color backdrop, Color accent);
+  static BreakCardView* Build(Scene& scene, LocalRewardedVideo& video, Color backdrop,
+                              Color accent);
 
   void Update() override;
   void RemapReferences(const CloneMap& map) override;

@@ -21,15 +21,17 @@ DataFolderLock::Attempt DataFolderLock::Acquire(const std::filesystem::path& fol
   const std::filesystem::path file = folder / kFileName;
   const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) {
-    attempt.message = "cannot lock the data folder " + folder.string() + ": " + std::strerror(errno);
+    attempt.message =
+        "cannot lock the data folder " + folder.string() + ": " + std::strerror(errno);
     return attempt;
   }
   DataFolderLock lock(fd);
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const bool inUse = errno == EWOULDBLOCK;
     attempt.outcome = inUse ? Outcome::InUse : Outcome::Unavailable;
-    attempt.message = inUse ? "another game is already using the data folder " + folder.string()
-                            : "cannot lock the data folder " + folder.string() + ": " + std::strerror(errno);
+    attempt.message =
+        inUse ? "another game is already using the data folder " + folder.string()
+              : "cannot lock the data folder " + folder.string() + ": " + std::strerror(errno);
     return attempt;
   }
   RemoveStaleTemporaries(folder);
@@ -38,7 +40,8 @@ DataFolderLock::Attempt DataFolderLock::Acquire(const std::filesystem::path& fol
   return attempt;
 }
 
-DataFolderLock::DataFolderLock(DataFolderLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+DataFolderLock::DataFolderLock(DataFolderLock&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)) {}
 
 DataFolderLock& DataFolderLock::operator=(DataFolderLock&& other) noexcept {
   if (this != &other) {

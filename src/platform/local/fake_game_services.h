@@ -47,15 +47,22 @@ class FakeGameServices final : public GameServices, private SavedGameClient {
   }
   std::vector<PlayerProfile> Friends() const override { return friends; }
   SavedGameClient& SavedGame() override { return *this; }
-  void ReportScore(std::int64_t score, const std::string& board) override { reportedScores.emplace_back(board, score); }
-  void LoadFriendScores(const std::string&, std::function<void(bool, std::vector<LeaderboardScore>)> callback) override {
+  void ReportScore(std::int64_t score, const std::string& board) override {
+    reportedScores.emplace_back(board, score);
+  }
+  void LoadFriendScores(
+      const std::string&,
+      std::function<void(bool, std::vector<LeaderboardScore>)> callback) override {
     const bool ok = signedIn;
-    calls_.Post([callback = std::move(callback), ok, scores = ok ? friendScores : std::vector<LeaderboardScore>{}] {
-      callback(ok, scores);
-    }, latencyFrames);
+    calls_.Post(
+        [callback = std::move(callback), ok,
+         scores = ok ? friendScores : std::vector<LeaderboardScore>{}] { callback(ok, scores); },
+        latencyFrames);
   }
   void ShowLeaderboards(const std::string& board) override { shownLeaderboards.push_back(board); }
-  void ReportAchievement(const std::string& id, double) override { reportedAchievements.push_back(id); }
+  void ReportAchievement(const std::string& id, double) override {
+    reportedAchievements.push_back(id);
+  }
   void ShowAchievements() override { ++achievementScreens; }
   void Pump() override { calls_.Pump(); }
   bool Idle() const { return calls_.empty(); }
@@ -67,21 +74,28 @@ class FakeGameServices final : public GameServices, private SavedGameClient {
     ++opens;
     const bool ok = signedIn && !failOpen;
     SavedGameMetadata meta{filename, descriptions[filename], ok};
-    calls_.Post([callback = std::move(callback), ok, meta] {
-      callback(ok ? SavedGameRequestStatus::Success : SavedGameRequestStatus::InternalError, meta);
-    }, latencyFrames);
+    calls_.Post(
+        [callback = std::move(callback), ok, meta] {
+          callback(ok ? SavedGameRequestStatus::Success : SavedGameRequestStatus::InternalError,
+                   meta);
+        },
+        latencyFrames);
   }
   void ReadBinaryData(const SavedGameMetadata& game,
                       std::function<void(SavedGameRequestStatus, Bytes)> callback) override {
     ++reads;
     const bool ok = signedIn && !failRead && game.isOpen;
     Bytes bytes = ok ? savedGames[game.filename] : Bytes{};
-    calls_.Post([callback = std::move(callback), ok, bytes = std::move(bytes)]() mutable {
-      callback(ok ? SavedGameRequestStatus::Success : SavedGameRequestStatus::TimeoutError, std::move(bytes));
-    }, latencyFrames);
+    calls_.Post(
+        [callback = std::move(callback), ok, bytes = std::move(bytes)]() mutable {
+          callback(ok ? SavedGameRequestStatus::Success : SavedGameRequestStatus::TimeoutError,
+                   std::move(bytes));
+        },
+        latencyFrames);
   }
-  void CommitUpdate(const SavedGameMetadata& game, const SavedGameMetadataUpdate& update, Bytes data,
-                    std::function<void(SavedGameRequestStatus, SavedGameMetadata)> callback) override {
+  void CommitUpdate(
+      const SavedGameMetadata& game, const SavedGameMetadataUpdate& update, Bytes data,
+      std::function<void(SavedGameRequestStatus, SavedGameMetadata)> callback) override {
     ++commits;
     const bool ok = signedIn && !failCommit && game.isOpen;
     if (ok) {
@@ -89,9 +103,12 @@ class FakeGameServices final : public GameServices, private SavedGameClient {
       if (update.description) descriptions[game.filename] = *update.description;
     }
     SavedGameMetadata meta{game.filename, descriptions[game.filename], false};
-    calls_.Post([callback = std::move(callback), ok, meta] {
-      callback(ok ? SavedGameRequestStatus::Success : SavedGameRequestStatus::InternalError, meta);
-    }, latencyFrames);
+    calls_.Post(
+        [callback = std::move(callback), ok, meta] {
+          callback(ok ? SavedGameRequestStatus::Success : SavedGameRequestStatus::InternalError,
+                   meta);
+        },
+        latencyFrames);
   }
 
   DeferredCalls calls_;

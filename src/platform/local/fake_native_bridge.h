@@ -29,10 +29,12 @@ class FakeNativeBridge final : public NativeBridge {
   DeviceInfo Device() const override { return device; }
   std::optional<bool> IsTelevision() const override { return television; }
   void SetAlertTheme(int theme) override { alertTheme = theme; }
-  void ShowAlert(const std::string& title, const std::string& message, const std::string& button) override {
+  void ShowAlert(const std::string& title, const std::string& message,
+                 const std::string& button) override {
     alerts.push_back({title, message, button});
   }
-  void ComposeEmail(const std::string& to, const std::string& subject, const std::string& htmlBody) override {
+  void ComposeEmail(const std::string& to, const std::string& subject,
+                    const std::string& htmlBody) override {
     emails.push_back({to, subject, htmlBody});
   }
   void OpenURL(const std::string& url) override { urls.push_back(url); }

@@ -19,8 +19,12 @@ std::int64_t UnixSeconds(SystemTime t) {
 }
 
 nlohmann::json ToJson(const ScheduledReminder& r) {
-  return {{"code", r.requestCode}, {"due", UnixSeconds(r.due)},  {"dueLocal", FormatDateTime(LocalTime(r.due))},
-          {"title", r.title},      {"key", r.key},               {"args", r.args},
+  return {{"code", r.requestCode},
+          {"due", UnixSeconds(r.due)},
+          {"dueLocal", FormatDateTime(LocalTime(r.due))},
+          {"title", r.title},
+          {"key", r.key},
+          {"args", r.args},
           {"message", r.message}};
 }
 
@@ -30,8 +34,8 @@ void SortBySoonest(std::vector<ScheduledReminder>& v) {
 
 }  // namespace
 
-std::optional<std::vector<ScheduledReminder>> ReadReminderSchedule(const std::filesystem::path& file,
-                                                                   std::string& error) {
+std::optional<std::vector<ScheduledReminder>> ReadReminderSchedule(
+    const std::filesystem::path& file, std::string& error) {
   std::vector<ScheduledReminder> out;
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) return out;
@@ -46,8 +50,8 @@ std::optional<std::vector<ScheduledReminder>> ReadReminderSchedule(const std::fi
     return std::nullopt;
   }
   for (const nlohmann::json& e : j) {
-    if (!e.is_object() || !e.contains("code") || !e["code"].is_number_integer() || !e.contains("due") ||
-        !e["due"].is_number_integer()) {
+    if (!e.is_object() || !e.contains("code") || !e["code"].is_number_integer() ||
+        !e.contains("due") || !e["due"].is_number_integer()) {
       error = file.string() + " holds a reminder without a code or a time";
       return std::nullopt;
     }
@@ -73,8 +77,10 @@ FileNotifications::FileNotifications(std::filesystem::path file) : file_(std::mo
 }
 
 void FileNotifications::Schedule(ScheduledReminder reminder) {
-  Log::Info("Scheduling notification " + reminder.message + " at: " + FormatDateTime(LocalTime(reminder.due)));
-  std::erase_if(pending_, [&](const ScheduledReminder& r) { return r.requestCode == reminder.requestCode; });
+  Log::Info("Scheduling notification " + reminder.message +
+            " at: " + FormatDateTime(LocalTime(reminder.due)));
+  std::erase_if(pending_,
+                [&](const ScheduledReminder& r) { return r.requestCode == reminder.requestCode; });
   pending_.push_back(std::move(reminder));
   SortBySoonest(pending_);
   Write();
@@ -101,7 +107,8 @@ void FileNotifications::Write() const {
   for (const ScheduledReminder& r : pending_) j.push_back(ToJson(r));
   const std::string text = j.dump(2) + "\n";
   if (!WriteFileAtomically(file_, std::vector<std::uint8_t>(text.begin(), text.end())))
-    Log::Error("FileNotifications - the reminder schedule could not be written to " + file_.string());
+    Log::Error("FileNotifications - the reminder schedule could not be written to " +
+               file_.string());
 }
 
 }  // namespace brevant

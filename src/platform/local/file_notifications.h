@@ -30,7 +30,7 @@ class FileNotifications : public LocalNotifications {
 
 // The schedule stored at `file`: empty when there is none, nothing when it does not read
 // (`error` says why).
-std::optional<std::vector<ScheduledReminder>> ReadReminderSchedule(const std::filesystem::path& file,
-                                                                   std::string& error);
+std::optional<std::vector<ScheduledReminder>> ReadReminderSchedule(
+    const std::filesystem::path& file, std::string& error);
 
 }  // namespace brevant

@@ -2,6 +2,7 @@
 #include "platform/local/local_analytics.h"
 
 #include <fstream>
+
 #include <nlohmann/json.hpp>
 
 namespace brevant {

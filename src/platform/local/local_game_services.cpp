@@ -47,11 +47,16 @@ PlayerLine ParsePlayerLine(const std::string& line) {
 
 const char* StatusName(SavedGameRequestStatus status) {
   switch (status) {
-    case SavedGameRequestStatus::Success: return "Success";
-    case SavedGameRequestStatus::TimeoutError: return "TimeoutError";
-    case SavedGameRequestStatus::InternalError: return "InternalError";
-    case SavedGameRequestStatus::AuthenticationError: return "AuthenticationError";
-    case SavedGameRequestStatus::BadInputError: return "BadInputError";
+    case SavedGameRequestStatus::Success:
+      return "Success";
+    case SavedGameRequestStatus::TimeoutError:
+      return "TimeoutError";
+    case SavedGameRequestStatus::InternalError:
+      return "InternalError";
+    case SavedGameRequestStatus::AuthenticationError:
+      return "AuthenticationError";
+    case SavedGameRequestStatus::BadInputError:
+      return "BadInputError";
   }
   return "?";
 }
@@ -59,23 +64,28 @@ const char* StatusName(SavedGameRequestStatus status) {
 bool IsPlainFileName(const std::string& name) {
   if (name.empty() || name.size() > 128 || name[0] == '.') return false;
   return std::all_of(name.begin(), name.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
-           c == '_';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+           c == '-' || c == '_';
   });
 }
 
-LocalGameServices::LocalGameServices(std::filesystem::path cloudFolder) : folder_(std::move(cloudFolder)) {
+LocalGameServices::LocalGameServices(std::filesystem::path cloudFolder)
+    : folder_(std::move(cloudFolder)) {
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
-  if (ec) Log::Error("LocalGameServices - cannot create the cloud folder " + folder_.string() + ": " + ec.message());
+  if (ec)
+    Log::Error("LocalGameServices - cannot create the cloud folder " + folder_.string() + ": " +
+               ec.message());
   signedIn_ = std::filesystem::exists(folder_ / "signed-in", ec);
   if (signedIn_) RefreshLocalPicture();
 }
 
-Texture2DRef LocalGameServices::LoadPicture(const std::string& file, const std::string& whose) const {
+Texture2DRef LocalGameServices::LoadPicture(const std::string& file,
+                                            const std::string& whose) const {
   if (file.empty()) return nullptr;
   auto skip = [&](const std::string& why) {
-    Log::Warning("LocalGameServices - the picture " + file + " of " + whose + " is skipped: " + why);
+    Log::Warning("LocalGameServices - the picture " + file + " of " + whose +
+                 " is skipped: " + why);
     return nullptr;
   };
   if (!IsPlainFileName(file)) return skip("not a plain file name");
@@ -85,7 +95,8 @@ Texture2DRef LocalGameServices::LoadPicture(const std::string& file, const std::
   if (ec) return skip("cannot be read");
   // Too large to be a picture: not read at all.
   if (size > kMaxPictureBytes)
-    return skip(std::to_string(size) + " bytes, over the " + std::to_string(kMaxPictureBytes) + " allowed");
+    return skip(std::to_string(size) + " bytes, over the " + std::to_string(kMaxPictureBytes) +
+                " allowed");
   const auto bytes = ReadWholeFile(path);
   if (!bytes) return skip("cannot be read");
   std::string error;
@@ -106,7 +117,8 @@ void LocalGameServices::RefreshLocalPicture() {
 
 void LocalGameServices::Authenticate(std::function<void(bool)> callback) {
   std::error_code ec;
-  const bool ok = !std::filesystem::exists(folder_ / "sign-in-refused", ec) && WriteText(folder_ / "signed-in", "");
+  const bool ok = !std::filesystem::exists(folder_ / "sign-in-refused", ec) &&
+                  WriteText(folder_ / "signed-in", "");
   signedIn_ = ok;
   if (ok) RefreshLocalPicture();
   calls_.Post([callback = std::move(callback), ok] {
@@ -157,12 +169,13 @@ void LocalGameServices::OpenWithAutomaticConflictResolution(
   calls_.Post([callback = std::move(callback), status, meta] { callback(status, meta); });
 }
 
-void LocalGameServices::ReadBinaryData(const SavedGameMetadata& game,
-                                       std::function<void(SavedGameRequestStatus, Bytes)> callback) {
+void LocalGameServices::ReadBinaryData(
+    const SavedGameMetadata& game, std::function<void(SavedGameRequestStatus, Bytes)> callback) {
   SavedGameRequestStatus status = SavedGameRequestStatus::Success;
   Bytes bytes;
   if (!signedIn_) status = SavedGameRequestStatus::AuthenticationError;
-  else if (!game.isOpen || !IsPlainFileName(game.filename)) status = SavedGameRequestStatus::BadInputError;
+  else if (!game.isOpen || !IsPlainFileName(game.filename))
+    status = SavedGameRequestStatus::BadInputError;
   else if (auto data = ReadWholeFile(folder_ / game.filename)) bytes = std::move(*data);
   // A saved game that was never committed reads as no bytes.
   calls_.Post([callback = std::move(callback), status, bytes = std::move(bytes)]() mutable {
@@ -170,20 +183,22 @@ void LocalGameServices::ReadBinaryData(const SavedGameMetadata& game,
   });
 }
 
-void LocalGameServices::CommitUpdate(const SavedGameMetadata& game, const SavedGameMetadataUpdate& update,
-                                     Bytes data,
-                                     std::function<void(SavedGameRequestStatus, SavedGameMetadata)> callback) {
+void LocalGameServices::CommitUpdate(
+    const SavedGameMetadata& game, const SavedGameMetadataUpdate& update, Bytes data,
+    std::function<void(SavedGameRequestStatus, SavedGameMetadata)> callback) {
   SavedGameRequestStatus status = SavedGameRequestStatus::Success;
   SavedGameMetadata meta = game;
   if (!signedIn_) status = SavedGameRequestStatus::AuthenticationError;
-  else if (!game.isOpen || !IsPlainFileName(game.filename)) status = SavedGameRequestStatus::BadInputError;
+  else if (!game.isOpen || !IsPlainFileName(game.filename))
+    status = SavedGameRequestStatus::BadInputError;
   else {
     if (update.description) {
       meta.description = *update.description;
       if (!WriteText(folder_ / (game.filename + ".description"), meta.description))
         status = SavedGameRequestStatus::InternalError;
     }
-    if (status == SavedGameRequestStatus::Success && !WriteFileAtomically(folder_ / game.filename, data))
+    if (status == SavedGameRequestStatus::Success &&
+        !WriteFileAtomically(folder_ / game.filename, data))
       status = SavedGameRequestStatus::InternalError;
   }
   meta.isOpen = false;
@@ -210,16 +225,17 @@ void LocalGameServices::ReportScore(std::int64_t score, const std::string& board
   WriteText(path, out.str());
 }
 
-void LocalGameServices::LoadFriendScores(const std::string& board,
-                                         std::function<void(bool, std::vector<LeaderboardScore>)> callback) {
+void LocalGameServices::LoadFriendScores(
+    const std::string& board, std::function<void(bool, std::vector<LeaderboardScore>)> callback) {
   std::vector<LeaderboardScore> scores;
   const bool ok = signedIn_ && IsPlainFileName(board);
   if (ok) {
     const std::string me = LocalUser().id;
     for (const std::string& line : ReadLines(folder_ / ("leaderboard-" + board + ".txt"))) {
       auto [id, value] = SplitTab(line);
-      const bool friendOrMe = id == me || std::any_of(friends_.begin(), friends_.end(),
-                                                      [&](const PlayerProfile& f) { return f.id == id; });
+      const bool friendOrMe =
+          id == me || std::any_of(friends_.begin(), friends_.end(),
+                                  [&](const PlayerProfile& f) { return f.id == id; });
       if (friendOrMe) scores.push_back({id, std::strtoll(value.c_str(), nullptr, 10)});
     }
   }
@@ -229,7 +245,8 @@ void LocalGameServices::LoadFriendScores(const std::string& board,
 }
 
 void LocalGameServices::ShowLeaderboards(const std::string& board) {
-  Log::Info("LocalGameServices - leaderboards screen" + (board.empty() ? std::string() : " for " + board));
+  Log::Info("LocalGameServices - leaderboards screen" +
+            (board.empty() ? std::string() : " for " + board));
 }
 
 void LocalGameServices::ReportAchievement(const std::string& id, double progress) {

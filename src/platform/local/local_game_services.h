@@ -49,8 +49,9 @@ class LocalGameServices final : public GameServices, private SavedGameClient {
       std::function<void(SavedGameRequestStatus, SavedGameMetadata)> callback) override;
   void ReadBinaryData(const SavedGameMetadata& game,
                       std::function<void(SavedGameRequestStatus, Bytes)> callback) override;
-  void CommitUpdate(const SavedGameMetadata& game, const SavedGameMetadataUpdate& update, Bytes data,
-                    std::function<void(SavedGameRequestStatus, SavedGameMetadata)> callback) override;
+  void CommitUpdate(
+      const SavedGameMetadata& game, const SavedGameMetadataUpdate& update, Bytes data,
+      std::function<void(SavedGameRequestStatus, SavedGameMetadata)> callback) override;
 
   // The picture named on a player's line, read from pictures/; none when refused.
   Texture2DRef LoadPicture(const std::string& file, const std::string& whose) const;

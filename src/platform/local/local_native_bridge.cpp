@@ -35,12 +35,14 @@ DeviceInfo LocalNativeBridge::Device() const {
   return d;
 }
 
-void LocalNativeBridge::ShowAlert(const std::string& title, const std::string& message, const std::string& button) {
+void LocalNativeBridge::ShowAlert(const std::string& title, const std::string& message,
+                                  const std::string& button) {
   Log::Info("Alert: " + title + " - " + message);
   alerts.push_back({title, message, button});
 }
 
-void LocalNativeBridge::ComposeEmail(const std::string& to, const std::string& subject, const std::string& htmlBody) {
+void LocalNativeBridge::ComposeEmail(const std::string& to, const std::string& subject,
+                                     const std::string& htmlBody) {
   Open(MailtoUrl(to, subject, htmlBody));
 }
 

@@ -30,8 +30,10 @@ class LocalNativeBridge final : public NativeBridge {
   DeviceInfo Device() const override;
   std::optional<bool> IsTelevision() const override { return false; }
   void SetAlertTheme(int theme) override { alertTheme_ = theme; }
-  void ShowAlert(const std::string& title, const std::string& message, const std::string& button) override;
-  void ComposeEmail(const std::string& to, const std::string& subject, const std::string& htmlBody) override;
+  void ShowAlert(const std::string& title, const std::string& message,
+                 const std::string& button) override;
+  void ComposeEmail(const std::string& to, const std::string& subject,
+                    const std::string& htmlBody) override;
   // Only web and mail addresses are handed on: anything else (a file, an option-like word) is
   // refused and logged.
   void OpenURL(const std::string& url) override;

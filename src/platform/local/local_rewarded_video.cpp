@@ -11,8 +11,10 @@ LocalRewardedVideo::LocalRewardedVideo(float breakSeconds, bool videosAvailable)
     : breakSeconds_(std::max(breakSeconds, 0.0f)), videosAvailable_(videosAvailable) {}
 
 void LocalRewardedVideo::Init(const std::string&, const std::string&) {
-  Log::Info(std::string("LocalRewardedVideo - a ") + std::to_string(static_cast<int>(breakSeconds_)) +
-            " s break card stands in for rewarded videos" + (videosAvailable_ ? "" : "; none is available"));
+  Log::Info(std::string("LocalRewardedVideo - a ") +
+            std::to_string(static_cast<int>(breakSeconds_)) +
+            " s break card stands in for rewarded videos" +
+            (videosAvailable_ ? "" : "; none is available"));
   Emit(&RewardedVideoListener::initialised);
 }
 

@@ -11,7 +11,8 @@ class LocalRewardedVideo final : public RewardedVideoService {
  public:
   static constexpr float kDefaultBreakSeconds = 5;
 
-  explicit LocalRewardedVideo(float breakSeconds = kDefaultBreakSeconds, bool videosAvailable = true);
+  explicit LocalRewardedVideo(float breakSeconds = kDefaultBreakSeconds,
+                              bool videosAvailable = true);
 
   void Init(const std::string& appKey, const std::string& userId) override;
   bool IsAvailable() const override { return videosAvailable_ && !showing_; }

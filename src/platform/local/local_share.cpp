@@ -22,7 +22,8 @@ std::filesystem::path FreshName(const std::filesystem::path& folder, const std::
   std::strftime(stamp, sizeof stamp, "Brevant-%Y%m%d-%H%M%S", &local);
   std::error_code ec;
   for (int n = 1;; ++n) {
-    const std::string stem = n == 1 ? std::string(stamp) : std::string(stamp) + "-" + std::to_string(n);
+    const std::string stem =
+        n == 1 ? std::string(stamp) : std::string(stamp) + "-" + std::to_string(n);
     const std::filesystem::path file = folder / (stem + extension);
     const std::filesystem::path text = folder / (stem + ".txt");
     if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec)) &&
@@ -34,7 +35,8 @@ std::filesystem::path FreshName(const std::filesystem::path& folder, const std::
 }  // namespace
 
 std::filesystem::path DefaultShareFolder() {
-  if (auto pictures = PicturesFolder([](const char* name) { return std::getenv(name); })) return *pictures / "Brevant";
+  if (auto pictures = PicturesFolder([](const char* name) { return std::getenv(name); }))
+    return *pictures / "Brevant";
   return AppPaths::DataDir() / "Shared";
 }
 
@@ -47,13 +49,14 @@ void LocalNativeBridge::ShareFile(const ShareRequest& request) {
   const std::filesystem::path folder = std::filesystem::absolute(shareFolder_(), ec);
   std::filesystem::create_directories(folder, ec);
   if (ec) {
-    Log::Error("LocalNativeBridge::ShareFile - cannot make the folder " + folder.string() + ": " + ec.message());
+    Log::Error("LocalNativeBridge::ShareFile - cannot make the folder " + folder.string() + ": " +
+               ec.message());
     return;
   }
   const std::filesystem::path copy = FreshName(folder, request.file.extension().string());
   if (!std::filesystem::copy_file(request.file, copy, std::filesystem::copy_options::none, ec)) {
-    Log::Error("LocalNativeBridge::ShareFile - cannot copy " + request.file.string() + " to " + copy.string() + ": " +
-               ec.message());
+    Log::Error("LocalNativeBridge::ShareFile - cannot copy " + request.file.string() + " to " +
+               copy.string() + ": " + ec.message());
     return;
   }
   std::filesystem::path textFile = copy;

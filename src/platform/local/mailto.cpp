@@ -11,7 +11,8 @@ std::string PercentEncode(std::string_view text, std::string_view keep) {
   out.reserve(text.size());
   for (char ch : text) {
     const auto c = static_cast<unsigned char>(ch);
-    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || keep.find(ch) != std::string_view::npos) {
+    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' ||
+        keep.find(ch) != std::string_view::npos) {
       out += ch;
     } else {
       out += '%';
@@ -26,7 +27,8 @@ std::string HtmlBreaksToText(std::string_view html) {
   std::string out;
   size_t i = 0;
   while (i < html.size()) {
-    if (html[i] == '<' && i + 3 < html.size() && std::tolower(static_cast<unsigned char>(html[i + 1])) == 'b' &&
+    if (html[i] == '<' && i + 3 < html.size() &&
+        std::tolower(static_cast<unsigned char>(html[i + 1])) == 'b' &&
         std::tolower(static_cast<unsigned char>(html[i + 2])) == 'r') {
       size_t j = i + 3;
       while (j < html.size() && html[j] == ' ') ++j;

@@ -16,7 +16,8 @@ std::filesystem::path Tidy(const std::filesystem::path& p) {
 
 // "$HOME/rest" or "/absolute" as the user-dirs file writes them; anything else is not a folder.
 std::optional<std::filesystem::path> Expand(std::string value, const char* home) {
-  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+    value = value.substr(1, value.size() - 2);
   std::filesystem::path path;
   if (value.rfind("$HOME", 0) == 0) {
     if (!home || home[0] != '/') return std::nullopt;
@@ -50,7 +51,8 @@ std::optional<std::filesystem::path> PicturesFolder(const EnvironmentLookup& env
     if (start == std::string::npos || line[start] == '#') continue;
     if (line.compare(start, key.size(), key) != 0) continue;
     std::string value = line.substr(start + key.size());
-    while (!value.empty() && (value.back() == ' ' || value.back() == '\t' || value.back() == '\r')) value.pop_back();
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t' || value.back() == '\r'))
+      value.pop_back();
     return Expand(value, home);
   }
   return std::nullopt;

@@ -30,7 +30,8 @@ std::string DecodeXmlEscapes(std::string s) {
       {"&apos;", "'"}, {"&quot;", "\""}, {"&gt;", ">"}, {"&lt;", "<"}, {"&amp;", "&"}};
   for (auto [from, to] : kEscapes) {
     std::string f = from;
-    for (size_t at = s.find(f); at != std::string::npos; at = s.find(f, at + 1)) s.replace(at, f.size(), to);
+    for (size_t at = s.find(f); at != std::string::npos; at = s.find(f, at + 1))
+      s.replace(at, f.size(), to);
   }
   return s;
 }
@@ -53,9 +54,12 @@ LocalizationStore& LocalizationStore::Instance() {
 
 void LocalizationStore::ResetInstance() { Slot().reset(); }
 
-void LocalizationStore::UseInstance(std::unique_ptr<LocalizationStore> store) { Slot() = std::move(store); }
+void LocalizationStore::UseInstance(std::unique_ptr<LocalizationStore> store) {
+  Slot() = std::move(store);
+}
 
-std::map<std::string, std::string> LocalizationStore::ParseTable(const std::string& text, const std::string& name) {
+std::map<std::string, std::string> LocalizationStore::ParseTable(const std::string& text,
+                                                                 const std::string& name) {
   std::map<std::string, std::string> table;
   std::istringstream in(text);
   std::string line;
@@ -67,10 +71,12 @@ std::map<std::string, std::string> LocalizationStore::ParseTable(const std::stri
     size_t eq = t.find(" = ");
     std::string key = eq == std::string::npos ? std::string() : Trim(t.substr(0, eq));
     if (key.empty()) {
-      Log::Warning("Localisation: " + name + " line " + std::to_string(number) + " is not KEY = text");
+      Log::Warning("Localisation: " + name + " line " + std::to_string(number) +
+                   " is not KEY = text");
       continue;
     }
-    if (table.count(key)) Log::Warning("Localisation: " + name + " gives " + key + " twice; the last one holds");
+    if (table.count(key))
+      Log::Warning("Localisation: " + name + " gives " + key + " twice; the last one holds");
     table[key] = DecodeXmlEscapes(Trim(t.substr(eq + 3)));
   }
   return table;
@@ -131,7 +137,8 @@ std::vector<std::string> LocalizationStore::DeviceLanguages() {
   std::vector<std::string> out;
   // Chinese is chosen by its script: traditional in Taiwan, Hong Kong and Macau.
   if (language == "ZH") {
-    bool traditional = full == "ZH_TW" || full == "ZH_HK" || full == "ZH_MO" || full.find("HANT") != std::string::npos;
+    bool traditional = full == "ZH_TW" || full == "ZH_HK" || full == "ZH_MO" ||
+                       full.find("HANT") != std::string::npos;
     return {traditional ? "ZH_TW" : "ZH_CN"};
   }
   if (full != language) out.push_back(full);
@@ -149,7 +156,8 @@ void LocalizationStore::Initialise(Preferences& prefs) {
   std::string chosen = config_.defaultLanguage;
   if (config_.preferDeviceLanguage) {
     std::vector<std::string> device = DeviceLanguages();
-    auto found = std::find_if(device.begin(), device.end(), [this](const std::string& c) { return HasTable(c); });
+    auto found = std::find_if(device.begin(), device.end(),
+                              [this](const std::string& c) { return HasTable(c); });
     if (found != device.end()) {
       chosen = *found;
     } else if (!device.empty()) {
@@ -158,7 +166,8 @@ void LocalizationStore::Initialise(Preferences& prefs) {
       else if (language == "PT" && HasTable("PT_BR")) chosen = "PT_BR";
     }
   }
-  if (!SwitchTo(chosen) && !tables_.empty() && !HasTable(current_)) current_ = tables_.begin()->first;
+  if (!SwitchTo(chosen) && !tables_.empty() && !HasTable(current_))
+    current_ = tables_.begin()->first;
   prefs.SetString("LastLang", current_);
   prefs.Save();
 }

@@ -51,7 +51,8 @@ class LocalizationStore {
   static std::vector<std::string> DeviceLanguages();
 
   // One table's text: "KEY = text" lines, '#' comments; texts trimmed and XML escapes decoded.
-  static std::map<std::string, std::string> ParseTable(const std::string& text, const std::string& name);
+  static std::map<std::string, std::string> ParseTable(const std::string& text,
+                                                       const std::string& name);
 
  private:
   Config config_;

@@ -1,11 +1,11 @@
 // Slab test for rays against axis-aligned boxes.
 #include "platform/math/geometry.h"
 
-#include "platform/math/matrix.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include "platform/math/matrix.h"
 
 namespace brevant {
 
@@ -37,7 +37,8 @@ Bounds TransformBounds(const Matrix4x4& localToWorld, const Bounds& local) {
   Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
   Vector3 e = local.extents;
   for (int i = 0; i < 8; ++i) {
-    Vector3 corner = local.center + Vector3{(i & 1) ? e.x : -e.x, (i & 2) ? e.y : -e.y, (i & 4) ? e.z : -e.z};
+    Vector3 corner =
+        local.center + Vector3{(i & 1) ? e.x : -e.x, (i & 2) ? e.y : -e.y, (i & 4) ? e.z : -e.z};
     Vector3 w = localToWorld.MultiplyPoint3x4(corner);
     lo = Min(lo, w);
     hi = Max(hi, w);

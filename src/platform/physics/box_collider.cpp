@@ -38,7 +38,7 @@ std::optional<float> BoxCollider::IntersectRay(const Ray& ray, float maxDistance
     for (int i = 0; i < 3; ++i)
       if (comps[i] > best) {
         best = comps[i];
-        n = i == 0 ? Vector3{rel.x < 0 ? -1.f : 1.f, 0, 0}
+        n = i == 0   ? Vector3{rel.x < 0 ? -1.f : 1.f, 0, 0}
             : i == 1 ? Vector3{0, rel.y < 0 ? -1.f : 1.f, 0}
                      : Vector3{0, 0, rel.z < 0 ? -1.f : 1.f};
       }

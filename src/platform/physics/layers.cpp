@@ -5,10 +5,38 @@
 
 namespace brevant {
 namespace {
-constexpr std::array<std::string_view, 32> kNames = {
-    "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "",
-    "Shapes", "PalletteShapes", "Ground", "Obstacles", "Markers", "Background", "Capture", "",
-    "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""};
+constexpr std::array<std::string_view, 32> kNames = {"Default",
+                                                     "TransparentFX",
+                                                     "Ignore Raycast",
+                                                     "",
+                                                     "Water",
+                                                     "UI",
+                                                     "",
+                                                     "",
+                                                     "Shapes",
+                                                     "PalletteShapes",
+                                                     "Ground",
+                                                     "Obstacles",
+                                                     "Markers",
+                                                     "Background",
+                                                     "Capture",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     ""};
 }  // namespace
 
 int Layers::NameToLayer(std::string_view name) {

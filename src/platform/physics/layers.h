@@ -17,7 +17,9 @@ class Layers {
   static int NameToLayer(std::string_view name);
   static std::string_view LayerToName(int layer);
   static LayerMask GetMask(std::initializer_list<std::string_view> names);
-  static constexpr LayerMask Bit(int layer) { return layer >= 0 && layer < 32 ? (1u << layer) : 0u; }
+  static constexpr LayerMask Bit(int layer) {
+    return layer >= 0 && layer < 32 ? (1u << layer) : 0u;
+  }
   static constexpr bool InMask(int layer, LayerMask mask) { return (Bit(layer) & mask) != 0; }
 };
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/physics/box_collider.h"
 #include "platform/math/matrix.h"
+#include "platform/physics/box_collider.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 
@@ -32,7 +32,8 @@ Bounds WorldBox(const BoxCollider& c) {
   const Matrix4x4& m = c.transform().localToWorldMatrix();
   const Vector3 h = c.size * 0.5f;
   auto reach = [&](int row) {
-    return std::fabs(m.At(row, 0)) * h.x + std::fabs(m.At(row, 1)) * h.y + std::fabs(m.At(row, 2)) * h.z;
+    return std::fabs(m.At(row, 0)) * h.x + std::fabs(m.At(row, 1)) * h.y +
+           std::fabs(m.At(row, 2)) * h.z;
   };
   Bounds b;
   b.center = m.MultiplyPoint3x4(c.center);
@@ -138,7 +139,8 @@ void Physics::Place(Entry& e) const {
   // border hit; the grid places the collider by its own box, and queries reach past their line
   // by more than that hair.
   e.box = exact;
-  e.box.extents += Vector3::One() * (1e-4f + 1e-6f * (MaxAbs(exact.center) + MaxAbs(exact.extents)));
+  e.box.extents +=
+      Vector3::One() * (1e-4f + 1e-6f * (MaxAbs(exact.center) + MaxAbs(exact.extents)));
   const Vector3 lo = exact.min(), hi = exact.max();
   e.x0 = FirstCell(static_cast<double>(lo.x));
   e.x1 = std::max(e.x0, LastCell(static_cast<double>(hi.x)));
@@ -177,7 +179,8 @@ void Physics::Refresh() const {
 }
 
 template <class Visit>
-void Physics::ForEachCandidate(Vector3 origin, Vector3 dir, float maxDistance, Visit&& visit) const {
+void Physics::ForEachCandidate(Vector3 origin, Vector3 dir, float maxDistance,
+                               Visit&& visit) const {
   float reach = std::isfinite(maxDistance) ? maxDistance : 1e9f;
   Vector3 end = origin + dir * reach;
   const auto wide = [](float v) { return static_cast<double>(v); };
@@ -200,12 +203,13 @@ void Physics::ForEachCandidate(Vector3 origin, Vector3 dir, float maxDistance, V
   for (BoxCollider* c : large_) once(c);
   for (int x = x0; x <= x1; ++x)
     for (int z = z0; z <= z1; ++z)
-      for (std::uint32_t n = grid_.Get(CellTable::Key(x, z)); n != CellTable::kNone; n = nodes_[n].next)
+      for (std::uint32_t n = grid_.Get(CellTable::Key(x, z)); n != CellTable::kNone;
+           n = nodes_[n].next)
         once(nodes_[n].collider);
 }
 
-std::optional<float> Physics::Reach(const Entry& e, const Ray& ray, float maxDistance, LayerMask mask,
-                                    bool hitTriggers) const {
+std::optional<float> Physics::Reach(const Entry& e, const Ray& ray, float maxDistance,
+                                    LayerMask mask, bool hitTriggers) const {
   const BoxCollider* c = e.collider;
   if (c->isTrigger && !hitTriggers) return std::nullopt;
   if (!Layers::InMask(c->gameObject().layer, mask)) return std::nullopt;

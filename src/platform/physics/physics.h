@@ -49,16 +49,14 @@ class Physics {
 
   // The nearest hit along the ray within maxDistance, on the layers in mask; equal distances go
   // to the earlier-registered collider.
-  std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance,
-                                    LayerMask mask = kAllLayers,
-                                    QueryTriggerInteraction triggers =
-                                        QueryTriggerInteraction::UseGlobal,
-                                    RaycastFilter accept = nullptr) const;
+  std::optional<RaycastHit> Raycast(
+      Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask = kAllLayers,
+      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
+      RaycastFilter accept = nullptr) const;
   // Every hit along the ray, nearest first.
-  std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
-                                     LayerMask mask = kAllLayers,
-                                     QueryTriggerInteraction triggers =
-                                         QueryTriggerInteraction::UseGlobal) const;
+  std::vector<RaycastHit> RaycastAll(
+      Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask = kAllLayers,
+      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
 
  private:
   struct Entry {
@@ -68,7 +66,7 @@ class Physics {
     int x0 = 0, x1 = -1, z0 = 0, z1 = -1;  // grid cells covered; none while unplaced
     bool large = false;                    // tested by every query instead of through the grid
     bool stale = true;
-    mutable std::uint64_t visit = 0;       // the last query that looked at it
+    mutable std::uint64_t visit = 0;  // the last query that looked at it
   };
   // One collider in one grid cell: cells chain their colliders through a shared pool.
   struct CellNode {

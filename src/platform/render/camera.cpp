@@ -25,11 +25,13 @@ void Camera::Render() const {
 }
 
 float Camera::pixelWidth() const {
-  float w = targetTexture ? static_cast<float>(targetTexture->width) : static_cast<float>(screenWidth());
+  float w =
+      targetTexture ? static_cast<float>(targetTexture->width) : static_cast<float>(screenWidth());
   return w * rect.width;
 }
 float Camera::pixelHeight() const {
-  float h = targetTexture ? static_cast<float>(targetTexture->height) : static_cast<float>(screenHeight());
+  float h = targetTexture ? static_cast<float>(targetTexture->height)
+                          : static_cast<float>(screenHeight());
   return h * rect.height;
 }
 float Camera::aspect() const {
@@ -49,12 +51,27 @@ Matrix4x4 Camera::projectionMatrix() const {
   float a = aspect();
   if (orthographic) {
     float h = orthographicSize, w = orthographicSize * a;
-    p.m = {1 / w, 0, 0, 0, 0, 1 / h, 0, 0, 0, 0, 2 / (farClipPlane - nearClipPlane), 0,
-           0, 0, -(farClipPlane + nearClipPlane) / (farClipPlane - nearClipPlane), 1};
+    p.m = {1 / w,
+           0,
+           0,
+           0,
+           0,
+           1 / h,
+           0,
+           0,
+           0,
+           0,
+           2 / (farClipPlane - nearClipPlane),
+           0,
+           0,
+           0,
+           -(farClipPlane + nearClipPlane) / (farClipPlane - nearClipPlane),
+           1};
   } else {
     float f = 1.0f / std::tan(fieldOfView * 0.5f * kDeg2Rad);
     float n = nearClipPlane, fa = farClipPlane;
-    p.m = {f / a, 0, 0, 0, 0, f, 0, 0, 0, 0, (fa + n) / (fa - n), 1, 0, 0, -2 * fa * n / (fa - n), 0};
+    p.m = {f / a, 0, 0, 0, 0, f, 0, 0, 0, 0, (fa + n) / (fa - n), 1, 0, 0, -2 * fa * n / (fa - n),
+           0};
   }
   return p;
 }
@@ -67,14 +84,18 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
   Vector3 v = WorldToViewportPoint(world);
-  float ox = rect.x * (targetTexture ? static_cast<float>(targetTexture->width) : static_cast<float>(screenWidth()));
-  float oy = rect.y * (targetTexture ? static_cast<float>(targetTexture->height) : static_cast<float>(screenHeight()));
+  float ox = rect.x * (targetTexture ? static_cast<float>(targetTexture->width)
+                                     : static_cast<float>(screenWidth()));
+  float oy = rect.y * (targetTexture ? static_cast<float>(targetTexture->height)
+                                     : static_cast<float>(screenHeight()));
   return {ox + v.x * pixelWidth(), oy + v.y * pixelHeight(), v.z};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
-  float ox = rect.x * (targetTexture ? static_cast<float>(targetTexture->width) : static_cast<float>(screenWidth()));
-  float oy = rect.y * (targetTexture ? static_cast<float>(targetTexture->height) : static_cast<float>(screenHeight()));
+  float ox = rect.x * (targetTexture ? static_cast<float>(targetTexture->width)
+                                     : static_cast<float>(screenWidth()));
+  float oy = rect.y * (targetTexture ? static_cast<float>(targetTexture->height)
+                                     : static_cast<float>(screenHeight()));
   float nx = (screen.x - ox) / pixelWidth() * 2 - 1;
   float ny = (screen.y - oy) / pixelHeight() * 2 - 1;
   const Transform& t = transform();

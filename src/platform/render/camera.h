@@ -22,7 +22,7 @@ class Camera : public ComponentOf<Camera> {
   float fieldOfView = 60;      // vertical, degrees, for perspective cameras
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;
-  float depth = 0;             // cameras draw in increasing depth
+  float depth = 0;  // cameras draw in increasing depth
   LayerMask cullingMask = kAllLayers;
   CameraClear clearFlags = CameraClear::SolidColor;
   Color backgroundColor = Color::Black();

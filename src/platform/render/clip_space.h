@@ -12,7 +12,8 @@ namespace brevant {
 // screen and +x/+y to the right and up, so it is used as it is: no mirrored right-handed view.
 Matrix4x4 ClipFromWorld(const Camera& camera);
 
-// The camera's viewport in pixels of what it draws into (origin bottom left), as glViewport takes it.
+// The camera's viewport in pixels of what it draws into (origin bottom left), as glViewport takes
+// it.
 struct PixelRect {
   int x = 0, y = 0, width = 0, height = 0;
 };

@@ -19,7 +19,8 @@ std::shared_ptr<Mesh> Mesh::Box() {
   static const std::shared_ptr<Mesh> box = [] {
     auto m = std::make_shared<Mesh>();
     m->name = "Box";
-    const Vector3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    const Vector3 normals[6] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
+                                {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
     for (const Vector3& n : normals) {
       // Two axes spanning the face, chosen so (u x v) = n for counter-clockwise winding.
       Vector3 u = std::abs(n.y) > 0.5f ? Vector3{1, 0, 0} : Vector3{0, 1, 0};

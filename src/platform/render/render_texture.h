@@ -8,7 +8,8 @@ namespace brevant {
 
 class RenderTexture {
  public:
-  RenderTexture(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0) {}
+  RenderTexture(int w, int h)
+      : width(w), height(h), pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0) {}
 
   int width;
   int height;

@@ -28,7 +28,9 @@ float Renderer::GetAlpha() const { return sharedMaterial ? sharedMaterial->color
 void Renderer::SetAlpha(float alpha) {
   if (sharedMaterial) sharedMaterial->SetColor(sharedMaterial->color().WithAlpha(alpha));
 }
-Color Renderer::GetColor() const { return sharedMaterial ? sharedMaterial->color() : Color::White(); }
+Color Renderer::GetColor() const {
+  return sharedMaterial ? sharedMaterial->color() : Color::White();
+}
 void Renderer::SetColor(Color color) {
   if (sharedMaterial) sharedMaterial->SetColor(color);
 }

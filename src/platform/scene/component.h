@@ -48,9 +48,9 @@ class CloneMap {
       });
       sorted_ = true;
     }
-    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), from, [](const Pair& a, const void* f) {
-      return std::less<const void*>()(a.from, f);
-    });
+    auto it = std::lower_bound(
+        pairs_.begin(), pairs_.end(), from,
+        [](const Pair& a, const void* f) { return std::less<const void*>()(a.from, f); });
     return it != pairs_.end() && it->from == from ? it->to : nullptr;
   }
   mutable std::vector<Pair> pairs_;

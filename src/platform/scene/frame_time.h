@@ -6,14 +6,14 @@
 namespace brevant {
 
 struct FrameTime {
-  float deltaTime = 0;          // scaled by timeScale
+  float deltaTime = 0;  // scaled by timeScale
   float unscaledDeltaTime = 0;
   float timeScale = 1;
   float fixedDeltaTime = 0.02f;  // the physics step that fixed-step fades advance by
   double time = 0;               // scaled seconds since the scene started
   double unscaledTime = 0;
   std::int64_t frameCount = 0;
-  double fixedTime = 0;            // scaled seconds covered by the fixed steps taken so far
+  double fixedTime = 0;  // scaled seconds covered by the fixed steps taken so far
   std::int64_t fixedStepCount = 0;
 
   void Advance(float unscaledDt) {

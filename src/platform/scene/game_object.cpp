@@ -12,7 +12,8 @@ GameObject::GameObject(Scene& scene, std::string n)
 GameObject::~GameObject() = default;
 
 bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->transform_.parent() ? &o->transform_.parent()->gameObject() : nullptr) {
+  for (const GameObject* o = this; o;
+       o = o->transform_.parent() ? &o->transform_.parent()->gameObject() : nullptr) {
     if (!o->activeSelf_ || o->template_) return false;
   }
   return true;

@@ -105,7 +105,7 @@ class GameObject {
   size_t sceneSlot_ = 0;  // index in the scene's object list
   bool wasActiveInHierarchy_ = false;
   friend class Physics;
-  int collidersRegistered_ = 0;  // enabled colliders of this object known to the physics
+  int collidersRegistered_ = 0;          // enabled colliders of this object known to the physics
   BoxCollider* soleCollider_ = nullptr;  // the one, while there is exactly one known to be
 };
 

@@ -76,7 +76,7 @@ class [[nodiscard]] Routine {
 struct WakeCondition {
   enum class Kind { NextFrame, ScaledTime, UnscaledTime, Predicate, FixedStep };
   Kind kind = Kind::NextFrame;
-  std::int64_t afterFrame = 0;  // never resumes in the frame it suspended in
+  std::int64_t afterFrame = 0;      // never resumes in the frame it suspended in
   std::int64_t afterFixedStep = 0;  // a fixed-step wait resumes at the next fixed step after this
   double until = 0;
   std::function<bool()> predicate;
@@ -103,9 +103,12 @@ struct TimeAwaiter {
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const {
     double now = unscaled ? routine_detail::UnscaledNow(h) : routine_detail::ScaledNow(h);
-    routine_detail::Suspend(h, {unscaled ? WakeCondition::Kind::UnscaledTime
-                                         : WakeCondition::Kind::ScaledTime,
-                                0, 0, now + seconds, {}});
+    routine_detail::Suspend(
+        h, {unscaled ? WakeCondition::Kind::UnscaledTime : WakeCondition::Kind::ScaledTime,
+            0,
+            0,
+            now + seconds,
+            {}});
   }
   void await_resume() const noexcept {}
 };
@@ -134,7 +137,9 @@ inline TimeAwaiter Wait(double seconds) { return {seconds, false}; }
 // The same in unscaled time (input blocks, throttles).
 inline TimeAwaiter WaitUnscaled(double seconds) { return {seconds, true}; }
 // Resumes in the first later frame in which `predicate` holds; it is checked once per frame.
-inline PredicateAwaiter WaitUntil(std::function<bool()> predicate) { return {std::move(predicate)}; }
+inline PredicateAwaiter WaitUntil(std::function<bool()> predicate) {
+  return {std::move(predicate)};
+}
 // Resumes at the next fixed physics step: steps come every fixedDeltaTime of scaled time, none or
 // several in one frame, so code that adds fixedDeltaTime per step keeps game time exactly.
 inline FixedStepAwaiter WaitForFixedUpdate() { return {}; }

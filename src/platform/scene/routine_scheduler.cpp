@@ -38,18 +38,24 @@ bool RoutineScheduler::Due(const RoutineState& s) const {
   if (s.done || s.stopRequested || s.running) return false;
   if (clock_->frameCount <= s.wake.afterFrame) return false;
   switch (s.wake.kind) {
-    case WakeCondition::Kind::NextFrame: return true;
-    case WakeCondition::Kind::ScaledTime: return clock_->time >= s.wake.until;
-    case WakeCondition::Kind::UnscaledTime: return clock_->unscaledTime >= s.wake.until;
-    case WakeCondition::Kind::Predicate: return !s.wake.predicate || s.wake.predicate();
-    case WakeCondition::Kind::FixedStep: return false;  // resumed by the fixed-step pass
+    case WakeCondition::Kind::NextFrame:
+      return true;
+    case WakeCondition::Kind::ScaledTime:
+      return clock_->time >= s.wake.until;
+    case WakeCondition::Kind::UnscaledTime:
+      return clock_->unscaledTime >= s.wake.until;
+    case WakeCondition::Kind::Predicate:
+      return !s.wake.predicate || s.wake.predicate();
+    case WakeCondition::Kind::FixedStep:
+      return false;  // resumed by the fixed-step pass
   }
   return true;
 }
 
 bool RoutineScheduler::FixedStepDue(const RoutineState& s) const {
   if (s.done || s.stopRequested || s.running) return false;
-  return s.wake.kind == WakeCondition::Kind::FixedStep && clock_->fixedStepCount > s.wake.afterFixedStep;
+  return s.wake.kind == WakeCondition::Kind::FixedStep &&
+         clock_->fixedStepCount > s.wake.afterFixedStep;
 }
 
 void RoutineScheduler::ResumeWhere(bool (RoutineScheduler::*due)(const RoutineState&) const) {

@@ -172,7 +172,6 @@ void Scene::RefreshActivation(GameObject& root) {
   for (Transform* child : kids) RefreshActivation(child->gameObject());
 }
 
-
 void Scene::Destroy(GameObject* object) {
   if (!object || object->destroyed_) return;
   object->MarkDestroyed();

@@ -123,8 +123,8 @@ class Scene {
   std::unique_ptr<AudioSystem> audio_;
   // Creation order. Each object and component knows its slot, so removal is a mark, and the gaps
   // are closed in one sweep by Compact instead of a search per removed thing.
-  std::vector<std::unique_ptr<GameObject>> objects_;  // removed ones stay until compaction
-  std::vector<Component*> components_;                // null where removed
+  std::vector<std::unique_ptr<GameObject>> objects_;           // removed ones stay until compaction
+  std::vector<Component*> components_;                         // null where removed
   std::vector<std::unique_ptr<Component>> removedComponents_;  // destroyed on their own
   size_t removedObjects_ = 0;
   std::vector<GameObject*> pendingObjects_;

@@ -64,7 +64,9 @@ class Transform {
   std::uint64_t placementVersion() const { return placementVersion_; }
   const Matrix4x4& worldToLocalMatrix() const;
   Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
-  Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
+  Vector3 InverseTransformPoint(Vector3 p) const {
+    return worldToLocalMatrix().MultiplyPoint3x4(p);
+  }
   Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
 
   // Rotates about a world point and axis, moving the position with it.

@@ -27,14 +27,13 @@ void TweenEngine::Cancel(std::uint64_t id) {
 }
 
 bool TweenEngine::IsTweening(const void* target) const {
-  return std::any_of(tweens_.begin(), tweens_.end(), [target](const auto& t) {
-    return t->target == target && !t->cancelled;
-  });
+  return std::any_of(tweens_.begin(), tweens_.end(),
+                     [target](const auto& t) { return t->target == target && !t->cancelled; });
 }
 
 size_t TweenEngine::Count() const {
-  return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(),
-                                           [](const auto& t) { return !t->cancelled; }));
+  return static_cast<size_t>(
+      std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->cancelled; }));
 }
 
 void TweenEngine::Advance() {
@@ -67,9 +66,9 @@ void TweenEngine::Advance() {
       if (t.onComplete) completions.push_back(std::move(t.onComplete));
     }
   }
-  tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(),
-                               [](const auto& t) { return t->cancelled; }),
-                tweens_.end());
+  tweens_.erase(
+      std::remove_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return t->cancelled; }),
+      tweens_.end());
   for (auto& f : completions) f();
 }
 
@@ -96,42 +95,48 @@ TweenRef Make(GameObject& owner, const void* target, std::function<TweenValue()>
 
 TweenRef Move(GameObject& target, Vector3 to, float duration) {
   Transform* t = &target.transform();
-  return Make(target, &target, [t] { return FromVector(t->position()); },
-              [t](const TweenValue& v) { t->SetPosition(ToVector(v)); }, FromVector(to), duration);
+  return Make(
+      target, &target, [t] { return FromVector(t->position()); },
+      [t](const TweenValue& v) { t->SetPosition(ToVector(v)); }, FromVector(to), duration);
 }
 
 TweenRef MoveLocal(GameObject& target, Vector3 to, float duration) {
   Transform* t = &target.transform();
-  return Make(target, &target, [t] { return FromVector(t->localPosition()); },
-              [t](const TweenValue& v) { t->SetLocalPosition(ToVector(v)); }, FromVector(to),
-              duration);
+  return Make(
+      target, &target, [t] { return FromVector(t->localPosition()); },
+      [t](const TweenValue& v) { t->SetLocalPosition(ToVector(v)); }, FromVector(to), duration);
 }
 
 TweenRef Scale(GameObject& target, Vector3 to, float duration) {
   Transform* t = &target.transform();
-  return Make(target, &target, [t] { return FromVector(t->localScale()); },
-              [t](const TweenValue& v) { t->SetLocalScale(ToVector(v)); }, FromVector(to),
-              duration);
+  return Make(
+      target, &target, [t] { return FromVector(t->localScale()); },
+      [t](const TweenValue& v) { t->SetLocalScale(ToVector(v)); }, FromVector(to), duration);
 }
 
 TweenRef Alpha(GameObject& target, float to, float duration) {
   AlphaTarget* a = target.GetComponent<AlphaTarget>();
   if (!a) Log::Warning("Tween::Alpha on '" + target.name + "', which has nothing with an alpha");
-  return Make(target, &target, [a] { return TweenValue{a ? a->GetAlpha() : 0, 0, 0, 0}; },
-              [a](const TweenValue& v) {
-                if (a) a->SetAlpha(v[0]);
-              },
-              {to, 0, 0, 0}, duration);
+  return Make(
+      target, &target,
+      [a] {
+        return TweenValue{a ? a->GetAlpha() : 0, 0, 0, 0};
+      },
+      [a](const TweenValue& v) {
+        if (a) a->SetAlpha(v[0]);
+      },
+      {to, 0, 0, 0}, duration);
 }
 
 TweenRef ColorTo(GameObject& target, Color to, float duration) {
   ColorTarget* c = target.GetComponent<ColorTarget>();
   if (!c) Log::Warning("Tween::ColorTo on '" + target.name + "', which has no colour");
-  return Make(target, &target, [c] { return FromColor(c ? c->GetColor() : Color::White()); },
-              [c](const TweenValue& v) {
-                if (c) c->SetColor(ToColor(v));
-              },
-              FromColor(to), duration);
+  return Make(
+      target, &target, [c] { return FromColor(c ? c->GetColor() : Color::White()); },
+      [c](const TweenValue& v) {
+        if (c) c->SetColor(ToColor(v));
+      },
+      FromColor(to), duration);
 }
 
 TweenRef MaterialColor(Material& material, const std::string& property, Color to, float duration) {
@@ -147,9 +152,12 @@ TweenRef MaterialColor(Material& material, const std::string& property, Color to
 
 TweenRef Value(GameObject& owner, float from, float to, float duration,
                std::function<void(float)> set) {
-  TweenRef r = Make(owner, &owner, [from] { return TweenValue{from, 0, 0, 0}; },
-                    [set = std::move(set)](const TweenValue& v) { set(v[0]); }, {to, 0, 0, 0},
-                    duration);
+  TweenRef r = Make(
+      owner, &owner,
+      [from] {
+        return TweenValue{from, 0, 0, 0};
+      },
+      [set = std::move(set)](const TweenValue& v) { set(v[0]); }, {to, 0, 0, 0}, duration);
   return r;
 }
 

@@ -55,12 +55,28 @@ struct TweenState {
 class TweenRef {
  public:
   explicit TweenRef(TweenState* s) : s_(s) {}
-  TweenRef& SetEase(Ease e) { s_->ease = e; return *this; }
-  TweenRef& SetDelay(float seconds) { s_->delay = seconds; return *this; }
-  TweenRef& SetUnscaled(bool on = true) { s_->unscaled = on; return *this; }
-  TweenRef& OnComplete(std::function<void()> f) { s_->onComplete = std::move(f); return *this; }
+  TweenRef& SetEase(Ease e) {
+    s_->ease = e;
+    return *this;
+  }
+  TweenRef& SetDelay(float seconds) {
+    s_->delay = seconds;
+    return *this;
+  }
+  TweenRef& SetUnscaled(bool on = true) {
+    s_->unscaled = on;
+    return *this;
+  }
+  TweenRef& OnComplete(std::function<void()> f) {
+    s_->onComplete = std::move(f);
+    return *this;
+  }
   // The tween starts from this value instead of the target's value when it begins.
-  TweenRef& SetFrom(const TweenValue& v) { s_->from = v; s_->started = true; return *this; }
+  TweenRef& SetFrom(const TweenValue& v) {
+    s_->from = v;
+    s_->started = true;
+    return *this;
+  }
   std::uint64_t id() const { return s_->id; }
 
  private:
@@ -97,7 +113,8 @@ TweenRef ColorTo(GameObject& target, Color to, float duration);
 // A named colour property of a shared material; stops with Cancel(material).
 TweenRef MaterialColor(Material& material, const std::string& property, Color to, float duration);
 // A plain value handed to `set` each frame; cancelled with its owner.
-TweenRef Value(GameObject& owner, float from, float to, float duration, std::function<void(float)> set);
+TweenRef Value(GameObject& owner, float from, float to, float duration,
+               std::function<void(float)> set);
 void Cancel(GameObject& target);
 void Cancel(Material& material);
 bool IsTweening(const GameObject& target);

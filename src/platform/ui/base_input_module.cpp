@@ -30,14 +30,17 @@ GameObject* FindCommonRoot(GameObject* a, GameObject* b) {
 
 }  // namespace
 
-EventSystem* BaseInputModule::eventSystem() const { return gameObject().GetComponent<EventSystem>(); }
+EventSystem* BaseInputModule::eventSystem() const {
+  return gameObject().GetComponent<EventSystem>();
+}
 
 InputState& BaseInputModule::input() const { return input_ ? *input_ : GameInput(); }
 
 void BaseInputModule::Forget(const GameObject* object) {
   for (auto& [id, d] : pointers_) {
-    for (GameObject** p : {&d.pointerEnter, &d.pointerPress, &d.lastPress, &d.rawPointerPress, &d.pointerDrag,
-                           &d.pointerCurrentRaycast.gameObject, &d.pointerPressRaycast.gameObject})
+    for (GameObject** p :
+         {&d.pointerEnter, &d.pointerPress, &d.lastPress, &d.rawPointerPress, &d.pointerDrag,
+          &d.pointerCurrentRaycast.gameObject, &d.pointerPressRaycast.gameObject})
       if (*p == object) *p = nullptr;
     std::erase(d.hovered, object);
   }
@@ -58,7 +61,8 @@ BaseInputModule::PointerFrame BaseInputModule::ReadPointer() {
   return {&data, p.down, p.up};
 }
 
-void BaseInputModule::ProcessPress(PointerEventData& data, bool pressed, bool released, bool touch) {
+void BaseInputModule::ProcessPress(PointerEventData& data, bool pressed, bool released,
+                                   bool touch) {
   GameObject* over = data.pointerCurrentRaycast.gameObject;
   if (pressed) {
     data.eligibleForClick = true;
@@ -72,14 +76,13 @@ void BaseInputModule::ProcessPress(PointerEventData& data, bool pressed, bool re
       HandlePointerExitAndEnter(data, over);
       data.pointerEnter = over;
     }
-    GameObject* newPressed =
-        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    GameObject* newPressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        over, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     if (!newPressed) newPressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     double now = scene().time().unscaledTime;
     if (newPressed == data.lastPress && now - data.clickTime < kDoubleClickSeconds)
       ++data.clickCount;
-    else
-      data.clickCount = 1;
+    else data.clickCount = 1;
     data.clickTime = now;
     data.lastPress = newPressed;
     data.pointerPress = newPressed;
@@ -87,21 +90,24 @@ void BaseInputModule::ProcessPress(PointerEventData& data, bool pressed, bool re
     data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over);
     if (data.pointerDrag)
       ExecuteEvents::Execute<IInitializePotentialDragHandler>(
-          data.pointerDrag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
+          data.pointerDrag,
+          [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
   }
   if (released) {
-    ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress, [&](IPointerUpHandler& h) { h.OnPointerUp(&data); });
+    ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress,
+                                              [&](IPointerUpHandler& h) { h.OnPointerUp(&data); });
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     if (data.pointerPress && data.pointerPress == clickHandler && data.eligibleForClick)
-      ExecuteEvents::Execute<IPointerClickHandler>(data.pointerPress,
-                                                   [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+      ExecuteEvents::Execute<IPointerClickHandler>(
+          data.pointerPress, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     else if (data.pointerDrag && data.dragging)
       ExecuteEvents::ExecuteHierarchy<IDropHandler>(over, [&](IDropHandler& h) { h.OnDrop(data); });
     data.eligibleForClick = false;
     data.pointerPress = nullptr;
     data.rawPointerPress = nullptr;
     if (data.pointerDrag && data.dragging)
-      ExecuteEvents::Execute<IEndDragHandler>(data.pointerDrag, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+      ExecuteEvents::Execute<IEndDragHandler>(data.pointerDrag,
+                                              [&](IEndDragHandler& h) { h.OnEndDrag(data); });
     data.dragging = false;
     data.pointerDrag = nullptr;
     if (touch) {
@@ -117,7 +123,8 @@ void BaseInputModule::ProcessMove(PointerEventData& data) {
   HandlePointerExitAndEnter(data, data.pointerCurrentRaycast.gameObject);
 }
 
-bool BaseInputModule::ShouldStartDrag(Vector2 pressPos, Vector2 currentPos, float threshold, bool useThreshold) {
+bool BaseInputModule::ShouldStartDrag(Vector2 pressPos, Vector2 currentPos, float threshold,
+                                      bool useThreshold) {
   return !useThreshold || (pressPos - currentPos).SqrMagnitude() >= threshold * threshold;
 }
 
@@ -125,32 +132,39 @@ void BaseInputModule::ProcessDrag(PointerEventData& data) {
   if (!data.IsPointerMoving() || !data.pointerDrag) return;
   EventSystem* es = eventSystem();
   float threshold = es ? static_cast<float>(es->pixelDragThreshold) : 10.0f;
-  if (!data.dragging && ShouldStartDrag(data.pressPosition, data.position, threshold, data.useDragThreshold)) {
-    ExecuteEvents::Execute<IBeginDragHandler>(data.pointerDrag, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+  if (!data.dragging &&
+      ShouldStartDrag(data.pressPosition, data.position, threshold, data.useDragThreshold)) {
+    ExecuteEvents::Execute<IBeginDragHandler>(data.pointerDrag,
+                                              [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
     data.dragging = true;
   }
   if (!data.dragging) return;
   if (data.pointerPress != data.pointerDrag) {
     // Something else took the gesture over: the pressed object gets its release and no click.
-    ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress, [&](IPointerUpHandler& h) { h.OnPointerUp(&data); });
+    ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress,
+                                              [&](IPointerUpHandler& h) { h.OnPointerUp(&data); });
     data.eligibleForClick = false;
     data.pointerPress = nullptr;
     data.rawPointerPress = nullptr;
   }
   if (data.pointerDrag)
-    ExecuteEvents::Execute<IDragHandler>(data.pointerDrag, [&](IDragHandler& h) { h.OnDrag(data); });
+    ExecuteEvents::Execute<IDragHandler>(data.pointerDrag,
+                                         [&](IDragHandler& h) { h.OnDrag(data); });
 }
 
-void BaseInputModule::HandlePointerExitAndEnter(PointerEventData& data, GameObject* newEnterTarget) {
+void BaseInputModule::HandlePointerExitAndEnter(PointerEventData& data,
+                                                GameObject* newEnterTarget) {
   if (!newEnterTarget || !data.pointerEnter) {
     // Deepest first: up from the entered object, then anything else still hovered.
     std::vector<GameObject*> leaving;
     for (GameObject* t = data.pointerEnter; t; t = Parent(t))
-      if (std::find(data.hovered.begin(), data.hovered.end(), t) != data.hovered.end()) leaving.push_back(t);
+      if (std::find(data.hovered.begin(), data.hovered.end(), t) != data.hovered.end())
+        leaving.push_back(t);
     for (GameObject* h : data.hovered)
       if (std::find(leaving.begin(), leaving.end(), h) == leaving.end()) leaving.push_back(h);
     for (GameObject* h : leaving)
-      ExecuteEvents::Execute<IPointerExitHandler>(h, [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
+      ExecuteEvents::Execute<IPointerExitHandler>(
+          h, [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
     data.hovered.clear();
     if (!newEnterTarget) {
       data.pointerEnter = nullptr;
@@ -160,12 +174,14 @@ void BaseInputModule::HandlePointerExitAndEnter(PointerEventData& data, GameObje
   if (data.pointerEnter == newEnterTarget) return;
   GameObject* common = FindCommonRoot(data.pointerEnter, newEnterTarget);
   for (GameObject* t = data.pointerEnter; t && t != common; t = Parent(t)) {
-    ExecuteEvents::Execute<IPointerExitHandler>(t, [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
+    ExecuteEvents::Execute<IPointerExitHandler>(
+        t, [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
     std::erase(data.hovered, t);
   }
   data.pointerEnter = newEnterTarget;
   for (GameObject* t = newEnterTarget; t && t != common; t = Parent(t)) {
-    ExecuteEvents::Execute<IPointerEnterHandler>(t, [&](IPointerEnterHandler& x) { x.OnPointerEnter(data); });
+    ExecuteEvents::Execute<IPointerEnterHandler>(
+        t, [&](IPointerEnterHandler& x) { x.OnPointerEnter(data); });
     data.hovered.push_back(t);
   }
 }

@@ -32,7 +32,9 @@ class BaseInputModule : public Component {
   void SetInput(InputState* input) { input_ = input; }
 
   // The pointer data of the mouse (or first finger), kept from frame to frame.
-  PointerEventData* lastPointerData() { return pointers_.empty() ? nullptr : &pointers_.begin()->second; }
+  PointerEventData* lastPointerData() {
+    return pointers_.empty() ? nullptr : &pointers_.begin()->second;
+  }
   // Called by the event system when an object is freed.
   virtual void Forget(const GameObject* object);
 
@@ -55,7 +57,8 @@ class BaseInputModule : public Component {
   // Clears the selection when a press lands on something that is not the selected object.
   void DeselectIfSelectionChanged(GameObject* currentOverGo, BaseEventData& data);
   // A press becomes a drag once it has moved the threshold (at once when the threshold is off).
-  static bool ShouldStartDrag(Vector2 pressPos, Vector2 currentPos, float threshold, bool useThreshold);
+  static bool ShouldStartDrag(Vector2 pressPos, Vector2 currentPos, float threshold,
+                              bool useThreshold);
 
   std::map<int, PointerEventData> pointers_;
   std::vector<RaycastResult> hits_;

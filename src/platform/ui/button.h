@@ -6,7 +6,9 @@
 
 namespace brevant {
 
-class Button : public ComponentOf<Button, Selectable>, public IPointerClickHandler, public ISubmitHandler {
+class Button : public ComponentOf<Button, Selectable>,
+               public IPointerClickHandler,
+               public ISubmitHandler {
  public:
   UIEvent<> onClick;
 

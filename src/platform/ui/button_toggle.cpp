@@ -42,7 +42,8 @@ bool ToggleGroup::AnyTogglesOn() const {
 
 void Toggle::SetIsOn(bool on, bool notify) {
   if (isOn_ == on) return;
-  if (!on && group && group->isActiveAndEnabled() && !group->allowSwitchOff && isActiveAndEnabled()) {
+  if (!on && group && group->isActiveAndEnabled() && !group->allowSwitchOff &&
+      isActiveAndEnabled()) {
     // The last one on in a group that must keep one stays on.
     bool othersOn = std::any_of(group->toggles().begin(), group->toggles().end(),
                                 [this](const Toggle* t) { return t != this && t->isOn(); });

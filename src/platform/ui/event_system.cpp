@@ -54,7 +54,8 @@ void EventSystem::SetSelectedGameObject(GameObject* selected, BaseEventData& dat
   }
   if (selected == selected_) return;
   selecting_ = true;
-  ExecuteEvents::Execute<IDeselectHandler>(selected_, [&](IDeselectHandler& h) { h.OnDeselect(data); });
+  ExecuteEvents::Execute<IDeselectHandler>(selected_,
+                                           [&](IDeselectHandler& h) { h.OnDeselect(data); });
   selected_ = selected;
   if (selected) lastSelected_ = selected;
   ExecuteEvents::Execute<ISelectHandler>(selected_, [&](ISelectHandler& h) { h.OnSelect(data); });

@@ -37,7 +37,8 @@ bool Execute(GameObject* object, Send&& send) {
 // The object itself or its nearest parent that takes `Handler` events; null when none does.
 template <class Handler>
 GameObject* GetEventHandler(GameObject* object) {
-  for (GameObject* o = object; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
+  for (GameObject* o = object; o;
+       o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
     if (CanHandle<Handler>(o)) return o;
   return nullptr;
 }

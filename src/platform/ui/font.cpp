@@ -52,7 +52,8 @@ FontRef Font::Load(const std::filesystem::path& file, int faceIndex) {
     return nullptr;
   }
   hb_blob_t* blob = hb_blob_create(reinterpret_cast<const char*>(font->bytes_.data()),
-                                   static_cast<unsigned>(font->bytes_.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+                                   static_cast<unsigned>(font->bytes_.size()),
+                                   HB_MEMORY_MODE_READONLY, nullptr, nullptr);
   unsigned faces = hb_face_count(blob);
   if (faces == 0 || static_cast<unsigned>(faceIndex) >= faces) {
     hb_blob_destroy(blob);

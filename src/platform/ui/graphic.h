@@ -35,9 +35,15 @@ class Image : public ComponentOf<Image>, public Graphic {
 };
 
 enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
 };
 
 // A text in its rectangle: wrapped at the rectangle's width, placed by its alignment, shaped
@@ -49,11 +55,11 @@ class Text : public ComponentOf<Text>, public Graphic {
   int fontSize = 24;  // canvas units
   TextAnchor alignment = TextAnchor::UpperLeft;
   float lineSpacing = 1;
-  bool wrap = true;   // false: one line a paragraph, however long
+  bool wrap = true;  // false: one line a paragraph, however long
   // Left and right alignment swap for a text that runs right to left (a list in Arabic lines up
   // on its right edge).
   bool mirrorForRightToLeft = false;
-  FontRef font;       // null: the language's font (Font::Default())
+  FontRef font;  // null: the language's font (Font::Default())
 };
 
 }  // namespace brevant

@@ -21,7 +21,8 @@ constexpr std::array<std::uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r'
 constexpr std::array<std::uint8_t, 3> kJpegSignature = {0xFF, 0xD8, 0xFF};
 
 template <std::size_t N>
-bool StartsWith(const std::vector<std::uint8_t>& bytes, const std::array<std::uint8_t, N>& signature) {
+bool StartsWith(const std::vector<std::uint8_t>& bytes,
+                const std::array<std::uint8_t, N>& signature) {
   return bytes.size() >= N && std::equal(signature.begin(), signature.end(), bytes.begin());
 }
 
@@ -37,9 +38,11 @@ std::string Reason() {
 
 }  // namespace
 
-std::optional<Texture2D> DecodePicture(const std::vector<std::uint8_t>& bytes, std::string name, std::string& error) {
+std::optional<Texture2D> DecodePicture(const std::vector<std::uint8_t>& bytes, std::string name,
+                                       std::string& error) {
   if (bytes.size() > kMaxPictureBytes) {
-    error = std::to_string(bytes.size()) + " bytes, over the " + std::to_string(kMaxPictureBytes) + " allowed";
+    error = std::to_string(bytes.size()) + " bytes, over the " + std::to_string(kMaxPictureBytes) +
+            " allowed";
     return std::nullopt;
   }
   if (!StartsWith(bytes, kPngSignature) && !StartsWith(bytes, kJpegSignature)) {
@@ -54,8 +57,8 @@ std::optional<Texture2D> DecodePicture(const std::vector<std::uint8_t>& bytes, s
     return std::nullopt;
   }
   if (w > kMaxPictureSide || h > kMaxPictureSide) {
-    error = std::to_string(w) + " x " + std::to_string(h) + ", over " + std::to_string(kMaxPictureSide) + " x " +
-            std::to_string(kMaxPictureSide);
+    error = std::to_string(w) + " x " + std::to_string(h) + ", over " +
+            std::to_string(kMaxPictureSide) + " x " + std::to_string(kMaxPictureSide);
     return std::nullopt;
   }
   StbPixels pixels;
@@ -70,7 +73,8 @@ std::optional<Texture2D> DecodePicture(const std::vector<std::uint8_t>& bytes, s
   const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
   for (std::size_t row = 0; row < static_cast<std::size_t>(h); ++row) {
     const stbi_uc* from = pixels.data + (static_cast<std::size_t>(h) - 1 - row) * rowBytes;
-    std::copy(from, from + rowBytes, tex.pixels.begin() + static_cast<std::ptrdiff_t>(row * rowBytes));
+    std::copy(from, from + rowBytes,
+              tex.pixels.begin() + static_cast<std::ptrdiff_t>(row * rowBytes));
   }
   return tex;
 }

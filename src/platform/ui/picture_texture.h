@@ -19,6 +19,7 @@ inline constexpr int kMaxPictureSide = 512;
 // The picture in `bytes` as RGBA; nothing, with `error` saying why, when the bytes are over
 // kMaxPictureBytes, are neither PNG nor JPEG, describe a picture wider or taller than
 // kMaxPictureSide, or do not decode.
-std::optional<Texture2D> DecodePicture(const std::vector<std::uint8_t>& bytes, std::string name, std::string& error);
+std::optional<Texture2D> DecodePicture(const std::vector<std::uint8_t>& bytes, std::string name,
+                                       std::string& error);
 
 }  // namespace brevant

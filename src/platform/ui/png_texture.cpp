@@ -21,8 +21,8 @@ std::optional<Texture2D> DecodePngTexture(const std::vector<std::uint8_t>& bytes
     return std::nullopt;
   }
   int w = 0, h = 0, channels = 0;
-  stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h,
-                                          &channels, 4);
+  stbi_uc* pixels =
+      stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
   if (!pixels) {
     const char* why = stbi_failure_reason();
     error = std::string("not a readable PNG (") + (why ? why : "unknown") + ")";
@@ -34,7 +34,8 @@ std::optional<Texture2D> DecodePngTexture(const std::vector<std::uint8_t>& bytes
   const size_t rowBytes = static_cast<size_t>(w) * 4;
   for (size_t row = 0; row < static_cast<size_t>(h); ++row) {
     const stbi_uc* from = pixels + (static_cast<size_t>(h) - 1 - row) * rowBytes;
-    std::copy(from, from + rowBytes, tex.pixels.begin() + static_cast<std::ptrdiff_t>(row * rowBytes));
+    std::copy(from, from + rowBytes,
+              tex.pixels.begin() + static_cast<std::ptrdiff_t>(row * rowBytes));
   }
   stbi_image_free(pixels);
   return tex;
@@ -46,7 +47,8 @@ std::optional<Texture2D> LoadPngTexture(const std::filesystem::path& file, std::
     error = "cannot open " + file.string();
     return std::nullopt;
   }
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
   return DecodePngTexture(bytes, file.filename().string(), error);
 }
 

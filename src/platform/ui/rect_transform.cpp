@@ -36,7 +36,8 @@ Rect RectTransform::CanvasRect() const {
   while (p) {
     if (auto* parentRect = p->gameObject().GetComponent<RectTransform>())
       return ScaledAboutPivot(Resolve(parentRect->CanvasRect()));
-    if (auto* c = p->gameObject().GetComponent<Canvas>()) return ScaledAboutPivot(Resolve(c->rect()));
+    if (auto* c = p->gameObject().GetComponent<Canvas>())
+      return ScaledAboutPivot(Resolve(c->rect()));
     p = p->parent();
   }
   return ScaledAboutPivot(Resolve({0, 0, 0, 0}));

@@ -34,10 +34,8 @@ std::vector<TextRun> ParseRichText(std::string_view text, Color baseColor) {
   std::string pending;
   auto flush = [&] {
     if (pending.empty()) return;
-    if (!runs.empty() && runs.back().color == stack.back())
-      runs.back().text += pending;
-    else
-      runs.push_back({pending, stack.back()});
+    if (!runs.empty() && runs.back().color == stack.back()) runs.back().text += pending;
+    else runs.push_back({pending, stack.back()});
     pending.clear();
   };
   size_t i = 0;

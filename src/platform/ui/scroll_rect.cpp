@@ -30,7 +30,7 @@ void ScrollRect::Limits(Vector2& min, Vector2& max) const {
   // and the content's top (or left) edge at the viewport's when the content is smaller.
   Vector2 at = content->anchoredPosition;
   float slackX = std::max(0.0f, c.width - w.width), slackY = std::max(0.0f, c.height - w.height);
-  float leftAligned = at.x + (w.x - c.x);   // content's left edge on the viewport's
+  float leftAligned = at.x + (w.x - c.x);  // content's left edge on the viewport's
   float topAligned = at.y + (w.yMax() - c.yMax());
   min = {leftAligned - slackX, topAligned};
   max = {leftAligned, topAligned + slackY};

@@ -74,7 +74,9 @@ SelectionState Selectable::currentSelectionState() const {
   return SelectionState::Normal;
 }
 
-void Selectable::EvaluateAndTransition(bool instant) { DoStateTransition(currentSelectionState(), instant); }
+void Selectable::EvaluateAndTransition(bool instant) {
+  DoStateTransition(currentSelectionState(), instant);
+}
 
 void Selectable::DoStateTransition(SelectionState state, bool instant) {
   if (!targetGraphic || !isActiveAndEnabled()) return;
@@ -99,8 +101,9 @@ void Selectable::Select() {
 
 Selectable* Selectable::FindSelectable(Vector2 dir) const {
   dir = dir.Normalized();
-  Rect mine = gameObject().GetComponent<RectTransform>() ? gameObject().GetComponent<RectTransform>()->ScreenRect()
-                                                         : Rect{};
+  Rect mine = gameObject().GetComponent<RectTransform>()
+                  ? gameObject().GetComponent<RectTransform>()->ScreenRect()
+                  : Rect{};
   // From the edge of this widget in the direction asked, so wide neighbours are not favoured.
   Vector2 from = Centre(mine) + Vector2{dir.x * mine.width * 0.5f, dir.y * mine.height * 0.5f};
   float best = -std::numeric_limits<float>::infinity();
@@ -125,25 +128,29 @@ Selectable* Selectable::FindSelectable(Vector2 dir) const {
 
 Selectable* Selectable::FindSelectableOnLeft() const {
   if (navigation.mode == Navigation::Mode::Explicit) return navigation.selectOnLeft;
-  if (navigation.mode == Navigation::Mode::Horizontal || navigation.mode == Navigation::Mode::Automatic)
+  if (navigation.mode == Navigation::Mode::Horizontal ||
+      navigation.mode == Navigation::Mode::Automatic)
     return FindSelectable({-1, 0});
   return nullptr;
 }
 Selectable* Selectable::FindSelectableOnRight() const {
   if (navigation.mode == Navigation::Mode::Explicit) return navigation.selectOnRight;
-  if (navigation.mode == Navigation::Mode::Horizontal || navigation.mode == Navigation::Mode::Automatic)
+  if (navigation.mode == Navigation::Mode::Horizontal ||
+      navigation.mode == Navigation::Mode::Automatic)
     return FindSelectable({1, 0});
   return nullptr;
 }
 Selectable* Selectable::FindSelectableOnUp() const {
   if (navigation.mode == Navigation::Mode::Explicit) return navigation.selectOnUp;
-  if (navigation.mode == Navigation::Mode::Vertical || navigation.mode == Navigation::Mode::Automatic)
+  if (navigation.mode == Navigation::Mode::Vertical ||
+      navigation.mode == Navigation::Mode::Automatic)
     return FindSelectable({0, 1});
   return nullptr;
 }
 Selectable* Selectable::FindSelectableOnDown() const {
   if (navigation.mode == Navigation::Mode::Explicit) return navigation.selectOnDown;
-  if (navigation.mode == Navigation::Mode::Vertical || navigation.mode == Navigation::Mode::Automatic)
+  if (navigation.mode == Navigation::Mode::Vertical ||
+      navigation.mode == Navigation::Mode::Automatic)
     return FindSelectable({0, -1});
   return nullptr;
 }
@@ -163,7 +170,8 @@ void Selectable::OnPointerDown(PointerEventData& e) {
   if (e.button != PointerButton::Left) return;
   if (IsInteractable()) {
     EventSystem* es = EventSystem::current();
-    if (es && navigation.mode != Navigation::Mode::None && es->currentSelectedGameObject() != &gameObject())
+    if (es && navigation.mode != Navigation::Mode::None &&
+        es->currentSelectedGameObject() != &gameObject())
       es->SetSelectedGameObject(&gameObject(), e);
   }
   isPointerDown_ = true;

@@ -14,7 +14,9 @@ float Slider::normalizedValue() const {
   return Clamp01((value_ - minValue) / (maxValue - minValue));
 }
 
-void Slider::SetNormalizedValue(float n, bool notify) { SetValue(minValue + (maxValue - minValue) * Clamp01(n), notify); }
+void Slider::SetNormalizedValue(float n, bool notify) {
+  SetValue(minValue + (maxValue - minValue) * Clamp01(n), notify);
+}
 
 float Slider::stepSize() const { return wholeNumbers ? 1.0f : (maxValue - minValue) * 0.1f; }
 
@@ -63,11 +65,13 @@ void Slider::SetFromPointer(Vector2 screen) {
 
 void Slider::OnPointerDown(PointerEventData& e) {
   Selectable::OnPointerDown(e);
-  if (e.button == PointerButton::Left && isActiveAndEnabled() && IsInteractable()) SetFromPointer(e.position);
+  if (e.button == PointerButton::Left && isActiveAndEnabled() && IsInteractable())
+    SetFromPointer(e.position);
 }
 
 void Slider::OnDrag(PointerEventData& e) {
-  if (e.button == PointerButton::Left && isActiveAndEnabled() && IsInteractable()) SetFromPointer(e.position);
+  if (e.button == PointerButton::Left && isActiveAndEnabled() && IsInteractable())
+    SetFromPointer(e.position);
 }
 
 void Slider::OnMove(AxisEventData& e) {
@@ -77,8 +81,12 @@ void Slider::OnMove(AxisEventData& e) {
   }
   // Along the slider the value steps; across it, navigation moves on.
   float sign = 0;
-  if (horizontal()) sign = e.moveDir == MoveDirection::Right ? 1.0f : e.moveDir == MoveDirection::Left ? -1.0f : 0.0f;
-  else sign = e.moveDir == MoveDirection::Up ? 1.0f : e.moveDir == MoveDirection::Down ? -1.0f : 0.0f;
+  if (horizontal())
+    sign = e.moveDir == MoveDirection::Right  ? 1.0f
+           : e.moveDir == MoveDirection::Left ? -1.0f
+                                              : 0.0f;
+  else
+    sign = e.moveDir == MoveDirection::Up ? 1.0f : e.moveDir == MoveDirection::Down ? -1.0f : 0.0f;
   if (sign == 0) {
     Selectable::OnMove(e);
     return;

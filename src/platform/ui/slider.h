@@ -9,7 +9,9 @@ namespace brevant {
 
 class RectTransform;
 
-class Slider : public ComponentOf<Slider, Selectable>, public IDragHandler, public IInitializePotentialDragHandler {
+class Slider : public ComponentOf<Slider, Selectable>,
+               public IDragHandler,
+               public IInitializePotentialDragHandler {
  public:
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
@@ -37,8 +39,12 @@ class Slider : public ComponentOf<Slider, Selectable>, public IDragHandler, publ
   void RemapReferences(const CloneMap& map) override;
 
  private:
-  bool horizontal() const { return direction == Direction::LeftToRight || direction == Direction::RightToLeft; }
-  bool reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
+  bool horizontal() const {
+    return direction == Direction::LeftToRight || direction == Direction::RightToLeft;
+  }
+  bool reversed() const {
+    return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+  }
   void SetFromPointer(Vector2 screen);
   void UpdateVisuals();
   float value_ = 0;

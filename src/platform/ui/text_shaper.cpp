@@ -18,7 +18,9 @@ struct Char {
   Color color;
 };
 
-bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || c == 0xA0 || c == 0x202F; }
+bool IsSpace(char32_t c) {
+  return c == ' ' || c == '\t' || c == 0x3000 || c == 0xA0 || c == 0x202F;
+}
 
 // A no-break space (as French puts before "!" or inside "12 h") keeps its neighbours on one line.
 bool IsBreakingSpace(char32_t c) { return IsSpace(c) && c != 0xA0 && c != 0x202F; }
@@ -31,15 +33,17 @@ bool IsInvisible(char32_t c) {
 
 // Scripts written without spaces between words: a line may break between any two of these.
 bool IsWideScript(char32_t c) {
-  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-         (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
+         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
+         (c >= 0x20000 && c <= 0x3FFFF);
 }
 
 // Punctuation that must not begin a line.
 bool NoBreakBefore(char32_t c) {
-  static constexpr char32_t kClosing[] = {0x3001, 0x3002, 0xFF0C, 0xFF0E, 0xFF01, 0xFF1F, 0xFF09, 0x300D,
-                                          0x300F, 0x3009, 0x300B, 0x30FC, 0xFF1A, 0xFF1B, '!', '?', '.',
-                                          ',', ':', ';', ')', 0x061F, 0x060C};
+  static constexpr char32_t kClosing[] = {0x3001, 0x3002, 0xFF0C, 0xFF0E, 0xFF01, 0xFF1F,
+                                          0xFF09, 0x300D, 0x300F, 0x3009, 0x300B, 0x30FC,
+                                          0xFF1A, 0xFF1B, '!',    '?',    '.',    ',',
+                                          ':',    ';',    ')',    0x061F, 0x060C};
   return std::find(std::begin(kClosing), std::end(kClosing), c) != std::end(kClosing);
 }
 
@@ -59,8 +63,9 @@ struct ShapedRun {
 // are right.
 ShapedRun Shape(const std::u32string& para, size_t from, size_t to, const Font& font, bool rtl) {
   hb_buffer_t* buf = hb_buffer_create();
-  hb_buffer_add_utf32(buf, reinterpret_cast<const uint32_t*>(para.data()), static_cast<int>(para.size()),
-                      static_cast<unsigned>(from), static_cast<int>(to - from));
+  hb_buffer_add_utf32(buf, reinterpret_cast<const uint32_t*>(para.data()),
+                      static_cast<int>(para.size()), static_cast<unsigned>(from),
+                      static_cast<int>(to - from));
   hb_buffer_set_direction(buf, rtl ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
   hb_buffer_guess_segment_properties(buf);
   hb_shape(static_cast<hb_font_t*>(font.shapingFont()), buf, nullptr, 0);
@@ -91,7 +96,9 @@ struct Segment {
 class Layout {
  public:
   Layout(const TextStyle& style, const Rect& area, std::vector<const Font*> chain)
-      : style_(style), area_(area), chain_(std::move(chain)),
+      : style_(style),
+        area_(area),
+        chain_(std::move(chain)),
         scale_(style.pixelSize / static_cast<float>(chain_.front()->unitsPerEm())) {}
 
   ShapedText Run(std::string_view markedUp) {
@@ -131,7 +138,8 @@ class Layout {
       std::vector<FriBidiBracketType> brackets(p.text.size());
       fribidi_get_bidi_types(str, n, p.types.data());
       fribidi_get_bracket_types(str, n, p.types.data(), brackets.data());
-      if (!fribidi_get_par_embedding_levels_ex(p.types.data(), brackets.data(), n, &p.direction, p.levels.data()))
+      if (!fribidi_get_par_embedding_levels_ex(p.types.data(), brackets.data(), n, &p.direction,
+                                               p.levels.data()))
         std::fill(p.levels.begin(), p.levels.end(), FriBidiLevel{0});
     }
     if (first) out_.rightToLeft = FRIBIDI_IS_RTL(p.direction);
@@ -184,7 +192,8 @@ class Layout {
       ShapedRun r = Shape(p.text, a, b, *p.fonts[a], FRIBIDI_LEVEL_IS_RTL(p.levels[a]));
       for (size_t g = 0; g < r.infos.size(); ++g)
         if (r.infos[g].cluster < p.advance.size())
-          p.advance[r.infos[g].cluster] += static_cast<float>(r.positions[g].x_advance) * Scale(*p.fonts[a]);
+          p.advance[r.infos[g].cluster] +=
+              static_cast<float>(r.positions[g].x_advance) * Scale(*p.fonts[a]);
     }
   }
 
@@ -234,7 +243,8 @@ class Layout {
     for (size_t i = 0; i < map.size(); ++i) map[i] = static_cast<FriBidiStrIndex>(i);
     FriBidiParType dir = p.direction;
     if (!fribidi_reorder_line(0, p.types.data(), static_cast<FriBidiStrIndex>(end - from),
-                              static_cast<FriBidiStrIndex>(from), dir, levels.data(), nullptr, map.data()))
+                              static_cast<FriBidiStrIndex>(from), dir, levels.data(), nullptr,
+                              map.data()))
       return line;
     std::vector<int> visualOf(p.text.size(), 0);
     for (size_t v = from; v < end; ++v) visualOf[static_cast<size_t>(map[v])] = static_cast<int>(v);
@@ -253,7 +263,8 @@ class Layout {
       float k = Scale(font);
       for (size_t g = 0; g < r.infos.size(); ++g) {
         size_t cluster = std::min<size_t>(r.infos[g].cluster, p.text.size() - 1);
-        line.glyphs.push_back({&font, r.infos[g].codepoint,
+        line.glyphs.push_back({&font,
+                               r.infos[g].codepoint,
                                {x + static_cast<float>(r.positions[g].x_offset) * k,
                                 static_cast<float>(r.positions[g].y_offset) * k},
                                p.colors[cluster]});
@@ -268,9 +279,11 @@ class Layout {
     const Font& primary = *chain_.front();
     float ascent = static_cast<float>(primary.ascender()) * scale_;
     float lineHeight =
-        static_cast<float>(primary.ascender() - primary.descender() + primary.lineGap()) * scale_ * style_.lineSpacing;
+        static_cast<float>(primary.ascender() - primary.descender() + primary.lineGap()) * scale_ *
+        style_.lineSpacing;
     float total = lineHeight * static_cast<float>(lines_.size());
-    int column = static_cast<int>(style_.alignment) % 3, row = static_cast<int>(style_.alignment) / 3;
+    int column = static_cast<int>(style_.alignment) % 3,
+        row = static_cast<int>(style_.alignment) / 3;
     if (style_.mirrorForRightToLeft && out_.rightToLeft) column = 2 - column;
     float top = row == 0   ? area_.y + area_.height
                 : row == 1 ? area_.y + area_.height * 0.5f + total * 0.5f
@@ -288,7 +301,9 @@ class Layout {
         out_.glyphs.push_back(g);
       }
     }
-    float left = column == 0 ? area_.x : column == 1 ? area_.x + (area_.width - widest) * 0.5f : area_.xMax() - widest;
+    float left = column == 0   ? area_.x
+                 : column == 1 ? area_.x + (area_.width - widest) * 0.5f
+                               : area_.xMax() - widest;
     out_.bounds = {left, top - total, widest, total};
     out_.lineCount = static_cast<int>(lines_.size());
     out_.overflows = widest > area_.width + 0.5f || total > area_.height + 0.5f;
@@ -321,7 +336,8 @@ ShapedText ShapeText(std::string_view markedUpText, const TextStyle& style, cons
   FontRef primary = style.font ? style.font : Font::Default();
   if (primary) chain.push_back(primary.get());
   for (const FontRef& f : Font::Fallbacks())
-    if (f && std::find(chain.begin(), chain.end(), f.get()) == chain.end()) chain.push_back(f.get());
+    if (f && std::find(chain.begin(), chain.end(), f.get()) == chain.end())
+      chain.push_back(f.get());
   if (chain.empty() || style.pixelSize <= 0) return {};
   return Layout(style, area, std::move(chain)).Run(markedUpText);
 }

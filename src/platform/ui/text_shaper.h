@@ -16,12 +16,13 @@
 namespace brevant {
 
 struct TextStyle {
-  FontRef font;            // null: Font::Default()
-  float pixelSize = 24;    // the em square in pixels
+  FontRef font;          // null: Font::Default()
+  float pixelSize = 24;  // the em square in pixels
   TextAnchor alignment = TextAnchor::UpperLeft;
   float lineSpacing = 1;
-  bool wrap = true;        // wrap lines at the area's width; otherwise only '\n' breaks
-  bool mirrorForRightToLeft = false;  // left and right alignment swap when the text runs right to left
+  bool wrap = true;  // wrap lines at the area's width; otherwise only '\n' breaks
+  bool mirrorForRightToLeft =
+      false;  // left and right alignment swap when the text runs right to left
   Color color = Color::White();
 };
 
@@ -36,9 +37,9 @@ struct ShapedText {
   std::vector<ShapedGlyph> glyphs;  // left to right on each line, lines top down
   Rect bounds;                      // the lines' advance widths by their heights, as placed
   int lineCount = 0;
-  bool overflows = false;           // a line is wider than the area, or the lines are taller
-  bool missingGlyphs = false;       // a character no font has (drawn as a box)
-  bool rightToLeft = false;         // the first paragraph runs right to left
+  bool overflows = false;      // a line is wider than the area, or the lines are taller
+  bool missingGlyphs = false;  // a character no font has (drawn as a box)
+  bool rightToLeft = false;    // the first paragraph runs right to left
 };
 
 // Empty when no font is available.

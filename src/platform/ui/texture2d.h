@@ -26,7 +26,8 @@ class Texture2D {
   // The pixel at column x, row y counted from the bottom; clear black outside the image.
   Color GetPixel(int x, int y) const {
     if (!Contains(x, y)) return Color::Clear();
-    const std::uint8_t* p = &pixels[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+    const std::uint8_t* p =
+        &pixels[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
     return Color::FromBytes(p[0], p[1], p[2], p[3]);
   }
 

@@ -29,7 +29,9 @@ class ToggleGroup : public ComponentOf<ToggleGroup> {
   std::vector<Toggle*> toggles_;
 };
 
-class Toggle : public ComponentOf<Toggle, Selectable>, public IPointerClickHandler, public ISubmitHandler {
+class Toggle : public ComponentOf<Toggle, Selectable>,
+               public IPointerClickHandler,
+               public ISubmitHandler {
  public:
   // Shown while the toggle is on (a check mark); may be null.
   GameObject* graphic = nullptr;

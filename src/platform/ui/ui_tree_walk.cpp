@@ -20,7 +20,8 @@ bool IsRootCanvas(const Canvas& c) {
 }
 
 void Walk(const GameObject& object, UiNodeContext context, Rect parentCanvasRect,
-          const std::function<void(const GameObject&, const RectTransform*, const UiNodeContext&)>& visit) {
+          const std::function<void(const GameObject&, const RectTransform*, const UiNodeContext&)>&
+              visit) {
   if (!object.activeSelf() || object.destroyed()) return;
   const RectTransform* rect = nullptr;
   bool masked = false;
@@ -43,11 +44,12 @@ void Walk(const GameObject& object, UiNodeContext context, Rect parentCanvasRect
     }
   }
   Rect canvasRect = parentCanvasRect;
-  // A canvas covers its whole canvas whatever its own layout says, as RectTransform::CanvasRect has it.
+  // A canvas covers its whole canvas whatever its own layout says, as RectTransform::CanvasRect has
+  // it.
   if (const Canvas* own = object.GetComponent<Canvas>()) canvasRect = own->rect();
   else if (rect) canvasRect = rect->ScaledAboutPivot(rect->Resolve(parentCanvasRect));
-  context.screenRect = {canvasRect.x * context.scale, canvasRect.y * context.scale, canvasRect.width * context.scale,
-                        canvasRect.height * context.scale};
+  context.screenRect = {canvasRect.x * context.scale, canvasRect.y * context.scale,
+                        canvasRect.width * context.scale, canvasRect.height * context.scale};
   if (rect && masked) {
     context.clip = context.clip.Intersect(context.screenRect);
     context.clipped = true;
@@ -62,15 +64,18 @@ void Walk(const GameObject& object, UiNodeContext context, Rect parentCanvasRect
 std::vector<const Canvas*> RootCanvases(const Scene& scene, const Camera* camera) {
   std::vector<const Canvas*> roots;
   for (const Canvas* c : Canvas::enabledCanvases())
-    if (&c->scene() == &scene && c->worldCamera == camera && c->isActiveAndEnabled() && IsRootCanvas(*c))
+    if (&c->scene() == &scene && c->worldCamera == camera && c->isActiveAndEnabled() &&
+        IsRootCanvas(*c))
       roots.push_back(c);
-  std::stable_sort(roots.begin(), roots.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sortingOrder < b->sortingOrder;
+  });
   return roots;
 }
 
 void WalkUiTree(const GameObject& root,
-                const std::function<void(const GameObject&, const RectTransform*, const UiNodeContext&)>& visit) {
+                const std::function<void(const GameObject&, const RectTransform*,
+                                         const UiNodeContext&)>& visit) {
   if (!root.activeInHierarchy()) return;
   const Canvas* canvas = root.GetComponent<Canvas>();
   UiNodeContext context;

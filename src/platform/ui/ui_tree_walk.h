@@ -4,8 +4,8 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 #include <limits>
+#include <vector>
 
 #include "platform/math/geometry.h"
 
@@ -39,6 +39,7 @@ std::vector<const Canvas*> RootCanvases(const Scene& scene, const Camera* camera
 // Calls `visit` for every active object under `root` (a canvas; itself included), parents first,
 // with the object's own rectangle (null when it has none) and its context.
 void WalkUiTree(const GameObject& root,
-                const std::function<void(const GameObject&, const RectTransform*, const UiNodeContext&)>& visit);
+                const std::function<void(const GameObject&, const RectTransform*,
+                                         const UiNodeContext&)>& visit);
 
 }  // namespace brevant

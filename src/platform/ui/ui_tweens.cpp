@@ -31,32 +31,49 @@ Color ToColor(const TweenValue& v) { return {v[0], v[1], v[2], v[3]}; }
 
 TweenRef Alpha(CanvasGroup& group, float to, float duration) {
   CanvasGroup* g = &group;
-  return Make(group, static_cast<const Component*>(g), [g] { return TweenValue{g->alpha, 0, 0, 0}; },
-              [g](const TweenValue& v) { g->alpha = v[0]; }, {to, 0, 0, 0}, duration);
+  return Make(
+      group, static_cast<const Component*>(g),
+      [g] {
+        return TweenValue{g->alpha, 0, 0, 0};
+      },
+      [g](const TweenValue& v) { g->alpha = v[0]; }, {to, 0, 0, 0}, duration);
 }
 
 TweenRef AnchoredPosition(RectTransform& rect, Vector2 to, float duration) {
   RectTransform* r = &rect;
-  return Make(rect, static_cast<const Component*>(r), [r] { return TweenValue{r->anchoredPosition.x, r->anchoredPosition.y, 0, 0}; },
-              [r](const TweenValue& v) { r->anchoredPosition = {v[0], v[1]}; }, {to.x, to.y, 0, 0}, duration);
+  return Make(
+      rect, static_cast<const Component*>(r),
+      [r] {
+        return TweenValue{r->anchoredPosition.x, r->anchoredPosition.y, 0, 0};
+      },
+      [r](const TweenValue& v) {
+        r->anchoredPosition = {v[0], v[1]};
+      },
+      {to.x, to.y, 0, 0}, duration);
 }
 
 TweenRef GraphicColor(Graphic& graphic, Color to, float duration) {
   Graphic* g = &graphic;
-  return Make(AsComponent(graphic), g, [g] { return FromColor(g->color); },
-              [g](const TweenValue& v) { g->color = ToColor(v); }, FromColor(to), duration);
+  return Make(
+      AsComponent(graphic), g, [g] { return FromColor(g->color); },
+      [g](const TweenValue& v) { g->color = ToColor(v); }, FromColor(to), duration);
 }
 
 TweenRef GraphicTint(Graphic& graphic, Color to, float duration) {
   // The tint is its own target, so a colour tween and a tint tween of one graphic both run.
   Graphic* g = &graphic;
-  return Make(AsComponent(graphic), &g->tint, [g] { return FromColor(g->tint); },
-              [g](const TweenValue& v) { g->tint = ToColor(v); }, FromColor(to), duration);
+  return Make(
+      AsComponent(graphic), &g->tint, [g] { return FromColor(g->tint); },
+      [g](const TweenValue& v) { g->tint = ToColor(v); }, FromColor(to), duration);
 }
 
-void CancelComponent(const Component& component) { component.scene().tweens().CancelTarget(&component); }
+void CancelComponent(const Component& component) {
+  component.scene().tweens().CancelTarget(&component);
+}
 
-void CancelGraphic(const Graphic& graphic) { AsComponent(graphic).scene().tweens().CancelTarget(&graphic); }
+void CancelGraphic(const Graphic& graphic) {
+  AsComponent(graphic).scene().tweens().CancelTarget(&graphic);
+}
 
 bool IsTweeningComponent(const Component& component) {
   return component.scene().tweens().IsTweening(&component);

@@ -20,7 +20,7 @@ struct NoteEvent {
 struct SoundRecipe {
   std::string name;
   std::vector<NoteEvent> notes;
-  double length = 0;  // seconds; 0 lasts until the last note has died away
+  double length = 0;       // seconds; 0 lasts until the last note has died away
   double fadeOut = 0.005;  // seconds over which the clip's end fades to silence
 };
 

@@ -27,22 +27,28 @@ struct Noise {
 // The note's envelope, sample by sample: a raised-cosine attack; for a held note a raised-cosine
 // release after the hold; and a slow tremolo, its cosine taken every 32 samples and joined by
 // straight lines.
-void EnvelopeOf(const Instrument& in, const NoteEvent& note, int rate, size_t count, std::vector<double>& env) {
+void EnvelopeOf(const Instrument& in, const NoteEvent& note, int rate, size_t count,
+                std::vector<double>& env) {
   env.assign(count, 1.0);
   size_t attack = std::min(count, static_cast<size_t>(std::max(in.attack, 0.0) * rate));
   for (size_t i = 0; i < attack; ++i)
-    env[i] = 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / static_cast<double>(attack));
+    env[i] = 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) /
+                                  static_cast<double>(attack));
   if (note.hold >= 0) {
     size_t hold = std::min(count, static_cast<size_t>(note.hold * rate));
     size_t release = std::max<size_t>(1, static_cast<size_t>(std::max(in.release, 0.002) * rate));
     for (size_t i = hold; i < count; ++i) {
       size_t after = i - hold;
-      env[i] *= after >= release ? 0.0 : 0.5 + 0.5 * std::cos(std::numbers::pi * static_cast<double>(after) / static_cast<double>(release));
+      env[i] *= after >= release
+                    ? 0.0
+                    : 0.5 + 0.5 * std::cos(std::numbers::pi * static_cast<double>(after) /
+                                           static_cast<double>(release));
     }
   }
   if (in.tremoloHz > 0 && in.tremoloDepth > 0) {
     auto swell = [&](size_t i) {
-      return 1.0 - in.tremoloDepth * (0.5 - 0.5 * std::cos(kTwoPi * in.tremoloHz * static_cast<double>(i) / rate));
+      return 1.0 - in.tremoloDepth * (0.5 - 0.5 * std::cos(kTwoPi * in.tremoloHz *
+                                                           static_cast<double>(i) / rate));
     };
     constexpr size_t kStep = 32;
     for (size_t i = 0; i < count; i += kStep) {
@@ -61,7 +67,8 @@ struct Resonator {
 // Adds every resonator's output into `sum`. Each output sample waits on the one before, so four
 // resonators run side by side to keep the processor busy; the longest go together.
 void RunResonators(std::vector<Resonator> rs, std::vector<double>& sum) {
-  std::sort(rs.begin(), rs.end(), [](const Resonator& x, const Resonator& y) { return x.length > y.length; });
+  std::sort(rs.begin(), rs.end(),
+            [](const Resonator& x, const Resonator& y) { return x.length > y.length; });
   while (rs.size() % 4) rs.push_back({});
   for (size_t k = 0; k < rs.size(); k += 4) {
     Resonator* r = &rs[k];
@@ -70,7 +77,8 @@ void RunResonators(std::vector<Resonator> rs, std::vector<double>& sum) {
     double p0 = r[0].y1, p1 = r[1].y1, p2 = r[2].y1, p3 = r[3].y1;
     double q0 = r[0].y2, q1 = r[1].y2, q2 = r[2].y2, q3 = r[3].y2;
     for (size_t i = 0; i < r[0].length; ++i) {
-      double y0 = a0 * p0 - b0 * q0, y1 = a1 * p1 - b1 * q1, y2 = a2 * p2 - b2 * q2, y3 = a3 * p3 - b3 * q3;
+      double y0 = a0 * p0 - b0 * q0, y1 = a1 * p1 - b1 * q1, y2 = a2 * p2 - b2 * q2,
+             y3 = a3 * p3 - b3 * q3;
       sum[i] += (y0 + y1) + (y2 + y3);
       q0 = p0, q1 = p1, q2 = p2, q3 = p3;
       p0 = y0, p1 = y1, p2 = y2, p3 = y3;
@@ -78,8 +86,8 @@ void RunResonators(std::vector<Resonator> rs, std::vector<double>& sum) {
   }
 }
 
-void AddPartials(const Instrument& in, const NoteEvent& note, int rate, size_t start, const std::vector<double>& env,
-                 std::vector<float>& out) {
+void AddPartials(const Instrument& in, const NoteEvent& note, int rate, size_t start,
+                 const std::vector<double>& env, std::vector<float>& out) {
   size_t count = env.size();
   std::vector<double> detunes{0.0};
   if (in.detuneCents > 0) detunes = {-in.detuneCents, 0.0, in.detuneCents};
@@ -108,7 +116,8 @@ void AddPartials(const Instrument& in, const NoteEvent& note, int rate, size_t s
         continue;
       }
       // A decaying sine by its two-term recurrence, y[n] = 2 r cos w y[n-1] - r^2 y[n-2]: two
-      // multiplies a sample, and exact enough in double precision over minutes. It stops 90 dB down.
+      // multiplies a sample, and exact enough in double precision over minutes. It stops 90 dB
+      // down.
       double w = kTwoPi * hz / rate;
       Resonator r;
       r.a = 2 * fall * std::cos(w);
@@ -123,12 +132,13 @@ void AddPartials(const Instrument& in, const NoteEvent& note, int rate, size_t s
   for (size_t i = 0; i < count; ++i) out[start + i] += static_cast<float>(sum[i] * env[i]);
 }
 
-void AddNoise(const Instrument& in, const NoteEvent& note, int rate, size_t start, const std::vector<double>& env,
-              std::vector<float>& out) {
+void AddNoise(const Instrument& in, const NoteEvent& note, int rate, size_t start,
+              const std::vector<double>& env, std::vector<float>& out) {
   const NoiseBand& nb = in.noise;
   size_t count = env.size();
   if (nb.gain <= 0) return;
-  Noise noise{0x9e3779b9u ^ static_cast<std::uint32_t>(note.hz * 16.0) ^ static_cast<std::uint32_t>(note.at * 1000.0)};
+  Noise noise{0x9e3779b9u ^ static_cast<std::uint32_t>(note.hz * 16.0) ^
+              static_cast<std::uint32_t>(note.at * 1000.0)};
   double low = 0, band = 0;  // state-variable filter
   double damping = 1.0 / std::max(nb.q, 0.1);
   double fall = std::exp(-kSixtyDb / (std::max(nb.decay, 0.001) * rate));
@@ -138,7 +148,8 @@ void AddNoise(const Instrument& in, const NoteEvent& note, int rate, size_t star
     double t = static_cast<double>(i) / rate;
     if ((i & 31) == 0) {  // the filter's centre moves smoothly enough at this rate
       double centre = nb.hz;
-      if (nb.sweepTo > 0) centre = nb.hz * std::pow(nb.sweepTo / nb.hz, std::min(1.0, t / nb.decay));
+      if (nb.sweepTo > 0)
+        centre = nb.hz * std::pow(nb.sweepTo / nb.hz, std::min(1.0, t / nb.decay));
       f = 2 * std::sin(std::numbers::pi * std::min(centre, 0.2 * rate) / rate);
     }
     double x = noise.Next();
@@ -163,7 +174,8 @@ double NoteDuration(const Instrument& in, const NoteEvent& note) {
 }
 
 void RenderNote(const Instrument& in, const NoteEvent& note, int rate, std::vector<float>& out) {
-  size_t start = static_cast<size_t>(std::lround(static_cast<double>(std::max(note.at, 0.0)) * rate));
+  size_t start =
+      static_cast<size_t>(std::lround(static_cast<double>(std::max(note.at, 0.0)) * rate));
   size_t count = static_cast<size_t>(std::ceil(static_cast<double>(NoteDuration(in, note)) * rate));
   if (out.size() < start + count) out.resize(start + count, 0.0f);
   // Scratch space kept between notes, so long notes do not fault in fresh pages every time.
@@ -173,8 +185,8 @@ void RenderNote(const Instrument& in, const NoteEvent& note, int rate, std::vect
   AddNoise(in, note, rate, start, env, out);
 }
 
-bool RenderRecipe(const SoundRecipe& recipe, const InstrumentSet& instruments, int rate, std::vector<float>& samples,
-                  std::string& error) {
+bool RenderRecipe(const SoundRecipe& recipe, const InstrumentSet& instruments, int rate,
+                  std::vector<float>& samples, std::string& error) {
   samples.clear();
   for (const NoteEvent& note : recipe.notes) {
     auto it = instruments.find(note.instrument);
@@ -184,12 +196,14 @@ bool RenderRecipe(const SoundRecipe& recipe, const InstrumentSet& instruments, i
     }
     RenderNote(it->second, note, rate, samples);
   }
-  if (recipe.length > 0) samples.resize(static_cast<size_t>(std::lround(recipe.length * rate)), 0.0f);
+  if (recipe.length > 0)
+    samples.resize(static_cast<size_t>(std::lround(recipe.length * rate)), 0.0f);
   // Silence at both ends: the first sample is 0 and the end fades out.
   double fadeSeconds = std::max(recipe.fadeOut, kShortestFade);
   size_t fade = std::min(samples.size(), static_cast<size_t>(fadeSeconds * rate));
   for (size_t i = 0; i < fade; ++i) {
-    double g = 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / static_cast<double>(fade));
+    double g =
+        0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / static_cast<double>(fade));
     samples[samples.size() - 1 - i] *= static_cast<float>(g);
   }
   if (!samples.empty()) samples.front() = 0;
@@ -205,7 +219,8 @@ double RenderCost(const SoundRecipe& recipe, const InstrumentSet& instruments) {
   return cost;
 }
 
-AudioClipRef Synthesise(const SoundRecipe& recipe, const InstrumentSet& instruments, int rate, std::string& error) {
+AudioClipRef Synthesise(const SoundRecipe& recipe, const InstrumentSet& instruments, int rate,
+                        std::string& error) {
   auto clip = std::make_shared<AudioClip>();
   clip->name = recipe.name;
   clip->frequency = rate;

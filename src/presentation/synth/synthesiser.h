@@ -13,7 +13,8 @@ namespace brevant {
 // How long a note sounds before it is 70 dB down, in seconds (capped at 12 s).
 double NoteDuration(const Instrument& instrument, const NoteEvent& note);
 // Adds one note into `out` (mono, at `sampleRate`), growing it as needed.
-void RenderNote(const Instrument& instrument, const NoteEvent& note, int sampleRate, std::vector<float>& out);
+void RenderNote(const Instrument& instrument, const NoteEvent& note, int sampleRate,
+                std::vector<float>& out);
 // A recipe's samples into `samples`; false, with `error` naming the unknown instrument, when a
 // note's instrument is not in the set.
 bool RenderRecipe(const SoundRecipe& recipe, const InstrumentSet& instruments, int sampleRate,

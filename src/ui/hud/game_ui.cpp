@@ -15,13 +15,13 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/rounded_rect.h"
 #include "presentation/palette.h"
-#include "ui/widgets/halvor_input_module.h"
-#include "ui/text/localization_label.h"
+#include "ui/hud/ui_score.h"
 #include "ui/panels/panel_key_help.h"
+#include "ui/text/localization_label.h"
+#include "ui/widgets/halvor_input_module.h"
 #include "ui/widgets/ui_key.h"
 #include "ui/widgets/ui_key_look_modules.h"
 #include "ui/widgets/ui_press_buttons.h"
-#include "ui/hud/ui_score.h"
 
 namespace brevant {
 namespace {
@@ -45,7 +45,8 @@ RectTransform* Place(GameObject* o, Vector2 corner, Vector2 offset, Vector2 size
   return r;
 }
 
-Text* Label(Scene& scene, const std::string& name, GameObject* parent, int size, TextAnchor alignment) {
+Text* Label(Scene& scene, const std::string& name, GameObject* parent, int size,
+            TextAnchor alignment) {
   GameObject* o = Child(scene, name, parent);
   o->GetComponent<RectTransform>()->Stretch();
   auto* t = o->AddComponent<Text>();
@@ -71,8 +72,9 @@ struct HudButton {
 };
 
 // A button: its face, an icon over its label, and a key of the HUD container.
-HudButton MakeButton(Scene& scene, UIScore& hud, GameObject* strip, const std::string& name, Vector2 corner,
-                  const char* icon, const Texture2DRef& face, const Palette& theme) {
+HudButton MakeButton(Scene& scene, UIScore& hud, GameObject* strip, const std::string& name,
+                     Vector2 corner, const char* icon, const Texture2DRef& face,
+                     const Palette& theme) {
   GameObject* o = Child(scene, name, strip);
   Place(o, corner, {0, -84}, {kButtonWidth, kButtonHeight});
   auto* group = o->AddComponent<CanvasGroup>();
@@ -110,7 +112,8 @@ CanvasGroup* Flasher(Scene& scene, GameObject* button, const Texture2DRef& ring)
 }
 
 CanvasGroup* Tip(Scene& scene, GameObject* strip, const std::string& name, Vector2 corner, float y,
-                 const char* key, const Texture2DRef& bubble, const Palette& theme, LocalizationLabel** labelOut) {
+                 const char* key, const Texture2DRef& bubble, const Palette& theme,
+                 LocalizationLabel** labelOut) {
   GameObject* o = Child(scene, name, strip);
   Place(o, corner, {0, y}, {kTipWidth, kTipHeight});
   Back(o, bubble, theme.colUIBack_Tutorials.WithAlpha(0.92f))->raycastTarget = false;
@@ -153,7 +156,8 @@ GameUi BuildGameUi(Scene& scene, const Palette& theme) {
   Back(band, nullptr, theme.colUIBack_Corners.WithAlpha(0.45f))->raycastTarget = false;
 
   GameObject* strip = Child(scene, "HUDStrip", root);
-  RectTransform* stripRect = Place(strip, {1, 1}, UIScore::kHiddenPosition, {kStripWidth, kStripHeight});
+  RectTransform* stripRect =
+      Place(strip, {1, 1}, UIScore::kHiddenPosition, {kStripWidth, kStripHeight});
   UIScore* hud = root->AddComponent<UIScore>();
   ui.hud = hud;
   hud->canvasGroup = hudGroup;
@@ -172,10 +176,12 @@ GameUi BuildGameUi(Scene& scene, const Palette& theme) {
   hud->iconDaily = &sun->gameObject();
   hud->iconDaily->SetActive(false);
 
-  Texture2DRef face = RoundedRectTexture(static_cast<int>(kButtonWidth * 2), static_cast<int>(kButtonHeight * 2), 28);
-  Texture2DRef ring = RoundedRectTexture(static_cast<int>(kButtonWidth * 2 + 12), static_cast<int>(kButtonHeight * 2 + 12),
-                                         32, 5);
-  Texture2DRef bubble = RoundedRectTexture(static_cast<int>(kTipWidth * 2), static_cast<int>(kTipHeight * 2), 22);
+  Texture2DRef face = RoundedRectTexture(static_cast<int>(kButtonWidth * 2),
+                                         static_cast<int>(kButtonHeight * 2), 28);
+  Texture2DRef ring = RoundedRectTexture(static_cast<int>(kButtonWidth * 2 + 12),
+                                         static_cast<int>(kButtonHeight * 2 + 12), 32, 5);
+  Texture2DRef bubble =
+      RoundedRectTexture(static_cast<int>(kTipWidth * 2), static_cast<int>(kTipHeight * 2), 22);
 
   HudButton undo = MakeButton(scene, *hud, strip, "UndoButton", {0, 1}, "\u21B6", face, theme);
   undo.object->AddComponent<UILongPressButton>();
@@ -213,8 +219,8 @@ GameUi BuildGameUi(Scene& scene, const Palette& theme) {
   hud->tipsLayer = tips->AddComponent<CanvasGroup>();
   hud->tipsLayer->blocksRaycasts = false;
   hud->undoTutorial = Tip(scene, tips, "UndoTip", {0, 1}, -182, "TIP_UNDO", bubble, theme, nullptr);
-  hud->resetTutorial = Tip(scene, tips, "ResetTip", {0, 1}, -182 - kTipHeight - 8, "MANY_UNDO_LONG", bubble, theme,
-                           &hud->resetLabel);
+  hud->resetTutorial = Tip(scene, tips, "ResetTip", {0, 1}, -182 - kTipHeight - 8, "MANY_UNDO_LONG",
+                           bubble, theme, &hud->resetLabel);
   hud->hintTutorial = Tip(scene, tips, "HintTip", {1, 1}, -182, "TIP_HINT", bubble, theme, nullptr);
   root->SetActive(true);
   BuildKeyHelp(*canvasObject, theme);  // over the HUD

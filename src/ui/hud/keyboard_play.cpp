@@ -16,19 +16,19 @@
 #include "puzzle/shape.h"
 #include "puzzle/side.h"
 #include "puzzle/slot.h"
-#include "ui/widgets/halvor_input_module.h"
+#include "ui/hud/ui_score.h"
 #include "ui/panels/panel_key_help.h"
+#include "ui/widgets/halvor_input_module.h"
 #include "ui/widgets/ui_container.h"
 #include "ui/widgets/ui_key.h"
 #include "ui/widgets/ui_press_buttons.h"
-#include "ui/hud/ui_score.h"
 
 namespace brevant {
 namespace {
 
 constexpr KeyCode kUndoKeys[] = {KeyCode::Z, KeyCode::Backspace, KeyCode::U};
 constexpr KeyCode kRollKeys[] = {KeyCode::Up, KeyCode::Right, KeyCode::Down, KeyCode::Left,
-                                 KeyCode::W, KeyCode::D, KeyCode::S, KeyCode::A};
+                                 KeyCode::W,  KeyCode::D,     KeyCode::S,    KeyCode::A};
 
 void Refuse() {
   if (SM::inst) SM::inst->PlaySFX(SFXType::PIECE_ERROR);
@@ -41,14 +41,19 @@ bool NoPanel() { return UIContainer::containerStack().empty(); }
 std::optional<Vector2> KeyboardPlay::ScreenDirectionFor(KeyCode key) {
   switch (key) {
     case KeyCode::Up:
-    case KeyCode::W: return Vector2{-1, 1};
+    case KeyCode::W:
+      return Vector2{-1, 1};
     case KeyCode::Right:
-    case KeyCode::D: return Vector2{1, 1};
+    case KeyCode::D:
+      return Vector2{1, 1};
     case KeyCode::Down:
-    case KeyCode::S: return Vector2{1, -1};
+    case KeyCode::S:
+      return Vector2{1, -1};
     case KeyCode::Left:
-    case KeyCode::A: return Vector2{-1, -1};
-    default: return std::nullopt;
+    case KeyCode::A:
+      return Vector2{-1, -1};
+    default:
+      return std::nullopt;
   }
 }
 
@@ -80,7 +85,8 @@ std::vector<Shape*> KeyboardPlay::PaletteLeftToRight() const {
     Shape* s = lm->levelShapesInPlay[i];
     slots.emplace_back(x, s && !s->inPlay ? s : nullptr);
   }
-  std::stable_sort(slots.begin(), slots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(slots.begin(), slots.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto& [x, s] : slots) out.push_back(s);
   return out;
 }
@@ -88,22 +94,24 @@ std::vector<Shape*> KeyboardPlay::PaletteLeftToRight() const {
 bool KeyboardPlay::CanPick(const LM& lm) const {
   bool settled = !lm.undoing && !lm.clearingPuzzle && !lm.rebuildingLevel && !lm.isSkipping;
   bool shapeDone = !lm.currentShape || lm.showingPieces || lm.draggingShape;
-  return NoPanel() && settled && lm.state == GameState::Playing && lm.blockPlayerInput <= 0 && !lm.isDragging &&
-         shapeDone;
+  return NoPanel() && settled && lm.state == GameState::Playing && lm.blockPlayerInput <= 0 &&
+         !lm.isDragging && shapeDone;
 }
 
 bool KeyboardPlay::CanRoll(const LM& lm) const {
   const Shape* s = lm.currentShape;
-  return NoPanel() && lm.state == GameState::Playing && !lm.isSkipping && lm.blockPlayerInput <= 0 && s &&
-         !lm.draggingShape && !lm.showingPieces && !lm.isDragging && !s->isMoving && !s->isRolling &&
-         !lm.undoing && !lm.clearingPuzzle && !lm.rebuildingLevel;
+  return NoPanel() && lm.state == GameState::Playing && !lm.isSkipping &&
+         lm.blockPlayerInput <= 0 && s && !lm.draggingShape && !lm.showingPieces &&
+         !lm.isDragging && !s->isMoving && !s->isRolling && !lm.undoing && !lm.clearingPuzzle &&
+         !lm.rebuildingLevel;
 }
 
 bool KeyboardPlay::Pick(int fromLeft) {
   LM* lm = Lm();
   if (!lm || !CanPick(*lm)) return false;
   std::vector<Shape*> shapes = PaletteLeftToRight();
-  if (fromLeft < 0 || fromLeft >= static_cast<int>(shapes.size()) || !shapes[static_cast<size_t>(fromLeft)]) {
+  if (fromLeft < 0 || fromLeft >= static_cast<int>(shapes.size()) ||
+      !shapes[static_cast<size_t>(fromLeft)]) {
     Refuse();
     return false;
   }
@@ -226,19 +234,22 @@ void KeyboardPlay::Update() {
 
   // Nothing opens over a finger's gesture: the board would lose the gesture's release.
   bool pointerGesture = lm && lm->isDragging;
-  if ((in.GetKeyDown(KeyCode::F1) || in.GetKeyDown(KeyCode::Question)) && Panel_KeyHelp::inst && !pointerGesture) {
+  if ((in.GetKeyDown(KeyCode::F1) || in.GetKeyDown(KeyCode::Question)) && Panel_KeyHelp::inst &&
+      !pointerGesture) {
     Panel_KeyHelp::inst->Toggle();
     return;
   }
   if (!NoPanel()) {
     // Tab leaves the HUD's buttons for the board again.
-    if (in.GetKeyDown(KeyCode::Tab) && UIScore::inst && UIContainer::currentContainer() == UIScore::inst)
+    if (in.GetKeyDown(KeyCode::Tab) && UIScore::inst &&
+        UIContainer::currentContainer() == UIScore::inst)
       UIContainer::ForceGoBack();
     return;
   }
   if (!lm || lm->state != GameState::Playing) return;
 
-  if (in.GetKeyDown(KeyCode::Escape) && PutBack() && HalvorInputModule::inst) HalvorInputModule::inst->ClaimBackPress();
+  if (in.GetKeyDown(KeyCode::Escape) && PutBack() && HalvorInputModule::inst)
+    HalvorInputModule::inst->ClaimBackPress();
   for (int k = 0; k < 5; ++k)
     if (in.GetKeyDown(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + k))) Pick(k);
   if (in.GetKeyDown(KeyCode::Tab)) {

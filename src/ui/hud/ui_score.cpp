@@ -15,10 +15,10 @@
 #include "presentation/color_palette.h"
 #include "presentation/sm.h"
 #include "puzzle/hole.h"
+#include "ui/screens/ui_next_hole.h"
 #include "ui/text/localization_label.h"
 #include "ui/text/text_format.h"
 #include "ui/widgets/ui_key.h"
-#include "ui/screens/ui_next_hole.h"
 
 namespace brevant {
 
@@ -33,16 +33,25 @@ struct HudFontSizes {
 
 HudFontSizes SizesFor(LanguageCode l) {
   switch (l) {
-    case LanguageCode::RU: return {27, 28, 55, 16, 22, 20};
-    case LanguageCode::KO: return {40, 40, 55, 16, 28, 28};
-    case LanguageCode::JA: return {30, 32, 55, 20, 28, 28};
-    case LanguageCode::DE: return {40, 40, 55, 22, 21, 25};
-    case LanguageCode::FR: return {32, 32, 55, 22, 28, 28};
-    case LanguageCode::IT: return {30, 32, 55, 24, 28, 28};
-    case LanguageCode::ES: return {40, 40, 55, 24, 28, 28};
+    case LanguageCode::RU:
+      return {27, 28, 55, 16, 22, 20};
+    case LanguageCode::KO:
+      return {40, 40, 55, 16, 28, 28};
+    case LanguageCode::JA:
+      return {30, 32, 55, 20, 28, 28};
+    case LanguageCode::DE:
+      return {40, 40, 55, 22, 21, 25};
+    case LanguageCode::FR:
+      return {32, 32, 55, 22, 28, 28};
+    case LanguageCode::IT:
+      return {30, 32, 55, 24, 28, 28};
+    case LanguageCode::ES:
+      return {40, 40, 55, 24, 28, 28};
     case LanguageCode::ZH_CN:
-    case LanguageCode::ZH_TW: return {30, 40, 55, 28, 28, 28};
-    default: return {40, 40, 55, 28, 28, 28};
+    case LanguageCode::ZH_TW:
+      return {30, 40, 55, 28, 28, 28};
+    default:
+      return {40, 40, 55, 28, 28, 28};
   }
 }
 
@@ -52,7 +61,9 @@ void Play(SFXType t) {
   if (SM::inst) SM::inst->PlaySFX(t);
 }
 
-bool BlockedByLevel(const LM& lm) { return lm.clearingPuzzle || lm.rebuildingLevel || lm.isSkipping; }
+bool BlockedByLevel(const LM& lm) {
+  return lm.clearingPuzzle || lm.rebuildingLevel || lm.isSkipping;
+}
 
 bool DailyPlay(const LM* lm) { return lm && lm->currentGameType == GameType::Daily; }
 
@@ -371,8 +382,10 @@ void UIScore::ToggleHintTutorial(bool state) {
 void UIScore::ToggleResetTutorial(bool state) {
   resetTutorialShown = state;
   if (state && resetTutorial && !resetTutorial->gameObject().activeSelf() && resetLabel) {
-    // Said the way this screen resets: a hard press where it feels pressure, a long press elsewhere.
-    resetLabel->stringID = GameInput().touchPressureSupported() ? "MANY_UNDO_3DTOUCH" : "MANY_UNDO_LONG";
+    // Said the way this screen resets: a hard press where it feels pressure, a long press
+    // elsewhere.
+    resetLabel->stringID =
+        GameInput().touchPressureSupported() ? "MANY_UNDO_3DTOUCH" : "MANY_UNDO_LONG";
     resetLabel->UpdateText();
   }
   FadeTip(resetTutorial, state);
@@ -387,7 +400,8 @@ void UIScore::Update() {
   // A button's overlay pulses while its tip is showing.
   auto pulse = [t](CanvasGroup* overlay, const CanvasGroup* tip, float rate) {
     if (!overlay) return;
-    if (tip && tip->gameObject().activeInHierarchy() && tip->alpha >= 0.1f) overlay->alpha = PingPong(t * rate, 1) + 0.3f;
+    if (tip && tip->gameObject().activeInHierarchy() && tip->alpha >= 0.1f)
+      overlay->alpha = PingPong(t * rate, 1) + 0.3f;
     else if (overlay->alpha < 1) overlay->alpha = 1;
   };
   pulse(buttonHintFlahser, hintTutorial, 2.5f);
@@ -425,8 +439,9 @@ void UIScore::RemapReferences(const CloneMap& map) {
   map.Remap(undoes);
   map.Remap(hints);
   map.Remap(skips);
-  for (CanvasGroup** g : {&canvasGroup, &canvasUndo, &canvasHint, &canvasSkip, &buttonUndoFlahser, &buttonHintFlahser,
-                          &undoTutorial, &hintTutorial, &resetTutorial, &tipsLayer})
+  for (CanvasGroup** g :
+       {&canvasGroup, &canvasUndo, &canvasHint, &canvasSkip, &buttonUndoFlahser, &buttonHintFlahser,
+        &undoTutorial, &hintTutorial, &resetTutorial, &tipsLayer})
     map.Remap(*g);
   map.Remap(resetLabel);
   map.Remap(iconCampaign);

@@ -36,7 +36,8 @@ class UIScore : public ComponentOf<UIScore, UIContainer> {
   CanvasGroup* undoTutorial = nullptr;
   CanvasGroup* hintTutorial = nullptr;
   CanvasGroup* resetTutorial = nullptr;
-  CanvasGroup* tipsLayer = nullptr;  // holds the three tips: hidden while the hole-complete screen is up
+  CanvasGroup* tipsLayer =
+      nullptr;  // holds the three tips: hidden while the hole-complete screen is up
   LocalizationLabel* resetLabel = nullptr;
   GameObject* iconCampaign = nullptr;
   GameObject* iconDaily = nullptr;

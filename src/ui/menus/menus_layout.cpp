@@ -22,17 +22,17 @@
 #include "platform/ui/slider.h"
 #include "presentation/color_palette.h"
 #include "presentation/palette.h"
-#include "ui/widgets/drawn_icons.h"
-#include "ui/text/language_code.h"
-#include "ui/widgets/menu_colours.h"
-#include "ui/widgets/menu_parts.h"
+#include "ui/hud/ui_score.h"
 #include "ui/menus/panel_leaderboard.h"
 #include "ui/menus/panel_settings.h"
 #include "ui/menus/panel_themes.h"
+#include "ui/text/language_code.h"
+#include "ui/widgets/drawn_icons.h"
+#include "ui/widgets/menu_colours.h"
+#include "ui/widgets/menu_parts.h"
 #include "ui/widgets/slide_ui.h"
 #include "ui/widgets/ui_key.h"
 #include "ui/widgets/ui_key_look_modules.h"
-#include "ui/hud/ui_score.h"
 
 namespace brevant {
 namespace {
@@ -45,10 +45,11 @@ using menu::Row;
 using menu::TextIn;
 
 constexpr float kCardWidth = 480, kRowWidth = 440, kHalfWidth = 214,  // two to a row, 12 apart
-                kRowHeight = 52, kStep = 60;
+    kRowHeight = 52, kStep = 60;
 constexpr float kButtonSize = 72;
 const Vector2 kTop{0.5f, 1};
-const Vector2 kRowShown{16, 226}, kRowHidden{-480, 226};  // above the palette strip; out to the left
+const Vector2 kRowShown{16, 226},
+    kRowHidden{-480, 226};  // above the palette strip; out to the left
 
 constexpr float kRowAlpha = 0.92f, kWarningAlpha = 0.85f;
 Color RowColour(const Palette& t) { return t.colUIBack_Corners.WithAlpha(kRowAlpha); }
@@ -66,7 +67,8 @@ struct Card {
   GameObject* card;
   Button* backdrop;
 };
-Card MakeCard(GameObject& canvas, const std::string& name, Vector2 size, const Palette& theme, MenuColours& colours) {
+Card MakeCard(GameObject& canvas, const std::string& name, Vector2 size, const Palette& theme,
+              MenuColours& colours) {
   Card c;
   c.root = Fill(canvas, name + "Root");
   c.group = c.root->AddComponent<CanvasGroup>();
@@ -75,8 +77,8 @@ Card MakeCard(GameObject& canvas, const std::string& name, Vector2 size, const P
   dim->AddComponent<Image>()->color = Color{0, 0, 0, 0.5f};
   c.backdrop = dim->AddComponent<Button>();
   c.card = Box(*c.root, name + "Card", {0.5f, 0.5f}, {0, 0}, size);
-  colours.Set(menu::RoundedBack(*c.card, size, 28, theme.colUIBack_Settings.WithAlpha(0.97f)), &Palette::colUIBack_Settings,
-              0.97f);
+  colours.Set(menu::RoundedBack(*c.card, size, 28, theme.colUIBack_Settings.WithAlpha(0.97f)),
+              &Palette::colUIBack_Settings, 0.97f);
   c.card->AddComponent<RectMask2D>();  // pages slide in from beyond its edges
   return c;
 }
@@ -102,8 +104,9 @@ SlideUI* MakePage(GameObject& card, const std::string& name, float outX, bool op
   return page;
 }
 
-Row KeyRow(GameObject& page, const std::string& name, UIContainer& panel, float x, float y, float width,
-           const Palette& theme, MenuColours& colours, const char* key, int fontSize = 24) {
+Row KeyRow(GameObject& page, const std::string& name, UIContainer& panel, float x, float y,
+           float width, const Palette& theme, MenuColours& colours, const char* key,
+           int fontSize = 24) {
   Row r = MakeRow(page, name, panel, kTop, {x, y}, {width, kRowHeight}, RowColour(theme), fontSize);
   Themed(colours, r, &Palette::colUIBack_Corners, kRowAlpha);
   if (key) Localized(r.label->gameObject(), r.label, key);
@@ -111,8 +114,8 @@ Row KeyRow(GameObject& page, const std::string& name, UIContainer& panel, float 
 }
 
 // A labelled volume slider whose track is a key: left and right move it, a press or drag sets it.
-Slider* VolumeSlider(GameObject& page, const std::string& name, Panel_Settings& panel, float y, const Palette& theme,
-                     MenuColours& colours, Text** label, UIKey** key) {
+Slider* VolumeSlider(GameObject& page, const std::string& name, Panel_Settings& panel, float y,
+                     const Palette& theme, MenuColours& colours, Text** label, UIKey** key) {
   GameObject* labelBox = Box(page, name + "Text", kTop, {0, y}, {kRowWidth, 30});
   *label = TextIn(*labelBox, 22, TextAnchor::MiddleCenter);
   (*label)->wrap = false;
@@ -161,7 +164,8 @@ RoundButton MakeRoundButton(GameObject& row, const std::string& name, UIContaine
   b.group = b.object->AddComponent<CanvasGroup>();
   b.group->alpha = 0;
   b.group->interactable = b.group->blocksRaycasts = false;
-  Image* back = menu::RoundedBack(*b.object, {kButtonSize * 2, kButtonSize * 2}, 36, RowColour(theme));
+  Image* back =
+      menu::RoundedBack(*b.object, {kButtonSize * 2, kButtonSize * 2}, 36, RowColour(theme));
   b.key = b.object->AddComponent<UIKey>();
   b.key->container = &hud;
   auto* look = b.object->AddComponent<UIKeyModule_ChangeColour>();
@@ -186,26 +190,31 @@ RoundButton MakeRoundButton(GameObject& row, const std::string& name, UIContaine
   return b;
 }
 
-void BuildSettingsPages(Panel_Settings& panel, GameObject& card, GM& gm, const Palette& theme, MenuColours& colours) {
+void BuildSettingsPages(Panel_Settings& panel, GameObject& card, GM& gm, const Palette& theme,
+                        MenuColours& colours) {
   const float left = -(kRowWidth - kHalfWidth) / 2, right = -left;
   // The main page.
   SlideUI* main = MakePage(card, "SettingsMain", -kCardWidth - 40, true);
   panel.mainSettings = main;
   GameObject& page = main->gameObject();
   Title(page, "SettingsTitle", "SETTINGS");
-  panel.musicSlider = VolumeSlider(page, "MusicSlider", panel, -76, theme, colours, &panel.musicText, &panel.musicKey);
-  panel.sfxSlider = VolumeSlider(page, "EffectsSlider", panel, -152, theme, colours, &panel.sfxText, &panel.sfxKey);
+  panel.musicSlider = VolumeSlider(page, "MusicSlider", panel, -76, theme, colours,
+                                   &panel.musicText, &panel.musicKey);
+  panel.sfxSlider = VolumeSlider(page, "EffectsSlider", panel, -152, theme, colours, &panel.sfxText,
+                                 &panel.sfxKey);
   panel.musicSlider->onValueChanged.Add([&panel](float v) { panel.OnSliderChanged_Music(v); });
   panel.sfxSlider->onValueChanged.Add([&panel](float v) { panel.OnSliderChanged_SFX(v); });
   float y = -236;
   Row language = KeyRow(page, "LanguageRow", panel, 0, y, kRowWidth, theme, colours, "LANGUAGE");
-  Row reminders = KeyRow(page, "RemindersRow", panel, 0, y -= kStep, kRowWidth, theme, colours, nullptr);
+  Row reminders =
+      KeyRow(page, "RemindersRow", panel, 0, y -= kStep, kRowWidth, theme, colours, nullptr);
   panel.reminderHeadingLabel = reminders.label;
   reminders.key->onSubmit.Add([&panel] {
     if (panel.SetRemindersHeading()) panel.OnClicked_Reminders_No();
     else panel.OnClicked_Reminders_Yes();
   });
-  Row battery = KeyRow(page, "BatteryRow", panel, 0, y -= kStep, kRowWidth, theme, colours, nullptr);
+  Row battery =
+      KeyRow(page, "BatteryRow", panel, 0, y -= kStep, kRowWidth, theme, colours, nullptr);
   panel.batteryHeadingLabel = battery.label;
   battery.key->onSubmit.Add([&panel, &gm] {
     if (gm.saveData.opt_converveBattery) panel.OnClicked_Battery_No();
@@ -221,23 +230,30 @@ void BuildSettingsPages(Panel_Settings& panel, GameObject& card, GM& gm, const P
   // Achievements and leaderboards, shown while signed in.
   GameObject* options = Box(page, "AccountOptions", kTop, {0, y -= kStep}, {kRowWidth, kRowHeight});
   panel.googlePlay_options = options;
-  Row achievements = KeyRow(*options, "AchievementsRow", panel, left, 0, kHalfWidth, theme, colours, "ACHIEVEMENTS", 19);
+  Row achievements = KeyRow(*options, "AchievementsRow", panel, left, 0, kHalfWidth, theme, colours,
+                            "ACHIEVEMENTS", 19);
   achievements.key->onSubmit.Add([&panel] { panel.OnClickedAchievements(); });
-  Row boards = KeyRow(*options, "LeaderboardsRow", panel, right, 0, kHalfWidth, theme, colours, "LEADERBOARDS", 19);
+  Row boards = KeyRow(*options, "LeaderboardsRow", panel, right, 0, kHalfWidth, theme, colours,
+                      "LEADERBOARDS", 19);
   boards.key->onSubmit.Add([&panel] { panel.OnClickedLeaderboards(); });
-  Row support = KeyRow(page, "SupportRow", panel, left, y -= kStep, kHalfWidth, theme, colours, "SUPPORT_MAIL", 17);
+  Row support = KeyRow(page, "SupportRow", panel, left, y -= kStep, kHalfWidth, theme, colours,
+                       "SUPPORT_MAIL", 17);
   support.key->onSubmit.Add([&panel] { panel.OnClicked_Support(); });
-  Row store = KeyRow(page, "StoreRow", panel, right, y, kHalfWidth, theme, colours, "STORE_PAGE", 17);
+  Row store =
+      KeyRow(page, "StoreRow", panel, right, y, kHalfWidth, theme, colours, "STORE_PAGE", 17);
   store.key->onSubmit.Add([&panel] { panel.OnClicked_StorePage(); });
-  Row credits = KeyRow(page, "CreditsRow", panel, 0, y -= kStep, kRowWidth, theme, colours, "CREDITS");
-  Row reset = KeyRow(page, "ResetRow", panel, 0, y -= kStep, kRowWidth, theme, colours, "RESET_GAME");
+  Row credits =
+      KeyRow(page, "CreditsRow", panel, 0, y -= kStep, kRowWidth, theme, colours, "CREDITS");
+  Row reset =
+      KeyRow(page, "ResetRow", panel, 0, y -= kStep, kRowWidth, theme, colours, "RESET_GAME");
   menu::SetRowColour(reset, theme.colError.WithAlpha(kWarningAlpha));
   Themed(colours, reset, &Palette::colError, kWarningAlpha);
   reset.key->onSubmit.Add([&panel] { panel.OnClicked_ResetGame(); });
   Row close = KeyRow(page, "CloseRow", panel, 0, y -= kStep + 8, kRowWidth, theme, colours, "BACK");
   close.key->onSubmit.Add([&panel] { panel.OnClickedSettings(); });
-  menu::ChainVertically({panel.musicKey, panel.sfxKey, language.key, reminders.key, battery.key, signIn.key,
-                         achievements.key, support.key, credits.key, reset.key, close.key});
+  menu::ChainVertically({panel.musicKey, panel.sfxKey, language.key, reminders.key, battery.key,
+                         signIn.key, achievements.key, support.key, credits.key, reset.key,
+                         close.key});
   achievements.key->selectOnRight = boards.key;
   boards.key->selectOnLeft = achievements.key;
   boards.key->selectOnUp = signIn.key;
@@ -268,8 +284,8 @@ void BuildSettingsPages(Panel_Settings& panel, GameObject& card, GM& gm, const P
     r.key->onSubmit.Add([&panel, code] { panel.OnClicked_Language(code); });
     languageKeys.push_back(r.key);
   }
-  Row languageBack =
-      KeyRow(languages->gameObject(), "LanguageBack", panel, 0, -86 - 6 * kStep - 8, kRowWidth, theme, colours, "BACK");
+  Row languageBack = KeyRow(languages->gameObject(), "LanguageBack", panel, 0, -86 - 6 * kStep - 8,
+                            kRowWidth, theme, colours, "BACK");
   languageBack.key->onSubmit.Add([&panel] { panel.CloseCurrentSlider(); });
   for (size_t i = 0; i < languageKeys.size(); ++i) {
     UIKey* k = languageKeys[i];
@@ -286,11 +302,13 @@ void BuildSettingsPages(Panel_Settings& panel, GameObject& card, GM& gm, const P
   SlideUI* creditsPage = MakePage(card, "CreditsPage", kCardWidth + 40, false);
   panel.creditsPage = creditsPage;
   Title(creditsPage->gameObject(), "CreditsTitle", "CREDITS");
-  GameObject* creditsText = Box(creditsPage->gameObject(), "CreditsText", kTop, {0, -90}, {kRowWidth, 320});
+  GameObject* creditsText =
+      Box(creditsPage->gameObject(), "CreditsText", kTop, {0, -90}, {kRowWidth, 320});
   Text* ct = TextIn(*creditsText, 22, TextAnchor::UpperCenter);
   ct->lineSpacing = 1.3f;
   Localized(*creditsText, ct, "CREDITS_TEXT");
-  Row creditsBack = KeyRow(creditsPage->gameObject(), "CreditsBack", panel, 0, -430, kRowWidth, theme, colours, "BACK");
+  Row creditsBack = KeyRow(creditsPage->gameObject(), "CreditsBack", panel, 0, -430, kRowWidth,
+                           theme, colours, "BACK");
   creditsBack.key->onSubmit.Add([&panel] { panel.CloseCurrentSlider(); });
   creditsPage->defaultKey = creditsBack.key;
   credits.key->onSubmit.Add([&panel] { panel.OpenPage(panel.creditsPage); });
@@ -303,11 +321,13 @@ void BuildSettingsPages(Panel_Settings& panel, GameObject& card, GM& gm, const P
   Text* at = TextIn(*ask, 24, TextAnchor::MiddleCenter);
   at->lineSpacing = 1.2f;
   Localized(*ask, at, "RESET_ASK");
-  Row yes = KeyRow(resetPage->gameObject(), "ResetYes", panel, 0, -310, kRowWidth, theme, colours, "YES");
+  Row yes =
+      KeyRow(resetPage->gameObject(), "ResetYes", panel, 0, -310, kRowWidth, theme, colours, "YES");
   menu::SetRowColour(yes, theme.colError.WithAlpha(kWarningAlpha));
   Themed(colours, yes, &Palette::colError, kWarningAlpha);
   yes.key->onSubmit.Add([&panel] { panel.Reset_Confirm(true); });
-  Row no = KeyRow(resetPage->gameObject(), "ResetNo", panel, 0, -310 - kStep, kRowWidth, theme, colours, "NO");
+  Row no = KeyRow(resetPage->gameObject(), "ResetNo", panel, 0, -310 - kStep, kRowWidth, theme,
+                  colours, "NO");
   no.key->onSubmit.Add([&panel] { panel.Reset_Confirm(false); });
   menu::ChainVertically({yes.key, no.key});
   resetPage->defaultKey = no.key;  // the safe answer is the one a stray Enter gives
@@ -315,8 +335,8 @@ void BuildSettingsPages(Panel_Settings& panel, GameObject& card, GM& gm, const P
   for (SlideUI* p : {languages, creditsPage, resetPage}) p->gameObject().SetActive(false);
 }
 
-Panel_Settings* BuildSettings(GameObject& canvas, GameObject& row, GM& gm, UIScore& hud, const Palette& theme,
-                              MenuColours& colours) {
+Panel_Settings* BuildSettings(GameObject& canvas, GameObject& row, GM& gm, UIScore& hud,
+                              const Palette& theme, MenuColours& colours) {
   Card c = MakeCard(canvas, "Settings", {kCardWidth, 860}, theme, colours);
   GameObject* holder = Fill(canvas, "Panel_Settings");
   c.root->transform().SetParent(&holder->transform(), false);
@@ -329,7 +349,8 @@ Panel_Settings* BuildSettings(GameObject& canvas, GameObject& row, GM& gm, UISco
   });
   BuildSettingsPages(*panel, *c.card, gm, theme, colours);
 
-  RoundButton gear = MakeRoundButton(row, "SettingsButton", hud, 0, GearTexture(96), theme, colours);
+  RoundButton gear =
+      MakeRoundButton(row, "SettingsButton", hud, 0, GearTexture(96), theme, colours);
   panel->settingButtonnCanvasGroup = gear.group;
   panel->settingsButtonKey = gear.key;
   panel->settingsButtonVisuals = gear.visuals;
@@ -339,7 +360,8 @@ Panel_Settings* BuildSettings(GameObject& canvas, GameObject& row, GM& gm, UISco
   // flag of the campaign): a wide labelled one stood over the board and took the presses of
   // gestures meant for the shapes there.
   auto modeButton = [&](const char* name, const char* glyph, float x) {
-    Row r = MakeRow(row, name, hud, {0, 0}, {x, 0}, {kButtonSize, kButtonSize}, RowColour(theme), 34);
+    Row r =
+        MakeRow(row, name, hud, {0, 0}, {x, 0}, {kButtonSize, kButtonSize}, RowColour(theme), 34);
     Themed(colours, r, &Palette::colUIBack_Corners, kRowAlpha);
     r.label->text = glyph;
     auto* g = r.object->AddComponent<CanvasGroup>();
@@ -348,7 +370,8 @@ Panel_Settings* BuildSettings(GameObject& canvas, GameObject& row, GM& gm, UISco
     r.key->SetDisabled(true);
     return std::pair{r.key, g};
   };
-  std::tie(panel->button_Daily, panel->canvas_Daily) = modeButton("DailyButton", "\u2600", 2 * (kButtonSize + 12));
+  std::tie(panel->button_Daily, panel->canvas_Daily) =
+      modeButton("DailyButton", "\u2600", 2 * (kButtonSize + 12));
   std::tie(panel->button_Campaign, panel->canvas_Campaign) =
       modeButton("CampaignButton", "\u2691", 2 * (kButtonSize + 12));
   panel->button_Daily->onSubmit.Add([panel] {
@@ -366,7 +389,8 @@ Panel_Settings* BuildSettings(GameObject& canvas, GameObject& row, GM& gm, UISco
 
 Panel_Themes* BuildThemes(GameObject& canvas, GameObject& row, UIScore& hud, const Palette& theme,
                           MenuColours& colours) {
-  const int count = 10;  // buttons for the shipped themes; one without a theme shows locked and empty
+  const int count =
+      10;  // buttons for the shipped themes; one without a theme shows locked and empty
   const float height = 100 + 5 * 88 + 20;
   Card c = MakeCard(canvas, "Themes", {kCardWidth, height}, theme, colours);
   GameObject* holder = Fill(canvas, "Panel_Themes");
@@ -379,12 +403,13 @@ Panel_Themes* BuildThemes(GameObject& canvas, GameObject& row, UIScore& hud, con
     if (panel->themesOpen && UIContainer::currentContainer() == panel) panel->OnClickedThemes();
   });
   Title(*c.card, "ThemesTitle", "THEMES");
-  const Texture2DRef disc = RingTexture(112, 0, 1), ring = RingTexture(112, 0.72f, 1), lock = PadlockTexture(64);
+  const Texture2DRef disc = RingTexture(112, 0, 1), ring = RingTexture(112, 0.72f, 1),
+                     lock = PadlockTexture(64);
   const float left = -(kRowWidth - kHalfWidth) / 2;
   for (int i = 0; i < count; ++i) {
     Row r = MakeRow(*c.card, "Theme" + std::to_string(i), *panel, kTop,
-                    {i % 2 == 0 ? left : -left, -86 - static_cast<float>(i / 2) * 88}, {kHalfWidth, 76},
-                    RowColour(theme));
+                    {i % 2 == 0 ? left : -left, -86 - static_cast<float>(i / 2) * 88},
+                    {kHalfWidth, 76}, RowColour(theme));
     Themed(colours, r, &Palette::colUIBack_Corners, kRowAlpha);
     auto* b = r.object->AddComponent<UIThemeButton>();
     b->key = r.key;
@@ -419,7 +444,8 @@ Panel_Themes* BuildThemes(GameObject& canvas, GameObject& row, UIScore& hud, con
   }
   panel->defaultKey = panel->themeButtons.front()->key;
 
-  RoundButton button = MakeRoundButton(row, "ThemesButton", hud, kButtonSize + 12, disc, theme, colours);
+  RoundButton button =
+      MakeRoundButton(row, "ThemesButton", hud, kButtonSize + 12, disc, theme, colours);
   button.icon->color = theme.colSwatch;
   colours.Set(button.icon, &Palette::colSwatch, -1);
   panel->currentPaletteSwatch = button.icon;
@@ -431,13 +457,15 @@ Panel_Themes* BuildThemes(GameObject& canvas, GameObject& row, UIScore& hud, con
   return panel;
 }
 
-Panel_Leaderboard* BuildLeaderboard(GameObject& canvas, const Palette& theme, MenuColours& colours) {
+Panel_Leaderboard* BuildLeaderboard(GameObject& canvas, const Palette& theme,
+                                    MenuColours& colours) {
   // Built at its widest; the hole-complete screen gives it its place and size on the screen, and
   // every part but the row's fixed columns stretches across it.
   constexpr float kWidth = 440, kViewHeight = 8 * 52;
   GameObject* holder = Fill(canvas, "Panel_Leaderboard");
   auto* panel = holder->AddComponent<Panel_Leaderboard>();
-  GameObject* root = Box(*holder, "LeaderboardRoot", {0.5f, 0}, {0, 300}, {kWidth, kViewHeight + 56});
+  GameObject* root =
+      Box(*holder, "LeaderboardRoot", {0.5f, 0}, {0, 300}, {kWidth, kViewHeight + 56});
   panel->root = root;
   panel->canvas = root->AddComponent<CanvasGroup>();
   panel->canvas->blocksRaycasts = true;
@@ -463,7 +491,8 @@ Panel_Leaderboard* BuildLeaderboard(GameObject& canvas, const Palette& theme, Me
   viewRect->anchoredPosition = {0, -52};
   viewRect->sizeDelta = {0, -52};
   view->AddComponent<RectMask2D>();
-  view->AddComponent<Image>()->color = Color::Clear();  // the scroll view takes drags over its whole area
+  view->AddComponent<Image>()->color =
+      Color::Clear();  // the scroll view takes drags over its whole area
   auto* scroll = view->AddComponent<ScrollRect>();
   GameObject* content = Box(*view, "LeaderboardRows", kTop, {0, 0}, {kWidth, kViewHeight});
   acrossFromTop(content, 0, kViewHeight);
@@ -527,7 +556,8 @@ Menus BuildMenus(Scene& scene, GM& gm, UIScore& hud, const Palette& theme) {
   GameObject* row = Box(*canvasObject, "BottomRow", {0, 0}, kRowShown, {460, kButtonSize});
   m.settings = BuildSettings(*canvasObject, *row, gm, hud, theme, colours);
   m.themes = BuildThemes(*canvasObject, *row, hud, theme, colours);
-  for (auto* rowOf : {&m.settings->buttonRoot, &m.themes->buttonRoot}) *rowOf = row->GetComponent<RectTransform>();
+  for (auto* rowOf : {&m.settings->buttonRoot, &m.themes->buttonRoot})
+    *rowOf = row->GetComponent<RectTransform>();
   m.settings->buttonRootShown = m.themes->buttonRootShown = kRowShown;
   m.settings->buttonRootHidden = m.themes->buttonRootHidden = kRowHidden;
   // The down key leads from the HUD's buttons to the row.

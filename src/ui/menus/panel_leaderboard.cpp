@@ -24,7 +24,8 @@ constexpr int kMaxShownScore = 999999;
 
 }  // namespace
 
-void UILeaderboardScore::Populate(int r, const std::string& n, int s, const Texture2DRef& a, bool own, float posY) {
+void UILeaderboardScore::Populate(int r, const std::string& n, int s, const Texture2DRef& a,
+                                  bool own, float posY) {
   cachedOwn = own;
   cachedR = r;
   if (canvas) canvas->alpha = 0;
@@ -56,9 +57,10 @@ void UILeaderboardScore::Close(bool last, GameObject* root) {
   }
   if (!_tansform) return;
   Tween::CancelComponent(*_tansform);
-  TweenRef slide =
-      Tween::AnchoredPosition(*_tansform, {-kSlide, _tansform->anchoredPosition.y}, 1).SetEase(Ease::OutQuad);
-  if (last && root) slide.OnComplete([root] {
+  TweenRef slide = Tween::AnchoredPosition(*_tansform, {-kSlide, _tansform->anchoredPosition.y}, 1)
+                       .SetEase(Ease::OutQuad);
+  if (last && root)
+    slide.OnComplete([root] {
       // Opened again while fading out: the new fill keeps the panel shown.
       if (!Panel_Leaderboard::inst || !Panel_Leaderboard::inst->isOpen) root->SetActive(false);
     });
@@ -66,10 +68,14 @@ void UILeaderboardScore::Close(bool last, GameObject* root) {
 
 void UILeaderboardScore::Recolour() {
   if (!back) return;
-  back->color = cachedOwn ? ColorPalette::Current().colUIBack_NextHole.WithAlpha(0.85f) : cachedR % 2 == 0 ? colOn : colOff;
+  back->color = cachedOwn          ? ColorPalette::Current().colUIBack_NextHole.WithAlpha(0.85f)
+                : cachedR % 2 == 0 ? colOn
+                                   : colOff;
 }
 
-void UILeaderboardScore::OnEnable() { ColorPalette::onChangedPallete.Add(this, [this] { Recolour(); }); }
+void UILeaderboardScore::OnEnable() {
+  ColorPalette::onChangedPallete.Add(this, [this] { Recolour(); });
+}
 void UILeaderboardScore::OnDisable() { ColorPalette::onChangedPallete.Remove(this); }
 
 void UILeaderboardScore::RemapReferences(const CloneMap& map) {
@@ -90,8 +96,9 @@ void Panel_Leaderboard::OnDestroy() {
   if (inst == this) inst = nullptr;
 }
 
-std::vector<LeaderboardFriendScore> Panel_Leaderboard::RowsToShow(const std::vector<LeaderboardFriendScore>& friends,
-                                                                  const LeaderboardFriendScore* own, int hole) {
+std::vector<LeaderboardFriendScore> Panel_Leaderboard::RowsToShow(
+    const std::vector<LeaderboardFriendScore>& friends, const LeaderboardFriendScore* own,
+    int hole) {
   std::vector<LeaderboardFriendScore> rows;
   for (const LeaderboardFriendScore& f : friends) {
     if (static_cast<int>(rows.size()) == kMaxFriends) break;
@@ -106,7 +113,9 @@ std::vector<LeaderboardFriendScore> Panel_Leaderboard::RowsToShow(const std::vec
     rows.push_back(me);
   }
   std::stable_sort(rows.begin(), rows.end(),
-                   [](const LeaderboardFriendScore& a, const LeaderboardFriendScore& b) { return a.score > b.score; });
+                   [](const LeaderboardFriendScore& a, const LeaderboardFriendScore& b) {
+                     return a.score > b.score;
+                   });
   return rows;
 }
 
@@ -153,7 +162,8 @@ void Panel_Leaderboard::Hide(bool hide) {
 
 void Panel_Leaderboard::HideWhileMenuOpen(bool menuOpen) {
   const LM* lm = LM::inst;
-  if (inst && lm && lm->currentGameType == GameType::Campaign && lm->currentHole && lm->currentHole->complete)
+  if (inst && lm && lm->currentGameType == GameType::Campaign && lm->currentHole &&
+      lm->currentHole->complete)
     inst->Hide(menuOpen);
 }
 
@@ -183,7 +193,8 @@ Routine Panel_Leaderboard::Fill() {
     gm->LoadAndroidAvatars();
   }
   const std::vector<LeaderboardFriendScore> rows =
-      RowsToShow(gm->friendsScores, gm->localPlayerScore ? &*gm->localPlayerScore : nullptr, gm->saveData.hole);
+      RowsToShow(gm->friendsScores, gm->localPlayerScore ? &*gm->localPlayerScore : nullptr,
+                 gm->saveData.hole);
   if (rows.empty() || scores.empty() || !scores.front()) {
     for (UILeaderboardScore* row : scores)
       if (row) row->gameObject().SetActive(false);
@@ -195,7 +206,8 @@ Routine Panel_Leaderboard::Fill() {
   }
   for (size_t i = 0; i < rows.size(); ++i) {
     if (i >= scores.size()) {
-      GameObject* copy = Instantiate(scores.front()->gameObject(), scoresRoot ? &scoresRoot->transform() : nullptr);
+      GameObject* copy = Instantiate(scores.front()->gameObject(),
+                                     scoresRoot ? &scoresRoot->transform() : nullptr);
       scores.push_back(copy->GetComponent<UILeaderboardScore>());
     }
     UILeaderboardScore* row = scores[i];

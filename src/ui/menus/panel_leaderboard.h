@@ -73,8 +73,9 @@ class Panel_Leaderboard : public ComponentOf<Panel_Leaderboard> {
   // A menu opened (or closed) over a solved campaign hole fades the leaderboard out (or back in).
   static void HideWhileMenuOpen(bool menuOpen);
   // The rows a fill shows, in order: friends near the player's hole and the player's own row.
-  static std::vector<LeaderboardFriendScore> RowsToShow(const std::vector<LeaderboardFriendScore>& friends,
-                                                        const LeaderboardFriendScore* own, int hole);
+  static std::vector<LeaderboardFriendScore> RowsToShow(
+      const std::vector<LeaderboardFriendScore>& friends, const LeaderboardFriendScore* own,
+      int hole);
 
   void Awake() override;
   void Start() override;

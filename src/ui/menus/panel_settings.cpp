@@ -15,13 +15,13 @@
 #include "platform/ui/ui_tweens.h"
 #include "presentation/sm.h"
 #include "puzzle/hole.h"
-#include "ui/text/lm_localization.h"
-#include "ui/widgets/menu_parts.h"
 #include "ui/menus/panel_leaderboard.h"
 #include "ui/menus/panel_themes.h"
 #include "ui/panels/panel_unlocking.h"
-#include "ui/widgets/slide_ui.h"
+#include "ui/text/lm_localization.h"
 #include "ui/text/text_format.h"
+#include "ui/widgets/menu_parts.h"
+#include "ui/widgets/slide_ui.h"
 #include "ui/widgets/ui_key.h"
 
 namespace brevant {
@@ -76,7 +76,8 @@ void Panel_Settings::ShowSettingsButton(bool state) {
   if (settingsButtonKey) settingsButtonKey->SetDisabled(!state);
   // The mode buttons come with the daily, which opens past hole 6.
   const bool offerModes = state && LM::inst && LM::inst->CanShowDaily();
-  ApplyCampaignButtonState(offerModes ? currentCampaignButtonState : CampaignButtonVisualState::None);
+  ApplyCampaignButtonState(offerModes ? currentCampaignButtonState
+                                      : CampaignButtonVisualState::None);
   // The first time the daily is offered, the banner says what the new button is for. A record
   // that has been in daily play already (kept before the banner existed) needs no announcement.
   SaveData* s = Save();
@@ -94,8 +95,10 @@ void Panel_Settings::SetCampaignButtonState(CampaignButtonVisualState state, boo
 
 void Panel_Settings::ApplyCampaignButtonState(CampaignButtonVisualState state) {
   // A mode button with nothing behind it is never offered.
-  FadeModeButton(button_Campaign, canvas_Campaign, state == CampaignButtonVisualState::Daily && switchToCampaign);
-  FadeModeButton(button_Daily, canvas_Daily, state == CampaignButtonVisualState::Campaign && switchToDaily);
+  FadeModeButton(button_Campaign, canvas_Campaign,
+                 state == CampaignButtonVisualState::Daily && switchToCampaign);
+  FadeModeButton(button_Daily, canvas_Daily,
+                 state == CampaignButtonVisualState::Campaign && switchToDaily);
 }
 
 void Panel_Settings::FadeModeButton(UIKey* key, CanvasGroup* group, bool shown) {
@@ -118,7 +121,8 @@ void Panel_Settings::OnClickedSettings() {
     menu::SwapIcons(settingsButtonVisuals, false);
     Play(SFXType::UI_SETTINGS_CLOSE);
     settingsOpen = false;
-    if (Panel_Themes::inst && LM::inst && LM::inst->CanShowPalette()) Panel_Themes::inst->ShowThemesButton(true);
+    if (Panel_Themes::inst && LM::inst && LM::inst->CanShowPalette())
+      Panel_Themes::inst->ShowThemesButton(true);
     ApplyCampaignButtonState(currentCampaignButtonState);
     if (UIContainer::currentContainer() == this) UIContainer::ForceGoBack();
   }
@@ -149,7 +153,9 @@ void Panel_Settings::OpenPage(SlideUI* page) {
 }
 
 void Panel_Settings::ProcessDirection(MoveDirection md) {
-  Slider* slider = currentKey == musicKey ? musicSlider : currentKey == sfxKey ? sfxSlider : nullptr;
+  Slider* slider = currentKey == musicKey ? musicSlider
+                   : currentKey == sfxKey ? sfxSlider
+                                          : nullptr;
   if (slider && (md == MoveDirection::Left || md == MoveDirection::Right)) {
     const float step = md == MoveDirection::Right ? slider->stepSize() : -slider->stepSize();
     slider->SetValue(slider->value() + step);
@@ -170,25 +176,29 @@ void Panel_Settings::UpdateMusicLabels() {
   const SaveData* s = Save();
   if (!s) return;
   if (musicText)
-    musicText->text = s->musicVol > 0 ? Format(LMLocalization::GetLocalizedStringRaw("SOUND_MUSIC"), Percent(s->musicVol))
+    musicText->text = s->musicVol > 0 ? Format(LMLocalization::GetLocalizedStringRaw("SOUND_MUSIC"),
+                                               Percent(s->musicVol))
                                       : LMLocalization::GetLocalizedStringRaw("MUSIC_OFF");
   if (sfxText)
-    sfxText->text = s->sfxVol > 0 ? Format(LMLocalization::GetLocalizedStringRaw("SOUND_EFFECTS"), Percent(s->sfxVol))
+    sfxText->text = s->sfxVol > 0 ? Format(LMLocalization::GetLocalizedStringRaw("SOUND_EFFECTS"),
+                                           Percent(s->sfxVol))
                                   : LMLocalization::GetLocalizedStringRaw("EFFECTS_OFF");
 }
 
 bool Panel_Settings::SetRemindersHeading() {
   const SaveData* s = Save();
   const bool on = s && s->notification_asked && s->notification_accepted && s->opt_notifications;
-  if (reminderHeadingLabel) reminderHeadingLabel->text = LMLocalization::GetLocalizedStringRaw(on ? "NOTIFY_ON" : "NOTIFY_OFF");
+  if (reminderHeadingLabel)
+    reminderHeadingLabel->text =
+        LMLocalization::GetLocalizedStringRaw(on ? "NOTIFY_ON" : "NOTIFY_OFF");
   return on;
 }
 
 void Panel_Settings::SetBatteryHeading() {
   const SaveData* s = Save();
   if (batteryHeadingLabel)
-    batteryHeadingLabel->text =
-        LMLocalization::GetLocalizedStringRaw(s && s->opt_converveBattery ? "BATTERY_ON" : "BATTERY_OFF");
+    batteryHeadingLabel->text = LMLocalization::GetLocalizedStringRaw(
+        s && s->opt_converveBattery ? "BATTERY_ON" : "BATTERY_OFF");
 }
 
 void Panel_Settings::UpdateGooglePlayButton() {
@@ -200,9 +210,11 @@ void Panel_Settings::UpdateGooglePlayButton() {
 void Panel_Settings::PopulateGooglePlay() {
   const bool signedIn = GM::inst && GM::inst->IsSignedIn();
   if (googlePlay_currentStateText)
-    googlePlay_currentStateText->text = LMLocalization::GetLocalizedStringRaw(signedIn ? "SIGNED_IN" : "SIGNED_OUT");
+    googlePlay_currentStateText->text =
+        LMLocalization::GetLocalizedStringRaw(signedIn ? "SIGNED_IN" : "SIGNED_OUT");
   if (googlePlay_buttonText)
-    googlePlay_buttonText->text = LMLocalization::GetLocalizedStringRaw(signedIn ? "SIGN_OUT" : "SIGN_IN");
+    googlePlay_buttonText->text =
+        LMLocalization::GetLocalizedStringRaw(signedIn ? "SIGN_OUT" : "SIGN_IN");
 }
 
 void Panel_Settings::RefreshTexts() {
@@ -237,7 +249,8 @@ void Panel_Settings::OnClicked_Language(LanguageCode language) {
 }
 
 void Panel_Settings::OnClicked_Reminders_Yes() {
-  if (SaveData* s = Save()) s->notification_asked = s->opt_notifications = s->notification_accepted = true;
+  if (SaveData* s = Save())
+    s->notification_asked = s->opt_notifications = s->notification_accepted = true;
   SetRemindersHeading();
   SaveNow();
   CloseCurrentSlider();
@@ -284,7 +297,8 @@ void Panel_Settings::OnClicked_Support() {
 }
 
 void Panel_Settings::OnClicked_StorePage() {
-  if (GM::inst && !GM::inst->platform.settings.storePage.empty()) GM::inst->OpenURL(GM::inst->platform.settings.storePage);
+  if (GM::inst && !GM::inst->platform.settings.storePage.empty())
+    GM::inst->OpenURL(GM::inst->platform.settings.storePage);
 }
 
 // The question is a page of this menu, not a box over it, so the menu needs no fade block.

@@ -28,8 +28,9 @@ class Panel_Settings : public ComponentOf<Panel_Settings, UIContainer_Fade> {
   static inline Panel_Settings* inst = nullptr;
   // The twelve languages of the language page, in its order.
   static constexpr std::array<LanguageCode, 12> kLanguages = {
-      LanguageCode::EN, LanguageCode::FR, LanguageCode::DE,    LanguageCode::IT,    LanguageCode::ES, LanguageCode::PT,
-      LanguageCode::ZH_TW, LanguageCode::ZH_CN, LanguageCode::JA, LanguageCode::KO, LanguageCode::RU, LanguageCode::AR};
+      LanguageCode::EN, LanguageCode::FR, LanguageCode::DE,    LanguageCode::IT,
+      LanguageCode::ES, LanguageCode::PT, LanguageCode::ZH_TW, LanguageCode::ZH_CN,
+      LanguageCode::JA, LanguageCode::KO, LanguageCode::RU,    LanguageCode::AR};
 
   bool settingsOpen = false;
   // Whether the bottom row is slid in (the level flow's Show).

@@ -18,8 +18,8 @@
 #include "ui/menus/panel_leaderboard.h"
 #include "ui/menus/panel_settings.h"
 #include "ui/text/lm_localization.h"
-#include "ui/widgets/menu_parts.h"
 #include "ui/text/text_format.h"
+#include "ui/widgets/menu_parts.h"
 #include "ui/widgets/ui_key.h"
 
 namespace brevant {

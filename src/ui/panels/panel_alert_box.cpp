@@ -94,7 +94,8 @@ namespace {
 
 // A question card with its two answers, no on the left (the default), yes on the right.
 template <class Question>
-void BuildQuestion(GameObject& canvas, const std::string& name, const Palette& theme, Question*& out) {
+void BuildQuestion(GameObject& canvas, const std::string& name, const Palette& theme,
+                   Question*& out) {
   using namespace widgets;
   FadePanel frame = MakeFadePanel(canvas, name, true);
   out = frame.holder->template AddComponent<Question>();

@@ -45,7 +45,8 @@ class Panel_AlertBox : public ComponentOf<Panel_AlertBox, YesNoBox> {
   static inline Panel_AlertBox* inst = nullptr;
 
   // Asks the question of `messageKey` (the reset's question when left out).
-  void OpenAlertBox(std::function<void(bool)> result, const std::string& messageKey = "ALERT_RESET");
+  void OpenAlertBox(std::function<void(bool)> result,
+                    const std::string& messageKey = "ALERT_RESET");
 
   void Awake() override;
   void OnDestroy() override;

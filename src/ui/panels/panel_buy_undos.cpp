@@ -15,11 +15,11 @@
 #include "presentation/palette.h"
 #include "presentation/sm.h"
 #include "puzzle/hole.h"
-#include "ui/text/lm_localization.h"
+#include "ui/hud/ui_score.h"
 #include "ui/panels/panel_notification.h"
+#include "ui/text/lm_localization.h"
 #include "ui/widgets/screen_widgets.h"
 #include "ui/widgets/ui_key.h"
-#include "ui/hud/ui_score.h"
 
 namespace brevant {
 namespace {
@@ -51,9 +51,11 @@ void Panel_BuyUndos::ShowToBuyHint() {
   LM* lm = LM::inst;
   if (GM* gm = GM::inst) {
     const bool complete = lm && lm->currentHole && lm->currentHole->complete;
-    gm->LogAnalytics("Open_Shop", {{"From", std::string("Hints")},
-                                   {"Type", std::string(ToString(lm ? lm->currentGameType : GameType::Campaign))},
-                                   {"Complete", complete}});
+    gm->LogAnalytics(
+        "Open_Shop",
+        {{"From", std::string("Hints")},
+         {"Type", std::string(ToString(lm ? lm->currentGameType : GameType::Campaign))},
+         {"Complete", complete}});
   }
   if (isOpen) return;
   isOpen = true;
@@ -78,14 +80,12 @@ void Panel_BuyUndos::RefreshAdvertKey() {
   if (watchAdHintsKey) watchAdHintsKey->SetDisabled(!advertKeyEnabled);
   // The keys land on the close button while the offer cannot be taken.
   if (!advertKeyEnabled && currentKey == watchAdHintsKey && closeKey) {
-    if (selected)
-      SetSelected(closeKey);
-    else
-      currentKey = closeKey;
+    if (selected) SetSelected(closeKey);
+    else currentKey = closeKey;
   }
   if (watchAdHintsLabel)
-    watchAdHintsLabel->text =
-        LMLocalization::GetLocalizedString(advertKeyEnabled ? "WATCHAD" : "WATCHAD_NONE", watchAdHintsLabel);
+    watchAdHintsLabel->text = LMLocalization::GetLocalizedString(
+        advertKeyEnabled ? "WATCHAD" : "WATCHAD_NONE", watchAdHintsLabel);
 }
 
 void Panel_BuyUndos::Update() {
@@ -122,7 +122,8 @@ void Panel_BuyUndos::WatchAd_Hints_Complete(bool success) {
   Close();
   if (UIScore::inst) UIScore::inst->UpdateScore(false);
   if (Panel_Notification::inst)
-    Panel_Notification::inst->ShowNotificationFormat("BONUS_HINTS", 3, {std::to_string(kRewardHints)});
+    Panel_Notification::inst->ShowNotificationFormat("BONUS_HINTS", 3,
+                                                     {std::to_string(kRewardHints)});
 }
 
 void Panel_BuyUndos::WatchAd_Skip_Complete(bool success) {
@@ -154,8 +155,8 @@ Panel_BuyUndos* BuildBuyUndos(GameObject& canvas, const Palette& theme) {
   GameObject* title = Box(*card, "OfferHeading", {0.5f, 1}, {0, -24}, {440, 60});
   panel->headingText = TextIn(*title, 32, TextAnchor::MiddleCenter);
   panel->headingText->wrap = false;
-  KeyButton watch = MakeKeyButton(*card, *panel, "WatchAdHintsButton", {0.5f, 0.5f}, {0, -8}, {420, 100},
-                                  theme.colUIBack_NextHole.WithAlpha(0.97f), "", 24);
+  KeyButton watch = MakeKeyButton(*card, *panel, "WatchAdHintsButton", {0.5f, 0.5f}, {0, -8},
+                                  {420, 100}, theme.colUIBack_NextHole.WithAlpha(0.97f), "", 24);
   watch.label->wrap = true;
   watch.key->onSubmit.Add([panel] { panel->OnClicked_WatchAd_Hints(); });
   KeyButton close = MakeKeyButton(*card, *panel, "OfferCloseButton", {0.5f, 0}, {0, 24}, {220, 62},

@@ -20,7 +20,8 @@ void Panel_FrameCounter::Update() {
   nextUpdate = clock.unscaledTime + static_cast<double>(updateFrequency);
   const float frame = clock.unscaledDeltaTime;
   if (frameText) frameText->text = std::to_string(static_cast<int>(frame * 1000)) + "ms";
-  if (perSecond) perSecond->text = std::to_string(frame > 0 ? static_cast<int>(1 / frame) : 0) + "FPS";
+  if (perSecond)
+    perSecond->text = std::to_string(frame > 0 ? static_cast<int>(1 / frame) : 0) + "FPS";
 }
 
 void Panel_FrameCounter::RemapReferences(const CloneMap& map) {

@@ -101,10 +101,12 @@ Panel_Intro* BuildIntro(GameObject& canvas, const Palette& theme) {
   intro->canvas = group;
   for (int i = 0; i < 4; ++i) {
     const std::string key = "INTRO_" + std::to_string(i + 1);
-    GameObject* line = Box(*root, key, {0.5f, 0.5f}, {0, 210 - 125.0f * static_cast<float>(i)}, {470, 120});
+    GameObject* line =
+        Box(*root, key, {0.5f, 0.5f}, {0, 210 - 125.0f * static_cast<float>(i)}, {470, 120});
     auto* g = line->AddComponent<CanvasGroup>();
-    Text* t = TextIn(*line, i == 3 ? 32 : 28, TextAnchor::MiddleCenter,
-                     i == 3 ? Lerp(theme.colUIBack_Tutorials, Color::White(), 0.55f) : Color::White());
+    Text* t =
+        TextIn(*line, i == 3 ? 32 : 28, TextAnchor::MiddleCenter,
+               i == 3 ? Lerp(theme.colUIBack_Tutorials, Color::White(), 0.55f) : Color::White());
     Localized(*line, t, key);
     intro->canvasMessages[static_cast<size_t>(i)] = g;
   }

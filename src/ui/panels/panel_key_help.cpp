@@ -100,16 +100,18 @@ Panel_KeyHelp* BuildKeyHelp(GameObject& canvas, const Palette& theme) {
   back->texture = RoundedRectTexture(static_cast<int>(kCardWidth), static_cast<int>(height), 26);
   back->color = theme.colUIBack_Settings.WithAlpha(0.97f);
   GameObject* title = menu::Box(*card, "KeyHelpTitle", {0.5f, 1}, {0, -20}, {kCardWidth - 40, 56});
-  menu::Localized(*title, TextIn(*title, 34, TextAnchor::MiddleCenter, Color::White()), "KEYS_TITLE");
+  menu::Localized(*title, TextIn(*title, 34, TextAnchor::MiddleCenter, Color::White()),
+                  "KEYS_TITLE");
   float y = -96;
   Color caps = Color::White().WithAlpha(0.75f);
   for (const Row& row : kRows) {
-    GameObject* keys = menu::Box(*card, std::string("Keys ") + row.what, {0, 1}, {24, y}, {kCapsWidth, kRowHeight});
+    GameObject* keys = menu::Box(*card, std::string("Keys ") + row.what, {0, 1}, {24, y},
+                                 {kCapsWidth, kRowHeight});
     Text* capsText = TextIn(*keys, 18, TextAnchor::MiddleLeft, caps);
     capsText->text = row.keys;
     capsText->wrap = false;
     GameObject* what = menu::Box(*card, row.what, {0, 1}, {24 + kCapsWidth + 10, y},
-                           {kCardWidth - 48 - kCapsWidth - 10, kRowHeight});
+                                 {kCardWidth - 48 - kCapsWidth - 10, kRowHeight});
     Text* t = TextIn(*what, 18, TextAnchor::MiddleLeft, Color::White());
     t->wrap = false;
     t->mirrorForRightToLeft = true;

@@ -7,8 +7,8 @@
 #include "platform/ui/ui_tweens.h"
 #include "presentation/palette.h"
 #include "ui/text/lm_localization.h"
-#include "ui/widgets/screen_widgets.h"
 #include "ui/text/text_format.h"
+#include "ui/widgets/screen_widgets.h"
 
 namespace brevant {
 
@@ -22,7 +22,8 @@ void Panel_Notification::OnDestroy() {
   if (inst == this) inst = nullptr;
 }
 
-void Panel_Notification::ShowNotification(const std::string& localizeKey, float time, int fontSize) {
+void Panel_Notification::ShowNotification(const std::string& localizeKey, float time,
+                                          int fontSize) {
   shown.push_back({localizeKey, time, fontSize, {}});
   if (notificationText) {
     notificationText->fontSize = fontSize;
@@ -73,7 +74,8 @@ Panel_Notification* BuildNotification(GameObject& canvas, const Palette& theme) 
   GameObject* root = Box(*holder, "NotificationRoot", {0.5f, 1}, {0, -150}, size);
   auto* group = root->AddComponent<CanvasGroup>();
   group->blocksRaycasts = false;  // a notice never stands in the way of a tap
-  RoundedBack(*root, size * 2, 40, theme.colUIBack_Tutorials.WithAlpha(0.95f))->raycastTarget = false;
+  RoundedBack(*root, size * 2, 40, theme.colUIBack_Tutorials.WithAlpha(0.95f))->raycastTarget =
+      false;
   GameObject* text = Fill(*root, "NotificationText", 12);
   auto* panel = holder->AddComponent<Panel_Notification>();
   panel->notificationText = TextIn(*text, 26, TextAnchor::MiddleCenter);

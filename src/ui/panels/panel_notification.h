@@ -34,7 +34,8 @@ class Panel_Notification : public ComponentOf<Panel_Notification> {
   std::vector<Shown> shown;
 
   void ShowNotification(const std::string& localizeKey, float time, int fontSize);
-  void ShowNotificationFormat(const std::string& localizeKey, float time, std::vector<std::string> formatParams);
+  void ShowNotificationFormat(const std::string& localizeKey, float time,
+                              std::vector<std::string> formatParams);
   // A notice is on the screen (fading in, shown or fading out).
   bool showing() const { return show_ != 0; }
 

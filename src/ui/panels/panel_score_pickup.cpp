@@ -17,9 +17,10 @@
 
 namespace brevant {
 
-void ScorePickup::StartProcess(Vector3 target, const std::string& displayText, Color textColor, float speed,
-                               float fadeTime, int scale) {
-  if (_backImage) _backImage->color = ColorPalette::Current().colUIBack_Corners.WithAlpha(_backImage->color.a);
+void ScorePickup::StartProcess(Vector3 target, const std::string& displayText, Color textColor,
+                               float speed, float fadeTime, int scale) {
+  if (_backImage)
+    _backImage->color = ColorPalette::Current().colUIBack_Corners.WithAlpha(_backImage->color.a);
   worldTarget = target;
   startTime = scene().time().unscaledTime;
   if (uiText) {
@@ -95,14 +96,17 @@ void Panel_ScorePickup::DeployScorePickup(Vector3 pos, const std::string& text, 
   sp->StartProcess(pos, text, textColour, moveSpeedMultiplier, fadeTime, scale);
 }
 
-void Panel_ScorePickup::DeployScorePickupLocalised(Vector3 pos, const std::string& key, Color textColour,
-                                                   float moveSpeedMultiplier, float fadeTime, int scale) {
-  DeployScorePickup(pos, LMLocalization::GetLocalizedStringRaw(key), textColour, moveSpeedMultiplier, fadeTime, scale);
+void Panel_ScorePickup::DeployScorePickupLocalised(Vector3 pos, const std::string& key,
+                                                   Color textColour, float moveSpeedMultiplier,
+                                                   float fadeTime, int scale) {
+  DeployScorePickup(pos, LMLocalization::GetLocalizedStringRaw(key), textColour,
+                    moveSpeedMultiplier, fadeTime, scale);
 }
 
 void Panel_ScorePickup::ReturnToPool(ScorePickup* sp) {
   std::erase(activePickups, sp);
-  if (std::find(pooledPickups.begin(), pooledPickups.end(), sp) == pooledPickups.end()) pooledPickups.push_back(sp);
+  if (std::find(pooledPickups.begin(), pooledPickups.end(), sp) == pooledPickups.end())
+    pooledPickups.push_back(sp);
 }
 
 void Panel_ScorePickup::RemapReferences(const CloneMap& map) {

@@ -30,8 +30,8 @@ class ScorePickup : public ComponentOf<ScorePickup> {
   bool startedFade = false;
   Vector3 pos;
 
-  void StartProcess(Vector3 target, const std::string& displayText, Color textColor, float speed, float fadeTime,
-                    int scale);
+  void StartProcess(Vector3 target, const std::string& displayText, Color textColor, float speed,
+                    float fadeTime, int scale);
   void Update() override;
   void RemapReferences(const CloneMap& map) override;
 
@@ -57,10 +57,10 @@ class Panel_ScorePickup : public ComponentOf<Panel_ScorePickup> {
   };
   std::vector<Label> deployed;
 
-  void DeployScorePickup(Vector3 pos, const std::string& text, Color textColour, float moveSpeedMultiplier,
-                         float fadeTime, int scale);
-  void DeployScorePickupLocalised(Vector3 pos, const std::string& key, Color textColour, float moveSpeedMultiplier,
-                                  float fadeTime, int scale);
+  void DeployScorePickup(Vector3 pos, const std::string& text, Color textColour,
+                         float moveSpeedMultiplier, float fadeTime, int scale);
+  void DeployScorePickupLocalised(Vector3 pos, const std::string& key, Color textColour,
+                                  float moveSpeedMultiplier, float fadeTime, int scale);
   void ReturnToPool(ScorePickup* sp);
 
   void Awake() override;

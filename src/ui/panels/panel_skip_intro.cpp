@@ -10,10 +10,10 @@
 #include "platform/ui/rect_transform.h"
 #include "presentation/palette.h"
 #include "presentation/sm.h"
-#include "ui/text/lm_localization.h"
 #include "ui/panels/panel_buy_undos.h"
-#include "ui/widgets/screen_widgets.h"
+#include "ui/text/lm_localization.h"
 #include "ui/text/text_format.h"
+#include "ui/widgets/screen_widgets.h"
 #include "ui/widgets/ui_key.h"
 
 namespace brevant {
@@ -74,10 +74,12 @@ std::string Panel_Skip_Intro::CountdownText(std::chrono::seconds left) {
 void Panel_Skip_Intro::ShowNextSkip() {
   const GM* gm = GM::inst;
   if (!gm) return;
-  const auto left = std::chrono::duration_cast<std::chrono::seconds>(gm->saveData.NextSkip(gm->GetNowTime()));
+  const auto left =
+      std::chrono::duration_cast<std::chrono::seconds>(gm->saveData.NextSkip(gm->GetNowTime()));
   if (left.count() <= 0) showButton = true;
   if (nextSkipTime)
-    nextSkipTime->text = FormatText(LMLocalization::GetLocalizedStringRaw("NEXT_SKIP_TIME"), {CountdownText(left)});
+    nextSkipTime->text =
+        FormatText(LMLocalization::GetLocalizedStringRaw("NEXT_SKIP_TIME"), {CountdownText(left)});
 }
 
 void Panel_Skip_Intro::RemapReferences(const CloneMap& map) {

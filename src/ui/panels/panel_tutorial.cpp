@@ -18,10 +18,11 @@ void Play(SFXType t) {
 
 void Panel_Tutorial::RemapReferences(const CloneMap& map) {
   map.Remap(root);
-  for (UIPosition** p : {&startPosition, &nextPosition, &endPosition, &startPosition2, &endPosition2, &relaxPosition})
+  for (UIPosition** p : {&startPosition, &nextPosition, &endPosition, &startPosition2,
+                         &endPosition2, &relaxPosition})
     map.Remap(*p);
-  for (CanvasGroup** g : {&startCanvasGroup, &nextCanvasGroup, &endCanvasGroup, &startCanvasGroup2, &endCanvasGroup2,
-                          &relaxCanvasGroup, &easyCanvasGroup})
+  for (CanvasGroup** g : {&startCanvasGroup, &nextCanvasGroup, &endCanvasGroup, &startCanvasGroup2,
+                          &endCanvasGroup2, &relaxCanvasGroup, &easyCanvasGroup})
     map.Remap(*g);
 }
 
@@ -35,15 +36,15 @@ bool Panel_Tutorial::MarkerActive(const UIPosition* marker) {
   return marker && marker->gameObject().activeSelf();
 }
 
-void Panel_Tutorial::Hole1(const char* name, UIPosition* marker, CanvasGroup* group, bool show, Transform* target,
-                           SFXType sound) {
+void Panel_Tutorial::Hole1(const char* name, UIPosition* marker, CanvasGroup* group, bool show,
+                           Transform* target, SFXType sound) {
   requests.push_back({name, show, target});
   if (!marker || !group || MarkerActive(marker) == show) return;
   Run(group, ShowTutoral_Hole1_Now(marker, group, show, target, sound));
 }
 
-void Panel_Tutorial::Later(const char* name, UIPosition* marker, CanvasGroup* group, bool show, Transform* target,
-                           SFXType sound) {
+void Panel_Tutorial::Later(const char* name, UIPosition* marker, CanvasGroup* group, bool show,
+                           Transform* target, SFXType sound) {
   requests.push_back({name, show, target});
   if (!marker || !group) return;
   Run(group, ShowTutoral_Later_Now(marker, group, show, target, sound));
@@ -73,8 +74,8 @@ void Panel_Tutorial::ShowTutorial_Relax(bool show, Transform* target) {
   Later("Relax", relaxPosition, relaxCanvasGroup, show, target, SFXType::TUTORIAL_FINAL);
 }
 
-Routine Panel_Tutorial::ShowTutoral_Hole1_Now(UIPosition* marker, CanvasGroup* group, bool show, Transform* target,
-                                              SFXType sound) {
+Routine Panel_Tutorial::ShowTutoral_Hole1_Now(UIPosition* marker, CanvasGroup* group, bool show,
+                                              Transform* target, SFXType sound) {
   GameObject& g = group->gameObject();
   Tween::Cancel(g);
   if (!show) {
@@ -91,8 +92,8 @@ Routine Panel_Tutorial::ShowTutoral_Hole1_Now(UIPosition* marker, CanvasGroup* g
   Play(sound);
 }
 
-Routine Panel_Tutorial::ShowTutoral_Later_Now(UIPosition* marker, CanvasGroup* group, bool show, Transform* target,
-                                              SFXType sound) {
+Routine Panel_Tutorial::ShowTutoral_Later_Now(UIPosition* marker, CanvasGroup* group, bool show,
+                                              Transform* target, SFXType sound) {
   GameObject& g = group->gameObject();
   if (!show || MarkerActive(marker)) {
     Tween::Alpha(g, 0, 0.3f);

@@ -66,16 +66,20 @@ class Panel_Tutorial : public ComponentOf<Panel_Tutorial> {
   void ShowTutorial_Relax(bool show, Transform* target);
   void ShowTutoral_Easy(bool show) { Run(easyCanvasGroup, ShowTutoral_Easy_Now(show)); }
 
-  Routine ShowTutoral_Hole1_Now(UIPosition* marker, CanvasGroup* group, bool show, Transform* target, SFXType sound);
-  Routine ShowTutoral_Later_Now(UIPosition* marker, CanvasGroup* group, bool show, Transform* target, SFXType sound);
+  Routine ShowTutoral_Hole1_Now(UIPosition* marker, CanvasGroup* group, bool show,
+                                Transform* target, SFXType sound);
+  Routine ShowTutoral_Later_Now(UIPosition* marker, CanvasGroup* group, bool show,
+                                Transform* target, SFXType sound);
   Routine ShowTutoral_Easy_Now(bool show);
 
   // The marker of a prompt is active (it has been shown and not taken down).
   static bool MarkerActive(const UIPosition* marker);
 
  private:
-  void Hole1(const char* name, UIPosition* marker, CanvasGroup* group, bool show, Transform* target, SFXType sound);
-  void Later(const char* name, UIPosition* marker, CanvasGroup* group, bool show, Transform* target, SFXType sound);
+  void Hole1(const char* name, UIPosition* marker, CanvasGroup* group, bool show, Transform* target,
+             SFXType sound);
+  void Later(const char* name, UIPosition* marker, CanvasGroup* group, bool show, Transform* target,
+             SFXType sound);
   void Run(CanvasGroup* group, Routine routine);
   std::map<const CanvasGroup*, RoutineId> running_;
 };

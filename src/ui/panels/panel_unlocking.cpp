@@ -102,12 +102,14 @@ void Panel_Unlocking::RemapReferences(const CloneMap& map) {
 namespace {
 
 // One banner: a card with a pulsing icon, a headline and a line under it.
-RectTransform* Banner(GameObject& root, const std::string& name, const char* icon, const char* headline,
-                      const char* info, const Palette& theme, Image** iconOut) {
+RectTransform* Banner(GameObject& root, const std::string& name, const char* icon,
+                      const char* headline, const char* info, const Palette& theme,
+                      Image** iconOut) {
   using namespace widgets;
   const Vector2 size{520, 156};
   GameObject* card = Box(root, name, {0.5f, 0}, {0, Panel_Unlocking::kHiddenY}, size);
-  RoundedBack(*card, size * 2, 44, theme.colUIBack_Tutorials.WithAlpha(0.97f))->raycastTarget = false;
+  RoundedBack(*card, size * 2, 44, theme.colUIBack_Tutorials.WithAlpha(0.97f))->raycastTarget =
+      false;
   GameObject* iconBox = Box(*card, name + "Icon", {0, 0.5f}, {20, 0}, {80, 80});
   Image* ring = RoundedBack(*iconBox, {160, 160}, 80, Color::White());
   ring->raycastTarget = false;
@@ -138,10 +140,10 @@ Panel_Unlocking* BuildUnlockBanner(GameObject& canvas, const Palette& theme) {
   auto* panel = holder->AddComponent<Panel_Unlocking>();
   panel->root = root;
   panel->canvas = group;
-  panel->rootUnlockDaily =
-      Banner(*root, "UnlockDaily", "\u2600", "UNLOCK_DAILY", "UNLOCK_DAILY_INFO", theme, &panel->iconDaily);
-  panel->rootUnlockThemes =
-      Banner(*root, "UnlockThemes", "\u25D1", "UNLOCK_THEMES", "UNLOCK_THEMES_INFO", theme, &panel->iconThemes);
+  panel->rootUnlockDaily = Banner(*root, "UnlockDaily", "\u2600", "UNLOCK_DAILY",
+                                  "UNLOCK_DAILY_INFO", theme, &panel->iconDaily);
+  panel->rootUnlockThemes = Banner(*root, "UnlockThemes", "\u25D1", "UNLOCK_THEMES",
+                                   "UNLOCK_THEMES_INFO", theme, &panel->iconThemes);
   holder->SetActive(true);  // wakes with every reference in place, and hides itself
   return panel;
 }

@@ -11,9 +11,9 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "presentation/color_palette.h"
-#include "ui/widgets/drawn_icons.h"
-#include "ui/text/flow_texts.h"
 #include "ui/panels/panel_tutorial.h"
+#include "ui/text/flow_texts.h"
+#include "ui/widgets/drawn_icons.h"
 #include "ui/widgets/ui_position.h"
 
 namespace brevant {
@@ -22,7 +22,8 @@ namespace {
 constexpr int kLabelFont = 22;
 constexpr float kBackAlpha = 0.92f;
 
-RectTransform* Child(Scene& scene, const std::string& name, Transform* parent, Vector2 at, Vector2 size) {
+RectTransform* Child(Scene& scene, const std::string& name, Transform* parent, Vector2 at,
+                     Vector2 size) {
   GameObject* o = scene.CreateObject(name, parent);
   auto* r = o->AddComponent<RectTransform>();
   r->anchoredPosition = at;
@@ -31,10 +32,12 @@ RectTransform* Child(Scene& scene, const std::string& name, Transform* parent, V
 }
 
 // A label on a dark band: the band is as wide as the text needs.
-Image* Label(Scene& scene, Transform* parent, const std::string& key, Vector2 at, int fontSize, Color back) {
+Image* Label(Scene& scene, Transform* parent, const std::string& key, Vector2 at, int fontSize,
+             Color back) {
   const std::string text = FlowText(key);
   const float width = static_cast<float>(text.size()) * static_cast<float>(fontSize) * 0.56f + 32;
-  RectTransform* band = Child(scene, "Label", parent, at, {width, static_cast<float>(fontSize) * 2});
+  RectTransform* band =
+      Child(scene, "Label", parent, at, {width, static_cast<float>(fontSize) * 2});
   auto* bandImage = band->gameObject().AddComponent<Image>();
   bandImage->color = back;
   RectTransform* line = Child(scene, "Text", &band->transform(), {0, 0}, {0, 0});
@@ -48,8 +51,8 @@ Image* Label(Scene& scene, Transform* parent, const std::string& key, Vector2 at
 }
 
 void Prompt(Scene& scene, Transform* root, const char* key, Camera* camera, const Palette& theme,
-            const Texture2DRef& ring, const Texture2DRef& pointer, UIPosition*& marker, CanvasGroup*& group,
-            std::vector<ThemedImage>& themed) {
+            const Texture2DRef& ring, const Texture2DRef& pointer, UIPosition*& marker,
+            CanvasGroup*& group, std::vector<ThemedImage>& themed) {
   GameObject* o = scene.CreateObject(key, root);
   auto* rect = o->AddComponent<RectTransform>();
   rect->sizeDelta = {0, 0};
@@ -60,10 +63,13 @@ void Prompt(Scene& scene, Transform* root, const char* key, Camera* camera, cons
   marker->_camera = camera;
   marker->_rect = rect;
   const Color back = theme.colUIBack_Tutorials.WithAlpha(kBackAlpha);
-  auto* ringImage = Child(scene, "Ring", &o->transform(), {0, 0}, {64, 64})->gameObject().AddComponent<Image>();
+  auto* ringImage =
+      Child(scene, "Ring", &o->transform(), {0, 0}, {64, 64})->gameObject().AddComponent<Image>();
   ringImage->texture = ring;
   marker->flashers.push_back(ringImage);
-  auto* tip = Child(scene, "Pointer", &o->transform(), {0, 44}, {22, 14})->gameObject().AddComponent<Image>();
+  auto* tip = Child(scene, "Pointer", &o->transform(), {0, 44}, {22, 14})
+                  ->gameObject()
+                  .AddComponent<Image>();
   tip->texture = pointer;
   tip->color = back;
   Image* label = Label(scene, &o->transform(), key, {0, 51 + kLabelFont}, kLabelFont, back);
@@ -74,8 +80,8 @@ void Prompt(Scene& scene, Transform* root, const char* key, Camera* camera, cons
 
 }  // namespace
 
-std::vector<ThemedImage> BuildTutorialPrompts(Scene& scene, Panel_Tutorial& panel, Camera* boardCamera,
-                                              const Palette& theme) {
+std::vector<ThemedImage> BuildTutorialPrompts(Scene& scene, Panel_Tutorial& panel,
+                                              Camera* boardCamera, const Palette& theme) {
   std::vector<ThemedImage> themed;
   GameObject* canvasObject = scene.CreateObject("TutorialCanvas");
   canvasObject->layer = Layers::NameToLayer("UI");
@@ -101,7 +107,8 @@ std::vector<ThemedImage> BuildTutorialPrompts(Scene& scene, Panel_Tutorial& pane
       {"TUTORIAL_RELAX", &panel.relaxPosition, &panel.relaxCanvasGroup},
   };
   for (const auto& p : prompts)
-    Prompt(scene, &root->transform(), p.key, boardCamera, theme, ring, pointer, *p.marker, *p.group, themed);
+    Prompt(scene, &root->transform(), p.key, boardCamera, theme, ring, pointer, *p.marker, *p.group,
+           themed);
 
   // The "easy" line stands outside the prompts: the completion takes them down as it shows.
   GameObject* easy = scene.CreateObject("TUTORIAL_EASY", &canvasObject->transform());

@@ -14,7 +14,7 @@ class Panel_Tutorial;
 class Scene;
 struct Palette;
 
-std::vector<ThemedImage> BuildTutorialPrompts(Scene& scene, Panel_Tutorial& panel, Camera* boardCamera,
-                                              const Palette& theme);
+std::vector<ThemedImage> BuildTutorialPrompts(Scene& scene, Panel_Tutorial& panel,
+                                              Camera* boardCamera, const Palette& theme);
 
 }  // namespace brevant

@@ -15,11 +15,13 @@ Countdown TimeToNextDaily(SystemTime now) {
   // Wall-clock times, so the countdown reaches zero as the calendar turns, whatever the clock did
   // in between (a daylight-saving change gives or takes an hour of the wait, not of the reading).
   const std::int64_t seconds = SecondsToNextLocalMidnight(now);
-  return {static_cast<int>(seconds / 3600), static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60)};
+  return {static_cast<int>(seconds / 3600), static_cast<int>(seconds / 60 % 60),
+          static_cast<int>(seconds % 60)};
 }
 
 std::string CountdownText(Countdown left, std::string_view readyText) {
-  const std::string h = std::to_string(left.hours), m = std::to_string(left.minutes), s = std::to_string(left.seconds);
+  const std::string h = std::to_string(left.hours), m = std::to_string(left.minutes),
+                    s = std::to_string(left.seconds);
   if (left.hours > 0) return h + Unit('h') + " " + m + Unit('m') + " " + s + Unit('s');
   if (left.minutes > 0) return m + Unit('m') + " " + s + Unit('s');
   if (left.seconds <= 0) return std::string(readyText);

@@ -15,12 +15,12 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/rounded_rect.h"
 #include "presentation/palette.h"
-#include "ui/text/localization_label.h"
-#include "ui/widgets/menu_parts.h"
 #include "ui/screens/panel_daily_complete.h"
 #include "ui/screens/panel_daily_intro.h"
 #include "ui/screens/panel_daily_next.h"
 #include "ui/screens/ui_daily_hole.h"
+#include "ui/text/localization_label.h"
+#include "ui/widgets/menu_parts.h"
 #include "ui/widgets/ui_key.h"
 #include "ui/widgets/ui_key_look_modules.h"
 
@@ -42,8 +42,8 @@ Text* TextIn(GameObject& o, int size, Color colour = Color::White()) {
 }
 
 // A text box that shows a table text and follows the language.
-Text* KeyedText(GameObject& parent, const std::string& name, const char* key, Vector2 position, Vector2 size,
-                int fontSize) {
+Text* KeyedText(GameObject& parent, const std::string& name, const char* key, Vector2 position,
+                Vector2 size, int fontSize) {
   GameObject* o = Box(parent, name, {0.5f, 1}, position, size);
   Text* t = TextIn(*o, fontSize);
   auto* l = o->AddComponent<LocalizationLabel>();
@@ -54,8 +54,8 @@ Text* KeyedText(GameObject& parent, const std::string& name, const char* key, Ve
   return t;
 }
 
-GameObject* Card(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
-                 const Palette& theme) {
+GameObject* Card(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position,
+                 Vector2 size, const Palette& theme) {
   GameObject* card = Box(parent, name, anchor, position, size);
   auto* back = card->AddComponent<Image>();
   back->texture = RoundedRectTexture(static_cast<int>(size.x), static_cast<int>(size.y), 26);
@@ -65,12 +65,13 @@ GameObject* Card(GameObject& parent, const std::string& name, Vector2 anchor, Ve
 
 // A button with a keyed label (or a fixed one when `key` is empty), a key of `container` that
 // lightens while it has focus, and `press` on a click or a submit.
-UIKey* PanelButton(GameObject& parent, const std::string& name, UIContainer* container, const char* key,
-                   const char* fixedText, Vector2 anchor, Vector2 position, Vector2 size, const Palette& theme,
-                   std::function<void()> press) {
+UIKey* PanelButton(GameObject& parent, const std::string& name, UIContainer* container,
+                   const char* key, const char* fixedText, Vector2 anchor, Vector2 position,
+                   Vector2 size, const Palette& theme, std::function<void()> press) {
   GameObject* o = Box(parent, name, anchor, position, size);
   auto* face = o->AddComponent<Image>();
-  face->texture = RoundedRectTexture(static_cast<int>(size.x), static_cast<int>(size.y), size.y * 0.36f);
+  face->texture =
+      RoundedRectTexture(static_cast<int>(size.x), static_cast<int>(size.y), size.y * 0.36f);
   face->color = theme.colUIBack_Corners.WithAlpha(0.95f);
   auto* k = o->AddComponent<UIKey>();
   k->container = container;
@@ -130,15 +131,18 @@ void BuildIntro(GameObject& canvas, const Palette& theme) {
   Backdrop(*p.root);
   auto* panel = Attach<Panel_Daily_Intro>(p);
   panel->coversScreen = true;
-  GameObject* card = Card(*p.root, "DailyIntroCard", {0.5f, 0.5f}, {0, 70}, {kCardWidth, 430}, theme);
+  GameObject* card =
+      Card(*p.root, "DailyIntroCard", {0.5f, 0.5f}, {0, 70}, {kCardWidth, 430}, theme);
   GameObject* sun = Box(*card, "DailyIntroSun", {0.5f, 1}, {0, -22}, {120, 80});
   TextIn(*sun, 64, theme.colUIBack_Bonus)->text = "\u2600";
-  KeyedText(*card, "DailyIntroTitle", "DAILY_INTRO_TITLE", {0, -104}, {kCardWidth - 40, 54}, 36)->wrap = false;
-  Text* body = KeyedText(*card, "DailyIntroBody", "DAILY_INTRO_BODY", {0, -166}, {kCardWidth - 60, 150}, 23);
+  KeyedText(*card, "DailyIntroTitle", "DAILY_INTRO_TITLE", {0, -104}, {kCardWidth - 40, 54}, 36)
+      ->wrap = false;
+  Text* body =
+      KeyedText(*card, "DailyIntroBody", "DAILY_INTRO_BODY", {0, -166}, {kCardWidth - 60, 150}, 23);
   body->color = kSoftWhite;
   body->lineSpacing = 1.15f;
-  panel->defaultKey = PanelButton(*card, "DailyIntroGo", panel, "DAILY_GO", nullptr, {0.5f, 0}, {0, 26},
-                                  {200, 62}, theme, [panel] { panel->OnClicked_Go(); });
+  panel->defaultKey = PanelButton(*card, "DailyIntroGo", panel, "DAILY_GO", nullptr, {0.5f, 0},
+                                  {0, 26}, {200, 62}, theme, [panel] { panel->OnClicked_Go(); });
   p.root->SetActive(false);
 }
 
@@ -147,13 +151,16 @@ void BuildNext(GameObject& canvas, const Palette& theme) {
   Backdrop(*p.root);
   auto* panel = Attach<Panel_Daily_Next>(p);
   panel->coversScreen = true;
-  GameObject* card = Card(*p.root, "DailyNextCard", {0.5f, 0.5f}, {0, 20}, {kCardWidth, 360}, theme);
-  KeyedText(*card, "DailyNextTitle", "DAILY_NEXT_TITLE", {0, -24}, {kCardWidth - 40, 54}, 30)->wrap = false;
-  Text* body = KeyedText(*card, "DailyNextBody", "DAILY_NEXT_BODY", {0, -88}, {kCardWidth - 60, 170}, 22);
+  GameObject* card =
+      Card(*p.root, "DailyNextCard", {0.5f, 0.5f}, {0, 20}, {kCardWidth, 360}, theme);
+  KeyedText(*card, "DailyNextTitle", "DAILY_NEXT_TITLE", {0, -24}, {kCardWidth - 40, 54}, 30)
+      ->wrap = false;
+  Text* body =
+      KeyedText(*card, "DailyNextBody", "DAILY_NEXT_BODY", {0, -88}, {kCardWidth - 60, 170}, 22);
   body->color = kSoftWhite;
   body->lineSpacing = 1.15f;
-  panel->defaultKey = PanelButton(*card, "DailyNextOK", panel, "OK", nullptr, {0.5f, 0}, {0, 24}, {170, 58},
-                                  theme, [panel] { panel->OnClicked_Go(); });
+  panel->defaultKey = PanelButton(*card, "DailyNextOK", panel, "OK", nullptr, {0.5f, 0}, {0, 24},
+                                  {170, 58}, theme, [panel] { panel->OnClicked_Go(); });
   p.root->SetActive(false);
 }
 
@@ -162,24 +169,29 @@ void BuildComplete(GameObject& canvas, const Palette& theme) {
   auto* panel = Attach<Panel_Daily_Complete>(p);
   // Clear above the settings' bottom row (the gear and the campaign button stay in reach),
   // leaving the solved land above it in view.
-  GameObject* card = Card(*p.root, "DailyCompleteCard", {0.5f, 0}, {0, 300}, {kCardWidth, 300}, theme);
+  GameObject* card =
+      Card(*p.root, "DailyCompleteCard", {0.5f, 0}, {0, 300}, {kCardWidth, 300}, theme);
   panel->backgroundRect = card->GetComponent<RectTransform>();
-  auto text = [&](const std::string& name, Vector2 position, Vector2 size, int fontSize, Color colour) {
+  auto text = [&](const std::string& name, Vector2 position, Vector2 size, int fontSize,
+                  Color colour) {
     Text* t = TextIn(*Box(*card, name, {0.5f, 1}, position, size), fontSize, colour);
     return t;
   };
-  panel->completeLabel = text("DailyCompleteHeading", {0, -16}, {kCardWidth - 40, 54}, 30, Color::White());
+  panel->completeLabel =
+      text("DailyCompleteHeading", {0, -16}, {kCardWidth - 40, 54}, 30, Color::White());
   panel->completeLabel->wrap = false;
-  panel->streakLabel = text("DailyCompleteStreak", {0, -72}, {kCardWidth - 40, 36}, 26, theme.colUIBack_Bonus);
+  panel->streakLabel =
+      text("DailyCompleteStreak", {0, -72}, {kCardWidth - 40, 36}, 26, theme.colUIBack_Bonus);
   panel->streakLabel->wrap = false;
   panel->beatLabel = text("DailyCompleteBeat", {0, -108}, {kCardWidth - 40, 30}, 20, kSoftWhite);
   panel->beatLabel->wrap = false;
-  panel->nextLabel = text("DailyCompleteNext", {0, -110}, {kCardWidth - 24, 60}, 20, Color::White());
+  panel->nextLabel =
+      text("DailyCompleteNext", {0, -110}, {kCardWidth - 24, 60}, 20, Color::White());
   panel->nextRect = panel->nextLabel->gameObject().GetComponent<RectTransform>();
-  panel->defaultKey = PanelButton(*card, "DailyCompleteOK", panel, "OK", nullptr, {0.5f, 0}, {0, 20},
-                                  {170, 56}, theme, [panel] { panel->Close(); });
-  UIKey* info = PanelButton(*card, "DailyCompleteInfo", panel, nullptr, "i", {1, 0}, {-24, 25}, {46, 46}, theme,
-                            [panel] { panel->OnClicked_Next(); });
+  panel->defaultKey = PanelButton(*card, "DailyCompleteOK", panel, "OK", nullptr, {0.5f, 0},
+                                  {0, 20}, {170, 56}, theme, [panel] { panel->Close(); });
+  UIKey* info = PanelButton(*card, "DailyCompleteInfo", panel, nullptr, "i", {1, 0}, {-24, 25},
+                            {46, 46}, theme, [panel] { panel->OnClicked_Next(); });
   panel->defaultKey->selectOnRight = info;
   info->selectOnLeft = panel->defaultKey;
   p.root->SetActive(false);
@@ -200,13 +212,16 @@ void BuildOverlay(GameObject& canvas, const Palette& theme) {
   const Vector2 size{190, 54};
   PanelButton(*column, "DailyShare", nullptr, "SHARE", nullptr, {0, 1}, {0, 0}, size, theme,
               [overlay] { overlay->OnClickedShare(); });
-  overlay->canvasGroupShare = column->transform().children().back()->gameObject().AddComponent<CanvasGroup>();
-  PanelButton(*column, "DailyLeaderboard", nullptr, "LEADERBOARDS", nullptr, {0, 1}, {0, -66}, size, theme,
-              [overlay] { overlay->OnClickedLeaderboard(); });
-  overlay->leaderbordRect = column->transform().children().back()->gameObject().GetComponent<RectTransform>();
-  PanelButton(*column, "DailyAchievements", nullptr, "ACHIEVEMENTS", nullptr, {0, 1}, {0, -132}, size, theme,
-              [overlay] { overlay->OnClicked_Achivements(); });
-  overlay->achievementsRect = column->transform().children().back()->gameObject().GetComponent<RectTransform>();
+  overlay->canvasGroupShare =
+      column->transform().children().back()->gameObject().AddComponent<CanvasGroup>();
+  PanelButton(*column, "DailyLeaderboard", nullptr, "LEADERBOARDS", nullptr, {0, 1}, {0, -66}, size,
+              theme, [overlay] { overlay->OnClickedLeaderboard(); });
+  overlay->leaderbordRect =
+      column->transform().children().back()->gameObject().GetComponent<RectTransform>();
+  PanelButton(*column, "DailyAchievements", nullptr, "ACHIEVEMENTS", nullptr, {0, 1}, {0, -132},
+              size, theme, [overlay] { overlay->OnClicked_Achivements(); });
+  overlay->achievementsRect =
+      column->transform().children().back()->gameObject().GetComponent<RectTransform>();
   root->SetActive(false);
 }
 

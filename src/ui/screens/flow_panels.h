@@ -2,8 +2,8 @@
 // their own, reached through this header.
 #pragma once
 
-#include "ui/panels/panel_intro.h"
 #include "ui/menus/panel_leaderboard.h"
 #include "ui/menus/panel_settings.h"
 #include "ui/menus/panel_themes.h"
+#include "ui/panels/panel_intro.h"
 #include "ui/panels/panel_unlocking.h"

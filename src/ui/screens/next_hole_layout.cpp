@@ -32,7 +32,8 @@ NextHoleLayout Tall(Vector2 c, bool withPreview) {
   // The friends' board under the settings' row, across the screen: its title and three rows
   // (more scroll).
   const float top = c.y - kRowBottom + 10;
-  l.friends = {kMargin, top, c.x - 2 * kMargin, std::min(c.y - top - 8, kFriendsTitle + 3 * kFriendsRow)};
+  l.friends = {kMargin, top, c.x - 2 * kMargin,
+               std::min(c.y - top - 8, kFriendsTitle + 3 * kFriendsRow)};
   return l;
 }
 

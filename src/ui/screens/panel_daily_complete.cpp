@@ -12,10 +12,10 @@
 #include "platform/ui/rect_transform.h"
 #include "presentation/sm.h"
 #include "ui/screens/daily_countdown.h"
-#include "ui/text/lm_localization.h"
 #include "ui/screens/panel_daily_next.h"
-#include "ui/text/text_format.h"
 #include "ui/screens/ui_daily_hole.h"
+#include "ui/text/lm_localization.h"
+#include "ui/text/text_format.h"
 
 namespace brevant {
 namespace {
@@ -88,7 +88,8 @@ void Panel_Daily_Complete::UpdateStreakText() {
   if (completeLabel) {
     // Three congratulations taken in turn day by day; coming back later the panel only says the
     // day is done.
-    const std::string congrats = "DAILY_CONGRATS_" + std::to_string(1 + (current > 0 ? (current - 1) % 3 : 0));
+    const std::string congrats =
+        "DAILY_CONGRATS_" + std::to_string(1 + (current > 0 ? (current - 1) % 3 : 0));
     completeLabel->text = Text_(justFinished ? congrats : "DAILY_SOLVED_TODAY");
   }
   if (streakLabel) streakLabel->text = Format(Text_("DAILY_STREAK"), current);

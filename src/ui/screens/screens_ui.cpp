@@ -3,19 +3,19 @@
 
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
-#include "ui/widgets/screen_widgets.h"
+#include "ui/menus/panel_settings.h"
 #include "ui/panels/panel_alert_box.h"
 #include "ui/panels/panel_buy_undos.h"
 #include "ui/panels/panel_frame_counter.h"
 #include "ui/panels/panel_intro.h"
 #include "ui/panels/panel_notification.h"
 #include "ui/panels/panel_score_pickup.h"
-#include "ui/menus/panel_settings.h"
 #include "ui/panels/panel_skip_intro.h"
 #include "ui/panels/panel_unlocking.h"
 #include "ui/screens/ui_game_over.h"
 #include "ui/screens/ui_next_hole.h"
 #include "ui/screens/ui_pause_menu.h"
+#include "ui/widgets/screen_widgets.h"
 
 namespace brevant {
 
@@ -42,7 +42,8 @@ ScreensUi BuildScreensUi(Scene& scene, const Palette& theme, GM& gm) {
   BuildFrameCounter(*canvas);
   ui.pauseMenu = BuildPauseMenu(*widgets::MakeCanvas(scene, "PauseCanvas", kPauseOrder), theme, gm);
   ui.pauseMenu->openSettings = [] {
-    if (Panel_Settings::inst && !Panel_Settings::inst->settingsOpen) Panel_Settings::inst->OnClickedSettings();
+    if (Panel_Settings::inst && !Panel_Settings::inst->settingsOpen)
+      Panel_Settings::inst->OnClickedSettings();
   };
   return ui;
 }

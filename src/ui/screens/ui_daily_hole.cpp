@@ -52,13 +52,15 @@ void UIDailyHole::OnClicked_Achivements() {
 }
 
 void UIDailyHole::OnClickedLeaderboard() {
-  if (GM::inst) GM::inst->TryOpenGoogleLeaderboards(GMLeaderboards::GooglePlayLeaderboardType::Daily);
+  if (GM::inst)
+    GM::inst->TryOpenGoogleLeaderboards(GMLeaderboards::GooglePlayLeaderboardType::Daily);
 }
 
 void UIDailyHole::OnClickedShare() {
   Log::Info("Clicked share");
   if (!share.available()) {
-    if (SM::inst) SM::inst->PlaySFX(shareOpen ? SFXType::UI_SETTINGS_CLOSE : SFXType::UI_SETTINGS_OPEN);
+    if (SM::inst)
+      SM::inst->PlaySFX(shareOpen ? SFXType::UI_SETTINGS_CLOSE : SFXType::UI_SETTINGS_OPEN);
     shareOpen = !shareOpen;
     return;
   }

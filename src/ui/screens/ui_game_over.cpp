@@ -15,8 +15,8 @@
 #include "presentation/palette.h"
 #include "puzzle/obstacle.h"
 #include "ui/text/lm_localization.h"
-#include "ui/widgets/screen_widgets.h"
 #include "ui/text/text_format.h"
+#include "ui/widgets/screen_widgets.h"
 
 namespace brevant {
 
@@ -32,7 +32,8 @@ void UIGameOver::OnDestroy() {
   if (inst == this) inst = nullptr;
 }
 
-Routine UIGameOver::FadeGroup(CanvasGroup* group, float to, float perSecond, std::function<void()> then) {
+Routine UIGameOver::FadeGroup(CanvasGroup* group, float to, float perSecond,
+                              std::function<void()> then) {
   while (group && group->alpha != to) {
     group->alpha = MoveTowards(group->alpha, to, perSecond * scene().time().deltaTime);
     co_await NextFrame();
@@ -46,7 +47,8 @@ void UIGameOver::Show(bool state, bool buttons) {
   fade_ = 0;
   if (state) {
     if (textTotalScore && GM::inst)
-      textTotalScore->text = Format(LMLocalization::GetLocalizedStringRaw("GAME_OVER_TOTAL"), GM::inst->saveData.hole);
+      textTotalScore->text =
+          Format(LMLocalization::GetLocalizedStringRaw("GAME_OVER_TOTAL"), GM::inst->saveData.hole);
     if (canvasGroup) canvasGroup->alpha = 0;
     if (canvasGroupButtons) canvasGroupButtons->alpha = 1;
     gameObject().SetActive(true);
@@ -71,10 +73,8 @@ void UIGameOver::OnClicked_Reset() {
   Obstacle::obstacles.clear();
   if (fade_) StopRoutine(fade_);
   fade_ = StartRoutine(FadeGroup(canvasGroupButtons, 0, 1, [this] {
-    if (reloadScene)
-      reloadScene();
-    else
-      Log::Warning("UIGameOver - nothing to start the game again with");
+    if (reloadScene) reloadScene();
+    else Log::Warning("UIGameOver - nothing to start the game again with");
   }));
 }
 

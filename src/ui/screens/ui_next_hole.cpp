@@ -9,6 +9,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
@@ -17,12 +18,11 @@
 #include "presentation/palette.h"
 #include "presentation/sm.h"
 #include "puzzle/hole.h"
-#include "platform/ui/canvas.h"
 #include "ui/screens/flow_panels.h"
 #include "ui/screens/next_hole_layout.h"
 #include "ui/text/lm_localization.h"
-#include "ui/widgets/screen_widgets.h"
 #include "ui/text/text_format.h"
+#include "ui/widgets/screen_widgets.h"
 #include "ui/widgets/ui_bounce.h"
 #include "ui/widgets/ui_key.h"
 
@@ -92,7 +92,8 @@ bool UINextHole::CanShare() const {
 void UINextHole::Open() {
   isOpen = true;
   ++opens;
-  if (title) title->text = Format(LMLocalization::GetLocalizedStringRaw("NEXT_HOLE_SOLVED"), CurrentHole());
+  if (title)
+    title->text = Format(LMLocalization::GetLocalizedStringRaw("NEXT_HOLE_SOLVED"), CurrentHole());
   SetRateUs();
   SetupButtons(true);
   Arrange();
@@ -111,17 +112,20 @@ void UINextHole::Arrange() {
     PlaceFromTopLeft(*title->gameObject().GetComponent<RectTransform>(), l.title);
     title->wrap = l.titleWraps;
   }
-  if (canvasGroupBonus) PlaceFromTopLeft(*canvasGroupBonus->gameObject().GetComponent<RectTransform>(), l.bonus);
+  if (canvasGroupBonus)
+    PlaceFromTopLeft(*canvasGroupBonus->gameObject().GetComponent<RectTransform>(), l.bonus);
   if (buttonArea)
     PlaceFromTopLeft(*buttonArea, {l.buttonsCentre.x - buttonArea->sizeDelta.x / 2,
-                                   l.buttonsCentre.y - buttonArea->sizeDelta.y / 2, buttonArea->sizeDelta.x,
-                                   buttonArea->sizeDelta.y});
+                                   l.buttonsCentre.y - buttonArea->sizeDelta.y / 2,
+                                   buttonArea->sizeDelta.x, buttonArea->sizeDelta.y});
   if (previewSlot) {
     PlaceFromTopLeft(*previewSlot, l.preview);
-    if (previewSlot->gameObject().activeSelf() != preview) previewSlot->gameObject().SetActive(preview);
+    if (previewSlot->gameObject().activeSelf() != preview)
+      previewSlot->gameObject().SetActive(preview);
   }
   if (Panel_Leaderboard::inst && Panel_Leaderboard::inst->root)
-    if (auto* board = Panel_Leaderboard::inst->root->GetComponent<RectTransform>()) PlaceFromTopLeft(*board, l.friends);
+    if (auto* board = Panel_Leaderboard::inst->root->GetComponent<RectTransform>())
+      PlaceFromTopLeft(*board, l.friends);
 }
 
 void UINextHole::Close() {
@@ -138,10 +142,8 @@ void UINextHole::SetRateUs() {
   const bool canShare = CanShare();
   if (rateRect) rateRect->anchoredPosition = {0, canShare ? -290.0f : -280.0f};
   if (mainMover) mainMover->anchoredPosition = {0, shouldRate ? (canShare ? 42.0f : 70.0f) : 0.0f};
-  if (shouldRate)
-    ShowGroup(canvasRate, buttonRate);
-  else
-    HideGroup(canvasRate, buttonRate);
+  if (shouldRate) ShowGroup(canvasRate, buttonRate);
+  else HideGroup(canvasRate, buttonRate);
   if (canvasRate) canvasRate->alpha = shouldRate ? 1.0f : 0.0f;
   if (imageRateBounce) imageRateBounce->SetActive(shouldRate);
 }
@@ -165,10 +167,8 @@ void UINextHole::SetupButtons(bool doLeaderboards) {
   }
   ShowGroup(canvasGroupLeaderboard, buttonLeaderboard);
   shareOffered_ = canShare && !shouldRate;
-  if (shareOffered_)
-    ShowGroup(canvasGroupShare, buttonShare);
-  else
-    HideGroup(canvasGroupShare, buttonShare);
+  if (shareOffered_) ShowGroup(canvasGroupShare, buttonShare);
+  else HideGroup(canvasGroupShare, buttonShare);
   const LM* lm = LM::inst;
   if (doLeaderboards && lm && !lm->switchingModes && lm->currentHole && lm->currentHole->complete &&
       Panel_Leaderboard::inst)
@@ -180,8 +180,8 @@ void UINextHole::PopulateBonusText(const std::string& s) {
   showBonus = !s.empty();
   if (bonusText) {
     if (showBonus) {
-      bonusText->text =
-          LMLocalization::GetLocalizedStringRaw("DAILY_CONGRATS_" + std::to_string(CongratulationNumber()));
+      bonusText->text = LMLocalization::GetLocalizedStringRaw(
+          "DAILY_CONGRATS_" + std::to_string(CongratulationNumber()));
       bonusText->color.a = 1;
     } else {
       bonusText->text = s;
@@ -240,7 +240,8 @@ void UINextHole::OnClickedShare() {
 }
 
 void UINextHole::OnClickedLeaderboard() {
-  if (GM::inst) GM::inst->TryOpenGoogleLeaderboards(GMLeaderboards::GooglePlayLeaderboardType::Campaign);
+  if (GM::inst)
+    GM::inst->TryOpenGoogleLeaderboards(GMLeaderboards::GooglePlayLeaderboardType::Campaign);
 }
 
 void UINextHole::OnClickedRate() {
@@ -266,7 +267,8 @@ void UINextHole::Update() {
   // The pulses: the ring round Next on the first holes and round the rate offer.
   for (GameObject* ring : {imagePlayBounce, imageRateBounce})
     if (ring && ring->activeInHierarchy())
-      if (auto* image = ring->GetComponent<Image>()) image->color.a = PingPong(static_cast<float>(t * 1.5), 1) * 0.7f;
+      if (auto* image = ring->GetComponent<Image>())
+        image->color.a = PingPong(static_cast<float>(t * 1.5), 1) * 0.7f;
 }
 
 void UINextHole::RemapReferences(const CloneMap& map) {
@@ -300,7 +302,8 @@ namespace {
 GameObject* Ring(GameObject& button, Vector2 size) {
   GameObject* o = widgets::Fill(button, button.name + "Ring", -6);
   auto* image = o->AddComponent<Image>();
-  image->texture = RoundedRectTexture(static_cast<int>(size.x * 2 + 24), static_cast<int>(size.y * 2 + 24), 46, 6);
+  image->texture = RoundedRectTexture(static_cast<int>(size.x * 2 + 24),
+                                      static_cast<int>(size.y * 2 + 24), 46, 6);
   image->raycastTarget = false;
   o->SetActive(false);
   return o;
@@ -327,7 +330,8 @@ UINextHole* BuildNextHoleScreen(GameObject& canvas, const Palette& theme) {
   screen->canvasGroupBonus = bonus->AddComponent<CanvasGroup>();
   screen->canvasGroupBonus->alpha = 0;
   screen->canvasGroupBonus->blocksRaycasts = false;
-  screen->bonusText = TextIn(*bonus, 30, TextAnchor::MiddleCenter, theme.colUIBack_Tutorials.WithAlpha(1));
+  screen->bonusText =
+      TextIn(*bonus, 30, TextAnchor::MiddleCenter, theme.colUIBack_Tutorials.WithAlpha(1));
   screen->bonusText->color = Lerp(theme.colUIBack_Tutorials, Color::White(), 0.6f);
   screen->bonusText->wrap = false;
 
@@ -338,17 +342,17 @@ UINextHole* BuildNextHoleScreen(GameObject& canvas, const Palette& theme) {
   const Color face = theme.colUIBack_NextHole.WithAlpha(0.96f);
   const Color quiet = theme.colUIBack_Corners.WithAlpha(0.92f);
   const Vector2 nextSize{300, 96}, smallSize{280, 70};
-  KeyButton next =
-      MakeKeyButton(*mover, *screen, "NextButton", {0.5f, 0.5f}, {0, -72}, nextSize, face, "NEXT_HOLE_NEXT", 40);
+  KeyButton next = MakeKeyButton(*mover, *screen, "NextButton", {0.5f, 0.5f}, {0, -72}, nextSize,
+                                 face, "NEXT_HOLE_NEXT", 40);
   next.key->onSubmit.Add([screen] { screen->OnClicked_Next(); });
-  KeyButton board = MakeKeyButton(*mover, *screen, "LeaderboardButton", {0.5f, 0.5f}, {0, -30}, smallSize, quiet,
-                                  "NEXT_HOLE_LEADERBOARD", 26);
+  KeyButton board = MakeKeyButton(*mover, *screen, "LeaderboardButton", {0.5f, 0.5f}, {0, -30},
+                                  smallSize, quiet, "NEXT_HOLE_LEADERBOARD", 26);
   board.key->onSubmit.Add([screen] { screen->OnClickedLeaderboard(); });
-  KeyButton shareButton = MakeKeyButton(*mover, *screen, "ShareButton", {0.5f, 0.5f}, kSharePosition, smallSize, quiet,
-                                        "NEXT_HOLE_SHARE", 26);
+  KeyButton shareButton = MakeKeyButton(*mover, *screen, "ShareButton", {0.5f, 0.5f},
+                                        kSharePosition, smallSize, quiet, "NEXT_HOLE_SHARE", 26);
   shareButton.key->onSubmit.Add([screen] { screen->OnClickedShare(); });
-  KeyButton rate =
-      MakeKeyButton(*mover, *screen, "RateButton", {0.5f, 0.5f}, {0, -280}, smallSize, quiet, "NEXT_HOLE_RATE", 24);
+  KeyButton rate = MakeKeyButton(*mover, *screen, "RateButton", {0.5f, 0.5f}, {0, -280}, smallSize,
+                                 quiet, "NEXT_HOLE_RATE", 24);
   rate.key->onSubmit.Add([screen] { screen->OnClickedRate(); });
   GameObject* preview = Box(*frame.root, "SharePreviewSlot", {0, 1}, {16, -240}, {160, 277});
   screen->previewSlot = preview->GetComponent<RectTransform>();

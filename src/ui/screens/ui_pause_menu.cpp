@@ -88,12 +88,15 @@ UIPauseMenu* BuildPauseMenu(GameObject& canvas, const Palette& theme, GM& gm) {
   GameObject* title = Box(*card, "PauseTitle", {0.5f, 1}, {0, -24}, {360, 64});
   Localized(*title, TextIn(*title, 42, TextAnchor::MiddleCenter), "PAUSED");
   const Vector2 buttonSize{300, 78};
-  KeyButton resume = MakeKeyButton(*card, *pause, "PauseResumeButton", {0.5f, 1}, {0, kFirstRowY}, buttonSize,
-                                   theme.colUIBack_NextHole.WithAlpha(0.97f), "PAUSE_RESUME", 32);
-  KeyButton settings = MakeKeyButton(*card, *pause, "PauseSettingsButton", {0.5f, 1}, {0, kFirstRowY - kRowStep},
-                                     buttonSize, theme.colUIBack_Corners.WithAlpha(0.95f), "PAUSE_SETTINGS", 30);
-  KeyButton quit = MakeKeyButton(*card, *pause, "PauseQuitButton", {0.5f, 1}, {0, kFirstRowY - 2 * kRowStep}, buttonSize,
-                                 theme.colUIBack_Corners.WithAlpha(0.95f), "PAUSE_QUIT", 30);
+  KeyButton resume =
+      MakeKeyButton(*card, *pause, "PauseResumeButton", {0.5f, 1}, {0, kFirstRowY}, buttonSize,
+                    theme.colUIBack_NextHole.WithAlpha(0.97f), "PAUSE_RESUME", 32);
+  KeyButton settings =
+      MakeKeyButton(*card, *pause, "PauseSettingsButton", {0.5f, 1}, {0, kFirstRowY - kRowStep},
+                    buttonSize, theme.colUIBack_Corners.WithAlpha(0.95f), "PAUSE_SETTINGS", 30);
+  KeyButton quit =
+      MakeKeyButton(*card, *pause, "PauseQuitButton", {0.5f, 1}, {0, kFirstRowY - 2 * kRowStep},
+                    buttonSize, theme.colUIBack_Corners.WithAlpha(0.95f), "PAUSE_QUIT", 30);
   resume.key->onSubmit.Add([pause] { pause->OnClicked_Resume(); });
   settings.key->onSubmit.Add([pause] { pause->OnClicked_Settings(); });
   quit.key->onSubmit.Add([pause] { pause->OnClicked_Quit(); });

@@ -7,6 +7,7 @@
 
 namespace brevant {
 
+// clang-format off
 // Numbered 0 to 204 in this order; the numbers are stored, so the order never changes.
 enum class LanguageCode : int {
   N, AA, AB, AF, AM, AR, AR_SA, AR_EG, AR_DZ, AR_YE, AR_JO, AR_KW, AR_BH, AR_IQ, AR_MA, AR_LY,
@@ -21,6 +22,7 @@ enum class LanguageCode : int {
   TA, TE, TG, TH, TI, TK, TL, TN, TO, TR, TS, TT, TW, UG, UK, UR, UZ, VI, VO, WO, XH, YI, YO, ZA,
   ZH, ZH_TW, ZH_HK, ZH_CN, ZH_SG, ZU,
 };
+// clang-format on
 
 inline constexpr int kLanguageCodeCount = 205;
 

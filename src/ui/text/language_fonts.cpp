@@ -1,9 +1,9 @@
 // Reading the language fonts file.
 #include "ui/text/language_fonts.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/log.h"
 
@@ -22,7 +22,8 @@ std::filesystem::path Resolve(const std::string& file) {
 
 }  // namespace
 
-std::optional<LanguageFonts> LoadLanguageFonts(const std::filesystem::path& file, std::string& error) {
+std::optional<LanguageFonts> LoadLanguageFonts(const std::filesystem::path& file,
+                                               std::string& error) {
   std::ifstream in(file);
   if (!in) {
     error = "cannot read " + file.string();
@@ -50,7 +51,8 @@ std::optional<LanguageFonts> LoadLanguageFonts(const std::filesystem::path& file
   for (const nlohmann::json& e : j.value("languages", nlohmann::json::array())) {
     auto language = LanguageFromName(e.value("language", ""));
     if (!language) {
-      Log::Warning("Fonts: " + file.string() + " names an unknown language " + e.value("language", ""));
+      Log::Warning("Fonts: " + file.string() + " names an unknown language " +
+                   e.value("language", ""));
       continue;
     }
     FontDetails d = read(e);

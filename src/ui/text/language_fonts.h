@@ -18,7 +18,8 @@ struct LanguageFonts {
 
 // Null (logged) when the file cannot be read or its default font cannot be loaded; otherwise
 // the fallbacks are set (Font::SetFallbacks) and the default font is the UI's default.
-std::optional<LanguageFonts> LoadLanguageFonts(const std::filesystem::path& file, std::string& error);
+std::optional<LanguageFonts> LoadLanguageFonts(const std::filesystem::path& file,
+                                               std::string& error);
 
 // The font a language reads in: its override, else the default.
 FontRef FontForLanguage(const LanguageFonts& fonts, LanguageCode language);

@@ -40,10 +40,12 @@ std::string LMLocalization::GetLocalizedStringRaw(const std::string& id) {
   return WithLineBreaks(ConvertDigitPlaceholders(LookUp(id)));
 }
 
-std::string LMLocalization::GetLocalizedString(const std::string& id, Text*) { return GetLocalizedStringRaw(id); }
+std::string LMLocalization::GetLocalizedString(const std::string& id, Text*) {
+  return GetLocalizedStringRaw(id);
+}
 
-std::string LMLocalization::GetLocalizedStringColour(const std::string& id, const std::string& colour,
-                                                     Text* text) const {
+std::string LMLocalization::GetLocalizedStringColour(const std::string& id,
+                                                     const std::string& colour, Text* text) const {
   std::string source = ConvertDigitPlaceholders(LookUp(id));
   // Pieces between placeholders, the placeholders kept as pieces of their own.
   std::vector<std::string> pieces;
@@ -51,7 +53,9 @@ std::string LMLocalization::GetLocalizedStringColour(const std::string& id, cons
   for (size_t i = 0; i < source.size(); ++i) {
     if (source[i] != '{') continue;
     size_t close = source.find('}', i);
-    if (close == std::string::npos || !IsPlaceholder(std::string_view(source).substr(i, close - i + 1))) continue;
+    if (close == std::string::npos ||
+        !IsPlaceholder(std::string_view(source).substr(i, close - i + 1)))
+      continue;
     pieces.push_back(source.substr(start, i - start));
     pieces.push_back(source.substr(i, close - i + 1));
     start = close + 1;

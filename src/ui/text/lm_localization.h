@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/font.h"
 #include "platform/scene/event.h"
+#include "platform/ui/font.h"
 #include "ui/text/language_code.h"
 
 namespace brevant {
@@ -38,7 +38,8 @@ struct LMLocalization {
   static std::string GetLocalizedString(const std::string& id, Text* text);
   // The words of the text wrapped in <color=#colour>, the placeholders and lone spaces left
   // bare; with a text element, its font becomes the language's.
-  std::string GetLocalizedStringColour(const std::string& id, const std::string& colour, Text* text) const;
+  std::string GetLocalizedStringColour(const std::string& id, const std::string& colour,
+                                       Text* text) const;
 
   // The store's current language.
   static LanguageCode CurrentLanguage();

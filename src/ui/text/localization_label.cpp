@@ -14,9 +14,7 @@ void LocalizationLabel::OnEnable() {
   UpdateText();
 }
 
-void LocalizationLabel::OnDisable() {
-  LMLocalization::onChangedLanguage.Remove(this);
-}
+void LocalizationLabel::OnDisable() { LMLocalization::onChangedLanguage.Remove(this); }
 
 void LocalizationLabel::UpdateText() {
   if (!targetLabel) return;
@@ -26,7 +24,8 @@ void LocalizationLabel::UpdateText() {
 
 void LocalizationLabel_Format::UpdateText() {
   if (!targetLabel) return;
-  targetLabel->text = FormatText(LMLocalization::GetLocalizedString(stringID, targetLabel), arguments);
+  targetLabel->text =
+      FormatText(LMLocalization::GetLocalizedString(stringID, targetLabel), arguments);
   ApplySizeAndPosition();
 }
 

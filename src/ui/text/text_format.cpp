@@ -33,8 +33,10 @@ std::string FormatText(std::string_view f, const std::vector<std::string>& args)
     size_t j = i + 1;
     size_t index = 0;
     bool number = j < f.size() && IsDigit(f[j]);
-    while (j < f.size() && IsDigit(f[j]) && index < 100000) index = index * 10 + static_cast<size_t>(f[j++] - '0');
-    bool wellFormed = number && close != std::string_view::npos && (j == close || f[j] == ':' || f[j] == ',');
+    while (j < f.size() && IsDigit(f[j]) && index < 100000)
+      index = index * 10 + static_cast<size_t>(f[j++] - '0');
+    bool wellFormed =
+        number && close != std::string_view::npos && (j == close || f[j] == ':' || f[j] == ',');
     if (wellFormed && index < args.size()) {
       out += args[index];
       i = close;
@@ -50,8 +52,10 @@ std::string ConvertDigitPlaceholders(std::string_view text) {
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
     char c = text[i];
-    bool triple = (c == '0' || c == '1' || c == '2') && i + 2 < text.size() && text[i + 1] == c && text[i + 2] == c;
-    bool alone = triple && (i == 0 || !IsDigit(text[i - 1])) && (i + 3 >= text.size() || !IsDigit(text[i + 3]));
+    bool triple = (c == '0' || c == '1' || c == '2') && i + 2 < text.size() && text[i + 1] == c &&
+                  text[i + 2] == c;
+    bool alone = triple && (i == 0 || !IsDigit(text[i - 1])) &&
+                 (i + 3 >= text.size() || !IsDigit(text[i + 3]));
     if (alone) {
       out += '{';
       out += c;

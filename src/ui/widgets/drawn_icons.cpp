@@ -15,7 +15,8 @@ Texture2DRef Draw(int width, int height, const std::function<float(float x, floa
     for (int x = 0; x < width; ++x) {
       const float d = distance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
       const float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
-      const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+      const size_t i =
+          (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
       t->pixels[i] = t->pixels[i + 1] = t->pixels[i + 2] = 255;
       t->pixels[i + 3] = static_cast<std::uint8_t>(std::lround(cover * 255));
     }
@@ -70,7 +71,8 @@ Texture2DRef GearTexture(int size) {
     const float dx = x - c, dy = y - c, r = std::hypot(dx, dy);
     // Eight teeth: the rim reaches out where the angle is near a tooth's middle.
     const float a = std::atan2(dy, dx) * 8 / (2 * kPi);
-    const float nearTooth = std::abs(a - std::round(a));  // 0 at a tooth's middle, 0.5 between teeth
+    const float nearTooth =
+        std::abs(a - std::round(a));  // 0 at a tooth's middle, 0.5 between teeth
     const float outer = nearTooth < 0.22f ? s * 0.48f : s * 0.37f;
     return std::max(r - outer, s * 0.16f - r);
   });

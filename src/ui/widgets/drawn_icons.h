@@ -1,5 +1,6 @@
 // Small icons drawn in code as white shapes on a clear ground (tint them with the image colour):
-// a ring, a downward pointer, headphones, a gear, a padlock and a person's head and shoulders. Edges are smoothed over about one pixel.
+// a ring, a downward pointer, headphones, a gear, a padlock and a person's head and shoulders.
+// Edges are smoothed over about one pixel.
 #pragma once
 
 #include "platform/ui/texture2d.h"

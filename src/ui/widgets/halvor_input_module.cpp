@@ -89,7 +89,8 @@ void HalvorInputModule::UpdateButtonStates() {
     if (lastVectorState == Vector2{}) {
       // A press soon after a release keeps the fast repeat.
       nextMoveRepeatTime =
-          now + static_cast<double>(now > lastVectorPressedTime + 0.1 ? moveRepeatFirstDuration : moveRepeatDelayDuration);
+          now + static_cast<double>(now > lastVectorPressedTime + 0.1 ? moveRepeatFirstDuration
+                                                                      : moveRepeatDelayDuration);
     }
     lastVectorPressedTime = now;
   }
@@ -138,13 +139,15 @@ bool HalvorInputModule::SendUpdateEventToSelectedObject() {
   EventSystem* es = eventSystem();
   if (!es || !es->currentSelectedGameObject()) return false;
   BaseEventData data;
-  ExecuteEvents::Execute<IUpdateSelectedHandler>(es->currentSelectedGameObject(),
-                                                 [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
+  ExecuteEvents::Execute<IUpdateSelectedHandler>(
+      es->currentSelectedGameObject(),
+      [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
   return data.used;
 }
 
 void HalvorInputModule::SetVectorRepeatTimer() {
-  nextMoveRepeatTime = std::max(nextMoveRepeatTime, Now() + static_cast<double>(moveRepeatDelayDuration));
+  nextMoveRepeatTime =
+      std::max(nextMoveRepeatTime, Now() + static_cast<double>(moveRepeatDelayDuration));
 }
 
 bool HalvorInputModule::SendVectorEvent() {
@@ -188,7 +191,8 @@ bool HalvorInputModule::SendButtonEvents() {
   if (SubmitWasPressed() && current) {
     UIKey* key = current->CurrentKey();
     if (currentInputSource == InputSource::Mouse) {
-      if (key && es && es->currentSelectedGameObject() == &key->gameObject()) current->SubmitInput();
+      if (key && es && es->currentSelectedGameObject() == &key->gameObject())
+        current->SubmitInput();
     } else if (!data.used) {
       if (key) key->OnPointerUp(nullptr);  // the release look; no pointer, so no submit here
       current->SubmitInput();
@@ -221,7 +225,8 @@ bool HalvorInputModule::UseMouse(bool pressedOrReleased, PointerEventData& data)
 void HalvorInputModule::ProcessMouseEvents() {
   // On the keys with the pointer at rest there is nothing to hit-test.
   const PointerState& p = input().pointer();
-  bool activity = p.down || p.up || p.delta.SqrMagnitude() > 0 || p.scrollDelta.SqrMagnitude() > 1e-12f;
+  bool activity =
+      p.down || p.up || p.delta.SqrMagnitude() > 0 || p.scrollDelta.SqrMagnitude() > 1e-12f;
   if (currentInputSource != InputSource::Mouse && !activity) return;
   PointerFrame f = ReadPointer();
   PointerEventData& data = *f.data;

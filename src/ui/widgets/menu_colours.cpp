@@ -7,7 +7,8 @@
 
 namespace brevant {
 
-void MenuColours::Set(Image* image, Color Palette::*colour, float alpha, UIKeyModule_ChangeColour* look) {
+void MenuColours::Set(Image* image, Color Palette::*colour, float alpha,
+                      UIKeyModule_ChangeColour* look) {
   for (Entry& e : entries)
     if (e.image == image) {
       e = {image, look, colour, alpha};

@@ -26,7 +26,8 @@ class MenuColours : public ComponentOf<MenuColours> {
   std::vector<std::function<void(const Palette&)>> alsoOnChange;
 
   // The image follows `colour` (its entry replaced when it has one already).
-  void Set(Image* image, Color Palette::*colour, float alpha, UIKeyModule_ChangeColour* look = nullptr);
+  void Set(Image* image, Color Palette::*colour, float alpha,
+           UIKeyModule_ChangeColour* look = nullptr);
   // Colours every entry from `theme`.
   void Apply(const Palette& theme);
 

@@ -17,7 +17,8 @@
 
 namespace brevant::menu {
 
-GameObject* Box(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
+GameObject* Box(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position,
+                Vector2 size) {
   GameObject* o = parent.scene().CreateObject(name, &parent.transform());
   auto* r = o->AddComponent<RectTransform>();
   r->anchorMin = r->anchorMax = r->pivot = anchor;
@@ -47,7 +48,8 @@ LocalizationLabel* Localized(GameObject& o, Text* text, const std::string& key) 
   l->targetLabel = text;
   l->stringID = key;
   // The label keeps its rectangle's height as its own: one left at 0 would be moved to 0.
-  l->defaultLabelSettings = {LanguageCode::EN, o.GetComponent<RectTransform>()->anchoredPosition.y, text->fontSize, 1};
+  l->defaultLabelSettings = {LanguageCode::EN, o.GetComponent<RectTransform>()->anchoredPosition.y,
+                             text->fontSize, 1};
   if (o.activeInHierarchy()) l->UpdateText();
   return l;
 }
@@ -59,8 +61,8 @@ Image* RoundedBack(GameObject& o, Vector2 size, float radius, Color colour) {
   return image;
 }
 
-Row MakeRow(GameObject& parent, const std::string& name, UIContainer& container, Vector2 anchor, Vector2 position,
-            Vector2 size, Color back, int fontSize) {
+Row MakeRow(GameObject& parent, const std::string& name, UIContainer& container, Vector2 anchor,
+            Vector2 position, Vector2 size, Color back, int fontSize) {
   Row row;
   row.object = Box(parent, name, anchor, position, size);
   row.back = RoundedBack(*row.object, size, 18, back);
@@ -86,7 +88,9 @@ void SetLookColours(UIKeyModule_ChangeColour& look, Image& back, Color colour) {
   look.highlightedColor = Lerp(colour, Color::White(), 0.4f).WithAlpha(std::max(colour.a, 0.95f));
   look.disabledColor = colour.WithAlpha(colour.a * 0.5f);
   const UIKey* key = look.key;
-  back.color = key && key->disabled ? look.disabledColor : key && key->selected ? look.highlightedColor : colour;
+  back.color = key && key->disabled   ? look.disabledColor
+               : key && key->selected ? look.highlightedColor
+                                      : colour;
 }
 
 void SlideRow(RectTransform* row, bool show, Vector2 shown, Vector2 hidden) {

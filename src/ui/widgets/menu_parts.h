@@ -23,7 +23,8 @@ class UIKeyModule_ChangeColour;
 namespace menu {
 
 // A child rectangle of `size` hung from `anchor` of its parent (pivot at the same point).
-GameObject* Box(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size);
+GameObject* Box(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position,
+                Vector2 size);
 // A child rectangle filling its parent, inset on every side.
 GameObject* Fill(GameObject& parent, const std::string& name, float inset = 0);
 // A white text of one size in the object's rectangle; it takes no pointer.
@@ -41,8 +42,8 @@ struct Row {
   Image* back = nullptr;
   Text* label = nullptr;
 };
-Row MakeRow(GameObject& parent, const std::string& name, UIContainer& container, Vector2 anchor, Vector2 position,
-            Vector2 size, Color back, int fontSize = 24);
+Row MakeRow(GameObject& parent, const std::string& name, UIContainer& container, Vector2 anchor,
+            Vector2 position, Vector2 size, Color back, int fontSize = 24);
 
 // A row's back in another colour, its selected and disabled looks following.
 void SetRowColour(Row& row, Color back);

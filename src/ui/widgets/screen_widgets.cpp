@@ -18,8 +18,9 @@ Text* TextIn(GameObject& o, int size, TextAnchor alignment, Color colour) {
   return t;
 }
 
-KeyButton MakeKeyButton(GameObject& parent, UIContainer& container, const std::string& name, Vector2 anchor,
-                        Vector2 position, Vector2 size, Color face, const std::string& labelKey, int fontSize) {
+KeyButton MakeKeyButton(GameObject& parent, UIContainer& container, const std::string& name,
+                        Vector2 anchor, Vector2 position, Vector2 size, Color face,
+                        const std::string& labelKey, int fontSize) {
   menu::Row row = menu::MakeRow(parent, name, container, anchor, position, size, face, fontSize);
   KeyButton b{row.object, row.key, row.back, row.label, row.object->AddComponent<CanvasGroup>()};
   if (!labelKey.empty()) Localized(b.label->gameObject(), b.label, labelKey);

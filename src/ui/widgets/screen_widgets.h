@@ -38,14 +38,15 @@ struct KeyButton {
 // A rounded button that is a key of `container` (a click or Enter on it submits it, keyboard
 // focus lightens it, a disabled one dims), in a group of its own; its label shows the table's
 // text for `labelKey` (none when empty).
-KeyButton MakeKeyButton(GameObject& parent, UIContainer& container, const std::string& name, Vector2 anchor,
-                        Vector2 position, Vector2 size, Color face, const std::string& labelKey, int fontSize);
+KeyButton MakeKeyButton(GameObject& parent, UIContainer& container, const std::string& name,
+                        Vector2 anchor, Vector2 position, Vector2 size, Color face,
+                        const std::string& labelKey, int fontSize);
 
 struct FadePanel {
   GameObject* holder = nullptr;  // carries the container; stays active
   GameObject* root = nullptr;    // shown while the panel has focus
   CanvasGroup* group = nullptr;
-  bool dims = false;             // has the darkened backdrop
+  bool dims = false;  // has the darkened backdrop
 };
 // The frame of a fading panel: a holder filling `canvas` and a root under it with the group the
 // container fades, inactive and transparent until the panel first gains focus. With `dim`, a

@@ -17,7 +17,9 @@ void SlideUI::Slide(bool open) {
     gameObject().SetActive(true);
     if (slider) {
       Tween::CancelComponent(*slider);
-      Tween::AnchoredPosition(*slider, slideIn, kSlideSeconds).SetEase(Ease::OutQuad).OnComplete([this] { TurnOn(); });
+      Tween::AnchoredPosition(*slider, slideIn, kSlideSeconds)
+          .SetEase(Ease::OutQuad)
+          .OnComplete([this] { TurnOn(); });
     } else {
       TurnOn();
     }
@@ -28,7 +30,9 @@ void SlideUI::Slide(bool open) {
   if (canvasGroup) canvasGroup->interactable = false;
   if (slider) {
     Tween::CancelComponent(*slider);
-    Tween::AnchoredPosition(*slider, slideOut, kSlideSeconds).SetEase(Ease::OutQuad).OnComplete([this] { TurnOff(); });
+    Tween::AnchoredPosition(*slider, slideOut, kSlideSeconds)
+        .SetEase(Ease::OutQuad)
+        .OnComplete([this] { TurnOff(); });
   } else {
     TurnOff();
   }

@@ -53,13 +53,16 @@ void UIBounce::ResetLook() {
 
 void UIBounce::Pulse() {
   if (isUI) {
-    if (shareBounceRect) Tween::Scale(shareBounceRect->gameObject(), {1.5f, 1.5f, 1.5f}, 1).SetEase(Ease::OutQuad);
+    if (shareBounceRect)
+      Tween::Scale(shareBounceRect->gameObject(), {1.5f, 1.5f, 1.5f}, 1).SetEase(Ease::OutQuad);
     if (shareBounceImage) Tween::GraphicColor(*shareBounceImage, Color::White().WithAlpha(0), 1);
     if (playSound && (!canvasReuiredForSound || canvasReuiredForSound->alpha > 0.5f) && SM::inst)
       SM::inst->PlaySFX(SFXType::ARROW_PULSE);
     return;
   }
-  if (shareBounceTransform) Tween::Scale(shareBounceTransform->gameObject(), {1.25f, 1.25f, 1.25f}, 1).SetEase(Ease::OutQuad);
+  if (shareBounceTransform)
+    Tween::Scale(shareBounceTransform->gameObject(), {1.25f, 1.25f, 1.25f}, 1)
+        .SetEase(Ease::OutQuad);
   if (shareBounceRenderer && shareBounceRenderer->material())
     Tween::MaterialColor(*shareBounceRenderer->material(), ColourProperty(), colorOff, 1);
   bool playing = LM::inst && LM::inst->state == GameState::Playing;

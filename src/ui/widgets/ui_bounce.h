@@ -36,7 +36,9 @@ class UIBounce : public ComponentOf<UIBounce> {
   void RemapReferences(const CloneMap& map) override;
 
  private:
-  const char* ColourProperty() const { return colMmode == ColorMode::_Color ? "_Color" : "_TintColor"; }
+  const char* ColourProperty() const {
+    return colMmode == ColorMode::_Color ? "_Color" : "_TintColor";
+  }
   void ResetLook();
   void Pulse();
 };

@@ -18,11 +18,16 @@ constexpr float kMaxPressTravelSquared = 10000;  // a release 100 pixels from th
 
 UIKey* Neighbour(const UIKey& k, MoveDirection dir) {
   switch (dir) {
-    case MoveDirection::Left: return k.selectOnLeft;
-    case MoveDirection::Up: return k.selectOnUp;
-    case MoveDirection::Right: return k.selectOnRight;
-    case MoveDirection::Down: return k.selectOnDown;
-    default: return nullptr;
+    case MoveDirection::Left:
+      return k.selectOnLeft;
+    case MoveDirection::Up:
+      return k.selectOnUp;
+    case MoveDirection::Right:
+      return k.selectOnRight;
+    case MoveDirection::Down:
+      return k.selectOnDown;
+    default:
+      return nullptr;
   }
 }
 

@@ -33,7 +33,7 @@ class UIKey : public ComponentOf<UIKey>,
   bool selected = false;
   bool disabled = false;
   std::vector<UIKeyModule*> modules;  // null entries are skipped
-  UIKey* workerKey = nullptr;          // the neighbour search's cursor
+  UIKey* workerKey = nullptr;         // the neighbour search's cursor
 
   bool IsSelected() const { return selected; }
   void FocusOnThis();

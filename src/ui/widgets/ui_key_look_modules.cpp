@@ -31,7 +31,9 @@ void UIKeyModule_ChangeColour::OnSelectStateChanged(bool state) {
   FadeTo(state ? highlightedColor : standardColour);
 }
 
-void UIKeyModule_ChangeColour::SetDisabled(bool state) { FadeTo(state ? disabledColor : standardColour); }
+void UIKeyModule_ChangeColour::SetDisabled(bool state) {
+  FadeTo(state ? disabledColor : standardColour);
+}
 
 void UIKeyModule_ChangeColour::OnClicked(bool state) {
   if (state && !(key && key->disabled)) Play(SFXType::UI_BUTTON_DOWN);

@@ -132,7 +132,8 @@ void UIKeyModule_Flasher::OnEnable() {
 void UIKeyModule_Flasher::OnDisable() {
   std::erase(FlasherList(), this);
   // Going with its object, it leaves the image alone: that may live on an object already gone.
-  if (targetImage && defaultSprite && !gameObject().destroyed()) targetImage->texture = defaultSprite;
+  if (targetImage && defaultSprite && !gameObject().destroyed())
+    targetImage->texture = defaultSprite;
 }
 
 void UIKeyModule_Flasher::Flash() {
@@ -145,8 +146,9 @@ void UIKeyModule_Flasher::Flash() {
 
 void UIKeyModule_Flasher::SetState(bool state) {
   if (!targetImage) return;
-  bool highlighted = key && key->selected && HalvorInputModule::inst &&
-                     HalvorInputModule::inst->currentInputSource == HalvorInputModule::InputSource::Navpad;
+  bool highlighted =
+      key && key->selected && HalvorInputModule::inst &&
+      HalvorInputModule::inst->currentInputSource == HalvorInputModule::InputSource::Navpad;
   const Texture2DRef& sprite = highlighted ? (state ? flashSprite_Hilight : default_Hilight)
                                            : (state ? flashSprite : defaultSprite);
   if (sprite) targetImage->texture = sprite;

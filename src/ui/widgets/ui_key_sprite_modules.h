@@ -18,7 +18,8 @@ class RectTransform;
 class UIKeyModule_SpriteSwap : public UIKeyModule {
  public:
   Image* targetImage = nullptr;
-  Texture2DRef defaultSprite, clickedSprite, clickedHighlightSprite, highlightSprite, disabledSprite;
+  Texture2DRef defaultSprite, clickedSprite, clickedHighlightSprite, highlightSprite,
+      disabledSprite;
   RectTransform* moveRootRect = nullptr;
   float pushDistanceY = 3;
 
@@ -37,7 +38,8 @@ class UIKeyModule_SpriteSwap : public UIKeyModule {
   bool cached_ = false;
 };
 
-class UIKeyModule_SpriteSwapClick : public ComponentOf<UIKeyModule_SpriteSwapClick, UIKeyModule_SpriteSwap> {
+class UIKeyModule_SpriteSwapClick
+    : public ComponentOf<UIKeyModule_SpriteSwapClick, UIKeyModule_SpriteSwap> {
  public:
   GameObject* disabledOverlaySprite = nullptr;
   CanvasGroup* buttonContents = nullptr;
@@ -51,7 +53,8 @@ class UIKeyModule_SpriteSwapClick : public ComponentOf<UIKeyModule_SpriteSwapCli
   Texture2DRef DefaultLook();
 };
 
-class UIKeyModule_SpriteSwapToggle : public ComponentOf<UIKeyModule_SpriteSwapToggle, UIKeyModule_SpriteSwap> {
+class UIKeyModule_SpriteSwapToggle
+    : public ComponentOf<UIKeyModule_SpriteSwapToggle, UIKeyModule_SpriteSwap> {
  public:
   void OnSelectStateChanged(bool state) override;
   void OnClicked(bool state) override;

@@ -35,7 +35,8 @@ void UIPosition::Update() {
 
 void UIPosition::Place() {
   if (!pinned_ || !_camera || !_rect) return;
-  const Vector3 screen = _camera->WorldToScreenPoint({ground_.x + _offsetWorld.x, _offsetWorld.y, ground_.z});
+  const Vector3 screen =
+      _camera->WorldToScreenPoint({ground_.x + _offsetWorld.x, _offsetWorld.y, ground_.z});
   const Canvas* canvas = _rect->canvas();
   const float scale = canvas ? canvas->scaleFactor() : 1;
   _rect->anchorMin = _rect->anchorMax = {0, 0};

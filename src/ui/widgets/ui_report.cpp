@@ -20,25 +20,30 @@ bool WriteUiReport(const std::filesystem::path& file, const Scene& scene) {
   if (!out) return false;
   const float height = static_cast<float>(Camera::screenHeight());
   auto box = [&](const Rect& r) {
-    return std::to_string(std::lround(r.x)) + ' ' + std::to_string(std::lround(height - r.yMax())) + ' ' +
-           std::to_string(std::lround(r.width)) + ' ' + std::to_string(std::lround(r.height));
+    return std::to_string(std::lround(r.x)) + ' ' + std::to_string(std::lround(height - r.yMax())) +
+           ' ' + std::to_string(std::lround(r.width)) + ' ' + std::to_string(std::lround(r.height));
   };
   for (const Canvas* canvas : RootCanvases(scene))
-    WalkUiTree(canvas->gameObject(), [&](const GameObject& o, const RectTransform* rect, const UiNodeContext& ctx) {
-      if (const RawImage* picture = o.GetComponent<RawImage>();
-          rect && picture && picture->enabled() && picture->texture && ctx.alpha * picture->color.a >= 0.05f)
-        out << "picture " << o.name << ' ' << box(ctx.screenRect) << '\n';
-      const Text* t = o.GetComponent<Text>();
-      if (!rect || !t || !t->enabled() || t->text.empty() || ctx.alpha * t->color.a * t->tint.a < 0.05f) return;
-      const Rect& screen = ctx.screenRect;
-      float scale = ctx.scale;
-      TextStyle style = StyleOf(*t, std::round(static_cast<float>(t->fontSize) * scale));
-      ShapedText shaped = ShapeText(t->text, style, screen);
-      std::string shown;
-      for (char c : t->text) shown += c == '\n' ? std::string("\\n") : std::string(1, c);
-      out << "text " << o.name << ' ' << box(screen) << ' ' << box(shaped.bounds) << ' ' << shaped.overflows << ' '
-          << shaped.rightToLeft << ' ' << shaped.missingGlyphs << '\t' << shown << '\n';
-    });
+    WalkUiTree(canvas->gameObject(),
+               [&](const GameObject& o, const RectTransform* rect, const UiNodeContext& ctx) {
+                 if (const RawImage* picture = o.GetComponent<RawImage>();
+                     rect && picture && picture->enabled() && picture->texture &&
+                     ctx.alpha * picture->color.a >= 0.05f)
+                   out << "picture " << o.name << ' ' << box(ctx.screenRect) << '\n';
+                 const Text* t = o.GetComponent<Text>();
+                 if (!rect || !t || !t->enabled() || t->text.empty() ||
+                     ctx.alpha * t->color.a * t->tint.a < 0.05f)
+                   return;
+                 const Rect& screen = ctx.screenRect;
+                 float scale = ctx.scale;
+                 TextStyle style = StyleOf(*t, std::round(static_cast<float>(t->fontSize) * scale));
+                 ShapedText shaped = ShapeText(t->text, style, screen);
+                 std::string shown;
+                 for (char c : t->text) shown += c == '\n' ? std::string("\\n") : std::string(1, c);
+                 out << "text " << o.name << ' ' << box(screen) << ' ' << box(shaped.bounds) << ' '
+                     << shaped.overflows << ' ' << shaped.rightToLeft << ' ' << shaped.missingGlyphs
+                     << '\t' << shown << '\n';
+               });
   return static_cast<bool>(out);
 }
 

@@ -21,7 +21,8 @@ Vector2 ScreenPoint(const Camera& camera, Vector3 world) {
 
 float FlashAlpha(double time) { return PingPong(static_cast<float>(2 * time), 1) + 0.3f; }
 
-void UITextPosition::ShowScore(Vector3 target, const std::string& score, int fontSize, float alpha, bool flash) {
+void UITextPosition::ShowScore(Vector3 target, const std::string& score, int fontSize, float alpha,
+                               bool flash) {
   worldTarget = target;
   if (_camera && _rect) _rect->SetScreenPosition(ScreenPoint(*_camera, target));
   if (uiText) {
