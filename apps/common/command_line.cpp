@@ -23,9 +23,9 @@ std::optional<long long> StrictWholeNumber(const std::string& text) {
 }
 
 CLI::Validator WholeNumber(long long lo, long long hi) {
-  const std::string range = "a whole number from " + std::to_string(lo) + " to " +
-                            (hi == std::numeric_limits<long long>::max() ? std::string("any")
-                                                                         : std::to_string(hi));
+  const std::string range =
+      "a whole number from " + std::to_string(lo) + " to " +
+      (hi == std::numeric_limits<long long>::max() ? std::string("any") : std::to_string(hi));
   return CLI::Validator(
       [lo, hi, range](std::string& text) -> std::string {
         const std::optional<long long> n = StrictWholeNumber(text);
