@@ -32,9 +32,7 @@ using testing::Show;
 class GameBinaryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("brevant-desktop-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = testing::TestFolder("brevant-desktop");
     std::filesystem::create_directories(dir);
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
@@ -241,7 +239,7 @@ TEST_F(GameBinaryTest, ASaveFileThatIsAFolderIsReportedInOneLineAndPlayGoesOnWit
   // The game's own line, whatever the sound and graphics libraries print as they start.
   const std::vector<std::string> own = OwnLines(r.err);
   ASSERT_EQ(own.size(), 1u) << r.err;
-  EXPECT_EQ(own[0], "[error] The save file " + (dir / "data" / "SaveGame.Data").string() +
+  EXPECT_EQ(own[0], "brevant: The save file " + (dir / "data" / "SaveGame.Data").string() +
                         " cannot be read (a folder); the game goes on without saving over it")
       << r.err;
   EXPECT_TRUE(std::filesystem::is_directory(dir / "data" / "SaveGame.Data"));

@@ -45,9 +45,7 @@ bool Apart(const ReportedBox& a, const ReportedBox& b) {
 class HoleCompleteWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("brevant-hole-complete-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = testing::TestFolder("brevant-hole-complete");
     std::filesystem::create_directories(dir);
   }
   void TearDown() override { std::filesystem::remove_all(dir); }

@@ -3,12 +3,11 @@
 #include "load_work_meter.h"
 
 #include <dlfcn.h>
+#include <zip.h>
 
 #include <atomic>
 #include <fstream>
 #include <string>
-
-#include <zip.h>
 
 namespace brevant::test {
 namespace {
@@ -29,9 +28,7 @@ std::uint64_t BytesReadByThisProcess() {
   return 0;
 }
 
-LoadWork Now() {
-  return {BytesReadByThisProcess(), entriesOpened.load(), bytesInflated.load()};
-}
+LoadWork Now() { return {BytesReadByThisProcess(), entriesOpened.load(), bytesInflated.load()}; }
 
 }  // namespace
 
@@ -48,8 +45,8 @@ LoadWork LoadWorkMeter::Done() const {
 extern "C" {
 
 zip_file_t* zip_fopen_index(zip_t* archive, zip_uint64_t index, zip_flags_t flags) {
-  static const auto next = brevant::test::Next<zip_file_t* (*)(zip_t*, zip_uint64_t, zip_flags_t)>(
-      "zip_fopen_index");
+  static const auto next =
+      brevant::test::Next<zip_file_t* (*)(zip_t*, zip_uint64_t, zip_flags_t)>("zip_fopen_index");
   ++brevant::test::entriesOpened;
   return next(archive, index, flags);
 }
