@@ -77,12 +77,13 @@ void GifEncodingJob::Join() {
   if (worker_.joinable()) worker_.join();
 }
 
-bool GifEncodingJob::NextFrame(FrameImage& frame) {
+bool GifEncodingJob::NextFrames(std::vector<FrameImage>& frames) {
   std::unique_lock<std::mutex> lock(mutex_);
   wake_.wait(lock, [this] { return cancelled_.load() || inputEnded_ || !pending_.empty(); });
   if (cancelled_.load() || pending_.empty()) return false;
-  frame = std::move(pending_.front());
-  pending_.pop_front();
+  frames.clear();
+  for (FrameImage& frame : pending_) frames.push_back(std::move(frame));
+  pending_.clear();
   return true;
 }
 
@@ -105,21 +106,27 @@ void GifEncodingJob::Run() {
       Log::Error("GifEncodingJob - the size limit leaves no room for a GIF");
       return End(GifJobState::Failed);
     }
-    for (int index = 0; index < frameCount_; ++index) {
-      FrameImage frame;
-      if (!NextFrame(frame)) break;
-      bool added = false;
+    // Whatever has been handed over is encoded at once, side by side: all of a tool's frames,
+    // or the one or two that reached the worker while the game read back the next.
+    std::vector<FrameImage> batch;
+    for (int encoded = 0; encoded < frameCount_ && NextFrames(batch);) {
+      int added = 0;
       try {
-        added = writer.AddFrame(frame);
+        added = writer.AddFrames(batch);
       } catch (const std::exception& e) {
-        Log::Error(std::string("GifEncodingJob - could not add frame ") + std::to_string(index) +
-                   ": " + e.what());
+        Log::Error(std::string("GifEncodingJob - could not add frames from ") +
+                   std::to_string(encoded) + ": " + e.what());
       }
-      if (!added) break;  // the size limit, or a fault: the file ends with the frames so far
-      const float progress = static_cast<float>(index) / static_cast<float>(frameCount_);
-      progress_.store(std::min(progress, kGifWorkingProgressCap), std::memory_order_release);
-      // After the progress, so whoever sees the count also sees the progress that goes with it.
-      framesWritten_.store(writer.FramesWritten(), std::memory_order_release);
+      if (added > 0) {
+        encoded += added;
+        // The index of the last frame written, over the count.
+        const float progress = static_cast<float>(encoded - 1) / static_cast<float>(frameCount_);
+        progress_.store(std::min(progress, kGifWorkingProgressCap), std::memory_order_release);
+        // After the progress, so whoever sees the count also sees the progress that goes with it.
+        framesWritten_.store(writer.FramesWritten(), std::memory_order_release);
+      }
+      // The size limit, or a fault: the file ends with the frames so far.
+      if (added < static_cast<int>(batch.size())) break;
     }
     if (cancelled_.load()) return End(GifJobState::Cancelled);
     if (writer.FramesWritten() == 0) {

@@ -1,5 +1,6 @@
 // One GIF encoding on its own worker thread: it owns its frames, reports progress, and can be
-// cancelled; destroying it cancels and joins the worker.
+// cancelled; destroying it cancels and joins the worker. The frames waiting when it takes the
+// next are encoded side by side on the cores and written in order.
 #pragma once
 
 #include <atomic>
@@ -59,8 +60,9 @@ class GifEncodingJob {
 
  private:
   void Run();
-  // Blocks until a frame, the end of the input or a cancel; false unless it got a frame.
-  bool NextFrame(FrameImage& frame);
+  // Blocks until frames, the end of the input or a cancel, and takes every frame waiting;
+  // false unless it got one.
+  bool NextFrames(std::vector<FrameImage>& frames);
   void End(GifJobState state);
 
   const GifSettings settings_;
