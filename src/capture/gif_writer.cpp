@@ -7,7 +7,7 @@
 
 #include "capture/gif_image_data.h"
 #include "capture/lzw_compress.h"
-#include "capture/parallel_frames.h"
+#include "platform/background_work.h"
 #include "platform/log.h"
 
 namespace brevant {
@@ -297,7 +297,7 @@ int GifWriter::AddFrames(std::span<const FrameImage> frames) {
   const std::size_t count = frames.size();
   std::vector<std::vector<std::uint8_t>> rgb(count);
   std::vector<std::vector<std::uint8_t>> blocks(count);
-  ForEachFrameInParallel(count, [&](std::size_t i) { rgb[i] = TopDownRgb(frames[i]); });
+  ParallelFor(count, [&](std::size_t i) { rgb[i] = TopDownRgb(frames[i]); });
 
   std::size_t from = 0;
   if (framesWritten_ == 0 && staticPalette_) {
@@ -307,7 +307,7 @@ int GifWriter::AddFrames(std::span<const FrameImage> frames) {
     from = 1;
   }
   const bool fileStarts = framesWritten_ == 0;
-  ForEachFrameInParallel(count - from, [&](std::size_t k) {
+  ParallelFor(count - from, [&](std::size_t k) {
     const std::size_t i = from + k;
     const std::vector<std::uint8_t>* before =
         i > 0 ? &rgb[i - 1] : (fileStarts ? nullptr : &previous_);
