@@ -34,13 +34,13 @@ TEST_F(DesktopCitizenTest, ADisplayThatDoesNotAnswerIsRefusedInOneLine) {
   const std::string data = (dir / "data").string();
   const std::string runtime = "XDG_RUNTIME_DIR=" + (dir / "runtime").string();
   const std::vector<std::vector<std::string>> environments = {
-      {"DISPLAY=:987"},                      // no X server there
-      {"WAYLAND_DISPLAY=brevant-stale-9"},   // a compositor that has gone
+      {"DISPLAY=:987"},                     // no X server there
+      {"WAYLAND_DISPLAY=brevant-stale-9"},  // a compositor that has gone
       {"DISPLAY=:987", "WAYLAND_DISPLAY=brevant-stale-9"},
   };
   for (const auto& environment : environments) {
-    std::vector<std::string> argv = {"/usr/bin/env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY",
-                                     "-u", "SDL_VIDEODRIVER", runtime};
+    std::vector<std::string> argv = {"/usr/bin/env",    "-u", "DISPLAY",         "-u",
+                                     "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", runtime};
     argv.insert(argv.end(), environment.begin(), environment.end());
     argv.insert(argv.end(), {BREVANT_GAME_PATH, "--frames", "5", "--data-dir", data});
     auto r = RunProcess(argv);
@@ -63,9 +63,9 @@ TEST_F(DesktopCitizenTest, NoFontAtAllIsAMessageBoxAndExitOne) {
   std::ofstream(dir / "content" / "fonts.json")
       << R"({"default": {"family": "DejaVu Sans", "lang": "en", "file": "nowhere/none.ttf"}})";
   fs::create_directories(dir / "no-fonts");
-  std::ofstream(dir / "fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig><dir>"
-                                    << (dir / "no-fonts").string() << "</dir><cachedir>"
-                                    << (dir / "cache").string() << "</cachedir></fontconfig>\n";
+  std::ofstream(dir / "fonts.conf")
+      << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << (dir / "no-fonts").string()
+      << "</dir><cachedir>" << (dir / "cache").string() << "</cachedir></fontconfig>\n";
   // The box waits for the player: the script finds it by its title, presses Return on it and
   // reports the game's exit status.
   const std::string script =
@@ -78,8 +78,7 @@ TEST_F(DesktopCitizenTest, NoFontAtAllIsAMessageBoxAndExitOne) {
       "[ -n \"$box\" ] && echo box-shown && sleep 0.3 && xdotool key --window \"$box\" Return\n"
       "wait $game; status=$?; kill $watchdog 2>/dev/null; exit $status\n";
   auto r = RunProcess(testing::UnderXvfb({"/bin/bash", "-c", script, "game", BREVANT_GAME_PATH,
-                                          "--frames", "30", "--data-dir",
-                                          (dir / "data").string()}),
+                                          "--frames", "30", "--data-dir", (dir / "data").string()}),
                       "",
                       {"SDL_VIDEODRIVER=x11", "FONTCONFIG_FILE=" + (dir / "fonts.conf").string(),
                        "BREVANT_CONTENT_DIR=" + (dir / "content").string()});

@@ -1,5 +1,7 @@
 // Fonts found through fontconfig wherever they are installed, by family and by the language they
 // must write, and the language fonts file read through it.
+#include "platform/fonts/font_finder.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -7,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/fonts/font_finder.h"
 #include "platform/ui/font.h"
 #include "ui/text/language_fonts.h"
 

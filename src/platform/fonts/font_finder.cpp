@@ -1,9 +1,9 @@
 // Font lookup through fontconfig.
 #include "platform/fonts/font_finder.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <mutex>
+
+#include <fontconfig/fontconfig.h>
 
 #include "platform/log.h"
 
@@ -22,7 +22,8 @@ std::optional<FoundFont> Usable(FcPattern* font, const std::string& lang) {
   if (!lang.empty()) {
     FcLangSet* langs = nullptr;
     if (FcPatternGetLangSet(font, FC_LANG, 0, &langs) != FcResultMatch ||
-        FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>(lang.c_str())) == FcLangDifferentLang)
+        FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>(lang.c_str())) ==
+            FcLangDifferentLang)
       return std::nullopt;
   }
   int face = 0;
