@@ -95,9 +95,9 @@ TEST(DailyCompletePanel, ShowsTheStreakARecordLineWhenThereIsOneAndTomorrowsDayI
     const char* recordKey;  // null: no record line
     int current;
   } cases[] = {
-      {2, 5, "BEAT_YOUR_STREAK", 3},  // below the best: the best to beat
-      {4, 5, "BEST_STREAK", 5},       // at the best: the best reached
-      {0, 1, nullptr, 1},             // a first day: no record to speak of
+      {2, 5, "BEAT_YOUR_STREAK|other", 3},  // below the best: the best to beat (5 days)
+      {4, 5, "BEST_STREAK|other", 5},       // at the best: the best reached
+      {0, 1, nullptr, 1},                   // a first day: no record to speak of
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.current) + " of best " + std::to_string(c.best));
@@ -142,7 +142,7 @@ TEST(DailyCompletePanel, TheCountdownTicksOnceASecondAndALanguageChangeRewritesT
   s.d.lm().SwitchLanguage(LanguageCode::DE);
   const auto& de = *LocalizationStore::Instance().Table("DE");
   EXPECT_EQ(panel.streakLabel->text, Format(Shown(de, "DAILY_STREAK"), 3)) << "at once";
-  EXPECT_EQ(panel.beatLabel->text, Format(Shown(de, "BEAT_YOUR_STREAK"), 5));
+  EXPECT_EQ(panel.beatLabel->text, Format(Shown(de, "BEAT_YOUR_STREAK|other"), 5));
   s.d.g().Seconds(1.1f);
   EXPECT_EQ(panel.nextLabel->text, Format(Shown(de, "DAILY_NEXT"), 4, "15" + kGreyS))
       << "on its next tick";
