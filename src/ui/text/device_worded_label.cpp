@@ -14,7 +14,7 @@
 namespace brevant {
 
 std::string DeviceWordedLabel::KeyFor(const std::string& key, InputDevice device) {
-  const char* suffix = device == InputDevice::Keys ? "_KEYS"
+  const char* suffix = device == InputDevice::Keys  ? "_KEYS"
                        : device == InputDevice::Pad ? "_PAD"
                                                     : nullptr;
   if (suffix && LocalizationStore::Instance().Lookup(key + suffix)) return key + suffix;
