@@ -319,7 +319,7 @@ int Run(const Args& args) {
   std::optional<std::string> dataDir;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (TakeHoleChoice(args, i, choice, 1)) continue;
+    if (TakeHoleChoice(args, i, choice)) continue;
     if (a == "--data-dir") {
       if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
       dataDir = args[++i];

@@ -62,7 +62,7 @@ int Run(const Args& args) {
   SolveLimits limits;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (TakeHoleChoice(args, i, choice, 2)) continue;
+    if (TakeHoleChoice(args, i, choice)) continue;
     if (a == "--max-positions") {
       if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
       long long n = ParseInteger(args[++i], "position bound");

@@ -29,16 +29,16 @@ DateRange ParseDateRange(const std::string& text) {
   return r;
 }
 
-bool TakeHoleChoice(const Args& args, size_t& i, HoleChoice& choice, int firstHole) {
+bool TakeHoleChoice(const Args& args, size_t& i, HoleChoice& choice) {
   const std::string& a = args[i];
   if (a != "--hole" && a != "--daily") return false;
   if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
   const std::string& value = args[++i];
   if (a == "--hole") {
     long long n = ParseInteger(value, "hole number");
-    if (n < firstHole || n > kMaxHole)
-      throw UsageError("the hole number must be from " + std::to_string(firstHole) + " to " +
-                       std::to_string(kMaxHole) + ", got " + value);
+    if (n < 1 || n > kMaxHole)
+      throw UsageError("the hole number must be from 1 to " + std::to_string(kMaxHole) + ", got " +
+                       value);
     choice.hole = static_cast<int>(n);
   } else {
     CalendarDate d;

@@ -35,9 +35,9 @@ struct HoleChoice {
   std::optional<int> hole;
   std::optional<CalendarDate> daily;
 };
-// Reads "--hole N" (N from `firstHole` to kMaxHole) or "--daily YYYY-MM-DD" at args[i], moving i
-// onto the value; false when args[i] is neither. Throws UsageError for a bad value.
-bool TakeHoleChoice(const Args& args, size_t& i, HoleChoice& choice, int firstHole);
+// Reads "--hole N" (N from 1 to kMaxHole) or "--daily YYYY-MM-DD" at args[i], moving i onto the
+// value; false when args[i] is neither. Throws UsageError for a bad value.
+bool TakeHoleChoice(const Args& args, size_t& i, HoleChoice& choice);
 // Throws UsageError unless exactly one of the two was given.
 void RequireOneHole(const HoleChoice& choice);
 
