@@ -28,7 +28,9 @@ int Run(const Args& args) {
     if (a == "--holes") {
       holes = ParseHoleRange(args[++i]);
       if (holes.first < 2)
-        throw UsageError("the tutorial hole has no palette to search: start the range at 2");
+        throw UsageError(
+            "the tutorial hole is laid by hand and follows no recorded sequence: start the range "
+            "at 2");
       haveHoles = true;
     } else if (a == "--dailies") {
       dailies = ParseDateRange(args[++i]);
@@ -63,6 +65,7 @@ int Run(const Args& args) {
         return 1;
       }
       rows.push_back(MeasureHole(world->lm(), *h, "daily " + ToString(d), limits));
+      rows.back().year = d.year;
     }
   }
   std::printf("%s\n%s", StatsTable(rows).c_str(), StatsSummary(rows).c_str());
