@@ -19,6 +19,7 @@
 namespace brevant {
 namespace {
 
+using testing::OwnLines;
 using testing::RunProcess;
 
 constexpr int kWidth = 540, kHeight = 960;
@@ -31,9 +32,7 @@ using testing::Show;
 class GameBinaryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("brevant-desktop-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = testing::TestFolder("brevant-desktop");
     std::filesystem::create_directories(dir);
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
@@ -210,9 +209,10 @@ TEST_F(GameBinaryTest, WithoutADisplayItSaysSoInOneLineAndExitsOne) {
                   BREVANT_GAME_PATH, "--frames", "5", "--data-dir", (dir / "data").string()});
   EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(r.out.empty()) << r.out;
-  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-  EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("brevant-cli play"), std::string::npos) << r.err;
+  const std::vector<std::string> own = OwnLines(r.err);
+  ASSERT_EQ(own.size(), 1u) << r.err;
+  EXPECT_NE(own[0].find("no display"), std::string::npos) << r.err;
+  EXPECT_NE(own[0].find("brevant-cli play"), std::string::npos) << r.err;
 }
 
 TEST_F(GameBinaryTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
@@ -236,9 +236,11 @@ TEST_F(GameBinaryTest, ASaveFileThatIsAFolderIsReportedInOneLineAndPlayGoesOnWit
                                           (dir / "data").string()}),
                       "", testing::X11Env());
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-  EXPECT_NE(r.err.find("cannot be read (a folder); the game goes on without saving over it"),
-            std::string::npos)
+  // The game's own line, whatever the sound and graphics libraries print as they start.
+  const std::vector<std::string> own = OwnLines(r.err);
+  ASSERT_EQ(own.size(), 1u) << r.err;
+  EXPECT_EQ(own[0], "brevant: The save file " + (dir / "data" / "SaveGame.Data").string() +
+                        " cannot be read (a folder); the game goes on without saving over it")
       << r.err;
   EXPECT_TRUE(std::filesystem::is_directory(dir / "data" / "SaveGame.Data"));
 }
@@ -251,8 +253,10 @@ TEST_F(GameBinaryTest, ASecondGameOnADataFolderInUseSaysSoInOneLineAndExits) {
                       "", testing::X11Env());
   EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(r.out.empty()) << r.out;
-  EXPECT_EQ(r.err, "brevant: another game is already using the data folder " +
-                       (dir / "data").string() + "\n");
+  EXPECT_EQ(OwnLines(r.err), std::vector<std::string>{"brevant: another game is already using "
+                                                      "the data folder " +
+                                                      (dir / "data").string()})
+      << r.err;
   EXPECT_FALSE(std::filesystem::exists(dir / "data" / "SaveGame.Data"));
 }
 
@@ -271,6 +275,10 @@ TEST_F(GameBinaryTest, BadFlagsGiveOneErrorLineTheUsageAndStatusTwo) {
       {"--daily", "2027-02-30"},
       {"--daily", "today"},
       {"--daily", "--hole", "3"},
+      {"--hole", " 5"},                // a stray space
+      {"--hole", "5", "--hole", "6"},  // a single-value option given twice
+      {"--frames=0"},
+      {"--language", "xx"},
   };
   for (const auto& args : cases) {
     std::vector<std::string> argv{BREVANT_GAME_PATH};
@@ -282,6 +290,12 @@ TEST_F(GameBinaryTest, BadFlagsGiveOneErrorLineTheUsageAndStatusTwo) {
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << r.err;  // the error and the usage
     EXPECT_NE(r.err.find("usage: brevant"), std::string::npos) << r.err;
   }
+  // The option is named in the error line.
+  auto twice = RunProcess({BREVANT_GAME_PATH, "--break-seconds", "2", "--break-seconds=3"});
+  EXPECT_EQ(twice.err.rfind("brevant: --break-seconds:", 0), 0u) << twice.err;
+  auto version = RunProcess({BREVANT_GAME_PATH, "--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, std::string("brevant ") + BREVANT_VERSION + "\n");
   auto help = RunProcess({BREVANT_GAME_PATH, "--hole", "7", "--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("usage: brevant"), std::string::npos);
