@@ -27,8 +27,9 @@ std::string ShortestMoves(const std::string& out) {
   return moves;
 }
 
-// A sample of holes across the campaign and two dailies, one a case: whatever the solver finds
-// shortest, the terminal game plays it to the win, every move accepted.
+// A sample of holes across the campaign (hole 1, the tutorial hole laid by hand, searched like the
+// generated ones) and two dailies, one a case: whatever the solver finds shortest, the terminal
+// game plays it to the win, every move accepted.
 class CliSolveSample : public ::testing::TestWithParam<std::vector<std::string>> {};
 
 TEST_P(CliSolveSample, TheShortestSolutionItPrintsSolvesTheHoleInTheTerminalGame) {
@@ -47,7 +48,8 @@ TEST_P(CliSolveSample, TheShortestSolutionItPrintsSolvesTheHoleInTheTerminalGame
 }
 
 INSTANTIATE_TEST_SUITE_P(Holes, CliSolveSample,
-                         ::testing::Values(std::vector<std::string>{"--hole", "2"},
+                         ::testing::Values(std::vector<std::string>{"--hole", "1"},
+                                           std::vector<std::string>{"--hole", "2"},
                                            std::vector<std::string>{"--hole", "10"},
                                            std::vector<std::string>{"--hole", "37"},
                                            std::vector<std::string>{"--hole", "100"},
