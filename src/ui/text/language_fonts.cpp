@@ -1,11 +1,10 @@
 // Reading the language fonts file.
 #include "ui/text/language_fonts.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/log.h"
+#include "platform/outside_file.h"
 
 namespace brevant {
 namespace {
@@ -24,13 +23,15 @@ std::filesystem::path Resolve(const std::string& file) {
 
 std::optional<LanguageFonts> LoadLanguageFonts(const std::filesystem::path& file,
                                                std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
-    error = "cannot read " + file.string();
+  const OutsideFile fontsFile = ReadOutsideFile(file, OutsideFileKind::Content);
+  if (!fontsFile.ok()) {
+    error = fontsFile.error;
     return std::nullopt;
   }
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded() || !j.contains("default") || !j["default"].contains("file")) {
+  nlohmann::json j =
+      nlohmann::json::parse(fontsFile.bytes.begin(), fontsFile.bytes.end(), nullptr, false);
+  if (j.is_discarded() || !j.is_object() || !j.contains("default") || !j["default"].is_object() ||
+      !j["default"].contains("file")) {
     error = file.string() + " is not a fonts file";
     return std::nullopt;
   }
