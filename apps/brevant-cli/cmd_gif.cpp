@@ -1,12 +1,15 @@
 // brevant-cli gif: encodes PNG or PPM frames into a looping GIF with the game's encoder.
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "capture/frame_file.h"
 #include "capture/gif_encoding_job.h"
 #include "command.h"
+#include "platform/background_work.h"
 
 namespace brevant::cli {
 namespace {
@@ -16,40 +19,6 @@ struct GifRequest {
   std::string output;
   GifSettings settings;
 };
-
-int FlagValue(const Args& args, std::size_t& i, const std::string& flag, long long lo,
-              long long hi) {
-  if (i + 1 >= args.size()) throw UsageError(flag + " needs a value");
-  const long long v = ParseInteger(args[++i], flag);
-  if (v < lo || v > hi) {
-    throw UsageError(flag + " must be from " + std::to_string(lo) + " to " + std::to_string(hi) +
-                     ", got " + args[i]);
-  }
-  return static_cast<int>(v);
-}
-
-GifRequest Parse(const Args& args) {
-  GifRequest request;
-  request.settings.delayMs = 30;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "-o") {
-      if (i + 1 >= args.size()) throw UsageError("-o needs a file name");
-      request.output = args[++i];
-    } else if (a == "--quality") {
-      request.settings.quality = FlagValue(args, i, a, 1, 30);
-    } else if (a == "--delay") {
-      request.settings.delayMs = 10 * FlagValue(args, i, a, 0, 65535);
-    } else if (a.size() > 1 && a[0] == '-') {
-      throw UsageError("unknown option '" + a + "'");
-    } else {
-      request.frames.push_back(a);
-    }
-  }
-  if (request.frames.empty()) throw UsageError("no frames given");
-  if (request.output.empty()) throw UsageError("no output file given (-o OUT.gif)");
-  return request;
-}
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "brevant-cli gif: %s\n", message.c_str());
@@ -70,29 +39,29 @@ std::string OutputProblem(const std::filesystem::path& out) {
   return {};
 }
 
-int Run(const Args& args) {
-  const GifRequest request = Parse(args);
+int Run(const GifRequest& request) {
   const std::filesystem::path out = request.output;
   if (const std::string problem = OutputProblem(out); !problem.empty()) return Fail(problem);
 
-  std::unique_ptr<GifEncodingJob> job =
-      GifEncodingJob::Start(request.settings, out, static_cast<int>(request.frames.size()));
-  int width = 0;
-  int height = 0;
-  // Frames are read while the worker encodes the ones before them.
-  for (const std::string& file : request.frames) {
-    FrameFileResult read = ReadFrameFile(file);
-    if (!read.frame) return Fail(read.error);
-    if (width == 0) {
-      width = read.frame->width;
-      height = read.frame->height;
-    } else if (read.frame->width != width || read.frame->height != height) {
-      return Fail(file + ": " + std::to_string(read.frame->width) + "x" +
-                  std::to_string(read.frame->height) + " differs from the first frame's " +
-                  std::to_string(width) + "x" + std::to_string(height));
+  // Every file is decoded first, side by side, and the encoder then takes them all at once.
+  std::vector<FrameFileResult> read(request.frames.size());
+  ParallelFor(read.size(), [&](std::size_t i) { read[i] = ReadFrameFile(request.frames[i]); });
+  std::vector<FrameImage> frames;
+  frames.reserve(read.size());
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    if (!read[i].frame) return Fail(read[i].error);
+    const FrameImage& first = frames.empty() ? *read[i].frame : frames.front();
+    if (read[i].frame->width != first.width || read[i].frame->height != first.height) {
+      return Fail(request.frames[i] + ": " + std::to_string(read[i].frame->width) + "x" +
+                  std::to_string(read[i].frame->height) + " differs from the first frame's " +
+                  std::to_string(first.width) + "x" + std::to_string(first.height));
     }
-    job->AddFrame(std::move(*read.frame));
+    frames.push_back(std::move(*read[i].frame));
   }
+  const int width = frames.front().width;
+  const int height = frames.front().height;
+  std::unique_ptr<GifEncodingJob> job =
+      GifEncodingJob::Start(request.settings, out, std::move(frames));
   job->Join();
   if (!job->Finished()) return Fail(out.string() + ": the GIF could not be written");
   std::error_code ec;
@@ -102,10 +71,29 @@ int Run(const Args& args) {
   return 0;
 }
 
-const bool registered = RegisterCommand({"gif", "FRAME... -o OUT.gif [--quality N] [--delay CS]",
-                                         "encode PNG/PPM frames as a looping GIF (quality 1-30, "
-                                         "default 10; delay in 1/100 s, default 3)",
-                                         &Run});
+const bool registered = RegisterCommand(
+    {"gif", "FRAME... -o OUT.gif [--quality N] [--delay CS]",
+     "encode PNG/PPM frames as a looping GIF (quality 1-30, "
+     "default 10; delay in 1/100 s, default 3)",
+     [](CLI::App& command) -> CommandRun {
+       auto request = std::make_shared<GifRequest>();
+       auto delay = std::make_shared<int>(3);
+       command.add_option("FRAME", request->frames, "PNG or PPM frames, in order")->required();
+       command.add_option("-o", request->output, "the GIF file")
+           ->required()
+           ->type_name("OUT.gif")
+           ->check(command_line::NotEmpty());
+       command.add_option("--quality", request->settings.quality, "1 (best) to 30 (fastest)")
+           ->type_name("N")
+           ->check(command_line::WholeNumber(1, 30));
+       command.add_option("--delay", *delay, "hundredths of a second a frame")
+           ->type_name("CS")
+           ->check(command_line::WholeNumber(0, 65535));
+       return [request, delay] {
+         request->settings.delayMs = 10 * *delay;
+         return Run(*request);
+       };
+     }});
 
 }  // namespace
 }  // namespace brevant::cli

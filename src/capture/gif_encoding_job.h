@@ -1,5 +1,7 @@
-// One GIF encoding on its own worker thread: it owns its frames, reports progress, and can be
-// cancelled; destroying it cancels and joins the worker.
+// One GIF encoding on its own worker thread (or, without threads, in slices between frames: one
+// frame a slice): it owns its frames, reports progress, and can be cancelled; destroying it
+// cancels and joins the worker. With threads, the frames waiting when it takes the next are
+// encoded side by side on the cores and written in order.
 #pragma once
 
 #include <atomic>
@@ -8,11 +10,13 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <thread>
 #include <vector>
 
 #include "capture/frame_image.h"
 #include "capture/gif_writer.h"
+#include "platform/background_work.h"
 
 namespace brevant {
 
@@ -59,8 +63,16 @@ class GifEncodingJob {
 
  private:
   void Run();
-  // Blocks until a frame, the end of the input or a cancel; false unless it got a frame.
-  bool NextFrame(FrameImage& frame);
+  // The threadless way: one step of Run a call (the start, one frame, or the end); false once the
+  // state is final.
+  bool Slice();
+  // The steps both ways share. Begin and Encode return false when the encoding stops there.
+  bool Begin();
+  bool Encode(std::span<const FrameImage> frames);
+  void Complete();
+  // Blocks until frames, the end of the input or a cancel, and takes every frame waiting;
+  // false unless it got one.
+  bool NextFrames(std::vector<FrameImage>& frames);
   void End(GifJobState state);
 
   const GifSettings settings_;
@@ -77,7 +89,10 @@ class GifEncodingJob {
   std::atomic<float> progress_{0.0f};
   std::atomic<GifJobState> state_{GifJobState::Running};
   std::atomic<int> framesWritten_{0};
-  std::thread worker_;  // last: started once everything above exists
+  GifWriter writer_;                     // the worker's alone once it runs
+  int sliceIndex_ = -1;                  // threadless: the next frame to encode, −1 before Begin
+  std::unique_ptr<FrameSlices> slices_;  // threadless: the steps waiting to run between frames
+  std::thread worker_;                   // last: started once everything above exists
 };
 
 }  // namespace brevant

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/desktop/renderer_impl.h"
-#include "platform/desktop/text_layout.h"
+#include "platform/gles/renderer_impl.h"
+#include "platform/gles/text_layout.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
