@@ -66,6 +66,11 @@ class BrevantGIFRecorder : public ComponentOf<BrevantGIFRecorder> {
   // 0 before a save, the encoder's progress during it, 1 once it has ended.
   float SaveProgress() const;
   bool SaveRunning() const { return encoding_ && !encoding_->Done(); }
+  // Where the worker of the current save stands (it may be done before the game's side has seen
+  // it); Cancelled with no save.
+  GifJobState SaveWorkerState() const {
+    return encoding_ ? encoding_->State() : GifJobState::Cancelled;
+  }
   // The GIF is complete at SavePath(): only then may it be shared.
   bool SaveFinished() const { return saveFinished_; }
   std::filesystem::path SavePath() const { return savePath_; }
