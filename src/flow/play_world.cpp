@@ -322,14 +322,17 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   BuildHelps(scene, lm, *w->gm_, *ui.hud, *w->videos_, theme);
   manager->AddComponent<KeyboardPlay>();
   std::string fontError;
-  if (auto fonts = LoadLanguageFonts(options.contentDir / "fonts.json", fontError)) {
+  bool fontsFileDamaged = false;
+  if (auto fonts = LoadLanguageFonts(options.contentDir / "fonts.json", fontError,
+                                     FontFinder::System(), &fontsFileDamaged)) {
     lm.defaultFont = fonts->defaultFont;
     lm.overrideFonts = fonts->overrideFonts;
-  } else if (!std::filesystem::exists(options.contentDir / "fonts.json")) {
-    Log::Warning("PlayWorld - no language fonts: " + fontError);
-  } else {
+  } else if (fontsFileDamaged && std::filesystem::exists(options.contentDir / "fonts.json")) {
+    // The list itself is damaged: shipped content the game does not start without.
     error = fontError;
     return nullptr;
+  } else {
+    Log::Warning("PlayWorld - no language fonts: " + fontError);
   }
   // The saved language (or, with none chosen, the one the store started in) is applied as the
   // save loads; it raises no change event.
