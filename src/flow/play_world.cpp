@@ -51,7 +51,6 @@
 #include "ui/screens/daily_screens.h"
 #include "ui/screens/flow_panels.h"
 #include "ui/screens/screens_ui.h"
-#include "ui/text/flow_texts.h"
 #include "ui/text/language_fonts.h"
 
 namespace brevant {
@@ -256,7 +255,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   gmOptions.platform.preferences = options.preferences;
   gmOptions.platform.bridge = w->bridge_.get();
   gmOptions.platform.analytics = w->analytics_.get();
-  gmOptions.platform.localize = FlowText;
+  gmOptions.platform.localize = LMLocalization::GetLocalizedStringRaw;
   // Shipped content the game cannot play without is a reason not to start, named; only a
   // settings file left out of a folder of content falls back to the defaults.
   const std::filesystem::path settingsFile = options.contentDir / "settings.json";
