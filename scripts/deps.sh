@@ -3,7 +3,7 @@
 
 BREVANT_BUILD_PACKAGES="build-essential cmake ninja-build pkg-config libsdl2-dev libepoxy-dev \
 libglm-dev libstb-dev fonts-dejavu-core fonts-wqy-microhei libzip-dev zlib1g-dev \
-nlohmann-json3-dev libharfbuzz-dev libfribidi-dev libnotify-dev"
+nlohmann-json3-dev libharfbuzz-dev libfribidi-dev libnotify-dev libcli11-dev"
 BREVANT_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev unzip python3 python3-pil giflib-tools \
 gifsicle imagemagick xvfb xauth gdb libgl1-mesa-dri libegl1 libgles2 desktop-file-utils \
 lld clang-format"

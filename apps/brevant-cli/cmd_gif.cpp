@@ -1,6 +1,7 @@
 // brevant-cli gif: encodes PNG or PPM frames into a looping GIF with the game's encoder.
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -16,40 +17,6 @@ struct GifRequest {
   std::string output;
   GifSettings settings;
 };
-
-int FlagValue(const Args& args, std::size_t& i, const std::string& flag, long long lo,
-              long long hi) {
-  if (i + 1 >= args.size()) throw UsageError(flag + " needs a value");
-  const long long v = ParseInteger(args[++i], flag);
-  if (v < lo || v > hi) {
-    throw UsageError(flag + " must be from " + std::to_string(lo) + " to " + std::to_string(hi) +
-                     ", got " + args[i]);
-  }
-  return static_cast<int>(v);
-}
-
-GifRequest Parse(const Args& args) {
-  GifRequest request;
-  request.settings.delayMs = 30;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "-o") {
-      if (i + 1 >= args.size()) throw UsageError("-o needs a file name");
-      request.output = args[++i];
-    } else if (a == "--quality") {
-      request.settings.quality = FlagValue(args, i, a, 1, 30);
-    } else if (a == "--delay") {
-      request.settings.delayMs = 10 * FlagValue(args, i, a, 0, 65535);
-    } else if (a.size() > 1 && a[0] == '-') {
-      throw UsageError("unknown option '" + a + "'");
-    } else {
-      request.frames.push_back(a);
-    }
-  }
-  if (request.frames.empty()) throw UsageError("no frames given");
-  if (request.output.empty()) throw UsageError("no output file given (-o OUT.gif)");
-  return request;
-}
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "brevant-cli gif: %s\n", message.c_str());
@@ -70,8 +37,7 @@ std::string OutputProblem(const std::filesystem::path& out) {
   return {};
 }
 
-int Run(const Args& args) {
-  const GifRequest request = Parse(args);
+int Run(const GifRequest& request) {
   const std::filesystem::path out = request.output;
   if (const std::string problem = OutputProblem(out); !problem.empty()) return Fail(problem);
 
@@ -102,10 +68,29 @@ int Run(const Args& args) {
   return 0;
 }
 
-const bool registered = RegisterCommand({"gif", "FRAME... -o OUT.gif [--quality N] [--delay CS]",
-                                         "encode PNG/PPM frames as a looping GIF (quality 1-30, "
-                                         "default 10; delay in 1/100 s, default 3)",
-                                         &Run});
+const bool registered = RegisterCommand(
+    {"gif", "FRAME... -o OUT.gif [--quality N] [--delay CS]",
+     "encode PNG/PPM frames as a looping GIF (quality 1-30, "
+     "default 10; delay in 1/100 s, default 3)",
+     [](CLI::App& command) -> CommandRun {
+       auto request = std::make_shared<GifRequest>();
+       auto delay = std::make_shared<int>(3);
+       command.add_option("FRAME", request->frames, "PNG or PPM frames, in order")->required();
+       command.add_option("-o", request->output, "the GIF file")
+           ->required()
+           ->type_name("OUT.gif")
+           ->check(command_line::NotEmpty());
+       command.add_option("--quality", request->settings.quality, "1 (best) to 30 (fastest)")
+           ->type_name("N")
+           ->check(command_line::WholeNumber(1, 30));
+       command.add_option("--delay", *delay, "hundredths of a second a frame")
+           ->type_name("CS")
+           ->check(command_line::WholeNumber(0, 65535));
+       return [request, delay] {
+         request->settings.delayMs = 10 * *delay;
+         return Run(*request);
+       };
+     }});
 
 }  // namespace
 }  // namespace brevant::cli

@@ -15,12 +15,6 @@
 namespace brevant::cli {
 namespace {
 
-bool JsonFlag(const Args& args) {
-  if (args.size() == 1) return false;
-  if (args.size() == 2 && args[1] == "--json") return true;
-  throw UsageError("expected one argument and an optional --json");
-}
-
 int Print(const Hole* h, bool json) {
   if (!h) {
     std::fprintf(stderr, "the hole could not be built\n");
@@ -31,34 +25,48 @@ int Print(const Hole* h, bool json) {
   return 0;
 }
 
-int RunHole(const Args& args) {
-  if (args.empty()) throw UsageError("expected a hole number");
-  bool json = JsonFlag(args);
-  long long n = ParseInteger(args[0], "hole number");
-  if (n < 1 || n > 1000000)
-    throw UsageError("the hole number must be from 1 to 1000000, got " + args[0]);
-  auto world = MakeContentWorld();
-  if (!world) return 1;
-  return Print(world->BuildCampaignHole(static_cast<int>(n)), json);
+CommandRun DefineHole(CLI::App& command) {
+  struct Request {
+    int hole = 0;
+    bool json = false;
+  };
+  auto request = std::make_shared<Request>();
+  command.add_option("N", request->hole, "the campaign hole number")
+      ->required()
+      ->check(command_line::WholeNumber(1, kMaxHole));
+  command.add_flag("--json", request->json, "print the hole's record as JSON");
+  return [request] {
+    auto world = MakeContentWorld();
+    if (!world) return 1;
+    return Print(world->BuildCampaignHole(request->hole), request->json);
+  };
 }
 
-int RunDaily(const Args& args) {
-  if (args.empty()) throw UsageError("expected a date YYYY-MM-DD");
-  bool json = JsonFlag(args);
-  CalendarDate date;
-  if (!ParseCalendarDate(args[0], date))
-    throw UsageError("not a date YYYY-MM-DD: '" + args[0] + "'");
-  auto world = MakeContentWorld();
-  if (!world) return 1;
-  return Print(world->BuildDailyHole(date), json);
+CommandRun DefineDaily(CLI::App& command) {
+  struct Request {
+    std::string date;
+    bool json = false;
+  };
+  auto request = std::make_shared<Request>();
+  command.add_option("YYYY-MM-DD", request->date, "the date of the daily hole")
+      ->required()
+      ->check(command_line::DateText());
+  command.add_flag("--json", request->json, "print the hole's record as JSON");
+  return [request] {
+    CalendarDate date;
+    ParseCalendarDate(request->date, date);
+    auto world = MakeContentWorld();
+    if (!world) return 1;
+    return Print(world->BuildDailyHole(date), request->json);
+  };
 }
 
 const bool registeredHole = RegisterCommand(
     {"hole", "N [--json]",
-     "campaign hole N as a loaded game builds it: a map, or its record as JSON", &RunHole});
+     "campaign hole N as a loaded game builds it: a map, or its record as JSON", &DefineHole});
 const bool registeredDaily =
     RegisterCommand({"daily", "YYYY-MM-DD [--json]",
-                     "the daily hole of a date: a map, or its record as JSON", &RunDaily});
+                     "the daily hole of a date: a map, or its record as JSON", &DefineDaily});
 
 }  // namespace
 }  // namespace brevant::cli

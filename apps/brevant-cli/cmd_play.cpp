@@ -314,20 +314,14 @@ class TerminalGame {
   bool reportedWin_ = false;
 };
 
-int Run(const Args& args) {
+struct Request {
   HoleChoice choice;
   std::optional<std::string> dataDir;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (TakeHoleChoice(args, i, choice, 1)) continue;
-    if (a == "--data-dir") {
-      if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
-      dataDir = args[++i];
-      if (dataDir->empty()) throw UsageError("--data-dir needs a folder name");
-    } else {
-      throw UsageError("unknown argument '" + a + "'");
-    }
-  }
+};
+
+int Run(const Request& request) {
+  const HoleChoice& choice = request.choice;
+  const std::optional<std::string>& dataDir = request.dataDir;
   RequireOneHole(choice);
   const std::optional<int>& hole = choice.hole;
   const std::optional<CalendarDate>& daily = choice.daily;
@@ -385,7 +379,16 @@ int Run(const Args& args) {
 const bool registered = RegisterCommand(
     {"play", "(--hole N | --daily YYYY-MM-DD) [--data-dir DIR]",
      "play one hole in the terminal: drop, roll, undo, reset, show, state (help lists them)",
-     &Run});
+     [](CLI::App& command) -> CommandRun {
+       auto request = std::make_shared<Request>();
+       AddHoleChoice(command, request->choice, 1);
+       command
+           .add_option("--data-dir", request->dataDir,
+                       "save the game there as it is played, and resume its saved moves")
+           ->type_name("DIR")
+           ->check(command_line::NotEmpty());
+       return [request] { return Run(*request); };
+     }});
 
 }  // namespace
 }  // namespace brevant::cli

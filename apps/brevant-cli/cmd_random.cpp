@@ -1,6 +1,7 @@
 // brevant-cli random: successive draws of a fresh seeded stream.
 #include <climits>
 #include <cstdio>
+#include <memory>
 
 #include "command.h"
 #include "generation/seed_random.h"
@@ -8,28 +9,30 @@
 namespace brevant::cli {
 namespace {
 
-int Run(const Args& args) {
-  if (args.size() != 4)
-    throw UsageError("expected 4 arguments, got " + std::to_string(args.size()));
-  auto toInt = [](const std::string& s, const char* what) {
-    long long v = ParseInteger(s, what);
-    if (v < INT_MIN || v > INT_MAX) throw UsageError(std::string(what) + " is out of range: " + s);
-    return static_cast<int>(v);
+CommandRun Define(CLI::App& command) {
+  struct Request {
+    int seed = 0, min = 0, max = 0;
+    long long count = 0;
   };
-  int seed = toInt(args[0], "SEED");
-  int min = toInt(args[1], "MIN");
-  int max = toInt(args[2], "MAX");
-  long long count = ParseInteger(args[3], "COUNT");
-  if (count < 0) throw UsageError("COUNT must not be negative");
-  if (max <= min) throw UsageError("MAX must be greater than MIN");
-  SeedRandom r(seed);
-  for (long long i = 0; i < count; ++i) std::printf("%d\n", r.GetRandom(min, max));
-  return 0;
+  auto r = std::make_shared<Request>();
+  const auto anyInt = command_line::WholeNumber(INT_MIN, INT_MAX);
+  command.add_option("SEED", r->seed, "the stream's seed")->required()->check(anyInt);
+  command.add_option("MIN", r->min, "the smallest draw")->required()->check(anyInt);
+  command.add_option("MAX", r->max, "one past the largest draw")->required()->check(anyInt);
+  command.add_option("COUNT", r->count, "how many draws")
+      ->required()
+      ->check(command_line::WholeNumber(0, LLONG_MAX));
+  return [r] {
+    if (r->max <= r->min) throw UsageError("MAX must be greater than MIN");
+    SeedRandom random(r->seed);
+    for (long long i = 0; i < r->count; ++i) std::printf("%d\n", random.GetRandom(r->min, r->max));
+    return 0;
+  };
 }
 
 const bool registered =
     RegisterCommand({"random", "SEED MIN MAX COUNT",
-                     "COUNT draws of GetRandom(MIN, MAX) from a fresh stream", &Run});
+                     "COUNT draws of GetRandom(MIN, MAX) from a fresh stream", &Define});
 
 }  // namespace
 }  // namespace brevant::cli

@@ -1,6 +1,7 @@
 // brevant-cli reminders --data-dir DIR: the reminders the game scheduled in a data folder, soonest
 // first, with their request codes.
 #include <cstdio>
+#include <memory>
 
 #include "command.h"
 #include "platform/local/file_notifications.h"
@@ -8,9 +9,8 @@
 namespace brevant::cli {
 namespace {
 
-int Run(const Args& args) {
-  if (args.size() != 2 || args[0] != "--data-dir") throw UsageError("expected --data-dir DIR");
-  const std::filesystem::path file = std::filesystem::path(args[1]) / kReminderFileName;
+int Run(const std::string& dataDir) {
+  const std::filesystem::path file = std::filesystem::path(dataDir) / kReminderFileName;
   std::string error;
   auto schedule = ReadReminderSchedule(file, error);
   if (!schedule) {
@@ -28,9 +28,18 @@ int Run(const Args& args) {
   return 0;
 }
 
+CommandRun Define(CLI::App& command) {
+  auto dataDir = std::make_shared<std::string>();
+  command.add_option("--data-dir", *dataDir, "the game's data folder")
+      ->required()
+      ->type_name("DIR")
+      ->check(command_line::NotEmpty());
+  return [dataDir] { return Run(*dataDir); };
+}
+
 const bool registered = RegisterCommand(
     {"reminders", "--data-dir DIR",
-     "the reminders scheduled in a data folder, soonest first, with their codes", &Run});
+     "the reminders scheduled in a data folder, soonest first, with their codes", &Define});
 
 }  // namespace
 }  // namespace brevant::cli

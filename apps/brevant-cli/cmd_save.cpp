@@ -1,6 +1,7 @@
 // brevant-cli save: make, decode, encode and check save files.
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -57,38 +58,32 @@ int WriteRecord(const SaveData& data, const std::string& file) {
   return 0;
 }
 
-int New(const Args& args) {
-  if (args.size() != 2) throw UsageError("'new' takes one FILE");
-  return WriteRecord(SaveData{}, args[1]);
-}
+int New(const std::string& file) { return WriteRecord(SaveData{}, file); }
 
-int Decode(const Args& args) {
-  if (args.size() != 2) throw UsageError("'decode' takes one FILE");
-  const StoredText stored = ReadStoredText(args[1]);
-  if (!stored.text) return Fail(args[1] + ": " + stored.problem);
+int Decode(const std::string& file) {
+  const StoredText stored = ReadStoredText(file);
+  if (!stored.text) return Fail(file + ": " + stored.problem);
   std::fwrite(stored.text->data(), 1, stored.text->size(), stdout);
   return 0;
 }
 
-int Encode(const Args& args) {
-  if (args.size() != 3) throw UsageError("'encode' takes JSON-FILE and FILE");
-  const std::optional<Bytes> json = ReadWholeFile(args[1]);
-  if (!json) return Fail(args[1] + ": no such file");
+int Encode(const std::string& jsonFile, const std::string& file) {
+  const std::optional<Bytes> json = ReadWholeFile(jsonFile);
+  if (!json) return Fail(jsonFile + ": no such file");
   const SaveReadResult read = ReadSaveJson(std::string(json->begin(), json->end()));
-  if (!read.record) return Fail(args[1] + ": not a save record: " + read.error);
-  return WriteRecord(*read.record, args[2]);
+  if (!read.record) return Fail(jsonFile + ": not a save record: " + read.error);
+  return WriteRecord(*read.record, file);
 }
 
-int Check(const Args& args) {
-  if (args.size() != 2) throw UsageError("'check' takes one FILE");
-  const StoredText stored = ReadStoredText(args[1]);
-  if (!stored.text) return Fail(args[1] + ": " + stored.problem);
+int Check(const std::string& file) {
+  const StoredText stored = ReadStoredText(file);
+  if (!stored.text) return Fail(file + ": " + stored.problem);
   LocalReadResult read = ReadLocalRecord(*stored.text);
   SaveData data;
   switch (read.verdict) {
     case LocalReadVerdict::NoData:
     case LocalReadVerdict::Unreadable:
-      return Fail(args[1] + ": unreadable: the stored text is not a save record (" + read.error +
+      return Fail(file + ": unreadable: the stored text is not a save record (" + read.error +
                   "); loading would keep it aside and start a new record");
     case LocalReadVerdict::StompedOld:
       std::printf(
@@ -111,19 +106,33 @@ int Check(const Args& args) {
   return 0;
 }
 
-int Run(const Args& args) {
-  Log::SetEcho(false);  // every problem is reported in the command's own one line
-  if (args.empty()) throw UsageError("missing new, decode, encode or check");
-  if (args[0] == "new") return New(args);
-  if (args[0] == "decode") return Decode(args);
-  if (args[0] == "encode") return Encode(args);
-  if (args[0] == "check") return Check(args);
-  throw UsageError("unknown save command '" + args[0] + "'");
+CommandRun Define(CLI::App& command) {
+  struct Request {
+    std::string json, file;
+  };
+  auto request = std::make_shared<Request>();
+  command.require_subcommand(1);
+  CLI::App* make = command.add_subcommand("new", "write a new save record to FILE");
+  CLI::App* decode = command.add_subcommand("decode", "print the stored JSON of FILE");
+  CLI::App* encode = command.add_subcommand("encode", "write the record of JSON-FILE to FILE");
+  CLI::App* check = command.add_subcommand("check", "tell how the game would load FILE");
+  encode->add_option("JSON-FILE", request->json, "a save record as JSON")->required();
+  for (CLI::App* sub : {make, decode, encode, check}) {
+    command_line::Configure(*sub);
+    sub->add_option("FILE", request->file, "the save file")->required();
+  }
+  return [request, make, decode, encode] {
+    Log::SetEcho(false);  // every problem is reported in the command's own one line
+    if (make->parsed()) return New(request->file);
+    if (decode->parsed()) return Decode(request->file);
+    if (encode->parsed()) return Encode(request->json, request->file);
+    return Check(request->file);
+  };
 }
 
 const bool registered = RegisterCommand(
     {"save", "new FILE | decode FILE | encode JSON-FILE FILE | check FILE",
-     "make, print, write and check save files (the loader's rules, without the cloud)", &Run});
+     "make, print, write and check save files (the loader's rules, without the cloud)", &Define});
 
 }  // namespace
 }  // namespace brevant::cli

@@ -1,6 +1,7 @@
 // brevant-cli shapes: the shape kinds as a table, as JSON for outside tools, or checked.
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -74,10 +75,7 @@ nlohmann::json ShapeJson(const ShapeDefinition& def, const Shape& shape) {
   return j;
 }
 
-int Run(const Args& args) {
-  std::string mode = args.empty() ? "" : args[0];
-  if (args.size() > 1 || (!mode.empty() && mode != "--json" && mode != "--check"))
-    throw UsageError("expected no argument, --json or --check");
+int Run(const std::string& mode) {
   Log::SetEchoLevel(LogLevel::Error);
   auto defs = LoadShapeDefinitions(AppPaths::Content("shapes.json"));
   if (!defs) {
@@ -147,10 +145,17 @@ int Run(const Args& args) {
   return 0;
 }
 
-const bool registered = RegisterCommand({"shapes", "[--json | --check]",
-                                         "the shape kinds: a table, their content as JSON, or a "
-                                         "check of their own and the generic sequences",
-                                         &Run});
+const bool registered = RegisterCommand(
+    {"shapes", "[--json | --check]",
+     "the shape kinds: a table, their content as JSON, or a "
+     "check of their own and the generic sequences",
+     [](CLI::App& command) -> CommandRun {
+       auto json = std::make_shared<bool>(false);
+       auto check = std::make_shared<bool>(false);
+       CLI::Option* j = command.add_flag("--json", *json, "the kinds' content as JSON");
+       command.add_flag("--check", *check, "check the own and generic sequences")->excludes(j);
+       return [json, check] { return Run(*json ? "--json" : *check ? "--check" : ""); };
+     }});
 
 }  // namespace
 }  // namespace brevant::cli

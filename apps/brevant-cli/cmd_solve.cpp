@@ -56,24 +56,16 @@ void PrintReport(const Hole& h, const SolveReport& r, const SolveLimits& limits)
   for (const SolverMove& m : r.shortest) std::printf("  %s\n", MoveText(m).c_str());
 }
 
-int Run(const Args& args) {
+struct Request {
   HoleChoice choice;
   bool json = false;
   SolveLimits limits;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (TakeHoleChoice(args, i, choice, 2)) continue;
-    if (a == "--max-positions") {
-      if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
-      long long n = ParseInteger(args[++i], "position bound");
-      if (n < 1) throw UsageError("the position bound must be at least 1, got " + args[i]);
-      limits.maxPositions = n;
-    } else if (a == "--json") {
-      json = true;
-    } else {
-      throw UsageError("unknown argument '" + a + "'");
-    }
-  }
+};
+
+int Run(const Request& request) {
+  const HoleChoice& choice = request.choice;
+  const bool json = request.json;
+  const SolveLimits& limits = request.limits;
   RequireOneHole(choice);
 
   auto world = MakeContentWorld();
@@ -90,7 +82,17 @@ const bool registered =
     RegisterCommand({"solve", "(--hole N | --daily YYYY-MM-DD) [--json] [--max-positions N]",
                      "searches every way of playing a hole: positions, winning move lists, drop "
                      "plans, forced moves, a shortest solution",
-                     &Run});
+                     [](CLI::App& command) -> CommandRun {
+                       auto request = std::make_shared<Request>();
+                       AddHoleChoice(command, request->choice, 2);
+                       command.add_flag("--json", request->json, "print the report as JSON");
+                       command
+                           .add_option("--max-positions", request->limits.maxPositions,
+                                       "stop the search after N positions")
+                           ->type_name("N")
+                           ->check(command_line::WholeNumber(1, LLONG_MAX));
+                       return [request] { return Run(*request); };
+                     }});
 
 }  // namespace
 }  // namespace brevant::cli

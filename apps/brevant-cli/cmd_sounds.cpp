@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "command.h"
@@ -42,20 +43,7 @@ bool WriteClip(const std::filesystem::path& dir, const AudioClip& clip) {
   return WriteWavFile(dir / (FileName(clip.name) + ".wav"), clip.samples, 1, clip.frequency);
 }
 
-int Run(const Args& args) {
-  std::filesystem::path out = "sounds";
-  double seconds = 30;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--out" && i + 1 < args.size()) {
-      out = args[++i];
-    } else if (args[i] == "--seconds" && i + 1 < args.size()) {
-      long long s = ParseInteger(args[++i], "--seconds");
-      if (s < 1 || s > 600) throw UsageError("--seconds must be 1 to 600");
-      seconds = static_cast<double>(s);
-    } else {
-      throw UsageError("unexpected argument '" + args[i] + "'");
-    }
-  }
+int Run(const std::filesystem::path& out, double seconds) {
   auto started = std::chrono::steady_clock::now();
   std::string error;
   auto bank = LoadSoundBank(AppPaths::Content("sounds"), error);
@@ -123,7 +111,18 @@ int Run(const Args& args) {
 const bool registered = RegisterCommand(
     {"sounds", "[--out DIR] [--seconds N]",
      "render every effect, note and music group to WAV files (default ./sounds) and measure them",
-     &Run});
+     [](CLI::App& command) -> CommandRun {
+       struct Request {
+         std::string out = "sounds";
+         int seconds = 30;
+       };
+       auto request = std::make_shared<Request>();
+       command.add_option("--out", request->out, "the folder of the WAV files")->type_name("DIR");
+       command.add_option("--seconds", request->seconds, "seconds of music to render")
+           ->type_name("N")
+           ->check(command_line::WholeNumber(1, 600));
+       return [request] { return Run(request->out, static_cast<double>(request->seconds)); };
+     }});
 
 }  // namespace
 }  // namespace brevant::cli

@@ -1,5 +1,6 @@
 // brevant-cli stats: a table of campaign holes and dailies (layout and the solver's figures) and
 // a summary of their variety and difficulty.
+#include <climits>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -15,34 +16,18 @@
 namespace brevant::cli {
 namespace {
 
-int Run(const Args& args) {
-  bool haveHoles = false, haveDailies = false;
+struct Request {
   HoleRange holes;
-  DateRange dailies;
-  SolveLimits limits;
-  limits.maxPositions = 2'000'000;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if ((a == "--holes" || a == "--dailies" || a == "--max-positions") && i + 1 >= args.size())
-      throw UsageError(a + " needs a value");
-    if (a == "--holes") {
-      holes = ParseHoleRange(args[++i]);
-      if (holes.first < 2)
-        throw UsageError("the tutorial hole has no palette to search: start the range at 2");
-      haveHoles = true;
-    } else if (a == "--dailies") {
-      dailies = ParseDateRange(args[++i]);
-      haveDailies = true;
-    } else if (a == "--max-positions") {
-      long long n = ParseInteger(args[++i], "position bound");
-      if (n < 1) throw UsageError("the position bound must be at least 1, got " + args[i]);
-      limits.maxPositions = n;
-    } else {
-      throw UsageError("unknown argument '" + a + "'");
-    }
-  }
-  if (!haveHoles) throw UsageError("expected --holes A-B");
+  std::optional<DateRange> dailies;  // none: no dailies
+  long long maxPositions = 2'000'000;
+};
 
+int Run(const Request& request) {
+  const HoleRange& holes = request.holes;
+  SolveLimits limits;
+  limits.maxPositions = request.maxPositions;
+  if (holes.first < 2)
+    throw UsageError("the tutorial hole has no palette to search: start the range at 2");
   auto world = MakeContentWorld();
   if (!world) return 1;
   std::vector<HoleStats> rows;
@@ -54,7 +39,8 @@ int Run(const Args& args) {
     }
     rows.push_back(MeasureHole(world->lm(), *h, "hole " + std::to_string(n), limits));
   }
-  if (haveDailies) {
+  if (request.dailies) {
+    const DateRange& dailies = *request.dailies;
     world->Reset();
     for (CalendarDate d = dailies.from; CompareDates(d, dailies.to) <= 0; d = NextDay(d)) {
       Hole* h = world->BuildDailyHole(d);
@@ -69,11 +55,25 @@ int Run(const Args& args) {
   return 0;
 }
 
+CommandRun Define(CLI::App& command) {
+  auto request = std::make_shared<Request>();
+  AddHoleRange(command, "--holes", request->holes, "the campaign holes to tabulate")->required();
+  CLI::Option* dailies =
+      AddDateRange(command, "--dailies", request->dailies.emplace(), "the dailies to tabulate too");
+  command.add_option("--max-positions", request->maxPositions, "the solver's position bound")
+      ->type_name("N")
+      ->check(command_line::WholeNumber(1, LLONG_MAX));
+  return [request, dailies] {
+    if (dailies->count() == 0) request->dailies.reset();
+    return Run(*request);
+  };
+}
+
 const bool registered =
     RegisterCommand({"stats", "--holes A-B [--dailies FROM..TO] [--max-positions N]",
                      "a row per hole (palette, path, distance, obstacles, land, roll pattern, "
                      "solver figures) and a summary",
-                     &Run});
+                     &Define});
 
 }  // namespace
 }  // namespace brevant::cli

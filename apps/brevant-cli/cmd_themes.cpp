@@ -16,8 +16,7 @@ std::string Hex(Color c) {
   return s;
 }
 
-int Run(const Args& args) {
-  if (!args.empty()) throw UsageError("expected no argument");
+int Run() {
   const auto dir = AppPaths::Content("themes");
   std::string error;
   auto table = LoadThemeTable(dir / "themes.json", error);
@@ -50,7 +49,7 @@ int Run(const Args& args) {
 const bool registered = RegisterCommand(
     {"themes", "",
      "the colour themes and the holes that unlock them; exit 1 if a palette image does not load",
-     &Run});
+     [](CLI::App&) -> CommandRun { return &Run; }});
 
 }  // namespace
 }  // namespace brevant::cli

@@ -57,27 +57,17 @@ int RunChain(GenerationWorld& world, HoleRange r) {
   return tally.failed == 0 ? 0 : 1;
 }
 
-int Run(const Args& args) {
-  bool haveHoles = false, haveDailies = false, chain = false;
-  HoleRange holes;
+struct Request {
+  HoleRange holes, chainHoles;
   DateRange dailies;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if ((a == "--holes" || a == "--chain" || a == "--dailies") && i + 1 >= args.size())
-      throw UsageError(a + " needs a value");
-    if (a == "--holes") {
-      holes = ParseHoleRange(args[++i]);
-      haveHoles = true;
-    } else if (a == "--chain") {
-      holes = ParseHoleRange(args[++i]);
-      chain = true;
-    } else if (a == "--dailies") {
-      dailies = ParseDateRange(args[++i]);
-      haveDailies = true;
-    } else {
-      throw UsageError("unknown argument '" + a + "'");
-    }
-  }
+  bool haveHoles = false, haveDailies = false, chain = false;
+};
+
+int Run(const Request& request) {
+  const bool haveHoles = request.haveHoles, haveDailies = request.haveDailies;
+  const bool chain = request.chain;
+  const HoleRange& holes = chain ? request.chainHoles : request.holes;
+  const DateRange& dailies = request.dailies;
   if (chain && (haveHoles || haveDailies)) throw UsageError("--chain stands alone");
   if (!chain && !haveHoles && !haveDailies)
     throw UsageError("expected --holes A-B, --dailies FROM..TO or --chain A-B");
@@ -116,7 +106,23 @@ int Run(const Args& args) {
 const bool registered = RegisterCommand(
     {"verify", "[--holes A-B] [--dailies FROM..TO] | --chain A-B",
      "plays each hole's recorded solution; --chain also compares play-through and reload builds",
-     &Run});
+     [](CLI::App& command) -> CommandRun {
+       auto request = std::make_shared<Request>();
+       CLI::Option* holes =
+           AddHoleRange(command, "--holes", request->holes, "the campaign holes to play");
+       CLI::Option* dailies =
+           AddDateRange(command, "--dailies", request->dailies, "the dailies to play");
+       CLI::Option* chain =
+           AddHoleRange(command, "--chain", request->chainHoles,
+                        "play the campaign through to B and compare each hole from A with its "
+                        "reload build");
+       return [request, holes, dailies, chain] {
+         request->haveHoles = holes->count() > 0;
+         request->haveDailies = dailies->count() > 0;
+         request->chain = chain->count() > 0;
+         return Run(*request);
+       };
+     }});
 
 }  // namespace
 }  // namespace brevant::cli

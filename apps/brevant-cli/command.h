@@ -1,22 +1,29 @@
 // The command table of brevant-cli: each command file registers itself here.
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "command_line.h"
+
 namespace brevant::cli {
 
-using Args = std::vector<std::string>;
+// What a parsed command runs: returns the exit status.
+using CommandRun = std::function<int()>;
 
 struct Command {
   std::string name;
-  std::string usage;             // arguments after the name, e.g. "SEED MIN MAX COUNT"
-  std::string summary;           // one line for --help
-  int (*run)(const Args& args);  // args exclude the command name; returns the exit status
+  std::string usage;    // arguments after the name, e.g. "SEED MIN MAX COUNT"
+  std::string summary;  // one line for --help
+  // Declares the command's options and arguments on its subcommand, bound to values the returned
+  // run reads once the command line is parsed.
+  std::function<CommandRun(CLI::App& command)> define;
 };
 
-// Thrown by a command for a malformed argument: main prints it with the usage, exit status 2.
+// Thrown by a command for arguments that parse but do not go together: main prints it with the
+// usage, exit status 2.
 struct UsageError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
@@ -24,7 +31,7 @@ struct UsageError : std::runtime_error {
 bool RegisterCommand(Command command);
 const std::vector<Command>& Commands();
 
-// Argument helpers that throw UsageError with a message naming the argument.
+// A whole number as the command line writes one (digits alone); throws UsageError naming `what`.
 long long ParseInteger(const std::string& text, const std::string& what);
 
 }  // namespace brevant::cli

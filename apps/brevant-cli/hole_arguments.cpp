@@ -29,23 +29,57 @@ DateRange ParseDateRange(const std::string& text) {
   return r;
 }
 
-bool TakeHoleChoice(const Args& args, size_t& i, HoleChoice& choice, int firstHole) {
-  const std::string& a = args[i];
-  if (a != "--hole" && a != "--daily") return false;
-  if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
-  const std::string& value = args[++i];
-  if (a == "--hole") {
-    long long n = ParseInteger(value, "hole number");
-    if (n < firstHole || n > kMaxHole)
-      throw UsageError("the hole number must be from " + std::to_string(firstHole) + " to " +
-                       std::to_string(kMaxHole) + ", got " + value);
-    choice.hole = static_cast<int>(n);
-  } else {
-    CalendarDate d;
-    if (!ParseCalendarDate(value, d)) throw UsageError("not a date YYYY-MM-DD: '" + value + "'");
-    choice.daily = d;
-  }
-  return true;
+void AddHoleChoice(CLI::App& command, HoleChoice& choice, int firstHole) {
+  CLI::Option* hole =
+      command
+          .add_option_function<std::string>(
+              "--hole", [&choice](const std::string& v) { choice.hole = std::stoi(v); },
+              "the campaign hole")
+          ->type_name("N")
+          ->check(command_line::WholeNumber(firstHole, kMaxHole));
+  CLI::Option* daily = command
+                           .add_option_function<std::string>(
+                               "--daily",
+                               [&choice](const std::string& v) {
+                                 CalendarDate d;
+                                 if (ParseCalendarDate(v, d)) choice.daily = d;
+                               },
+                               "the daily hole of a date")
+                           ->type_name("YYYY-MM-DD")
+                           ->check(command_line::DateText());
+  hole->excludes(daily);
+}
+
+// A check that runs a throwing parser on the value and reports what it says.
+static CLI::Validator ParsedBy(std::function<void(const std::string&)> parse, std::string name) {
+  return CLI::Validator(
+      [parse](std::string& text) -> std::string {
+        try {
+          parse(text);
+          return {};
+        } catch (const UsageError& e) {
+          return e.what();
+        }
+      },
+      std::move(name));
+}
+
+CLI::Option* AddHoleRange(CLI::App& command, const std::string& name, HoleRange& range,
+                          const std::string& help) {
+  return command
+      .add_option_function<std::string>(
+          name, [&range](const std::string& v) { range = ParseHoleRange(v); }, help)
+      ->type_name("A-B")
+      ->check(ParsedBy([](const std::string& v) { ParseHoleRange(v); }, ""));
+}
+
+CLI::Option* AddDateRange(CLI::App& command, const std::string& name, DateRange& range,
+                          const std::string& help) {
+  return command
+      .add_option_function<std::string>(
+          name, [&range](const std::string& v) { range = ParseDateRange(v); }, help)
+      ->type_name("FROM..TO")
+      ->check(ParsedBy([](const std::string& v) { ParseDateRange(v); }, ""));
 }
 
 void RequireOneHole(const HoleChoice& choice) {

@@ -35,11 +35,16 @@ struct HoleChoice {
   std::optional<int> hole;
   std::optional<CalendarDate> daily;
 };
-// Reads "--hole N" (N from `firstHole` to kMaxHole) or "--daily YYYY-MM-DD" at args[i], moving i
-// onto the value; false when args[i] is neither. Throws UsageError for a bad value.
-bool TakeHoleChoice(const Args& args, size_t& i, HoleChoice& choice, int firstHole);
+// Declares "--hole N" (N from `firstHole` to kMaxHole) and "--daily YYYY-MM-DD" on a command,
+// which fill `choice` and exclude each other.
+void AddHoleChoice(CLI::App& command, HoleChoice& choice, int firstHole);
 // Throws UsageError unless exactly one of the two was given.
 void RequireOneHole(const HoleChoice& choice);
+// Declares a hole range option ("--holes A-B") or a date range option on a command.
+CLI::Option* AddHoleRange(CLI::App& command, const std::string& name, HoleRange& range,
+                          const std::string& help);
+CLI::Option* AddDateRange(CLI::App& command, const std::string& name, DateRange& range,
+                          const std::string& help);
 
 // The generation world of the shipped content; null, with the reason on stderr, when it cannot
 // be read.

@@ -30,7 +30,6 @@ struct GameOptions {
   std::optional<std::filesystem::path> screenshot;
   bool fullscreen = false;
   bool mute = false;  // start with every sound silenced (M brings it back)
-  bool help = false;
   // The rewarded break card's seconds, or no rewarded breaks at all.
   int breakSeconds = 5;
   bool noRewardedVideos = false;
@@ -39,9 +38,12 @@ struct GameOptions {
 struct ParsedOptions {
   GameOptions options;
   std::string error;  // one line; empty when the command line is good
+  // The help or the version, when the command line asked for one: print it and run nothing.
+  std::string answer;
 };
 
 ParsedOptions ParseGameOptions(const std::vector<std::string>& args);
+// The one-line usage shown under an error.
 const char* GameUsage();
 
 }  // namespace brevant

@@ -173,39 +173,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "brevant: %s\n%s\n", parsed.error.c_str(), brevant::GameUsage());
     return 2;
   }
-  if (parsed.options.help) {
-    std::printf("%s\n", brevant::GameUsage());
-    std::printf(
-        "  --data-dir DIR     keep the player's data in DIR (default: $XDG_DATA_HOME/brevant)\n"
-        "  --cloud-dir DIR    the folder standing in for the cloud saved game (default: "
-        "DATA/cloud)\n"
-        "  --hole N           start campaign hole N afresh (at least 1), with no splash or tap;\n"
-        "                     without it the game boots and resumes the saved hole with its moves\n"
-        "  --daily [DATE]     open the daily hole at once, today's or that of DATE (YYYY-MM-DD),\n"
-        "                     with the saved campaign behind it\n"
-        "  --no-splash        boot without the splash\n"
-        "  --language CODE    play in this language (EN FR DE IT ES PT ZH_TW ZH_CN JA KO RU AR);\n"
-        "                     without it the last one chosen, or the system's (LANG)\n"
-        "  --quit-when-interactive  quit after the first frame that takes a tap (start-up timing)\n"
-        "  --frames N         quit after N frames\n"
-        "  --screenshot FILE  write a PNG of the window before quitting\n"
-        "  --script FILE      play the gestures of a script (see src/flow/play_script.h)\n"
-        "  --theme N          show colour theme N (0 is the first; brevant-cli themes lists them)\n"
-        "  --fullscreen       fill the screen\n"
-        "  --mute             start with every sound silenced\n"
-        "  --break-seconds N  the rewarded break card counts down N seconds (default 5)\n"
-        "  --no-rewarded-videos  no rewarded break is ever available\n"
-        "  --help             show this help\n"
-        "\nkeys: arrows or WASD roll the shape; 1-5 pick a shape, Tab moves it, Enter or Space "
-        "drops it,\n"
-        "Esc puts it back; Z, Backspace or U undo (hold to reset the hole); H hint; K skip; G "
-        "takes the\n"
-        "open skip or hint offer (a rewarded break; Escape closes it early, for no reward); Tab "
-        "with no\n"
-        "shape picked moves to the buttons; L next language; M sound off and on; F1 or ? shows the "
-        "keys;\n"
-        "N, Enter (or a tap) next hole once solved; F frame rate; Escape with nothing open pauses\n"
-        "(resume, settings, quit); closing the window quits\n");
+  if (!parsed.answer.empty()) {
+    std::fputs(parsed.answer.c_str(), stdout);
     return 0;
   }
   brevant::Log::SetEchoLevel(brevant::LogLevel::Warning);

@@ -1,12 +1,14 @@
 // The encoding worker: takes frames as they are handed over, writes the GIF in memory and puts
-// the file in place only when it is complete.
+// the file in place only when it is complete; on a thread, or in frame slices without threads.
 #include "capture/gif_encoding_job.h"
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "capture/gif_progress.h"
+#include "platform/background_work.h"
 #include "platform/local/atomic_file.h"
 #include "platform/log.h"
 
@@ -35,10 +37,12 @@ std::unique_ptr<GifEncodingJob> GifEncodingJob::Start(const GifSettings& setting
 
 GifEncodingJob::GifEncodingJob(Key, const GifSettings& settings, std::filesystem::path output,
                                int frameCount)
-    : settings_(settings),
-      output_(std::move(output)),
-      frameCount_(frameCount),
-      worker_([this] { Run(); }) {}
+    : settings_(settings), output_(std::move(output)), frameCount_(frameCount) {
+  // Without threads the frames are encoded on the main thread, one a slice between frames: a
+  // frame takes a few milliseconds, the whole GIF far longer than a frame may.
+  if (BackgroundThreads()) worker_ = std::thread([this] { Run(); });
+  else slices_ = std::make_unique<FrameSlices>([this] { return Slice(); });
+}
 
 GifEncodingJob::~GifEncodingJob() {
   Cancel();
@@ -75,6 +79,7 @@ void GifEncodingJob::Cancel() {
 void GifEncodingJob::Join() {
   EndFrames();
   if (worker_.joinable()) worker_.join();
+  if (slices_) slices_->Finish();
 }
 
 bool GifEncodingJob::NextFrame(FrameImage& frame) {
@@ -97,43 +102,88 @@ void GifEncodingJob::End(GifJobState state) {
   if (state == GifJobState::Finished) progress_.store(1.0f, std::memory_order_release);
 }
 
+bool GifEncodingJob::Begin() {
+  if (!writer_.Apply(settings_)) {
+    End(GifJobState::Failed);
+    return false;
+  }
+  if (!writer_.Start()) {
+    Log::Error("GifEncodingJob - the size limit leaves no room for a GIF");
+    End(GifJobState::Failed);
+    return false;
+  }
+  return true;
+}
+
+bool GifEncodingJob::Encode(const FrameImage& frame, int index) {
+  bool added = false;
+  try {
+    added = writer_.AddFrame(frame);
+  } catch (const std::exception& e) {
+    Log::Error(std::string("GifEncodingJob - could not add frame ") + std::to_string(index) + ": " +
+               e.what());
+  }
+  if (!added) return false;  // the size limit, or a fault: the file ends with the frames so far
+  const float progress = static_cast<float>(index) / static_cast<float>(frameCount_);
+  progress_.store(std::min(progress, kGifWorkingProgressCap), std::memory_order_release);
+  // After the progress, so whoever sees the count also sees the progress that goes with it.
+  framesWritten_.store(writer_.FramesWritten(), std::memory_order_release);
+  return true;
+}
+
+void GifEncodingJob::Complete() {
+  if (cancelled_.load()) return End(GifJobState::Cancelled);
+  if (writer_.FramesWritten() == 0) {
+    Log::Error("GifEncodingJob - no frame could be written to " + output_.string());
+    return End(GifJobState::Failed);
+  }
+  writer_.Finish();
+  if (cancelled_.load()) return End(GifJobState::Cancelled);
+  if (!WriteFileAtomically(output_, writer_.Bytes())) return End(GifJobState::Failed);
+  End(GifJobState::Finished);
+}
+
 void GifEncodingJob::Run() {
   try {
-    GifWriter writer;
-    if (!writer.Apply(settings_)) return End(GifJobState::Failed);
-    if (!writer.Start()) {
-      Log::Error("GifEncodingJob - the size limit leaves no room for a GIF");
-      return End(GifJobState::Failed);
-    }
+    if (!Begin()) return;
     for (int index = 0; index < frameCount_; ++index) {
       FrameImage frame;
       if (!NextFrame(frame)) break;
-      bool added = false;
-      try {
-        added = writer.AddFrame(frame);
-      } catch (const std::exception& e) {
-        Log::Error(std::string("GifEncodingJob - could not add frame ") + std::to_string(index) +
-                   ": " + e.what());
-      }
-      if (!added) break;  // the size limit, or a fault: the file ends with the frames so far
-      const float progress = static_cast<float>(index) / static_cast<float>(frameCount_);
-      progress_.store(std::min(progress, kGifWorkingProgressCap), std::memory_order_release);
-      // After the progress, so whoever sees the count also sees the progress that goes with it.
-      framesWritten_.store(writer.FramesWritten(), std::memory_order_release);
+      if (!Encode(frame, index)) break;
     }
-    if (cancelled_.load()) return End(GifJobState::Cancelled);
-    if (writer.FramesWritten() == 0) {
-      Log::Error("GifEncodingJob - no frame could be written to " + output_.string());
-      return End(GifJobState::Failed);
-    }
-    writer.Finish();
-    if (cancelled_.load()) return End(GifJobState::Cancelled);
-    if (!WriteFileAtomically(output_, writer.Bytes())) return End(GifJobState::Failed);
-    End(GifJobState::Finished);
+    Complete();
   } catch (const std::exception& e) {
     Log::Error(std::string("GifEncodingJob - encoding failed: ") + e.what());
     End(GifJobState::Failed);
   }
+}
+
+bool GifEncodingJob::Slice() {
+  try {
+    if (sliceIndex_ < 0) {
+      sliceIndex_ = 0;
+      return Begin();
+    }
+    if (cancelled_.load()) {
+      End(GifJobState::Cancelled);
+      return false;
+    }
+    std::optional<FrameImage> frame;
+    if (sliceIndex_ < frameCount_) {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (pending_.empty() && !inputEnded_) return true;  // waits for the next frame
+      if (!pending_.empty()) {
+        frame = std::move(pending_.front());
+        pending_.pop_front();
+      }
+    }
+    if (frame && Encode(*frame, sliceIndex_++)) return true;
+    Complete();
+  } catch (const std::exception& e) {
+    Log::Error(std::string("GifEncodingJob - encoding failed: ") + e.what());
+    End(GifJobState::Failed);
+  }
+  return false;
 }
 
 }  // namespace brevant

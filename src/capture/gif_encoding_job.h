@@ -1,5 +1,6 @@
-// One GIF encoding on its own worker thread: it owns its frames, reports progress, and can be
-// cancelled; destroying it cancels and joins the worker.
+// One GIF encoding on its own worker thread (or, without threads, in slices between frames: one
+// frame a slice): it owns its frames, reports progress, and can be cancelled; destroying it
+// cancels and joins the worker.
 #pragma once
 
 #include <atomic>
@@ -13,6 +14,7 @@
 
 #include "capture/frame_image.h"
 #include "capture/gif_writer.h"
+#include "platform/background_work.h"
 
 namespace brevant {
 
@@ -59,6 +61,13 @@ class GifEncodingJob {
 
  private:
   void Run();
+  // The threadless way: one step of Run a call (the start, one frame, or the end); false once the
+  // state is final.
+  bool Slice();
+  // The steps both ways share. Begin and Encode return false when the encoding stops there.
+  bool Begin();
+  bool Encode(const FrameImage& frame, int index);
+  void Complete();
   // Blocks until a frame, the end of the input or a cancel; false unless it got a frame.
   bool NextFrame(FrameImage& frame);
   void End(GifJobState state);
@@ -77,7 +86,10 @@ class GifEncodingJob {
   std::atomic<float> progress_{0.0f};
   std::atomic<GifJobState> state_{GifJobState::Running};
   std::atomic<int> framesWritten_{0};
-  std::thread worker_;  // last: started once everything above exists
+  GifWriter writer_;                     // the worker's alone once it runs
+  int sliceIndex_ = -1;                  // threadless: the next frame to encode, −1 before Begin
+  std::unique_ptr<FrameSlices> slices_;  // threadless: the steps waiting to run between frames
+  std::thread worker_;                   // last: started once everything above exists
 };
 
 }  // namespace brevant

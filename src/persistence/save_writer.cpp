@@ -3,15 +3,19 @@
 
 #include <utility>
 
+#include "platform/background_work.h"
 #include "platform/local/atomic_file.h"
 #include "platform/log.h"
 
 namespace brevant {
 
-SaveWriter::SaveWriter(std::filesystem::path file)
-    : file_(std::move(file)), thread_([this] { Run(); }) {}
+SaveWriter::SaveWriter(std::filesystem::path file) : file_(std::move(file)) {
+  // Without threads each save is written in place: one deflate of a few kilobytes and a write.
+  if (BackgroundThreads()) thread_ = std::thread([this] { Run(); });
+}
 
 SaveWriter::~SaveWriter() {
+  if (!thread_.joinable()) return;
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -21,6 +25,10 @@ SaveWriter::~SaveWriter() {
 }
 
 void SaveWriter::Submit(std::string text, SystemTime savedAt) {
+  if (!thread_.joinable()) {
+    Write(Job{std::move(text), savedAt});
+    return;
+  }
   {
     std::lock_guard lock(mutex_);
     if (pending_) ++counts_.replaced;
@@ -60,21 +68,25 @@ void SaveWriter::Run() {
     pending_.reset();
     busy_ = true;
     lock.unlock();
-    Bytes bytes = CompressString(job.text, job.savedAt);
-    const bool built = !bytes.empty();
-    if (!built)
-      Log::Error("SaveWriter - could not build the archive; the save file was not written");
-    const bool written = built && WriteFileAtomically(file_, bytes);
-    if (built && !written)
-      Log::Error(
-          "SaveWriter - the save file was not written; play goes on and the next save tries again");
+    Write(std::move(job));
     lock.lock();
-    if (built) latest_ = std::move(bytes);
-    ++(written ? counts_.written : counts_.failed);
     busy_ = false;
     if (!pending_) idle_.notify_all();
   }
   idle_.notify_all();
+}
+
+void SaveWriter::Write(Job job) {
+  Bytes bytes = CompressString(job.text, job.savedAt);
+  const bool built = !bytes.empty();
+  if (!built) Log::Error("SaveWriter - could not build the archive; the save file was not written");
+  const bool written = built && WriteFileAtomically(file_, bytes);
+  if (built && !written)
+    Log::Error(
+        "SaveWriter - the save file was not written; play goes on and the next save tries again");
+  std::lock_guard lock(mutex_);
+  if (built) latest_ = std::move(bytes);
+  ++(written ? counts_.written : counts_.failed);
 }
 
 }  // namespace brevant

@@ -1,5 +1,6 @@
 // The save file's writer thread: archives the text of a save and replaces the file with it, so a
-// frame never waits for deflate or the disk.
+// frame never waits for deflate or the disk. Where there are no threads (the browser) each save
+// is written in place when it is handed over.
 #pragma once
 
 #include <condition_variable>
@@ -46,6 +47,8 @@ class SaveWriter {
     SystemTime savedAt;
   };
   void Run();
+  // Archives and writes one save, and counts it (the thread's work, or Submit's without one).
+  void Write(Job job);
 
   std::filesystem::path file_;
   mutable std::mutex mutex_;
@@ -56,7 +59,7 @@ class SaveWriter {
   bool stopping_ = false;
   Bytes latest_;
   Counts counts_;
-  std::thread thread_;  // last: it starts once everything above exists
+  std::thread thread_;  // last: it starts once everything above exists; none without threads
 };
 
 }  // namespace brevant

@@ -1,6 +1,8 @@
-// The background worker that makes a sound bank's clips.
+// The background worker that makes a sound bank's clips (or the frame slices that do, without
+// threads).
 #include "presentation/background_synthesis.h"
 
+#include "platform/background_work.h"
 #include "platform/scene/routine.h"
 
 namespace brevant {
@@ -10,6 +12,15 @@ void BackgroundSynthesis::Begin(std::vector<AudioClipRef> clips) { clips_ = std:
 void BackgroundSynthesis::Start() {
   StartRoutine([](BackgroundSynthesis* self) -> Routine {
     co_await NextFrame();  // this frame is drawn before the worker takes any time
+    if (!BackgroundThreads()) {
+      // One clip a slice between frames: each takes a few milliseconds, the bank far longer.
+      self->slices_ = std::make_shared<FrameSlices>(
+          [clips = std::move(self->clips_), next = std::size_t{0}]() mutable {
+            if (next < clips.size()) clips[next++]->MakeSamplesUnlessBegun();
+            return next < clips.size();
+          });
+      co_return;
+    }
     self->worker_ =
         std::make_shared<std::jthread>([clips = std::move(self->clips_)](std::stop_token stop) {
           for (const AudioClipRef& clip : clips) {

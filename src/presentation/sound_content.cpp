@@ -6,13 +6,12 @@
 // lines with "{note}" (or "{note+12}", "{note-5}") standing for the run's note; "length" cuts
 // or pads the clip to that many seconds and "fadeOut" is how long its end takes to fade.
 #include <algorithm>
-#include <atomic>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/background_work.h"
 #include "presentation/sound_bank.h"
 #include "presentation/synth/note_names.h"
 #include "presentation/synth/synthesiser.h"
@@ -166,7 +165,7 @@ class BankBuilder {
     return bank_.unmade.back();
   }
 
-  // Renders every clip now, on several threads.
+  // Renders every clip now, on several threads where there are threads.
   void RenderAll() {
     const std::vector<AudioClipRef>& clips = bank_.unmade;
     // The costliest first, so no thread is left with a long one at the end.
@@ -177,15 +176,7 @@ class BankBuilder {
       cost[i] = RenderCost(bank_.recipes[i], *instruments_);
     }
     std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return cost[a] > cost[b]; });
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-      for (size_t k; (k = next++) < order.size();) clips[order[k]]->MakeSamplesUnlessBegun();
-    };
-    unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    std::vector<std::thread> pool;
-    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
-    work();
-    for (std::thread& t : pool) t.join();
+    ParallelFor(order.size(), [&](size_t k) { clips[order[k]]->MakeSamplesUnlessBegun(); });
     bank_.unmade.clear();
   }
 

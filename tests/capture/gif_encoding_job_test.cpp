@@ -9,6 +9,7 @@
 #include "capture/gif_progress.h"
 #include "gif_test_support.h"
 #include "persistence/test_support.h"
+#include "platform/background_work.h"
 #include "platform/local/atomic_file.h"
 #include "platform/log.h"
 
@@ -100,6 +101,57 @@ TEST(GifEncodingJob, OnlyAFinishedFileIsReportedReady) {
   const test::GifFile f = test::ReadGif(*ReadWholeFile(out));
   EXPECT_EQ(f.error, "");
   EXPECT_EQ(f.images.size(), 100u);
+  EXPECT_TRUE(NoTemporaryFiles(folder.path()));
+}
+
+// Without threads (the browser) the frame loop encodes one frame a slice, on its own thread: the
+// start, then each frame as it is handed over, then the end, which puts the file in place.
+TEST(GifEncodingJob, WithoutThreadsEachFrameIsOneSlice) {
+  ScopedThreadlessForTesting noThreads;
+  test::TempFolder folder;
+  const std::filesystem::path out = folder / "sliced.gif";
+  std::unique_ptr<GifEncodingJob> job = GifEncodingJob::Start(GifSettings{}, out, 3);
+  ASSERT_NE(job, nullptr);
+  EXPECT_EQ(RunFrameSlices(std::chrono::microseconds(0)), 1);  // the start
+  job->AddFrame(Flat({200, 40, 40}));
+  job->AddFrame(Flat({40, 200, 40}));
+  for (int frames = 1; frames <= 2; ++frames) {
+    EXPECT_EQ(RunFrameSlices(std::chrono::microseconds(0)), 1);
+    EXPECT_EQ(job->FramesWritten(), frames);
+  }
+  // Waiting for the third frame costs a slice that does nothing.
+  EXPECT_EQ(RunFrameSlices(std::chrono::microseconds(0)), 1);
+  EXPECT_EQ(job->FramesWritten(), 2);
+  job->AddFrame(Flat({40, 40, 200}));
+  EXPECT_EQ(RunFrameSlices(std::chrono::microseconds(0)), 1);
+  EXPECT_EQ(job->State(), GifJobState::Running);
+  EXPECT_FALSE(std::filesystem::exists(out));
+  EXPECT_EQ(RunFrameSlices(std::chrono::microseconds(0)), 1);  // the end
+  ASSERT_TRUE(job->Finished());
+  EXPECT_FALSE(FrameSlicesPending());
+  const test::GifFile f = test::ReadGif(*ReadWholeFile(out));
+  ASSERT_EQ(f.images.size(), 3u);
+  EXPECT_NEAR(test::ImageColours(f, 2)->front()[2], 200, 2);
+}
+
+// Without threads a job ended early finishes on Join, and one destroyed mid-way leaves no file.
+TEST(GifEncodingJob, WithoutThreadsJoinFinishesAndDestroyDrops) {
+  ScopedThreadlessForTesting noThreads;
+  test::TempFolder folder;
+  std::unique_ptr<GifEncodingJob> joined =
+      GifEncodingJob::Start(GifSettings{}, folder / "j.gif", 5);
+  joined->AddFrame(Flat({10, 20, 30}));
+  joined->Join();
+  EXPECT_TRUE(joined->Finished());
+  EXPECT_EQ(test::ReadGif(*ReadWholeFile(folder / "j.gif")).images.size(), 1u);
+  std::unique_ptr<GifEncodingJob> dropped =
+      GifEncodingJob::Start(GifSettings{}, folder / "d.gif", 2);
+  dropped->AddFrame(Flat({10, 20, 30}));
+  RunFrameSlices(std::chrono::microseconds(0));
+  RunFrameSlices(std::chrono::microseconds(0));
+  dropped.reset();
+  EXPECT_EQ(RunFrameSlices(std::chrono::seconds(10)), 0);
+  EXPECT_FALSE(std::filesystem::exists(folder / "d.gif"));
   EXPECT_TRUE(NoTemporaryFiles(folder.path()));
 }
 

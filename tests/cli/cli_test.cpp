@@ -44,6 +44,19 @@ TEST(Cli, BadInputGivesOneErrorLineTheUsageAndStatusTwo) {
       {"solve", "--hole", "5", "--max-positions", "0"},   // a bound that searches nothing
       {"stats", "--dailies", "2027-01-01..2027-01-02"},   // no campaign range
       {"stats", "--holes", "1-3"},                        // the tutorial hole has no palette
+      {"hole", " 5"},                                     // a number with a stray space
+      {"hole", "5 "},
+      {"hole", "+5"},
+      {"play", "--hole", "5", "--hole", "6"},  // a single-value option given twice
+      {"play", "--hole=5", "--hole=5"},
+      {"verify", "--holes", "2-3", "--holes", "4-5"},
+      {"solve", "--hole=0"},  // --opt=value is read, and its value checked
+      {"gif", "a.png", "-o", "b.gif", "--quality", "31"},
+      {"sounds", "--seconds", "0"},
+      {"save", "new"},           // a nested command without its file
+      {"save", "frob", "FILE"},  // no such nested command
+      {"reminders"},             // its one option is required
+      {"shapes", "--json", "--check"},
   };
   for (const auto& args : cases) {
     auto r = RunCli(args);
@@ -54,6 +67,52 @@ TEST(Cli, BadInputGivesOneErrorLineTheUsageAndStatusTwo) {
     EXPECT_NE(r.err.find("usage: brevant-cli"), std::string::npos) << shown;
     EXPECT_EQ(r.err.find("brevant-cli"), 0u) << "the first line names the program: " << shown;
   }
+}
+
+// Each bad value is refused by naming the option (or argument) it was given to.
+TEST(Cli, ABadValueNamesItsOption) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"play", "--hole", "x"}, "--hole"},
+      {{"play", "--daily=2027-02-30"}, "--daily"},
+      {{"solve", "--hole", "5", "--max-positions", " 9"}, "--max-positions"},
+      {{"gif", "a.png", "-o", "b.gif", "--delay", "-1"}, "--delay"},
+      {{"stats", "--holes", "2-3", "--dailies", "2027-01-02..2027-01-01"}, "--dailies"},
+      {{"hole", "abc"}, "N"},
+      {{"random", "1", "0", "10", "x"}, "COUNT"},
+      {{"play", "--hole", "5", "--hole", "6"}, "--hole"},
+  };
+  for (const auto& [args, option] : cases) {
+    auto r = RunCli(args);
+    EXPECT_EQ(r.status, 2) << args[0];
+    const std::string first = r.err.substr(0, r.err.find('\n'));
+    EXPECT_NE(first.find(option + ":"), std::string::npos) << first;
+  }
+}
+
+// Every command answers --help with its own usage and options, on standard output.
+TEST(Cli, EveryCommandAnswersHelp) {
+  auto list = RunCli({"--help"});
+  ASSERT_EQ(list.status, 0);
+  for (const char* name : {"daily", "gif", "hole", "play", "random", "reminders", "save", "shapes",
+                           "solve", "sounds", "stats", "themes", "verify"}) {
+    EXPECT_NE(list.out.find(std::string("\n  ") + name + " "), std::string::npos) << name;
+    auto r = RunCli({name, "--help"});
+    EXPECT_EQ(r.status, 0) << name << r.err;
+    EXPECT_NE(r.out.find(std::string("usage: brevant-cli ") + name), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("--help"), std::string::npos) << name;
+    EXPECT_TRUE(r.err.empty()) << name << r.err;
+  }
+  auto nested = RunCli({"save", "check", "--help"});
+  EXPECT_EQ(nested.status, 0);
+  EXPECT_NE(nested.out.find("FILE"), std::string::npos);
+}
+
+// --opt=value reads as --opt value.
+TEST(Cli, OptionsTakeTheirValueAfterAnEqualsSign) {
+  auto spaced = RunCli({"solve", "--hole", "3", "--json"});
+  auto joined = RunCli({"solve", "--hole=3", "--json"});
+  ASSERT_EQ(spaced.status, 0) << spaced.err;
+  EXPECT_EQ(spaced.out, joined.out);
 }
 
 TEST(Cli, AToolWhoseOutputCannotBeWrittenFailsWithOneLine) {

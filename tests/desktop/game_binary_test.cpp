@@ -271,6 +271,10 @@ TEST_F(GameBinaryTest, BadFlagsGiveOneErrorLineTheUsageAndStatusTwo) {
       {"--daily", "2027-02-30"},
       {"--daily", "today"},
       {"--daily", "--hole", "3"},
+      {"--hole", " 5"},                // a stray space
+      {"--hole", "5", "--hole", "6"},  // a single-value option given twice
+      {"--frames=0"},
+      {"--language", "xx"},
   };
   for (const auto& args : cases) {
     std::vector<std::string> argv{BREVANT_GAME_PATH};
@@ -282,6 +286,12 @@ TEST_F(GameBinaryTest, BadFlagsGiveOneErrorLineTheUsageAndStatusTwo) {
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << r.err;  // the error and the usage
     EXPECT_NE(r.err.find("usage: brevant"), std::string::npos) << r.err;
   }
+  // The option is named in the error line.
+  auto twice = RunProcess({BREVANT_GAME_PATH, "--break-seconds", "2", "--break-seconds=3"});
+  EXPECT_EQ(twice.err.rfind("brevant: --break-seconds:", 0), 0u) << twice.err;
+  auto version = RunProcess({BREVANT_GAME_PATH, "--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, std::string("brevant ") + BREVANT_VERSION + "\n");
   auto help = RunProcess({BREVANT_GAME_PATH, "--hole", "7", "--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("usage: brevant"), std::string::npos);

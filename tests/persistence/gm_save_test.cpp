@@ -11,6 +11,7 @@
 #include "persistence/save_json_reader.h"
 #include "persistence/save_json_writer.h"
 #include "persistence/save_merge.h"
+#include "platform/background_work.h"
 #include "platform/local/fake_game_services.h"
 #include "platform/local/local_game_services.h"
 #include "platform/log.h"
@@ -205,6 +206,21 @@ TEST_F(GmSave, TheWriterWritesTheNewestSaveAndQuittingWaitsForIt) {
   GM next = Make();
   next.LoadGame();
   EXPECT_EQ(next.saveData.hole, 999);
+}
+
+// Without threads (the browser) a save is on disk when SaveGame returns, with nothing to wait for.
+TEST_F(GmSave, WithoutThreadsASaveIsWrittenInPlace) {
+  ScopedThreadlessForTesting noThreads;
+  GM gm = Make();
+  for (int hole : {7, 8}) {
+    gm.saveData.hole = hole;
+    gm.SaveGame(false, false);
+    const auto bytes = ReadWholeFile(gm.SaveDataPath() / "SaveGame.Data");
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(ReadSaveJson(UncompressString(*bytes)).record->hole, hole);
+  }
+  EXPECT_EQ(gm.fileIO().LocalSaveCounts().written, 2);
+  EXPECT_EQ(gm.fileIO().LocalSaveCounts().replaced, 0);
 }
 
 TEST_F(GmSave, AResetForgetsASaveStillToBeWritten) {

@@ -137,7 +137,7 @@ TEST(TerminalPlay, NumbersPastAnIntAndAnEmptyDataFolderAreRefused) {
   EXPECT_NE(r.out.find("\"moveCount\":0"), std::string::npos) << r.out;
   auto empty = RunCli({"play", "--hole", "1", "--data-dir", ""}, "drop 0\n");
   EXPECT_EQ(empty.status, 2);
-  EXPECT_NE(empty.err.find("--data-dir needs a folder name"), std::string::npos) << empty.err;
+  EXPECT_NE(empty.err.find("--data-dir: needs a value"), std::string::npos) << empty.err;
 }
 
 TEST(TerminalPlay, NeedsExactlyOneHole) {
