@@ -6,8 +6,8 @@
 #include <string>
 
 #include "analysis/hole_solver.h"
+#include "flow/generation_world.h"
 #include "flow/lm.h"
-#include "generation/generation_world.h"
 #include "platform/app_paths.h"
 #include "platform/log.h"
 #include "puzzle/hole.h"

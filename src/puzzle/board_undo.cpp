@@ -1,37 +1,24 @@
-// Undo: the undo button (one step, the long-press reset, the quick-undo tip), taking back the last
-// move of the hole, and the reset that undoes every shape in play.
+// Taking back the last move of the hole: a roll rolls back, a placement sends its shape home.
 #include <algorithm>
 
-#include "flow/lm.h"
-#include "persistence/gm.h"
 #include "persistence/save_data.h"
-#include "platform/input/input_state.h"
 #include "platform/log.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/scene.h"
-#include "presentation/color_palette.h"
 #include "presentation/sm.h"
+#include "puzzle/board.h"
 #include "puzzle/hole.h"
 #include "puzzle/shape.h"
 #include "puzzle/slot.h"
-#include "ui/hud/ui_score.h"
-#include "ui/panels/panel_notification.h"
-#include "ui/panels/panel_score_pickup.h"
-#include "ui/panels/panel_tutorial.h"
-#include "ui/widgets/halvor_input_module.h"
 
 namespace brevant {
 namespace {
-
-constexpr float kLongPressSeconds = 0.6f;
-constexpr double kQuickUndoSeconds = 0.8;
 
 void Play(SFXType t) {
   if (SM::inst) SM::inst->PlaySFX(t);
 }
 
 // Puts a shape whose placement was undone back into its palette slot.
-void ReturnToSlot(LM& lm, Shape& s, FaceType placedFace) {
+void ReturnToSlot(Board& board, Shape& s, FaceType placedFace) {
   s.ReAttatchSide(placedFace);
   if (s._slot) {
     s._slot->Attach();
@@ -39,66 +26,12 @@ void ReturnToSlot(LM& lm, Shape& s, FaceType placedFace) {
   } else {
     Log::Error("LM::Undo - " + s.gameObject().name + " has no palette slot to go back to");
   }
-  std::erase(lm.levelShapesOnBoard, &s);
+  std::erase(board.levelShapesOnBoard, &s);
 }
 
 }  // namespace
 
-std::vector<std::string>* LM::CurrentSaveMoves() {
-  if (!saveData) return nullptr;
-  bool daily = currentHole && currentHole->holeType == GameType::Daily;
-  return daily ? &saveData->dailyMoves : &saveData->campaignMoves;
-}
-
-void LM::SaveGame(bool includeCloud, bool bypassRateLimits) {
-  if (gm) gm->SaveGame(includeCloud, bypassRateLimits);
-}
-
-void LM::Undo() {
-  // During a replay the board and the saved list differ until the last saved move is back on the
-  // board: an undo in between would take back a saved move that is not on the board yet.
-  if (undoing || clearingPuzzle || rebuildingLevel) return;
-  if (undoPressTimer > kLongPressSeconds || deepPress) {
-    if (moveCountTutorialShow >= 0) {
-      if (UIScore::inst) UIScore::inst->ToggleResetTutorial(false);
-      moveCountTutorialShow = -1;
-    }
-    StartRoutine(UndoAllShapesInPlay());
-    return;
-  }
-  if (CountUndoQuick()) {
-    if (Panel_Notification::inst)
-      Panel_Notification::inst->ShowNotification(
-          GameInput().touchPressureSupported() ? "MANY_UNDO_3DTOUCH" : "MANY_UNDO_LONG", 4, 24);
-    undoPressTimer = 0;
-    deepPress = false;
-    return;
-  }
-  undoPressTimer = 0;
-  deepPress = false;
-  Undo(0.25f, true);
-}
-
-bool LM::CountUndoQuick() {
-  if (!saveData || !saveData->showResetHint) return false;
-  const double now = scene().time().unscaledTime;
-  if (undoQuickCount == 0) {
-    undoQuickCount = 1;
-    lastUndoTime = static_cast<float>(now);
-  } else if (now < static_cast<double>(lastUndoTime) + kQuickUndoSeconds) {
-    ++undoQuickCount;
-    lastUndoTime = static_cast<float>(now);
-  } else {
-    undoQuickCount = 0;
-    lastUndoTime = 0;
-  }
-  if (saveData->shownLongPress >= undoQuickCount) return false;
-  undoQuickCount = 0;
-  ++saveData->shownLongPress;
-  return true;
-}
-
-void LM::Undo(float time, bool showPopUp) {
+void Board::Undo(float time, bool showPopUp) {
   if (undoing) return;
   if (currentShape && (currentShape->isMoving || currentShape->isRolling)) return;
 
@@ -109,22 +42,18 @@ void LM::Undo(float time, bool showPopUp) {
                                             : saveData->undoesUsedOnCurrentHole);
   }
   if (saveData) saveData->usedUndo = true;
-  if (UIScore::inst) UIScore::inst->ToggleUndoTutorial(false);
-  if (currentHole && currentHole->holeType == GameType::Campaign && currentHole->hole == 2 &&
-      Panel_Tutorial::inst && Panel_Tutorial::inst->hole2EndShown)
-    Panel_Tutorial::inst->ShowTutoral_Hole2_End(false, nullptr);
+  Raise(events.undoTip, false);
+  if (currentHole && currentHole->holeType == GameType::Campaign && currentHole->hole == 2)
+    Raise(events.nextDropPromptDone);
 
   if (currentShape && showPopUp) {
     currentShape->FlashUndoDirection();
-    if (Panel_ScorePickup::inst)
-      Panel_ScorePickup::inst->DeployScorePickup(
-          currentShape->transform().position() + Vector3{0, 1, 0}, "-1", Color::White(), 2.5f, 1,
-          18);
+    Raise(events.undoPopUp, currentShape->transform().position());
     Play(SFXType::UNFOLD_UNDO);
   } else if (SM::inst) {
     SM::inst->PlayUfold_UndoSoft();
   }
-  if (UIScore::inst) UIScore::inst->FlashUndoText();
+  Raise(events.undoTaken);
 
   std::vector<std::string>* saved = CurrentSaveMoves();
   if (moves.size() > 1) {
@@ -177,42 +106,7 @@ void LM::Undo(float time, bool showPopUp) {
     SaveGame(true, false);
   }
   SetMoves();
-  if (UIScore::inst) UIScore::inst->RefreshUndoCounter();
-}
-
-Routine LM::UndoAllShapesInPlay() {
-  // The reset holds UI input in its own name: a panel fade ending meanwhile does not release it.
-  UIInputHold hold(this);
-  DisableBottomButtons(true);
-  clearingPuzzle = true;
-  undoPressTimer = 0;
-  deepPress = false;
-  ClosePaletteQuickly();
-  if (UIScore::inst) UIScore::inst->FadeOut_Undo();
-  Play(SFXType::SKIP);
-  if (Panel_Notification::inst) Panel_Notification::inst->ShowNotification("RESET_PUZZLE", 2, 30);
-  // A reset is not counted as undos, whichever kind of hole it is played on.
-  const int campaignUndoes = saveData ? saveData->undoesUsedOnCurrentHole : 0;
-  const int dailyUndoes = saveData ? saveData->dailyUndoesUsed : 0;
-
-  auto anyInPlay = [this] {
-    return std::any_of(levelShapesInPlay.begin(), levelShapesInPlay.end(),
-                       [](const Shape* s) { return s && s->inPlay; });
-  };
-  while (anyInPlay()) {
-    Undo(0.2f, false);
-    co_await Wait(0.05);
-    while (undoing) co_await NextFrame();
-  }
-
-  numberUnfoldsThisLevel = 0;
-  if (saveData) {
-    saveData->undoesUsedOnCurrentHole = campaignUndoes;
-    saveData->dailyUndoesUsed = dailyUndoes;
-  }
-  hold.Release();
-  clearingPuzzle = false;
-  DisableBottomButtons(false);
+  Raise(events.undoCountChanged);
 }
 
 }  // namespace brevant
