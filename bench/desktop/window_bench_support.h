@@ -16,7 +16,7 @@
 #include "flow/play_world.h"
 #include "platform/app_paths.h"
 #include "platform/desktop/desktop_window.h"
-#include "platform/desktop/frame_renderer.h"
+#include "platform/gles/frame_renderer.h"
 
 namespace brevant::bench {
 

@@ -27,9 +27,10 @@ std::string ShortestMoves(const std::string& out) {
 }
 
 TEST(CliSolve, TheShortestSolutionItPrintsSolvesTheHoleInTheTerminalGame) {
-  // The daily's shortest solution sets the second contact point of a shape on its tile.
+  // The daily's shortest solution sets the second contact point of a shape on its tile; hole 1,
+  // the tutorial hole laid by hand, is searched like the generated ones.
   const std::vector<std::vector<std::string>> holes = {
-      {"--hole", "2"}, {"--hole", "10"}, {"--daily", "2027-03-14"}};
+      {"--hole", "1"}, {"--hole", "2"}, {"--hole", "10"}, {"--daily", "2027-03-14"}};
   for (const auto& hole : holes) {
     std::vector<std::string> solve = {"solve"}, play = {"play"};
     solve.insert(solve.end(), hole.begin(), hole.end());

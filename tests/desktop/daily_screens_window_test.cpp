@@ -57,9 +57,7 @@ std::map<std::string, OnScreen> TextsOnScreen(const std::string& png) {
 class DailyScreensWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("brevant-daily-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = testing::TestFolder("brevant-daily");
     std::filesystem::create_directories(dir / "data");
   }
   void TearDown() override { std::filesystem::remove_all(dir); }

@@ -14,7 +14,7 @@
 #include "flow/play_world.h"
 #include "platform/app_paths.h"
 #include "platform/desktop/desktop_window.h"
-#include "platform/desktop/frame_renderer.h"
+#include "platform/gles/frame_renderer.h"
 #include "platform/log.h"
 #include "platform/physics/layers.h"
 #include "platform/render/camera.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/desktop/desktop_window.h"
-#include "platform/desktop/frame_renderer.h"
+#include "platform/gles/frame_renderer.h"
 #include "platform/physics/layers.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh.h"

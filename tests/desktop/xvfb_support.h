@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -18,6 +21,15 @@ inline std::vector<std::string> UnderXvfb(std::vector<std::string> argv,
                                           const std::string& size = "1280x1024") {
   argv.insert(argv.begin(), {"/bin/bash", BREVANT_TEST_SUPPORT_DIR "/with_xvfb.sh", size});
   return argv;
+}
+
+// A folder of the running test's own: "<temp>/<prefix>-<pid>-<test name>", with the slash of a
+// parameterised case's name made a dash, so the folder is one level deep and goes whole.
+inline std::filesystem::path TestFolder(const std::string& prefix) {
+  std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::replace(name.begin(), name.end(), '/', '-');
+  return std::filesystem::temp_directory_path() /
+         (prefix + "-" + std::to_string(::getpid()) + "-" + name);
 }
 
 inline const std::vector<std::string>& X11Env() {

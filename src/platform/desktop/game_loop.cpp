@@ -8,7 +8,7 @@
 #include "platform/application.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/desktop/event_pump.h"
-#include "platform/desktop/frame_renderer.h"
+#include "platform/gles/frame_renderer.h"
 #include "platform/input/input_state.h"
 #include "platform/log.h"
 #include "platform/render/camera.h"

@@ -1,9 +1,9 @@
 // Mesh upload: interleaved position, normal and uv, with 32-bit indices.
-#include "platform/desktop/mesh_cache.h"
+#include "platform/gles/mesh_cache.h"
 
 #include <vector>
 
-#include "platform/desktop/gl_programs.h"
+#include "platform/gles/gl_programs.h"
 
 namespace brevant {
 namespace {

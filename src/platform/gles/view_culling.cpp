@@ -1,5 +1,5 @@
 // Box against view volume in clip space.
-#include "platform/desktop/view_culling.h"
+#include "platform/gles/view_culling.h"
 
 namespace brevant {
 

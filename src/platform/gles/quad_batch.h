@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/desktop/gl_handles.h"
-#include "platform/desktop/gl_programs.h"
+#include "platform/gles/gl_handles.h"
+#include "platform/gles/gl_programs.h"
 #include "platform/math/color.h"
 #include "platform/math/matrix.h"
 #include "platform/math/vector.h"

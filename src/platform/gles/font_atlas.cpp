@@ -1,5 +1,5 @@
 // Rasterising glyphs by index into the shared atlas.
-#include "platform/desktop/font_atlas.h"
+#include "platform/gles/font_atlas.h"
 
 #include <stb_truetype.h>
 

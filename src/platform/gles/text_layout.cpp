@@ -1,9 +1,9 @@
 // Shaped texts, kept while they stay the same, to glyph quads.
-#include "platform/desktop/text_layout.h"
+#include "platform/gles/text_layout.h"
 
 #include <cmath>
 
-#include "platform/desktop/font_atlas.h"
+#include "platform/gles/font_atlas.h"
 #include "platform/ui/graphic.h"
 
 namespace brevant {

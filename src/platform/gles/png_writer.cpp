@@ -1,7 +1,7 @@
 // Screenshots as PNG files through stb_image_write.
 #include <stb_image_write.h>
 
-#include "platform/desktop/frame_renderer.h"
+#include "platform/gles/frame_renderer.h"
 #include "platform/log.h"
 
 namespace brevant {

@@ -1,10 +1,10 @@
 // Frame order of the GL renderer: render-texture cameras, screen cameras, then the UI.
-#include "platform/desktop/frame_renderer.h"
+#include "platform/gles/frame_renderer.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "platform/desktop/renderer_impl.h"
+#include "platform/gles/renderer_impl.h"
 #include "platform/log.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
@@ -19,7 +19,7 @@ FrameRenderer::~FrameRenderer() = default;
 std::unique_ptr<FrameRenderer> FrameRenderer::Create(const std::filesystem::path& fontFile,
                                                      std::string& error) {
   const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-  if (!version || epoxy_is_desktop_gl() || epoxy_gl_version() < 30) {
+  if (!version || !GlContextIsEs3()) {
     error = std::string("the GL context is not OpenGL ES 3.0 or later (it is ") +
             (version ? version : "unknown") + ")";
     return nullptr;
@@ -32,7 +32,7 @@ std::unique_ptr<FrameRenderer> FrameRenderer::Create(const std::filesystem::path
   impl->quadProgram = BuildQuadProgram(error);
   if (!impl->quadProgram.program) return nullptr;
   impl->quads = std::make_unique<QuadBatch>();
-  impl->uiFont = Font::Load(fontFile);
+  if (!fontFile.empty()) impl->uiFont = Font::Load(fontFile);
   impl->glyphs = std::make_unique<GlyphAtlas>();
   impl->backend = std::make_unique<GlRenderBackend>(*impl);
   Log::Info(std::string("Desktop: rendering with ") + version);

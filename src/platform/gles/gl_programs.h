@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/desktop/gl_handles.h"
+#include "platform/gles/gl_handles.h"
 
 namespace brevant {
 

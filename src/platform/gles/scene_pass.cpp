@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/desktop/renderer_impl.h"
-#include "platform/desktop/view_culling.h"
+#include "platform/gles/renderer_impl.h"
+#include "platform/gles/view_culling.h"
 #include "platform/physics/layers.h"
 #include "platform/render/camera.h"
 #include "platform/render/clip_space.h"

@@ -4,14 +4,14 @@
 #include <map>
 #include <memory>
 
-#include "platform/desktop/font_atlas.h"
-#include "platform/desktop/frame_renderer.h"
-#include "platform/desktop/gl_handles.h"
-#include "platform/desktop/gl_programs.h"
-#include "platform/desktop/mesh_cache.h"
-#include "platform/desktop/quad_batch.h"
-#include "platform/desktop/static_batches.h"
-#include "platform/desktop/text_layout.h"
+#include "platform/gles/font_atlas.h"
+#include "platform/gles/frame_renderer.h"
+#include "platform/gles/gl_handles.h"
+#include "platform/gles/gl_programs.h"
+#include "platform/gles/mesh_cache.h"
+#include "platform/gles/quad_batch.h"
+#include "platform/gles/static_batches.h"
+#include "platform/gles/text_layout.h"
 #include "platform/math/geometry.h"
 #include "platform/render/render_backend.h"
 #include "platform/render/render_texture.h"

@@ -1,6 +1,6 @@
 // The game's mid-frame draws and read-backs: a snapshot or screenshot camera drawn into its
 // texture at once, and a texture's pixels read back when the game asks for them.
-#include "platform/desktop/renderer_impl.h"
+#include "platform/gles/renderer_impl.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 
-#include "platform/desktop/gl_handles.h"
+#include "platform/gles/gl_handles.h"
 #include "platform/render/mesh.h"
 
 namespace brevant {

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/desktop/renderer_impl.h"
-#include "platform/desktop/text_layout.h"
+#include "platform/gles/renderer_impl.h"
+#include "platform/gles/text_layout.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
@@ -132,7 +132,8 @@ void FrameRenderer::Impl::DrawUiNode(const GameObject& object, const RectTransfo
     if (!text->enabled() || text->text.empty()) continue;
     if ((text->color * text->tint).a * ctx.alpha <= 0) continue;
     float pixelSize = std::round(static_cast<float>(text->fontSize) * scale);
-    std::vector<GlyphQuad> glyphQuads = texts.Quads(*text, screen, pixelSize, uiFont, *glyphs);
+    std::vector<GlyphQuad> glyphQuads =
+        texts.Quads(*text, screen, pixelSize, uiFont ? uiFont : Font::Default(), *glyphs);
     if (glyphQuads.empty()) continue;
     UseUiTexture(draw, glyphs->texture(), QuadFill::GlyphCoverage);
     for (const GlyphQuad& g : glyphQuads) {

@@ -1,7 +1,7 @@
 // Merging static renderers: grouping by parent, material and ground patch, the parent-space
 // mesh without the faces an orthographic camera only ever sees from behind, and the check that
 // a merged mesh is still current.
-#include "platform/desktop/static_batches.h"
+#include "platform/gles/static_batches.h"
 
 #include <algorithm>
 #include <cmath>

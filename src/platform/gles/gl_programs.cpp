@@ -1,5 +1,5 @@
 // GLSL ES 3.00 sources of the renderer's programs, compiled and linked at start.
-#include "platform/desktop/gl_programs.h"
+#include "platform/gles/gl_programs.h"
 
 #include <vector>
 

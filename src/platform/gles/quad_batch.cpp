@@ -1,5 +1,5 @@
 // Quad batching with a streamed vertex buffer.
-#include "platform/desktop/quad_batch.h"
+#include "platform/gles/quad_batch.h"
 
 namespace brevant {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <tuple>
 
-#include "platform/desktop/gl_handles.h"
+#include "platform/gles/gl_handles.h"
 
 namespace brevant {
 

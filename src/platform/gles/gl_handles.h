@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include <epoxy/gl.h>
+#include "platform/gles/gl_api.h"
 
 namespace brevant {
 
