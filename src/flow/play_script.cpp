@@ -7,6 +7,7 @@
 #include "flow/lm.h"
 #include "platform/input/input_state.h"
 #include "platform/log.h"
+#include "platform/outside_file.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/tween/tween_engine.h"
@@ -93,14 +94,14 @@ Vector2 Screen(const Camera& cam, Vector3 world) {
 }  // namespace
 
 std::optional<PlayScript> PlayScript::Load(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
-    error = "cannot read the script " + file.string();
+  const OutsideFile read = ReadOutsideFile(file, OutsideFileKind::Script);
+  if (!read.ok()) {
+    error = "cannot read the script " + read.error;
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), error);
+  std::optional<PlayScript> script = Parse(read.Text(), error);
+  if (!script) error = file.string() + ": " + error;
+  return script;
 }
 
 std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string& error) {
