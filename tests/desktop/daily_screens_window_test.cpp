@@ -133,7 +133,7 @@ TEST_F(DailyScreensWindow, ADailySolvedTodayShowsTheStreakTheRecordAndTheCountdo
   EXPECT_FALSE(texts.count("HintTipLabel")) << "the campaign's hint tip does not follow the player";
   EXPECT_EQ(texts["DailyCompleteHeading"].text, en.at("DAILY_SOLVED_TODAY"));
   EXPECT_EQ(texts["DailyCompleteStreak"].text, Format(en.at("DAILY_STREAK"), 3));
-  EXPECT_EQ(texts["DailyCompleteBeat"].text, Format(en.at("BEAT_YOUR_STREAK"), 5));
+  EXPECT_EQ(texts["DailyCompleteBeat"].text, Format(en.at("BEAT_YOUR_STREAK|other"), 5));
   // Tomorrow's day of the streak, and a countdown of hours, minutes and seconds (or less, close
   // to midnight) under it.
   const std::string next = StripRichText(texts["DailyCompleteNext"].text);

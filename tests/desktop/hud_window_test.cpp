@@ -74,7 +74,7 @@ TEST_P(HudInLanguage, EveryTextOfTheHudReadsWhole) {
   const auto& table = *tables.Table(language);
   ASSERT_TRUE(texts.count("HeadingText") && texts.count("HintButtonLabelText") &&
               texts.count("HintTipLabel"));
-  EXPECT_EQ(texts["HeadingText"].text, "5");
+  EXPECT_EQ(texts["HeadingText"].text, FormatText(table.at("SS_HEADING_CAMPAIGN"), {"5"}));
   EXPECT_EQ(texts["HintButtonLabelText"].text, table.at("HINT"));
   EXPECT_EQ(texts["HintTipLabel"].text, table.at("TIP_HINT"));
   testing::Image img = testing::ReadPng(png);

@@ -32,8 +32,10 @@ inline std::filesystem::path TestFolder(const std::string& prefix) {
          (prefix + "-" + std::to_string(::getpid()) + "-" + name);
 }
 
+// Mesa's software rasteriser starts a thread per core for every window; two are plenty for the
+// tests' small windows, and CTest runs many windows side by side.
 inline const std::vector<std::string>& X11Env() {
-  static const std::vector<std::string> env = {"SDL_VIDEODRIVER=x11"};
+  static const std::vector<std::string> env = {"SDL_VIDEODRIVER=x11", "LP_NUM_THREADS=2"};
   return env;
 }
 
