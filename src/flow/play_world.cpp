@@ -315,7 +315,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   SetUpGenerationScene(scene, lm, content->generation, shapes);
   DressTemplates(scene, lm, theme);
   w->cm_ = BuildBoardCamera(scene, lm, theme);
-  BuildCapture(scene, lm);
+  BuildCapture(scene, lm, lm);
   if (screensUi.nextHole) ConnectShare(*screensUi.nextHole);
   BuildPalette(scene, lm, theme);
   std::vector<ThemedImage> themed = BuildTutorialPrompts(scene, *tutorial, lm.camera, theme);
