@@ -117,6 +117,15 @@ TEST(NextHoleScreen, ASpareShapeBonusShowsACongratulationLine) {
       table.at("DAILY_CONGRATS_1"), table.at("DAILY_CONGRATS_2"), table.at("DAILY_CONGRATS_3")};
   EXPECT_TRUE(congratulations.count(screen.bonusText->text)) << screen.bonusText->text;
   EXPECT_TRUE(Shown(screen.bonusText));
+  // The line breathes: over two seconds its alpha runs from faint to full.
+  float faintest = 1, fullest = 0;
+  for (int i = 0; i < 120; ++i) {
+    g.RunUntil([] { return false; }, 1);
+    faintest = std::min(faintest, screen.bonusText->color.a);
+    fullest = std::max(fullest, screen.bonusText->color.a);
+  }
+  EXPECT_LT(faintest, 0.45f);
+  EXPECT_GT(fullest, 0.95f);
   // A second completion of the hole (nothing granted) shows no line.
   screen.PopulateBonusText("");
   ASSERT_TRUE(g.RunUntil([&] { return screen.canvasGroupBonus->alpha == 0; }, 60));
