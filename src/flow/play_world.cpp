@@ -259,6 +259,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   if (auto settings = LoadServiceSettings(options.contentDir / "settings.json", settingsError))
     gmOptions.platform.settings = std::move(*settings);
   else Log::Warning("PlayWorld - service settings not read, using the defaults: " + settingsError);
+  if (options.editSettings) options.editSettings(gmOptions.platform.settings);
   w->gm_ = std::make_unique<GM>(std::move(gmOptions));
   w->scene_ = std::make_unique<Scene>();
   Scene& scene = *w->scene_;
