@@ -1,6 +1,7 @@
 // Building the capture objects of the play scene.
 #include "capture/capture_scene.h"
 
+#include "capture/board_views.h"
 #include "capture/brevant_gif_recorder.h"
 #include "capture/capture_the_gif.h"
 #include "capture/gif_camera.h"
@@ -41,9 +42,11 @@ Camera* BoardView(Scene& scene, const Camera& board, const char* name) {
 
 }  // namespace
 
-void BuildCapture(Scene& scene, LM& lm) {
+std::vector<ThemedImage> BuildCapture(Scene& scene, LM& lm) {
+  std::vector<ThemedImage> themed;
   const Palette& theme = ColorPalette::Current();
-  scene.CreateObject("CaptureTheGIF")->AddComponent<CaptureTheGIF>();
+  GameObject* capture = scene.CreateObject("CaptureTheGIF");
+  capture->AddComponent<CaptureTheGIF>();
   if (lm.camera) {
     Camera* recording = BoardView(scene, *lm.camera, "GIFCamera");
     lm.recorderCamera = recording;
@@ -67,6 +70,11 @@ void BuildCapture(Scene& scene, LM& lm) {
         BuildPictureHeading(screenshot->gameObject(), *screenshot->actualCamera, theme);
     screenshot->root = shotHeading.root;
     screenshot->textMessage = shotHeading.text;
+    auto* views = capture->AddComponent<BoardViews>();
+    views->board = lm.camera;
+    views->views = {recording, screenshot->actualCamera};
+    for (const PictureHeading& h : {recordingHeading, shotHeading})
+      themed.push_back({h.band, &Palette::colUIBack_Corners, kHeadingBandAlpha});
   }
   // Over the HUD (10) and the board's own panels.
   GameObject* canvas = scene.CreateObject("ShareCanvas");
@@ -75,6 +83,7 @@ void BuildCapture(Scene& scene, LM& lm) {
   auto* prompt = canvas->AddComponent<Panel_SharePrompt>();
   BuildSharePromptCard(*canvas, *prompt, theme);
   scene.CreateObject("ShareKeys")->AddComponent<ShareKeys>();
+  return themed;
 }
 
 namespace {
@@ -96,13 +105,15 @@ ScreenShareHooks HooksOf(ShareButton Panel_SharePrompt::*button, void (*press)()
 
 }  // namespace
 
-void ConnectShare(UINextHole& screen) {
+std::vector<ThemedImage> ConnectShare(UINextHole& screen) {
   screen.share = HooksOf(&Panel_SharePrompt::campaignShare, OnClicked_ShareCampaign);
   if (UIDailyHole::inst)
     UIDailyHole::inst->share = HooksOf(&Panel_SharePrompt::dailyShare, OnClicked_ShareDaily);
   // The recorded finish loops in the screen's preview slot, beside its share button.
-  if (screen.previewSlot)
-    BuildClipPreview(screen.previewSlot->gameObject(), ColorPalette::Current());
+  if (!screen.previewSlot) return {};
+  UIPreviewGIF* preview =
+      BuildClipPreview(screen.previewSlot->gameObject(), ColorPalette::Current());
+  return {{preview->frame, &Palette::colUIBack_Corners, kPreviewFrameAlpha}};
 }
 
 }  // namespace brevant

@@ -6,11 +6,13 @@
 
 namespace brevant {
 
+class Image;
 class RawImage;
 
 class UIPreviewGIF : public ComponentOf<UIPreviewGIF> {
  public:
   RawImage* preview = nullptr;
+  Image* frame = nullptr;  // the frame around the picture, in the theme's corner colour
   float waitPerFrame = 0.05f;
   double nextTick = 0;  // game time of the next frame
   int index = 0;
@@ -18,7 +20,10 @@ class UIPreviewGIF : public ComponentOf<UIPreviewGIF> {
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
-  void RemapReferences(const CloneMap& map) override { map.Remap(preview); }
+  void RemapReferences(const CloneMap& map) override {
+    map.Remap(preview);
+    map.Remap(frame);
+  }
 };
 
 }  // namespace brevant
