@@ -1,5 +1,5 @@
-// The looping preview of the recorded finish: a raw image stepped through the recorder's frames,
-// one every `waitPerFrame` seconds, showing each as the recording camera drew it.
+// The looping preview of the recorded finish: a raw image stepped through the recorder's frames at
+// the shared GIF's pace (its last frame held), showing each as the recording camera drew it.
 #pragma once
 
 #include "platform/scene/component.h"
@@ -12,9 +12,9 @@ class RawImage;
 class UIPreviewGIF : public ComponentOf<UIPreviewGIF> {
  public:
   RawImage* preview = nullptr;
-  Image* frame = nullptr;  // the frame around the picture, in the theme's corner colour
-  float waitPerFrame = 0.05f;
-  double nextTick = 0;  // game time of the next frame
+  Image* frame = nullptr;      // the frame around the picture, in the theme's corner colour
+  float waitPerFrame = 0.05f;  // before the first frame
+  double nextTick = 0;         // game time of the next frame
   int index = 0;
 
   void OnEnable() override;
