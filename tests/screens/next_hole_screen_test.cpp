@@ -52,6 +52,8 @@ TEST(NextHoleScreen, ShowsTheBlocksTheHoleAndTheSaveCallFor) {
     ScreensGame g(data.path(), cloud.path());
     ASSERT_TRUE(g.StartOn(c.hole));
     g.save().beenRated = c.rated;
+    // An installation with a store page to rate the game on: without one no offer is made.
+    g.gm().platform.settings.storePage = "https://brevant.example/review";
     UINextHole& screen = *UINextHole::inst;
     // The play world connects the share prompt; a case without the share flow takes it away.
     if (c.shareHook) screen.share.openPrompt = [] {};
