@@ -32,10 +32,14 @@ class LM : public ComponentOf<LM, Board>,
 
   // How often a win was reported (a second report while the sequence runs is ignored).
   int winLevelCalls = 0;
+  // The game is in the background (minimised, another window in front): no play time counts.
+  bool inBackground = false;
 
   void Awake() override;
   void Start() override;   // the palette below its hidden place, then the boot (flow/lm.cpp)
   void Update() override;  // the per-frame loop (flow/lm_update.cpp)
+  // In the background play time stands still (flow/lm_update.cpp).
+  void OnApplicationPause(bool paused) override;
   void OnDestroy() override;
   void RemapReferences(const CloneMap& map) override;
 

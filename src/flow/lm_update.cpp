@@ -60,6 +60,8 @@ bool BackAtTheTopLevel(const InputState& input) {
 
 }  // namespace
 
+void LM::OnApplicationPause(bool paused) { inBackground = paused; }
+
 void LM::Update() {
   const InputState& input = GameInput();
   const FrameTime& clock = scene().time();
@@ -71,7 +73,7 @@ void LM::Update() {
     return;
   }
   if (switchingModes) ProcessDots_Switching();
-  if (saveData) saveData->secondsPlayed += static_cast<double>(dt);
+  if (saveData && !inBackground) saveData->secondsPlayed += static_cast<double>(dt);
   Panel_Unlocking* unlocking = Panel_Unlocking::inst;
   // A release of the pointer, or Enter, closes the unlock banner.
   if (unlocking && unlocking->isShowing() &&

@@ -316,7 +316,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   SetUpGenerationScene(scene, lm, content->generation, shapes);
   DressTemplates(scene, lm, theme);
   w->cm_ = BuildBoardCamera(scene, lm, theme);
-  std::vector<ThemedImage> themed = BuildCapture(scene, lm);
+  std::vector<ThemedImage> themed = BuildCapture(scene, lm, lm);
   if (screensUi.nextHole)
     for (const ThemedImage& t : ConnectShare(*screensUi.nextHole)) themed.push_back(t);
   BuildPalette(scene, lm, theme);
