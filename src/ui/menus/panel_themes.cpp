@@ -157,8 +157,9 @@ void Panel_Themes::SetTheme(int id) {
     AnalyticsData data;
     SetAnalyticsValue(data, "Theme", id);
     SetAnalyticsValue(data, "Where", std::string(daily ? "Daily" : "Campaign"));
+    // The daily's number in either mode: the daily is built beside the campaign.
     SetAnalyticsValue(data, "Daily Hole",
-                      daily && board->currentHole ? board->currentHole->hole : 0);
+                      board && board->currentDaily ? board->currentDaily->hole : 0);
     SetAnalyticsValue(data, "Campaign Hole", gm->saveData.hole);
     gm->LogAnalytics("Switched_Theme", data);
     gm->SaveGame(true, false);
