@@ -77,6 +77,7 @@ PumpResult EventPump::Pump(const DesktopWindow& window, InputState& input) {
   PumpResult result;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    if (pads_.Handle(e, input)) continue;
     switch (e.type) {
       case SDL_QUIT:
         result.quit = true;
