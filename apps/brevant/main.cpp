@@ -2,6 +2,7 @@
 // frame loop.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <future>
 #include <memory>
@@ -168,7 +169,13 @@ int Run(const brevant::GameOptions& options) {
     };
   }
   while (RunGameLoop(*window, *renderer, world->scene(), loop)) {
-    if (!world->resetRequested()) return 0;
+    if (!world->resetRequested()) {
+      // The last save is on disk before the process goes; everything else (the scene's objects,
+      // GL and the window, the sound) the process's end frees faster than tearing it down would.
+      world->gm().WaitForSaves();
+      std::fflush(nullptr);
+      std::_Exit(0);
+    }
     // A full reset from the settings: the game starts again on the fresh save, as a launch does.
     world.reset();
     world = PlayWorld::Create(worldOptions, worldError);
