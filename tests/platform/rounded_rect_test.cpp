@@ -16,8 +16,8 @@ float Expected(int x, int y, int w, int h, float r, float border) {
   r = std::min({r, halfW, halfH});
   const float px = static_cast<float>(x) + 0.5f - halfW, py = static_cast<float>(y) + 0.5f - halfH;
   const float qx = std::fabs(px) - (halfW - r), qy = std::fabs(py) - (halfH - r);
-  const float d = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) +
-                  std::min(std::max(qx, qy), 0.0f) - r;
+  const float d =
+      std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
   float c = std::clamp(0.5f - d, 0.0f, 1.0f);
   if (border > 0) c *= std::clamp(d + border + 0.5f, 0.0f, 1.0f);
   return c;
