@@ -53,6 +53,7 @@
 #include "ui/screens/daily_screens.h"
 #include "ui/screens/flow_panels.h"
 #include "ui/screens/screens_ui.h"
+#include "ui/screens/ui_next_hole.h"
 #include "ui/text/language_fonts.h"
 
 namespace brevant {
@@ -270,6 +271,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
     error = settingsError;
     return nullptr;
   }
+  if (options.editSettings) options.editSettings(gmOptions.platform.settings);
   if (const auto& refused = LocalizationStore::Instance().refused(); !refused.empty()) {
     error = refused.front();
     return nullptr;
@@ -290,6 +292,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   AddGameReminders(scene, *w->gm_, *w->notifications_, options.desktopNotify);
   scene.CreateObject("Screens");
   const ScreensUi screensUi = BuildScreensUi(scene, theme, *w->gm_);
+  ui.hud->boardCovered = [] { return UINextHole::inst && UINextHole::inst->isOpen; };
   BuildMenus(scene, *w->gm_, *ui.hud, theme);
 
   GameObject* manager = scene.CreateObject("LM");
@@ -315,10 +318,12 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   SetUpGenerationScene(scene, lm, content->generation, shapes);
   DressTemplates(scene, lm, theme);
   w->cm_ = BuildBoardCamera(scene, lm, theme);
-  BuildCapture(scene, lm, lm);
-  if (screensUi.nextHole) ConnectShare(*screensUi.nextHole);
+  std::vector<ThemedImage> themed = BuildCapture(scene, lm, lm);
+  if (screensUi.nextHole)
+    for (const ThemedImage& t : ConnectShare(*screensUi.nextHole)) themed.push_back(t);
   BuildPalette(scene, lm, theme);
-  std::vector<ThemedImage> themed = BuildTutorialPrompts(scene, *tutorial, lm.camera, theme);
+  for (const ThemedImage& t : BuildTutorialPrompts(scene, *tutorial, lm.camera, theme))
+    themed.push_back(t);
   for (const ThemedImage& t : BuildBootScreen(scene, lm, theme)) themed.push_back(t);
   manager->AddComponent<DeveloperKeys>();
   BuildHelps(scene, lm, *w->gm_, *ui.hud, *w->videos_, theme);
