@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <utility>
 #include <sstream>
+#include <utility>
 
 #include "flow/lm.h"
 #include "platform/input/input_state.h"
