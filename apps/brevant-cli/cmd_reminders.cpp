@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "command.h"
+#include "persistence/packed_date.h"
 #include "platform/local/file_notifications.h"
 
 namespace brevant::cli {

@@ -5,12 +5,14 @@
 
 namespace brevant {
 
-class LM;
+class Board;
+struct CompletionRecording;
 class Scene;
 class UINextHole;
 
-// Needs the board camera (lm.camera): the recording and screenshot cameras see what it sees.
-void BuildCapture(Scene& scene, LM& lm);
+// Needs the board camera (board.camera): the recording and screenshot cameras see what it sees.
+// The recorder, its camera and the camera's heading go into `out`.
+void BuildCapture(Scene& scene, const Board& board, CompletionRecording& out);
 // The share buttons of the hole-complete screen and of the daily overlay open and close the share
 // prompt, each on its own toggle; the hole-complete screen's preview slot loops the recording.
 void ConnectShare(UINextHole& screen);

@@ -2,7 +2,7 @@
 #include "capture/ui_preview_gif.h"
 
 #include "capture/brevant_gif_recorder.h"
-#include "flow/lm.h"
+#include "capture/completion_recording.h"
 #include "platform/scene/frame_time.h"
 #include "platform/ui/raw_image.h"
 
@@ -18,8 +18,9 @@ void UIPreviewGIF::OnDisable() {
 }
 
 void UIPreviewGIF::Update() {
-  if (!preview || Time::time() < nextTick || !LM::inst || !LM::inst->recorder2) return;
-  const auto& frames = LM::inst->recorder2->snapshots;
+  const CompletionRecording* recording = CompletionRecording::Current();
+  if (!preview || Time::time() < nextTick || !recording || !recording->recorder2) return;
+  const auto& frames = recording->recorder2->snapshots;
   if (frames.empty()) return;
   // A later, shorter recording would leave the index past its end: start it again from the top.
   if (index >= static_cast<int>(frames.size())) index = 0;
