@@ -11,9 +11,9 @@
 #include <stb/stb_image_write.h>
 
 #include "capture/frame_file.h"
+#include "flow/generation_world.h"
 #include "flow/play_script.h"
 #include "flow/play_world.h"
-#include "generation/generation_world.h"
 #include "hostile_corpus.h"
 #include "persistence/service_settings.h"
 #include "persistence/test_support.h"
@@ -42,7 +42,8 @@ bool Names(const std::string& message, const std::filesystem::path& file) {
 }
 
 // Makes `f` at a fresh `name` in `folder`, returning its path.
-std::filesystem::path Make(const TempFolder& folder, const HostileFile& f, const std::string& name) {
+std::filesystem::path Make(const TempFolder& folder, const HostileFile& f,
+                           const std::string& name) {
   const std::filesystem::path p = folder / name;
   std::error_code ec;
   std::filesystem::remove_all(p, ec);
@@ -52,7 +53,8 @@ std::filesystem::path Make(const TempFolder& folder, const HostileFile& f, const
 
 void Append(void* context, void* data, int size) {
   auto* out = static_cast<HostileBytes*>(context);
-  out->insert(out->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
+  out->insert(out->end(), static_cast<std::uint8_t*>(data),
+              static_cast<std::uint8_t*>(data) + size);
 }
 
 // A picture of seeded noise over a gradient, so every part of the codec has work to do.
@@ -60,7 +62,8 @@ std::vector<std::uint8_t> Pixels(int width, int height) {
   std::mt19937 random(5);
   std::vector<std::uint8_t> rgb;
   for (int i = 0; i < width * height; ++i)
-    for (int c = 0; c < 3; ++c) rgb.push_back(static_cast<std::uint8_t>(i * (c + 1) + random() % 40));
+    for (int c = 0; c < 3; ++c)
+      rgb.push_back(static_cast<std::uint8_t>(i * (c + 1) + random() % 40));
   return rgb;
 }
 
@@ -108,7 +111,8 @@ TEST(HostileFiles, EverySpecialFileInEveryKindsPlaceIsRefusedAtOnceNamingIt) {
       const std::filesystem::path p = Make(folder, f, "file");
       const OutsideFile read = ReadOutsideFile(p, kind);
       EXPECT_FALSE(read.ok());
-      EXPECT_TRUE(read.status == FileReadStatus::NotPlain || read.status == FileReadStatus::TooLarge)
+      EXPECT_TRUE(read.status == FileReadStatus::NotPlain ||
+                  read.status == FileReadStatus::TooLarge)
           << read.error;
       EXPECT_TRUE(Names(read.error, p)) << read.error;
       EXPECT_TRUE(read.bytes.empty());
@@ -130,7 +134,8 @@ TEST(HostileFiles, DamagedPicturesDecodeWithinTheirBoundsOrAreRefused) {
       ++decoded;
       EXPECT_LE(picture->width, kMaxPictureSide);
       EXPECT_LE(picture->height, kMaxPictureSide);
-      EXPECT_EQ(picture->pixels.size(), static_cast<std::size_t>(picture->width) * picture->height * 4);
+      EXPECT_EQ(picture->pixels.size(),
+                static_cast<std::size_t>(picture->width) * picture->height * 4);
     } else {
       ++refused;
       EXPECT_FALSE(error.empty());
@@ -155,7 +160,8 @@ TEST(HostileFiles, HostileFramesAreRefusedWithExitReasonsNamingTheFile) {
     const FrameFileResult r = ReadFrameFile(p);
     if (r.frame) {
       EXPECT_GT(r.frame->width, 0);
-      EXPECT_EQ(r.frame->rgba.size(), static_cast<std::size_t>(r.frame->width) * r.frame->height * 4);
+      EXPECT_EQ(r.frame->rgba.size(),
+                static_cast<std::size_t>(r.frame->width) * r.frame->height * 4);
     } else {
       EXPECT_EQ(r.error.rfind(p.string() + ": ", 0), 0u) << r.error;
     }
@@ -213,14 +219,17 @@ TEST(HostileFiles, RemindersAndPreferencesDropWhatFailsAndNameTheirFile) {
 TEST(HostileFiles, HostileServiceFilesLeaveTheFriendsBoundedAndTheBoardsUntouched) {
   const std::string line = "f\tFriend\n";
   std::string many;
-  for (int i = 0; i < 600; ++i) many += "f" + std::to_string(i) + "\tFriend " + std::to_string(i) + "\n";
+  for (int i = 0; i < 600; ++i)
+    many += "f" + std::to_string(i) + "\tFriend " + std::to_string(i) + "\n";
   std::vector<HostileFile> lists = {
       test::TextFile("600 friends", many),
       test::TextFile("NULs and no tabs", std::string("a\0b\0c\n\t\t\t\n\r\n", 12)),
       test::TextFile("one long line", std::string(3 << 20, 'x')),
       test::TextFile("over the bound", std::string((4 << 20) + 1, '\n')),
-      test::TextFile("paths for pictures", "a\tA\t../../etc/passwd\nb\tB\t/dev/zero\nc\tC\t.hidden\n"),
-      test::TextFile("scores of every shape", "f\tx\nf\t99999999999999999999\nf\t-1\nf\t1e9\nf\t\n"),
+      test::TextFile("paths for pictures",
+                     "a\tA\t../../etc/passwd\nb\tB\t/dev/zero\nc\tC\t.hidden\n"),
+      test::TextFile("scores of every shape",
+                     "f\tx\nf\t99999999999999999999\nf\t-1\nf\t1e9\nf\t\n"),
   };
   for (const HostileFile& f : test::SpecialFiles()) lists.push_back(f);
   Log::SetEcho(false);
@@ -229,8 +238,8 @@ TEST(HostileFiles, HostileServiceFilesLeaveTheFriendsBoundedAndTheBoardsUntouche
     Log::Clear();
     TempFolder cloud;
     std::ofstream(cloud / "signed-in");
-    for (const char* file : {"friends.txt", "player.txt", "leaderboard-campaign.txt",
-                             "achievements.txt"})
+    for (const char* file :
+         {"friends.txt", "player.txt", "leaderboard-campaign.txt", "achievements.txt"})
       Make(cloud, f, file);
     std::error_code ec;
     const auto before = std::filesystem::symlink_status(cloud / "leaderboard-campaign.txt", ec);
@@ -242,7 +251,8 @@ TEST(HostileFiles, HostileServiceFilesLeaveTheFriendsBoundedAndTheBoardsUntouche
     EXPECT_LE(services.Friends().size(), LocalGameServices::kMaxFriends);
     if (f.name == "600 friends") {
       EXPECT_EQ(services.Friends().size(), LocalGameServices::kMaxFriends);
-      EXPECT_TRUE(Log::Contains("lists 600 friends; only the first 500 are read", LogLevel::Warning));
+      EXPECT_TRUE(
+          Log::Contains("lists 600 friends; only the first 500 are read", LogLevel::Warning));
     }
     services.LoadFriendScores("campaign", [](bool, std::vector<LeaderboardScore>) {});
     services.Pump();
@@ -270,22 +280,22 @@ struct ContentCase {
 // Every JSON file of the content, each hostile in turn, through its own loader: a damaged one is
 // refused with its file named; a file that still reads must be sound.
 TEST(HostileFiles, DamagedContentIsRefusedByItsLoaderNamingTheFile) {
-  const std::vector<std::string> files = {"shapes.json",          "generation.json",
-                                          "settings.json",        "fonts.json",
-                                          "themes/themes.json",   "sounds/effects.json",
-                                          "sounds/instruments.json", "sounds/music.json"};
+  const std::vector<std::string> files = {
+      "shapes.json",        "generation.json",     "settings.json",           "fonts.json",
+      "themes/themes.json", "sounds/effects.json", "sounds/instruments.json", "sounds/music.json"};
   // The loader of each file: empty when it read, the error otherwise.
   auto load = [](const std::string& file, const std::filesystem::path& dir) -> std::string {
     std::string error;
     if (file == "shapes.json" || file == "generation.json")
       return LoadGameContent(dir, error) ? std::string() : error;
-    if (file == "settings.json") return LoadServiceSettings(dir / file, error) ? std::string() : error;
+    if (file == "settings.json")
+      return LoadServiceSettings(dir / file, error) ? std::string() : error;
     if (file == "fonts.json") return LoadLanguageFonts(dir / file, error) ? std::string() : error;
     if (file == "themes/themes.json")
       return LoadThemeTable(dir / file, error) ? std::string() : error;
     // The recipes are read and checked; no clip need be rendered for that.
     return LoadSoundBank(dir / "sounds", error, 48000, SoundSynthesis::Later) ? std::string()
-                                                                                : error;
+                                                                              : error;
   };
   Log::SetEcho(false);
   for (const std::string& file : files) {
