@@ -33,8 +33,9 @@ inline void WriteHostileBytes(const std::filesystem::path& path, const HostileBy
 }
 
 inline HostileFile BytesFile(std::string name, HostileBytes bytes) {
-  return {std::move(name),
-          [bytes = std::move(bytes)](const std::filesystem::path& p) { WriteHostileBytes(p, bytes); }};
+  return {std::move(name), [bytes = std::move(bytes)](const std::filesystem::path& p) {
+            WriteHostileBytes(p, bytes);
+          }};
 }
 
 inline HostileFile TextFile(std::string name, const std::string& text) {
@@ -101,13 +102,15 @@ inline void AppendPngChunk(HostileBytes& png, const char type[4], const HostileB
   HostileBytes typed(type, type + 4);
   typed.insert(typed.end(), data.begin(), data.end());
   png.insert(png.end(), typed.begin(), typed.end());
-  const auto crc = static_cast<std::uint32_t>(::crc32(0, typed.data(), static_cast<uInt>(typed.size())));
+  const auto crc =
+      static_cast<std::uint32_t>(::crc32(0, typed.data(), static_cast<uInt>(typed.size())));
   for (int s = 24; s >= 0; s -= 8) png.push_back(static_cast<std::uint8_t>(crc >> s));
 }
 
 // A PNG whose header says `width` x `height` RGBA, with a well-formed zlib stream of
 // `inflatedBytes` zeros in its IDAT: a bomb when that is far more than the rows need.
-inline HostileBytes PngBomb(std::uint32_t width, std::uint32_t height, std::uint64_t inflatedBytes) {
+inline HostileBytes PngBomb(std::uint32_t width, std::uint32_t height,
+                            std::uint64_t inflatedBytes) {
   HostileBytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   HostileBytes ihdr;
   for (std::uint32_t v : {width, height})
@@ -152,7 +155,8 @@ inline HostileBytes PngWithSize(HostileBytes png, std::uint32_t width, std::uint
 
 // A JPEG whose bytes inside each Huffman table segment (DHT, FF C4) are changed: damaged tables
 // with the rest of the file intact.
-inline std::vector<HostileFile> JpegHuffmanDamage(const HostileBytes& jpeg, int count, unsigned seed) {
+inline std::vector<HostileFile> JpegHuffmanDamage(const HostileBytes& jpeg, int count,
+                                                  unsigned seed) {
   std::vector<std::size_t> starts;
   for (std::size_t i = 0; i + 4 < jpeg.size(); ++i)
     if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC4) starts.push_back(i + 4);
@@ -176,13 +180,14 @@ inline std::vector<HostileFile> BrokenJson() {
       TextFile("null", "null"),
       TextFile("unclosed", "{\"a\": [1, 2"),
       TextFile("deep arrays", std::string(20000, '[') + std::string(20000, ']')),
-      TextFile("deep objects", [] {
-        std::string s;
-        for (int i = 0; i < 5000; ++i) s += "{\"a\":";
-        s += "1";
-        s += std::string(5000, '}');
-        return s;
-      }()),
+      TextFile("deep objects",
+               [] {
+                 std::string s;
+                 for (int i = 0; i < 5000; ++i) s += "{\"a\":";
+                 s += "1";
+                 s += std::string(5000, '}');
+                 return s;
+               }()),
       TextFile("binary", std::string("\x00\xff\xfe{\x01", 5)),
       TextFile("huge number", "{\"a\": 1e999999}"),
   };
@@ -191,8 +196,20 @@ inline std::vector<HostileFile> BrokenJson() {
 // Every value of `json` (a flat JSON text) swapped, one at a time, for values of other types and
 // extremes.
 inline std::vector<std::string> ExtremeValues() {
-  return {"null",  "true", "-1", "0", "2147483648", "-2147483649", "9223372036854775807",
-          "-9223372036854775808", "1e308", "-1e308", "0.5", "\"text\"", "[]", "{}",
+  return {"null",
+          "true",
+          "-1",
+          "0",
+          "2147483648",
+          "-2147483649",
+          "9223372036854775807",
+          "-9223372036854775808",
+          "1e308",
+          "-1e308",
+          "0.5",
+          "\"text\"",
+          "[]",
+          "{}",
           "\"" + std::string(10000, 'x') + "\""};
 }
 

@@ -117,9 +117,7 @@ TEST(PlayDurability, KilledAtAnyMomentLosesAtMostTheMoveNotYetAnswered) {
 // A small file system of our own to fill; mounting one needs root.
 class SmallDisk {
  public:
-  SmallDisk() {
-    mounted_ = ::mount("tmpfs", folder_.path().c_str(), "tmpfs", 0, "size=2m") == 0;
-  }
+  SmallDisk() { mounted_ = ::mount("tmpfs", folder_.path().c_str(), "tmpfs", 0, "size=2m") == 0; }
   ~SmallDisk() {
     if (mounted_) ::umount2(folder_.path().c_str(), MNT_DETACH);
   }
@@ -187,8 +185,9 @@ TEST(PlayDurability, ADiskThatFillsDuringPlayAndFreesBeforeQuittingLosesNothing)
     const std::string said = Read("/tmp/brevant-play-errors-" + std::to_string(::getpid()));
     std::filesystem::remove("/tmp/brevant-play-errors-" + std::to_string(::getpid()));
     EXPECT_NE(said.find("progress is not being saved"), std::string::npos) << said;
-    EXPECT_NE(said.find("the latest progress could not be saved to " + (data / kSaveFileName).string()),
-              std::string::npos)
+    EXPECT_NE(
+        said.find("the latest progress could not be saved to " + (data / kSaveFileName).string()),
+        std::string::npos)
         << said;
     EXPECT_EQ(SavedMoves(data), before);
     disk.Free();
