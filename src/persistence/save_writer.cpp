@@ -83,6 +83,9 @@ SaveWriter::Counts SaveWriter::counts() const {
 }
 
 void SaveWriter::Run() {
+  // Behind the frame loop: on a machine with few cores a save woken by the hand-over would
+  // otherwise take the main thread's core for the length of a deflate.
+  LowerThisThreadsPriority();
   std::unique_lock lock(mutex_);
   bool lastTry = false;
   while (true) {
