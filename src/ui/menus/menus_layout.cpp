@@ -213,9 +213,16 @@ void BuildSettingsPages(Panel_Settings& panel, GameObject& card, GM& gm, const P
     if (panel.SetRemindersHeading()) panel.OnClicked_Reminders_No();
     else panel.OnClicked_Reminders_Yes();
   });
+  // Battery saving and reduced motion share a line.
   Row battery =
-      KeyRow(page, "BatteryRow", panel, 0, y -= kStep, kRowWidth, theme, colours, nullptr);
+      KeyRow(page, "BatteryRow", panel, left, y -= kStep, kHalfWidth, theme, colours, nullptr, 17);
   panel.batteryHeadingLabel = battery.label;
+  Row motion = KeyRow(page, "MotionRow", panel, right, y, kHalfWidth, theme, colours, nullptr, 17);
+  panel.motionHeadingLabel = motion.label;
+  motion.key->onSubmit.Add([&panel] { panel.OnClicked_Motion(); });
+  battery.key->selectOnRight = motion.key;
+  motion.key->selectOnLeft = battery.key;
+  motion.key->selectOnUp = reminders.key;
   battery.key->onSubmit.Add([&panel, &gm] {
     if (gm.saveData.opt_converveBattery) panel.OnClicked_Battery_No();
     else panel.OnClicked_Battery_Yes();
