@@ -1,6 +1,7 @@
 // Building the capture objects of the play scene.
 #include "capture/capture_scene.h"
 
+#include "capture/board_views.h"
 #include "capture/brevant_gif_recorder.h"
 #include "capture/capture_the_gif.h"
 #include "capture/completion_recording.h"
@@ -42,9 +43,11 @@ Camera* BoardView(Scene& scene, const Camera& board, const char* name) {
 
 }  // namespace
 
-void BuildCapture(Scene& scene, const Board& board, CompletionRecording& out) {
+std::vector<ThemedImage> BuildCapture(Scene& scene, const Board& board, CompletionRecording& out) {
+  std::vector<ThemedImage> themed;
   const Palette& theme = ColorPalette::Current();
-  scene.CreateObject("CaptureTheGIF")->AddComponent<CaptureTheGIF>();
+  GameObject* capture = scene.CreateObject("CaptureTheGIF");
+  capture->AddComponent<CaptureTheGIF>();
   if (board.camera) {
     Camera* recording = BoardView(scene, *board.camera, "GIFCamera");
     out.recorderCamera = recording;
@@ -68,6 +71,11 @@ void BuildCapture(Scene& scene, const Board& board, CompletionRecording& out) {
         BuildPictureHeading(screenshot->gameObject(), *screenshot->actualCamera, theme);
     screenshot->root = shotHeading.root;
     screenshot->textMessage = shotHeading.text;
+    auto* views = capture->AddComponent<BoardViews>();
+    views->board = board.camera;
+    views->views = {recording, screenshot->actualCamera};
+    for (const PictureHeading& h : {recordingHeading, shotHeading})
+      themed.push_back({h.band, &Palette::colUIBack_Corners, kHeadingBandAlpha});
   }
   // Over the HUD (10) and the board's own panels.
   GameObject* canvas = scene.CreateObject("ShareCanvas");
@@ -76,6 +84,7 @@ void BuildCapture(Scene& scene, const Board& board, CompletionRecording& out) {
   auto* prompt = canvas->AddComponent<Panel_SharePrompt>();
   BuildSharePromptCard(*canvas, *prompt, theme);
   scene.CreateObject("ShareKeys")->AddComponent<ShareKeys>();
+  return themed;
 }
 
 namespace {
@@ -97,13 +106,15 @@ ScreenShareHooks HooksOf(ShareButton Panel_SharePrompt::*button, void (*press)()
 
 }  // namespace
 
-void ConnectShare(UINextHole& screen) {
+std::vector<ThemedImage> ConnectShare(UINextHole& screen) {
   screen.share = HooksOf(&Panel_SharePrompt::campaignShare, OnClicked_ShareCampaign);
   if (UIDailyHole::inst)
     UIDailyHole::inst->share = HooksOf(&Panel_SharePrompt::dailyShare, OnClicked_ShareDaily);
   // The recorded finish loops in the screen's preview slot, beside its share button.
-  if (screen.previewSlot)
-    BuildClipPreview(screen.previewSlot->gameObject(), ColorPalette::Current());
+  if (!screen.previewSlot) return {};
+  UIPreviewGIF* preview =
+      BuildClipPreview(screen.previewSlot->gameObject(), ColorPalette::Current());
+  return {{preview->frame, &Palette::colUIBack_Corners, kPreviewFrameAlpha}};
 }
 
 }  // namespace brevant

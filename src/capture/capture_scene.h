@@ -3,6 +3,10 @@
 // the developer share key.
 #pragma once
 
+#include <vector>
+
+#include "presentation/ui_color_palette_switcher.h"
+
 namespace brevant {
 
 class Board;
@@ -10,11 +14,13 @@ struct CompletionRecording;
 class Scene;
 class UINextHole;
 
-// Needs the board camera (board.camera): the recording and screenshot cameras see what it sees.
-// The recorder, its camera and the camera's heading go into `out`.
-void BuildCapture(Scene& scene, const Board& board, CompletionRecording& out);
+// Needs the board camera (board.camera): the recording and screenshot cameras see what it sees, in
+// its sky. The recorder, its camera and the camera's heading go into `out`. Returns the pieces
+// that wear the theme's colours (the pictures' heading bands), for the theme switcher.
+std::vector<ThemedImage> BuildCapture(Scene& scene, const Board& board, CompletionRecording& out);
 // The share buttons of the hole-complete screen and of the daily overlay open and close the share
 // prompt, each on its own toggle; the hole-complete screen's preview slot loops the recording.
-void ConnectShare(UINextHole& screen);
+// Returns the preview's themed frame.
+std::vector<ThemedImage> ConnectShare(UINextHole& screen);
 
 }  // namespace brevant

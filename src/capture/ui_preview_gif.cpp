@@ -25,8 +25,12 @@ void UIPreviewGIF::Update() {
   // A later, shorter recording would leave the index past its end: start it again from the top.
   if (index >= static_cast<int>(frames.size())) index = 0;
   preview->texture = frames[static_cast<std::size_t>(index)];
-  index = (index + 1) % static_cast<int>(frames.size());
-  nextTick = Time::time() + static_cast<double>(waitPerFrame);
+  // The preview plays as the shared GIF will: each frame its share of a second, the last held.
+  const int count = static_cast<int>(frames.size());
+  const CaptureTheGIF::Timing timing = recording->recorder2->GifTiming(count);
+  const bool last = index == count - 1;
+  index = (index + 1) % count;
+  nextTick = Time::time() + (last ? timing.finalMs : timing.frameMs) / 1000.0;
 }
 
 }  // namespace brevant

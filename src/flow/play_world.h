@@ -12,6 +12,7 @@
 
 #include "generation/calendar_date.h"
 #include "persistence/packed_date.h"
+#include "persistence/service_settings.h"
 #include "platform/game_services.h"
 
 namespace brevant {
@@ -42,6 +43,9 @@ struct PlayWorldOptions {
   // Shows a reminder that falls due on the desktop; without it (or when it fails) reminders
   // are in-game notices.
   std::function<bool(const std::string& title, const std::string& message)> desktopNotify = {};
+  // Changes made to the installation's service settings (content/settings.json) once read: an
+  // installation that names a support address or a store page, in tests.
+  std::function<void(ServiceSettings&)> editSettings = {};
 };
 
 class PlayWorld {
