@@ -11,8 +11,8 @@
 
 #include "analysis/hole_solver.h"
 #include "analysis/hole_stats.h"
-#include "flow/lm.h"
 #include "flow/generation_world.h"
+#include "flow/lm.h"
 #include "platform/app_paths.h"
 #include "platform/log.h"
 #include "puzzle/hole.h"
