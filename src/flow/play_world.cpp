@@ -248,7 +248,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   if (!content) return nullptr;
   std::unique_ptr<PlayWorld> w(new PlayWorld());
   w->services_ = std::make_unique<LocalGameServices>(options.cloudDir);
-  w->bridge_ = std::make_unique<LocalNativeBridge>();
+  w->bridge_ = std::make_unique<LocalNativeBridge>(options.launcher, options.shareFolder);
   w->analytics_ = std::make_unique<LocalAnalytics>(options.dataDir / "analytics.jsonl");
   w->videos_ = std::make_unique<LocalRewardedVideo>(options.breakSeconds, options.rewardedVideos);
   GmOptions gmOptions{options.dataDir, w->services_.get(), options.clock};

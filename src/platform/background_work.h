@@ -2,10 +2,12 @@
 // game, tools, tests), on the main thread between frames where it has none (the browser build).
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace brevant {
 
@@ -25,6 +27,21 @@ unsigned BackgroundWorkerCount();
 // among them, each index once, in no fixed order), and returns when all are done. Without
 // threads they run here, in order.
 void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work);
+
+// A worker thread that is asked to stop, and joined, when it goes: std::jthread's promise, which
+// the browser build's standard library lacks (so code built for both uses this instead). `work`
+// reads the flag between pieces and returns once it is set. Only where BackgroundThreads().
+class StoppableThread {
+ public:
+  explicit StoppableThread(std::function<void(const std::atomic<bool>& stop)> work);
+  ~StoppableThread();
+  StoppableThread(const StoppableThread&) = delete;
+  StoppableThread& operator=(const StoppableThread&) = delete;
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::thread thread_;  // last: starts once the flag exists
+};
 
 // A long job done on the main thread in bounded pieces: the threadless frame loop calls `slice`
 // between frames (RunFrameSlices) while it returns true (more to do). Destroying the handle drops

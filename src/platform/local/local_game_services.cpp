@@ -232,7 +232,9 @@ void LocalGameServices::LoadFriendScores(
   if (ok) {
     const std::string me = LocalUser().id;
     for (const std::string& line : ReadLines(folder_ / ("leaderboard-" + board + ".txt"))) {
-      auto [id, value] = SplitTab(line);
+      const auto split = SplitTab(line);
+      const std::string& id = split.first;
+      const std::string& value = split.second;
       const bool friendOrMe =
           id == me || std::any_of(friends_.begin(), friends_.end(),
                                   [&](const PlayerProfile& f) { return f.id == id; });
