@@ -1,11 +1,16 @@
 # Sourced by the set-up scripts: installs the Debian packages a command needs when they are missing.
 # As root it runs apt-get; otherwise it prints the exact install line and stops.
 
+# What the installed game needs to run (a package's Depends): the fonts it writes with (found
+# through fontconfig, so any distribution's packaging of these families serves), and the
+# shared libraries the build links.
+BREVANT_RUNTIME_PACKAGES="fonts-dejavu-core fonts-wqy-microhei fontconfig libsdl2-2.0-0 \
+libepoxy0 libzip4 libharfbuzz0b libfribidi0 libnotify4 libgles2 libegl1 xdg-user-dirs"
 BREVANT_BUILD_PACKAGES="build-essential cmake ninja-build pkg-config libsdl2-dev libepoxy-dev \
-libglm-dev libstb-dev fonts-dejavu-core fonts-wqy-microhei libzip-dev zlib1g-dev \
-nlohmann-json3-dev libharfbuzz-dev libfribidi-dev libnotify-dev libcli11-dev"
+libglm-dev libstb-dev libzip-dev zlib1g-dev \
+nlohmann-json3-dev libharfbuzz-dev libfribidi-dev libnotify-dev libcli11-dev libfontconfig-dev"
 BREVANT_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev unzip python3 python3-pil giflib-tools \
-gifsicle imagemagick xvfb xauth gdb libgl1-mesa-dri libegl1 libgles2 desktop-file-utils \
+gifsicle imagemagick xvfb xauth gdb libgl1-mesa-dri libegl1 libgles2 desktop-file-utils appstream xdotool x11-utils \
 lld clang-format"
 
 ensure_packages() {

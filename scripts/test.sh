@@ -6,7 +6,7 @@
 set -euo pipefail
 BREVANT_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 . "$BREVANT_ROOT/scripts/deps.sh"
-ensure_packages $BREVANT_BUILD_PACKAGES $BREVANT_TEST_PACKAGES
+ensure_packages $BREVANT_RUNTIME_PACKAGES $BREVANT_BUILD_PACKAGES $BREVANT_TEST_PACKAGES
 
 quick=0
 for arg in "$@"; do

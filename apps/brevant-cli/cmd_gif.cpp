@@ -4,10 +4,12 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "capture/frame_file.h"
 #include "capture/gif_encoding_job.h"
 #include "command.h"
+#include "platform/background_work.h"
 
 namespace brevant::cli {
 namespace {
@@ -41,24 +43,25 @@ int Run(const GifRequest& request) {
   const std::filesystem::path out = request.output;
   if (const std::string problem = OutputProblem(out); !problem.empty()) return Fail(problem);
 
-  std::unique_ptr<GifEncodingJob> job =
-      GifEncodingJob::Start(request.settings, out, static_cast<int>(request.frames.size()));
-  int width = 0;
-  int height = 0;
-  // Frames are read while the worker encodes the ones before them.
-  for (const std::string& file : request.frames) {
-    FrameFileResult read = ReadFrameFile(file);
-    if (!read.frame) return Fail(read.error);
-    if (width == 0) {
-      width = read.frame->width;
-      height = read.frame->height;
-    } else if (read.frame->width != width || read.frame->height != height) {
-      return Fail(file + ": " + std::to_string(read.frame->width) + "x" +
-                  std::to_string(read.frame->height) + " differs from the first frame's " +
-                  std::to_string(width) + "x" + std::to_string(height));
+  // Every file is decoded first, side by side, and the encoder then takes them all at once.
+  std::vector<FrameFileResult> read(request.frames.size());
+  ParallelFor(read.size(), [&](std::size_t i) { read[i] = ReadFrameFile(request.frames[i]); });
+  std::vector<FrameImage> frames;
+  frames.reserve(read.size());
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    if (!read[i].frame) return Fail(read[i].error);
+    const FrameImage& first = frames.empty() ? *read[i].frame : frames.front();
+    if (read[i].frame->width != first.width || read[i].frame->height != first.height) {
+      return Fail(request.frames[i] + ": " + std::to_string(read[i].frame->width) + "x" +
+                  std::to_string(read[i].frame->height) + " differs from the first frame's " +
+                  std::to_string(first.width) + "x" + std::to_string(first.height));
     }
-    job->AddFrame(std::move(*read.frame));
+    frames.push_back(std::move(*read[i].frame));
   }
+  const int width = frames.front().width;
+  const int height = frames.front().height;
+  std::unique_ptr<GifEncodingJob> job =
+      GifEncodingJob::Start(request.settings, out, std::move(frames));
   job->Join();
   if (!job->Finished()) return Fail(out.string() + ": the GIF could not be written");
   std::error_code ec;

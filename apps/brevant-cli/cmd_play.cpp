@@ -381,7 +381,7 @@ const bool registered = RegisterCommand(
      "play one hole in the terminal: drop, roll, undo, reset, show, state (help lists them)",
      [](CLI::App& command) -> CommandRun {
        auto request = std::make_shared<Request>();
-       AddHoleChoice(command, request->choice, 1);
+       AddHoleChoice(command, request->choice);
        command
            .add_option("--data-dir", request->dataDir,
                        "save the game there as it is played, and resume its saved moves")

@@ -84,7 +84,7 @@ const bool registered =
                      "plans, forced moves, a shortest solution",
                      [](CLI::App& command) -> CommandRun {
                        auto request = std::make_shared<Request>();
-                       AddHoleChoice(command, request->choice, 2);
+                       AddHoleChoice(command, request->choice);
                        command.add_flag("--json", request->json, "print the report as JSON");
                        command
                            .add_option("--max-positions", request->limits.maxPositions,

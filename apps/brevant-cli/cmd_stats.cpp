@@ -27,7 +27,8 @@ int Run(const Request& request) {
   SolveLimits limits;
   limits.maxPositions = request.maxPositions;
   if (holes.first < 2)
-    throw UsageError("the tutorial hole has no palette to search: start the range at 2");
+    throw UsageError(
+        "the tutorial hole is laid by hand and follows no recorded sequence: start the range at 2");
   auto world = MakeContentWorld();
   if (!world) return 1;
   std::vector<HoleStats> rows;
@@ -49,6 +50,7 @@ int Run(const Request& request) {
         return 1;
       }
       rows.push_back(MeasureHole(world->lm(), *h, "daily " + ToString(d), limits));
+      rows.back().year = d.year;
     }
   }
   std::printf("%s\n%s", StatsTable(rows).c_str(), StatsSummary(rows).c_str());

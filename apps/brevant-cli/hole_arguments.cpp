@@ -29,14 +29,14 @@ DateRange ParseDateRange(const std::string& text) {
   return r;
 }
 
-void AddHoleChoice(CLI::App& command, HoleChoice& choice, int firstHole) {
+void AddHoleChoice(CLI::App& command, HoleChoice& choice) {
   CLI::Option* hole =
       command
           .add_option_function<std::string>(
               "--hole", [&choice](const std::string& v) { choice.hole = std::stoi(v); },
               "the campaign hole")
           ->type_name("N")
-          ->check(command_line::WholeNumber(firstHole, kMaxHole));
+          ->check(command_line::WholeNumber(1, kMaxHole));
   CLI::Option* daily = command
                            .add_option_function<std::string>(
                                "--daily",

@@ -35,9 +35,9 @@ struct HoleChoice {
   std::optional<int> hole;
   std::optional<CalendarDate> daily;
 };
-// Declares "--hole N" (N from `firstHole` to kMaxHole) and "--daily YYYY-MM-DD" on a command,
-// which fill `choice` and exclude each other.
-void AddHoleChoice(CLI::App& command, HoleChoice& choice, int firstHole);
+// Declares "--hole N" (N from 1 to kMaxHole) and "--daily YYYY-MM-DD" on a command, which fill
+// `choice` and exclude each other.
+void AddHoleChoice(CLI::App& command, HoleChoice& choice);
 // Throws UsageError unless exactly one of the two was given.
 void RequireOneHole(const HoleChoice& choice);
 // Declares a hole range option ("--holes A-B") or a date range option on a command.

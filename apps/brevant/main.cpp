@@ -33,7 +33,20 @@
 
 namespace {
 
-constexpr const char* kUiFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// A game that could draw no text at all is no game: the player is told in a message box (the
+// game's one window for it) and on standard error, and the game stops.
+int NoTextAtAll() {
+  const std::string line =
+      "Brevant found no installed font that writes its texts, so it cannot show any. Install "
+      "the fonts-dejavu-core package (or any font with Latin letters) and start it again.";
+  std::fprintf(stderr, "brevant: %s\n", line.c_str());
+  brevant::ShowErrorBox("Brevant cannot show its texts",
+                        "Brevant found no installed font that writes its texts,\n"
+                        "so it cannot show any.\n\n"
+                        "Install the fonts-dejavu-core package (or any font with\n"
+                        "Latin letters) and start it again.");
+  return 1;
+}
 
 int Run(const brevant::GameOptions& options) {
   using namespace brevant;
@@ -87,7 +100,8 @@ int Run(const brevant::GameOptions& options) {
     return 1;
   }
   std::string rendererError;
-  auto renderer = FrameRenderer::Create(kUiFont, rendererError);
+  // Texts are drawn in the fonts the play world found for its languages.
+  auto renderer = FrameRenderer::Create({}, rendererError);
   if (!renderer) {
     std::fprintf(stderr, "brevant: cannot draw with OpenGL ES 3.0: %s\n", rendererError.c_str());
     return 1;
@@ -97,6 +111,11 @@ int Run(const brevant::GameOptions& options) {
   if (!world) {
     std::fprintf(stderr, "brevant: %s\n", worldError.c_str());
     return 1;
+  }
+  if (!world->lm().defaultFont.font) {
+    renderer.reset();
+    window.reset();  // the box alone, not an empty window behind it
+    return NoTextAtAll();
   }
   world->scene().MakeCurrent();
   StartDesktopAudio(world->scene(), options.mute);

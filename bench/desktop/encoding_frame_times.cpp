@@ -1,9 +1,11 @@
 // Frame times of the desktop game while a finish is recorded and while its GIF is encoded, beside
 // frames with neither, in one run: the real window, renderer and game loop on a campaign hole.
 // The recording camera films the board for two seconds (a full ring), then the ring is encoded
-// again and again while the frames are timed. Prints the median, 90th and 99th percentile of each
-// phase and how long each encoding took. Run it under a display; bench/encoding_frame_times.sh
-// runs it under Xvfb on Mesa's software GL pinned to two cores.
+// again and again while the frames are timed (with --finish, the hole is skipped and its finish
+// recorded as a player's is; --write-frames keeps the recorded frames as PNG files). Prints the
+// median, 90th and 99th percentile of each phase and how long each encoding took. Run it under a
+// display; bench/encoding_frame_times.sh runs it under Xvfb on Mesa's software GL pinned to two
+// cores.
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,6 +39,8 @@ using bench::Percentile;
 
 struct Options {
   int hole = 7, frames = 300, encodings = 5;
+  std::string writeFrames;  // a folder for the ring's frames as PNG files
+  bool finish = false;      // record the hole's finish (its skip) instead of the still board
 };
 
 void Print(const char* phase, const std::vector<double>& ms, double cpuSeconds) {
@@ -62,9 +66,13 @@ int main(int argc, char** argv) {
     if (a == "--hole" && i + 1 < argc) ok = ParseInt(argv[++i], o.hole);
     else if (a == "--frames" && i + 1 < argc) ok = ParseInt(argv[++i], o.frames);
     else if (a == "--encodings" && i + 1 < argc) ok = ParseInt(argv[++i], o.encodings);
+    else if (a == "--write-frames" && i + 1 < argc) o.writeFrames = argv[++i];
+    else if (a == "--finish") o.finish = true;
     else ok = false;
     if (!ok) {
-      std::fprintf(stderr, "usage: encoding_frame_times [--hole N] [--frames N] [--encodings N]\n");
+      std::fprintf(stderr,
+                   "usage: encoding_frame_times [--hole N] [--frames N] [--encodings N] "
+                   "[--write-frames DIR] [--finish]\n");
       return 2;
     }
   }
@@ -79,6 +87,7 @@ int main(int argc, char** argv) {
 
   Phase phase = Phase::Settle;
   int phaseFrames = 0, encodingsDone = 0;
+  bool finishRecorded = false;
   std::vector<double> idle, recording, encoding;
   double cpu[5] = {};  // by phase
   double cpuMark = 0;
@@ -124,16 +133,26 @@ int main(int argc, char** argv) {
       case Phase::Idle:
         if (phaseFrames > o.frames) {
           phase = Phase::Recording, phaseFrames = 0;
-          lm.recorderCamera->orthographicSize = lm.camera->orthographicSize;
-          lm.recorderCam->Show(true);
-          recorder.ClearMemory();
-          recorder.StartRecorder();
+          if (o.finish) {
+            // The skip plays the hole's solution; its win records the finish as a player's does.
+            lm.SkipLevel();
+          } else {
+            lm.recorderCamera->orthographicSize = lm.camera->orthographicSize;
+            lm.recorderCam->Show(true);
+            recorder.ClearMemory();
+            recorder.StartRecorder();
+          }
         }
         break;
       case Phase::Recording:
-        if (phaseFrames > 150) {  // two and a half seconds: the ring is full
+        finishRecorded = finishRecorded || recorder.recording;
+        // Two and a half seconds fill the ring; a finish ends with its flash (or not at all).
+        if (o.finish ? (finishRecorded && !recorder.recording) || phaseFrames > 3600
+                     : phaseFrames > 150) {
           recorder.StopRecorder();
           lm.recorderCam->Show(false);
+          if (!o.writeFrames.empty() && !recorder.WriteFrames(o.writeFrames))
+            std::fprintf(stderr, "encoding_frame_times: cannot write the frames\n");
           phase = Phase::Encoding, phaseFrames = 0;
           startEncoding();
         }

@@ -52,6 +52,57 @@ std::string Distinct(const std::vector<const HoleStats*>& rows) {
   return std::to_string(patterns.size());
 }
 
+std::string Percent(double part, double whole) {
+  return Fixed(whole > 0 ? 100.0 * part / whole : 0.0, 1);
+}
+
+// How many of the rows' shapes follow each sequence, with the shapes in all.
+struct SequenceCounts {
+  std::map<std::string, int> laid;
+  int shapes = 0;
+  explicit SequenceCounts(const std::vector<const HoleStats*>& rows) {
+    for (const HoleStats* r : rows) {
+      size_t from = 0;
+      while (from < r->rollPattern.size()) {
+        size_t to = std::min(r->rollPattern.find(' ', from), r->rollPattern.size());
+        ++laid[r->rollPattern.substr(from, to - from)];
+        ++shapes;
+        from = to + 1;
+      }
+    }
+  }
+  // The sequences, most laid first (ties in letter order).
+  std::vector<std::string> ByShare() const {
+    std::vector<std::string> out;
+    for (const auto& entry : laid) out.push_back(entry.first);
+    std::stable_sort(out.begin(), out.end(), [this](const std::string& a, const std::string& b) {
+      return laid.at(a) > laid.at(b);
+    });
+    return out;
+  }
+  std::string Share(const std::string& sequence) const {
+    auto it = laid.find(sequence);
+    return Percent(it == laid.end() ? 0 : it->second, shapes);
+  }
+};
+
+int OftenWonByChance(const std::vector<const HoleStats*>& rows) {
+  return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const HoleStats* r) {
+    return r->solve.randomWinChance >= kOftenWonByChance;
+  }));
+}
+
+// A cell of the sequence table: right-aligned under a sequence's letters.
+std::string Cell(const std::string& text) {
+  char cell[32];
+  std::snprintf(cell, sizeof cell, " %6s", text.c_str());
+  return cell;
+}
+
+std::string RangeName(const std::vector<const HoleStats*>& part) {
+  return std::to_string(part.front()->hole) + "-" + std::to_string(part.back()->hole);
+}
+
 }  // namespace
 
 std::string RollPattern(const LM& lm, const Hole& h) {
@@ -135,6 +186,14 @@ std::string StatsSummary(const std::vector<HoleStats>& rows) {
     out += "  drop plans       " + Spread(f.plans, 0) + "\n";
     out += "  forced %         " + Spread(f.forced, 1) + "\n";
     out += "  random win %     " + Spread(f.chance, 3) + "\n";
+    SequenceCounts counts(part);
+    out += "  sequences laid, % of shapes:";
+    for (const std::string& q : counts.ByShare()) out += "  " + q + " " + counts.Share(q);
+    out += "\n";
+    int often = OftenWonByChance(part);
+    out += "  won by random play at least " + Fixed(100 * kOftenWonByChance, 0) +
+           " % of the time: " + std::to_string(often) + " of " + std::to_string(part.size()) +
+           " (" + Percent(often, static_cast<double>(part.size())) + " %)\n";
   };
   section("campaign", campaign);
   if (campaign.size() > 1) {
@@ -149,24 +208,39 @@ std::string StatsSummary(const std::vector<HoleStats>& rows) {
            std::to_string(pairs) + " (" + Fixed(pairs ? 100.0 * sharing / pairs : 0.0, 1) + " %)\n";
   }
   section("dailies", daily);
+  std::map<int, std::vector<const HoleStats*>> years;
+  for (const HoleStats* r : daily) years[r->year].push_back(r);
+  if (years.size() > 1)
+    for (const auto& [year, part] : years) section("dailies of " + std::to_string(year), part);
 
   std::map<int, std::vector<const HoleStats*>> hundreds;
   for (const HoleStats* r : campaign) hundreds[r->hole / 100].push_back(r);
   if (hundreds.size() > 1) {
     out +=
         "by hundreds         holes patterns  median positions  winning  plans  forced %  random "
-        "win %\n";
+        "win %  won by chance %\n";
     for (const auto& [h, part] : hundreds) {
       Figures f;
       for (const HoleStats* r : part) f.Add(*r);
       char line[256];
-      std::string range =
-          std::to_string(part.front()->hole) + "-" + std::to_string(part.back()->hole);
-      std::snprintf(line, sizeof line, "  %-17s %5zu %8s %17.0f %8.0f %6.0f %9.1f %13.3f\n",
-                    range.c_str(), part.size(), Distinct(part).c_str(),
+      std::snprintf(line, sizeof line, "  %-17s %5zu %8s %17.0f %8.0f %6.0f %9.1f %13.3f %16s\n",
+                    RangeName(part).c_str(), part.size(), Distinct(part).c_str(),
                     Percentile(f.positions, 0.5), Percentile(f.winning, 0.5),
-                    Percentile(f.plans, 0.5), Percentile(f.forced, 0.5), Percentile(f.chance, 0.5));
+                    Percentile(f.plans, 0.5), Percentile(f.forced, 0.5), Percentile(f.chance, 0.5),
+                    Percent(OftenWonByChance(part), static_cast<double>(part.size())).c_str());
       out += line;
+    }
+    // The columns in the order of the whole campaign's shares.
+    const std::vector<std::string> columns = SequenceCounts(campaign).ByShare();
+    out += "sequences laid by hundreds, % of shapes\n  holes            ";
+    for (const std::string& q : columns) out += Cell(q);
+    out += "\n";
+    for (const auto& [h, part] : hundreds) {
+      SequenceCounts counts(part);
+      out += "  " + RangeName(part) +
+             std::string(17 - std::min<size_t>(RangeName(part).size(), 17), ' ');
+      for (const std::string& q : columns) out += Cell(counts.Share(q));
+      out += "\n";
     }
   }
   return out;

@@ -17,6 +17,7 @@ struct HoleStats {
   std::string name;  // "hole 57" or "daily 2026-01-03"
   int hole = 0;
   GameType type = GameType::Campaign;
+  int year = 0;                    // a daily's year; 0 for a campaign hole
   std::vector<ShapeType> palette;  // in slot order
   int pathLength = 0;              // tiles of the recorded solution's outline
   float distance = 0;              // from the start marker to the end marker
@@ -36,10 +37,14 @@ HoleStats MeasureHole(LM& lm, Hole& hole, const std::string& name, const SolveLi
 // The value below which `share` of `values` lie (nearest rank); 0 for no values.
 double Percentile(std::vector<double> values, double share);
 
+// Random play that wins a hole at least this often leaves the player little to find.
+constexpr double kOftenWonByChance = 0.05;
+
 // One line per row under a header.
 std::string StatsTable(const std::vector<HoleStats>& rows);
-// Distinct roll patterns, consecutive campaign holes that share one, percentiles of the solver's
-// figures; then the same figures for each hundred of campaign holes.
+// Distinct roll patterns, consecutive campaign holes that share one, the share of each sequence
+// among the shapes laid, the holes that random play wins often, percentiles of the solver's
+// figures; then the same figures for each hundred of campaign holes and each year of dailies.
 std::string StatsSummary(const std::vector<HoleStats>& rows);
 
 }  // namespace brevant

@@ -8,9 +8,11 @@
 
 #include "capture/gif_progress.h"
 #include "capture/panel_share_prompt.h"
+#include "capture/png_file.h"
 #include "platform/app_paths.h"
 #include "platform/log.h"
 #include "platform/render/camera.h"
+#include "platform/render/render_backend.h"
 #include "platform/scene/frame_time.h"
 
 namespace brevant {
@@ -101,6 +103,20 @@ float BrevantGIFRecorder::SaveProgress() const {
   // The worker's file may be whole a frame before this side has finished the save and knows the
   // file to share: until then the save is not ready, whatever the worker says.
   return encoding_->Done() ? 1.0f : std::min(encoding_->Progress(), kGifWorkingProgressCap);
+}
+
+bool BrevantGIFRecorder::WriteFrames(const std::filesystem::path& folder) const {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  int index = 0;
+  for (const std::shared_ptr<RenderTexture>& texture : snapshots) {
+    RenderBackend::Current().ReadPixels(*texture);
+    char file[32];
+    std::snprintf(file, sizeof file, "frame_%03d.png", index++);
+    if (!WritePngBottomUp(folder / file, texture->width, texture->height, texture->pixels))
+      return false;
+  }
+  return true;
 }
 
 }  // namespace brevant

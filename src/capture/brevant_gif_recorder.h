@@ -55,6 +55,9 @@ class BrevantGIFRecorder : public ComponentOf<BrevantGIFRecorder> {
   // Starts encoding the ring into `saveFolder`/`name`.gif. An empty ring encodes nothing:
   // false, and the share prompt offers the screenshot instead.
   bool Save();
+  // Writes the ring as true-colour PNG files `folder`/frame_000.png, frame_001.png, ... (the
+  // frames an encoding is given, for comparing encoders); false when one cannot be written.
+  bool WriteFrames(const std::filesystem::path& folder) const;
   // The encoder's progress, for the share prompt's bar.
   void SavProgress(float progress);
   // The encoding has ended: logged, and the prompt's bar is full (a failed file is not offered).
@@ -63,6 +66,11 @@ class BrevantGIFRecorder : public ComponentOf<BrevantGIFRecorder> {
   // 0 before a save, the encoder's progress during it, 1 once it has ended.
   float SaveProgress() const;
   bool SaveRunning() const { return encoding_ && !encoding_->Done(); }
+  // Where the worker of the current save stands (it may be done before the game's side has seen
+  // it); Cancelled with no save.
+  GifJobState SaveWorkerState() const {
+    return encoding_ ? encoding_->State() : GifJobState::Cancelled;
+  }
   // The GIF is complete at SavePath(): only then may it be shared.
   bool SaveFinished() const { return saveFinished_; }
   std::filesystem::path SavePath() const { return savePath_; }

@@ -82,12 +82,13 @@ void GifEncodingJob::Join() {
   if (slices_) slices_->Finish();
 }
 
-bool GifEncodingJob::NextFrame(FrameImage& frame) {
+bool GifEncodingJob::NextFrames(std::vector<FrameImage>& frames) {
   std::unique_lock<std::mutex> lock(mutex_);
   wake_.wait(lock, [this] { return cancelled_.load() || inputEnded_ || !pending_.empty(); });
   if (cancelled_.load() || pending_.empty()) return false;
-  frame = std::move(pending_.front());
-  pending_.pop_front();
+  frames.clear();
+  for (FrameImage& frame : pending_) frames.push_back(std::move(frame));
+  pending_.clear();
   return true;
 }
 
@@ -115,20 +116,24 @@ bool GifEncodingJob::Begin() {
   return true;
 }
 
-bool GifEncodingJob::Encode(const FrameImage& frame, int index) {
-  bool added = false;
+bool GifEncodingJob::Encode(std::span<const FrameImage> frames) {
+  const int before = writer_.FramesWritten();
+  int added = 0;
   try {
-    added = writer_.AddFrame(frame);
+    added = writer_.AddFrames(frames);
   } catch (const std::exception& e) {
-    Log::Error(std::string("GifEncodingJob - could not add frame ") + std::to_string(index) + ": " +
-               e.what());
+    Log::Error(std::string("GifEncodingJob - could not add frames from ") + std::to_string(before) +
+               ": " + e.what());
   }
-  if (!added) return false;  // the size limit, or a fault: the file ends with the frames so far
-  const float progress = static_cast<float>(index) / static_cast<float>(frameCount_);
-  progress_.store(std::min(progress, kGifWorkingProgressCap), std::memory_order_release);
-  // After the progress, so whoever sees the count also sees the progress that goes with it.
-  framesWritten_.store(writer_.FramesWritten(), std::memory_order_release);
-  return true;
+  if (added > 0) {
+    // The index of the last frame written, over the count.
+    const float progress = static_cast<float>(before + added - 1) / static_cast<float>(frameCount_);
+    progress_.store(std::min(progress, kGifWorkingProgressCap), std::memory_order_release);
+    // After the progress, so whoever sees the count also sees the progress that goes with it.
+    framesWritten_.store(writer_.FramesWritten(), std::memory_order_release);
+  }
+  // The size limit, or a fault: the file ends with the frames so far.
+  return added == static_cast<int>(frames.size());
 }
 
 void GifEncodingJob::Complete() {
@@ -146,10 +151,11 @@ void GifEncodingJob::Complete() {
 void GifEncodingJob::Run() {
   try {
     if (!Begin()) return;
-    for (int index = 0; index < frameCount_; ++index) {
-      FrameImage frame;
-      if (!NextFrame(frame)) break;
-      if (!Encode(frame, index)) break;
+    // Whatever has been handed over is encoded at once, side by side: all of a tool's frames,
+    // or the one or two that reached the worker while the game read back the next.
+    std::vector<FrameImage> batch;
+    while (writer_.FramesWritten() < frameCount_ && NextFrames(batch)) {
+      if (!Encode(batch)) break;
     }
     Complete();
   } catch (const std::exception& e) {
@@ -177,7 +183,10 @@ bool GifEncodingJob::Slice() {
         pending_.pop_front();
       }
     }
-    if (frame && Encode(*frame, sliceIndex_++)) return true;
+    if (frame && Encode(std::span<const FrameImage>(&*frame, 1))) {
+      ++sliceIndex_;
+      return true;
+    }
     Complete();
   } catch (const std::exception& e) {
     Log::Error(std::string("GifEncodingJob - encoding failed: ") + e.what());

@@ -1,6 +1,7 @@
 // One GIF encoding on its own worker thread (or, without threads, in slices between frames: one
 // frame a slice): it owns its frames, reports progress, and can be cancelled; destroying it
-// cancels and joins the worker.
+// cancels and joins the worker. With threads, the frames waiting when it takes the next are
+// encoded side by side on the cores and written in order.
 #pragma once
 
 #include <atomic>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -66,10 +68,11 @@ class GifEncodingJob {
   bool Slice();
   // The steps both ways share. Begin and Encode return false when the encoding stops there.
   bool Begin();
-  bool Encode(const FrameImage& frame, int index);
+  bool Encode(std::span<const FrameImage> frames);
   void Complete();
-  // Blocks until a frame, the end of the input or a cancel; false unless it got a frame.
-  bool NextFrame(FrameImage& frame);
+  // Blocks until frames, the end of the input or a cancel, and takes every frame waiting;
+  // false unless it got one.
+  bool NextFrames(std::vector<FrameImage>& frames);
   void End(GifJobState state);
 
   const GifSettings settings_;

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "capture/gif_image_data.h"
+#include "capture/lzw_compress.h"
+#include "platform/background_work.h"
 #include "platform/log.h"
 
 namespace brevant {
@@ -61,9 +63,40 @@ class PaletteLookup {
   std::vector<std::uint8_t> values_;
 };
 
+// The smallest rectangle holding every pixel of `rgb` that differs from `previous` (both packed
+// RGB of the same size); empty (width 0) when none does.
+struct Rect {
+  int left = 0, top = 0, width = 0, height = 0;
+};
+
+Rect ChangedRect(const std::vector<std::uint8_t>& rgb, const std::vector<std::uint8_t>& previous,
+                 int width, int height) {
+  const std::size_t stride = static_cast<std::size_t>(width) * 3;
+  int top = height, bottom = -1, left = width, right = -1;
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* a = rgb.data() + static_cast<std::size_t>(y) * stride;
+    const std::uint8_t* b = previous.data() + static_cast<std::size_t>(y) * stride;
+    if (std::memcmp(a, b, stride) == 0) continue;
+    top = std::min(top, y);
+    bottom = y;
+    int x0 = 0;
+    while (std::memcmp(a + 3 * x0, b + 3 * x0, 3) == 0) ++x0;
+    int x1 = width - 1;
+    while (std::memcmp(a + 3 * x1, b + 3 * x1, 3) == 0) --x1;
+    left = std::min(left, x0);
+    right = std::max(right, x1);
+  }
+  if (bottom < 0) return {};
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
+bool SamePixel(const std::uint8_t* a, const std::uint8_t* b) {
+  return a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
+}
+
 }  // namespace
 
-GifWriter::GifWriter() : dictionary_(std::make_unique<LzwDictionary>()) {}
+GifWriter::GifWriter() = default;
 GifWriter::~GifWriter() = default;
 
 bool GifWriter::SetPaletteSize(int size) {
@@ -114,7 +147,8 @@ bool GifWriter::Accept(const std::vector<std::uint8_t>& block) {
 bool GifWriter::Start() {
   bytes_.clear();
   framesWritten_ = 0;
-  network_.reset();
+  staticNetwork_.reset();
+  previous_.clear();
   refused_ = false;
   started_ = true;
   std::vector<std::uint8_t> header;
@@ -148,71 +182,146 @@ std::vector<std::uint8_t> GifWriter::TopDownRgb(const FrameImage& frame) const {
   return rgb;
 }
 
-std::vector<std::uint8_t> GifWriter::PaletteIndices(const std::vector<std::uint8_t>& rgb) const {
-  PaletteLookup lookup(*network_);
-  std::vector<std::uint8_t> indices(rgb.size() / 3);
-  const std::uint8_t* p = rgb.data();
-  for (std::uint8_t& index : indices) {
-    index = lookup.IndexOf(p[0], p[1], p[2]);
-    p += 3;
-  }
-  return indices;
+int GifWriter::NetworkSize(bool keepTransparentEntry) const {
+  return keepTransparentEntry ? std::min(paletteSize_, kTableEntries - 1) : paletteSize_;
 }
 
-bool GifWriter::AddFrame(const FrameImage& frame) {
-  if (!started_ || refused_) return false;
-  const bool first = framesWritten_ == 0;
-  if (first && !sizeSet_) SetFrameSize(frame.width, frame.height);
+void GifWriter::PutFileHead(std::vector<std::uint8_t>& block, const NeuQuant& network) const {
+  // Logical screen descriptor: a global table of 256 entries, 8 bits of colour resolution.
+  Put16(block, width_);
+  Put16(block, height_);
+  block.push_back(0xF7);
+  block.push_back(0);  // background colour index
+  block.push_back(0);  // pixel aspect ratio
+  PutColourTable(block, network.ColorMap());
+  if (repeat_ >= 0) {
+    const std::uint8_t loop[] = {0x21, 0xFF, 0x0B};
+    block.insert(block.end(), std::begin(loop), std::end(loop));
+    PutString(block, "NETSCAPE2.0");
+    block.push_back(0x03);
+    block.push_back(0x01);
+    Put16(block, repeat_);
+    block.push_back(0x00);
+  }
+}
 
-  const std::vector<std::uint8_t> rgb = TopDownRgb(frame);
-  if (!network_ || !staticPalette_) network_.emplace(rgb, paletteSize_, quality_);
-  const std::vector<std::uint8_t> indices = PaletteIndices(rgb);
+std::vector<std::uint8_t> GifWriter::EncodeFrame(const std::vector<std::uint8_t>& rgb,
+                                                 const std::vector<std::uint8_t>* previous) const {
+  const bool first = previous == nullptr;
+  const Rect rect =
+      first ? Rect{0, 0, width_, height_} : ChangedRect(rgb, *previous, width_, height_);
+  // A frame like the one before still takes its place (and its delay): one transparent pixel.
+  const Rect drawn = rect.width > 0 ? rect : Rect{0, 0, 1, 1};
+  const std::size_t stride = static_cast<std::size_t>(width_) * 3;
+  auto pixel = [&](const std::vector<std::uint8_t>& image, int x, int y) {
+    return image.data() + static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x) * 3;
+  };
+  auto changed = [&](int x, int y) {
+    return first || !SamePixel(pixel(rgb, x, y), pixel(*previous, x, y));
+  };
+
+  std::shared_ptr<const NeuQuant> network = staticNetwork_;
+  if (!network) {
+    if (first) {
+      network = std::make_shared<NeuQuant>(rgb, NetworkSize(staticPalette_), quality_);
+    } else {
+      std::vector<std::uint8_t> changedPixels;
+      changedPixels.reserve(static_cast<std::size_t>(drawn.width) *
+                            static_cast<std::size_t>(drawn.height) * 3);
+      for (int y = rect.top; y < rect.top + rect.height; ++y)
+        for (int x = rect.left; x < rect.left + rect.width; ++x)
+          if (changed(x, y))
+            changedPixels.insert(changedPixels.end(), pixel(rgb, x, y), pixel(rgb, x, y) + 3);
+      // A whole frame gives the network (width x height) / quality samples. Fewer changed pixels
+      // are sampled more densely, up to every one of them, so that the palette of a small change
+      // is trained as well as a whole frame's would be.
+      const std::size_t wanted = static_cast<std::size_t>(width_) *
+                                 static_cast<std::size_t>(height_) /
+                                 static_cast<std::size_t>(quality_);
+      const std::size_t count = changedPixels.size() / 3;
+      const int factor = static_cast<int>(std::clamp<std::size_t>(
+          count / std::max<std::size_t>(wanted, 1), 1, static_cast<std::size_t>(quality_)));
+      network = std::make_shared<NeuQuant>(changedPixels, NetworkSize(true), factor);
+    }
+  }
+  const int transparent = static_cast<int>(network->ColorMap().size());
+
+  PaletteLookup lookup(*network);
+  std::vector<std::uint8_t> indices(static_cast<std::size_t>(drawn.width) *
+                                    static_cast<std::size_t>(drawn.height));
+  std::uint8_t* index = indices.data();
+  for (int y = drawn.top; y < drawn.top + drawn.height; ++y) {
+    for (int x = drawn.left; x < drawn.left + drawn.width; ++x) {
+      const std::uint8_t* p = pixel(rgb, x, y);
+      *index++ = changed(x, y) && rect.width > 0 ? lookup.IndexOf(p[0], p[1], p[2])
+                                                 : static_cast<std::uint8_t>(transparent);
+    }
+  }
 
   std::vector<std::uint8_t> block;
   block.reserve(indices.size() / 2 + 4096);
-  if (first) {
-    // Logical screen descriptor: a global table of 256 entries, 8 bits of colour resolution.
-    Put16(block, width_);
-    Put16(block, height_);
-    block.push_back(0xF7);
-    block.push_back(0);  // background colour index
-    block.push_back(0);  // pixel aspect ratio
-    PutColourTable(block, network_->ColorMap());
-    if (repeat_ >= 0) {
-      const std::uint8_t loop[] = {0x21, 0xFF, 0x0B};
-      block.insert(block.end(), std::begin(loop), std::end(loop));
-      PutString(block, "NETSCAPE2.0");
-      block.push_back(0x03);
-      block.push_back(0x01);
-      Put16(block, repeat_);
-      block.push_back(0x00);
-    }
-  }
-  // Graphic control: no disposal method, no transparency, the delay.
-  const std::uint8_t control[] = {0x21, 0xF9, 0x04, 0x00};
+  if (first) PutFileHead(block, *network);
+  // Graphic control: the first frame has no transparency and no disposal method; later ones
+  // are left in place under the next (disposal 1) and show the picture below where transparent.
+  const std::uint8_t control[] = {0x21, 0xF9, 0x04, static_cast<std::uint8_t>(first ? 0x00 : 0x05)};
   block.insert(block.end(), std::begin(control), std::end(control));
   Put16(block, delayHundredths_);
-  block.push_back(0);  // transparent colour index (unused)
+  block.push_back(static_cast<std::uint8_t>(first ? 0 : transparent));
   block.push_back(0);
   // Image descriptor; later frames carry their own table unless the palette is static.
   block.push_back(0x2C);
-  Put16(block, 0);
-  Put16(block, 0);
-  Put16(block, width_);
-  Put16(block, height_);
+  Put16(block, drawn.left);
+  Put16(block, drawn.top);
+  Put16(block, drawn.width);
+  Put16(block, drawn.height);
   if (first) {
     block.push_back(0x00);
   } else if (staticPalette_) {
     block.push_back(0x07);
   } else {
     block.push_back(0x87);
-    PutColourTable(block, network_->ColorMap());
+    PutColourTable(block, network->ColorMap());
   }
-  AppendGifImageData(indices, kMinCodeSize, *dictionary_, block);
+  LzwDictionary dictionary;
+  AppendGifImageData(indices, kMinCodeSize, dictionary, block);
+  return block;
+}
 
-  if (!Accept(block)) return false;
-  ++framesWritten_;
-  return true;
+bool GifWriter::AddFrame(const FrameImage& frame) {
+  return AddFrames(std::span<const FrameImage>(&frame, 1)) == 1;
+}
+
+int GifWriter::AddFrames(std::span<const FrameImage> frames) {
+  if (!started_ || refused_ || frames.empty()) return 0;
+  if (framesWritten_ == 0 && !sizeSet_) SetFrameSize(frames[0].width, frames[0].height);
+  const std::size_t count = frames.size();
+  std::vector<std::vector<std::uint8_t>> rgb(count);
+  std::vector<std::vector<std::uint8_t>> blocks(count);
+  ParallelFor(count, [&](std::size_t i) { rgb[i] = TopDownRgb(frames[i]); });
+
+  std::size_t from = 0;
+  if (framesWritten_ == 0 && staticPalette_) {
+    // Every later frame is mapped to the first frame's palette: train it before the others.
+    staticNetwork_ = std::make_shared<NeuQuant>(rgb[0], NetworkSize(true), quality_);
+    blocks[0] = EncodeFrame(rgb[0], nullptr);
+    from = 1;
+  }
+  const bool fileStarts = framesWritten_ == 0;
+  ParallelFor(count - from, [&](std::size_t k) {
+    const std::size_t i = from + k;
+    const std::vector<std::uint8_t>* before =
+        i > 0 ? &rgb[i - 1] : (fileStarts ? nullptr : &previous_);
+    blocks[i] = EncodeFrame(rgb[i], before);
+  });
+
+  int added = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!Accept(blocks[i])) break;
+    ++framesWritten_;
+    ++added;
+    previous_ = std::move(rgb[i]);
+  }
+  return added;
 }
 
 void GifWriter::Finish() {

@@ -1,13 +1,13 @@
-// GIF89a writer: NeuQuant palettes without dithering, LZW image data, looping and frame delays.
+// GIF89a writer: NeuQuant palettes without dithering, LZW image data, looping and frame delays;
+// frames after the first as the rectangle that changed, unchanged pixels transparent.
 #pragma once
 
 #include <cstdint>
 #include <memory>
-#include <optional>
+#include <span>
 #include <vector>
 
 #include "capture/frame_image.h"
-#include "capture/lzw_compress.h"
 #include "capture/neuquant.h"
 
 namespace brevant {
@@ -22,8 +22,14 @@ struct GifSettings {
   int maxSize = 0;             // bytes; frames that would reach it are refused; 0 = no limit
 };
 
-// Builds one GIF file in memory. Set everything before Start; then AddFrame for each frame and
-// Finish for the trailer. Bytes() is a complete GIF only after Finish.
+// Builds one GIF file in memory. Set everything before Start; then AddFrame or AddFrames for the
+// frames and Finish for the trailer. Bytes() is a complete GIF only after Finish.
+//
+// The first frame is written whole. Each later frame is written as the smallest rectangle that
+// holds every pixel that differs from the frame before, over that frame (nothing is disposed of);
+// inside it the pixels that did not change are given the transparent index, so the picture
+// shown stays what it was there. Those palettes are trained on the changed pixels alone and keep
+// the last entry of the table free for the transparent index.
 class GifWriter {
  public:
   GifWriter();
@@ -49,6 +55,9 @@ class GifWriter {
   bool Start();
   // Adds one frame; false when it was refused (the size limit, or no Start).
   bool AddFrame(const FrameImage& frame);
+  // Adds the frames in order, encoding them side by side on the cores; returns how many were
+  // added before one was refused (all of them when none was).
+  int AddFrames(std::span<const FrameImage> frames);
   // Writes the trailer.
   void Finish();
 
@@ -58,7 +67,16 @@ class GifWriter {
  private:
   // The frame as packed top-down RGB of the file's size.
   std::vector<std::uint8_t> TopDownRgb(const FrameImage& frame) const;
-  std::vector<std::uint8_t> PaletteIndices(const std::vector<std::uint8_t>& rgb) const;
+  // Everything one frame writes, from its graphic control extension to its image data (with the
+  // screen descriptor, global table and looping extension before them for the file's first);
+  // `previous` is the frame before, null for the first. Reads only settings and the static
+  // palette, so frames may be encoded on several threads at once.
+  std::vector<std::uint8_t> EncodeFrame(const std::vector<std::uint8_t>& rgb,
+                                        const std::vector<std::uint8_t>* previous) const;
+  void PutFileHead(std::vector<std::uint8_t>& block, const NeuQuant& network) const;
+  // Neurons of a palette; one fewer than the palette size at 256 when the table must keep an
+  // entry for the transparent index.
+  int NetworkSize(bool keepTransparentEntry) const;
   bool Accept(const std::vector<std::uint8_t>& block);
 
   int paletteSize_ = 256;
@@ -74,8 +92,8 @@ class GifWriter {
   bool started_ = false;
   bool refused_ = false;
   int framesWritten_ = 0;
-  std::optional<NeuQuant> network_;
-  std::unique_ptr<LzwDictionary> dictionary_;
+  std::shared_ptr<const NeuQuant> staticNetwork_;  // the first frame's, in static palette mode
+  std::vector<std::uint8_t> previous_;             // the last frame added, as TopDownRgb gave it
   std::vector<std::uint8_t> bytes_;
 };
 

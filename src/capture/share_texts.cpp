@@ -6,7 +6,6 @@
 
 #include "persistence/save_data.h"
 #include "platform/localization/localization_store.h"
-#include "ui/text/flow_texts.h"
 #include "ui/text/lm_localization.h"
 
 namespace brevant {
@@ -50,14 +49,12 @@ std::string ShortDate(SystemTime now) {
 
 std::string ShareText(GameType recorded, SaveData& save, SystemTime now) {
   if (recorded == GameType::Campaign)
-    return FormatIndexed(LMLocalization::GetLocalizedStringRaw("SHARE_PROGRESS"),
-                         {std::to_string(save.hole)});
+    return LMLocalization::GetLocalizedFormat("SHARE_PROGRESS", {std::to_string(save.hole)});
   const int streak = save.GetCurrentDailyStreak(now);
   if (streak > 1)
-    return FormatIndexed(LMLocalization::GetLocalizedStringRaw("SHARE_PROGRESS_DAILY_STREAK"),
-                         {ShortDate(now), std::to_string(streak)});
-  return FormatIndexed(LMLocalization::GetLocalizedStringRaw("SHARE_PROGRESS_DAILY"),
-                       {ShortDate(now)});
+    return LMLocalization::GetLocalizedFormat("SHARE_PROGRESS_DAILY_STREAK",
+                                              {ShortDate(now), std::to_string(streak)});
+  return LMLocalization::GetLocalizedFormat("SHARE_PROGRESS_DAILY", {ShortDate(now)});
 }
 
 }  // namespace brevant

@@ -12,8 +12,8 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "presentation/color_palette.h"
-#include "ui/text/flow_texts.h"
 #include "ui/widgets/drawn_icons.h"
+#include "ui/widgets/menu_parts.h"
 
 namespace brevant {
 namespace {
@@ -111,13 +111,15 @@ std::vector<ThemedImage> BuildBootScreen(Scene& scene, LM& lm, const Palette& th
                    ->gameObject()
                    .AddComponent<Image>();
   icon->texture = HeadphonesTexture(128);
-  Line(Placed(scene, "Notice", &phones->transform(), {0.5f, 0.55f}, {480, 40}, {0, -100})
-           ->gameObject(),
-       FlowText("HEADPHONES"), 26, Color::White().WithAlpha(0.85f));
+  GameObject& notice =
+      Placed(scene, "Notice", &phones->transform(), {0.5f, 0.55f}, {480, 40}, {0, -100})
+          ->gameObject();
+  menu::Localized(notice, Line(notice, "", 26, Color::White().WithAlpha(0.85f)), "HEADPHONES");
 
   // Tap to begin: faded in and pulsed by the level manager while it waits.
-  lm.tapBegin = Line(Placed(scene, "TapBegin", canvas, {0.5f, 0.16f}, {480, 50})->gameObject(),
-                     FlowText("TAP_TO_BEGIN"), 32, Color::White().WithAlpha(0));
+  GameObject& tap = Placed(scene, "TapBegin", canvas, {0.5f, 0.16f}, {480, 50})->gameObject();
+  lm.tapBegin = Line(tap, "", 32, Color::White().WithAlpha(0));
+  menu::Localized(tap, lm.tapBegin, "TAP_TO_BEGIN");
   lm.tapBegin->raycastTarget = false;  // the tap is read by the level manager, anywhere on screen
 
   // The fader of a mode switch, with its own row of tiles.

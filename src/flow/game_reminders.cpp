@@ -16,7 +16,7 @@ void GameReminders::ScheduleFromSave() {
   if (!service || !gm) return;
   const SystemTime now = gm->GetNowTime();
   for (PlannedReminder& p : PlanReminders(gm->saveData, now)) {
-    std::string message = FormatText(LMLocalization::GetLocalizedStringRaw(p.key), p.args);
+    std::string message = LMLocalization::GetLocalizedFormat(p.key, p.args);
     service->Schedule({p.requestCode, now + std::chrono::seconds(p.secondsFromNow), kReminderTitle,
                        p.key, std::move(p.args), std::move(message)});
   }
@@ -38,7 +38,7 @@ void GameReminders::Update() {
 void GameReminders::Deliver(const ScheduledReminder& r) {
   // In the language of now, which may not be the language of the day it was scheduled.
   const std::string message =
-      r.key.empty() ? r.message : FormatText(LMLocalization::GetLocalizedStringRaw(r.key), r.args);
+      r.key.empty() ? r.message : LMLocalization::GetLocalizedFormat(r.key, r.args);
   if (desktopNotify && desktopNotify(r.title, message)) {
     Log::Info("Reminder " + std::to_string(r.requestCode) + " shown on the desktop: " + message);
     return;

@@ -26,7 +26,6 @@
 #include "ui/screens/flow_panels.h"
 #include "ui/screens/panel_daily_complete.h"
 #include "ui/screens/ui_next_hole.h"
-#include "ui/text/flow_texts.h"
 #include "ui/text/lm_localization.h"
 
 namespace brevant {
@@ -92,8 +91,8 @@ Routine LMFlow::FlashPieces() {
   const bool actualFlash = !m.placedItemsRenderers.empty() && hole->hole > 6;
   if (actualFlash) {
     const char* heading = daily ? "SS_HEADING_DAILY" : "SS_HEADING_CAMPAIGN";
-    screenshotHeading = FormatIndexed(LMLocalization::GetLocalizedStringRaw(heading),
-                                      {daily ? ShortDate(now) : std::to_string(hole->hole)});
+    screenshotHeading = LMLocalization::GetLocalizedFormat(
+        heading, {daily ? ShortDate(now) : std::to_string(hole->hole)});
     if (recorderCamera && m.camera) recorderCamera->orthographicSize = m.camera->orthographicSize;
     currentGifType = hole->holeType;
     Log::Info(std::string("Finished recording gif type: ") + (daily ? "Daily" : "Campaign"));
@@ -186,9 +185,9 @@ Routine LMFlow::FlashPieces() {
       hole->holeBonusesAwarded = true;
       if (!daily) Unlock(m, "SPARE");
       if (m.gm) m.gm->somethingCoolHappened = true;
-      std::string text =
-          FormatIndexed(FlowText("HINTBONUS"), {std::to_string(bonusUndo), std::to_string(spare)});
-      if (spare != 1) text += "s";
+      // The bonus equals the spare pieces, so the one count chooses the plural form of both.
+      const std::string text = LMLocalization::GetLocalizedFormat(
+          "HINTBONUS", {std::to_string(bonusUndo), std::to_string(spare)});
       if (UINextHole::inst) UINextHole::inst->PopulateBonusText(text);
       // The hints won rise from the end tile.
       if (Panel_ScorePickup::inst && hole->endPosition)

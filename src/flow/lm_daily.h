@@ -25,6 +25,7 @@ class LMDaily {
   // A developer start (--daily [D]): no splash and no tap; the game opens on the daily once it
   // is loaded, of this date instead of today's when one is given.
   bool developerStartsDaily = false;
+  bool askingAboutReminders = false;  // the question waits for the board to be free
   std::optional<CalendarDate> developerDailyDate;
 
   // --- Building the daily (lm_daily.cpp) ---
@@ -47,6 +48,10 @@ class LMDaily {
   void SwitchToCampaign();
   Routine SetDaily_Now();
   Routine SetCampaign_Now();
+  // The question whether reminders are wanted, asked once back from a first solved daily: not
+  // over the re-run finish of a solved campaign hole nor inside the switch, but once the board
+  // is the player's again (every screen closed, no finish, switch or build running).
+  Routine AskAboutRemindersWhenFree();
   // The developer start: the first tap's steps, then the daily.
   Routine StartDeveloperDaily();
 

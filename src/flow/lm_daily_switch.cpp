@@ -8,6 +8,7 @@
 #include "persistence/save_data.h"
 #include "platform/log.h"
 #include "platform/render/camera.h"
+#include "platform/scene/frame_time.h"
 #include "platform/scene/game_object.h"
 #include "presentation/sm.h"
 #include "puzzle/cm.h"
@@ -20,6 +21,7 @@
 #include "ui/screens/panel_daily_intro.h"
 #include "ui/screens/ui_daily_hole.h"
 #include "ui/screens/ui_next_hole.h"
+#include "ui/widgets/ui_container.h"
 
 namespace brevant {
 namespace {
@@ -235,17 +237,40 @@ Routine LMDaily::SetCampaign_Now() {
   Log::Error("Hint to award? " + std::to_string(save.dailyBonusHintsToAward));
   if (Panel_Settings::inst)
     Panel_Settings::inst->SetCampaignButtonState(CampaignButtonVisualState::Campaign, false);
-  // Back from a first solved daily: asked once whether reminders are wanted. The switch lasts
-  // until the answer, so nothing else opens over the question.
-  if (save.dailyComplete && !save.notification_asked && Panel_ReminderBox::inst) {
-    save.notification_asked = true;
-    GM* gm = m.gm;
-    Panel_ReminderBox::inst->OpenReminderBox("NOTIFY_ASK_FIRST_DAILY", [gm](bool yes) {
-      if (gm) gm->SetNotifications(yes);
-    });
-    while (Panel_ReminderBox::inst && Panel_ReminderBox::inst->isOpen) co_await NextFrame();
-  }
   if (hole->complete && Panel_Leaderboard::inst) Panel_Leaderboard::inst->Open();
+  // Back from a first solved daily: asked once whether reminders are wanted, after the switch.
+  // The switch does not wait for the answer: a solved campaign hole opens its hole-complete
+  // screen over the question, and a switch waiting on a question nobody sees refuses every
+  // later one.
+  if (save.dailyComplete && !save.notification_asked && !askingAboutReminders) {
+    askingAboutReminders = true;
+    m.StartRoutine(AskAboutRemindersWhenFree());
+  }
+}
+
+Routine LMDaily::AskAboutRemindersWhenFree() {
+  LM& m = lm();
+  struct Done {
+    LMDaily* daily;
+    ~Done() { daily->askingAboutReminders = false; }
+  } done{this};
+  auto free = [&m] {
+    return m.state == GameState::Playing && !m.isSwitching && !m.winInProcess &&
+           !m.rebuildingLevel && !m.generationInProcess && UIContainer::containerStack().empty();
+  };
+  // Free for a moment is not enough: a finish opens its screen a beat after it starts.
+  for (double freeSince = -1;;) {
+    if (!free()) freeSince = -1;
+    else if (freeSince < 0) freeSince = Time::time();
+    else if (Time::time() - freeSince >= 0.5) break;
+    co_await NextFrame();
+  }
+  if (!m.saveData || m.saveData->notification_asked || !Panel_ReminderBox::inst) co_return;
+  m.saveData->notification_asked = true;
+  GM* gm = m.gm;
+  Panel_ReminderBox::inst->OpenReminderBox("NOTIFY_ASK_FIRST_DAILY", [gm](bool yes) {
+    if (gm) gm->SetNotifications(yes);
+  });
 }
 
 }  // namespace brevant

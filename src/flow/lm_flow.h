@@ -34,6 +34,8 @@ struct BootVisuals {
   CanvasGroup* logo = nullptr;
   Text* tapBegin = nullptr;
   bool firstFadeUp = true;
+  // A panel was open at the last frame's update: a key that closed it this frame was its own.
+  bool panelOpenLastFrame = false;
   std::vector<Image*> loadingTiles, switchingTiles;
   GameObject* loadingTilesGO = nullptr;
   GameObject* switchingTilesGO = nullptr;

@@ -111,7 +111,13 @@ void LM::Update() {
         tapBegin->color.a = std::clamp(PingPong(clock.time, 1) + 0.3f, 0.3f, 0.8f);
       }
     }
-    if (input.pointer().up) StartRoutine(StartGame());
+    // A tap, or Space or Enter from a keyboard player; not a press meant for a panel on top (the
+    // key help's OK or its backdrop, which may have closed it earlier in this frame).
+    const bool panelOpen = !UIContainer::containerStack().empty();
+    const bool begin =
+        input.pointer().up || input.GetKeyDown(KeyCode::Space) || input.GetKeyDown(KeyCode::Return);
+    if (begin && !panelOpen && !panelOpenLastFrame) StartRoutine(StartGame());
+    panelOpenLastFrame = panelOpen;
     return;
   }
 

@@ -20,12 +20,14 @@
 #include "ui/panels/panel_tutorial.h"
 #include "ui/widgets/halvor_input_module.h"
 #include "ui/widgets/ui_position.h"
+#include "ui/widgets/ui_report.h"
 
 namespace brevant {
 namespace {
 
 constexpr int kMaxIdleWait = 1200;
 constexpr int kMaxTabs = 40;
+constexpr double kMaxShownWaitSeconds = 120;
 
 bool ToInt(const std::string& s, int& out) {
   try {
@@ -151,6 +153,8 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string
         if (!ToInt(a, n)) return bad("tab-to takes whole numbers");
     } else if (c.verb == "screenshot") {
       if (c.args.size() != 1) return bad("screenshot takes a file name");
+    } else if (c.verb == "wait-shown") {
+      if (c.args.size() != 1) return bad("wait-shown takes the name of a text or picture");
     } else {
       return bad("unknown command '" + c.verb + "'");
     }
@@ -180,6 +184,8 @@ void PlayScript::Expand(const Command& c, LM& lm) {
     quit_ = true;
   } else if (c.verb == "wait-seconds") {
     waitUntil_ = Time::time() + *ToSeconds(c.args[0]);
+  } else if (c.verb == "wait-shown") {
+    shownWait_ = ShownWait{c.args[0], Time::time() + kMaxShownWaitSeconds};
   } else if (c.verb == "tap") {
     const Vector2 middle{static_cast<float>(Camera::screenWidth()) / 2,
                          static_cast<float>(Camera::screenHeight()) / 2};
@@ -301,6 +307,13 @@ void PlayScript::Feed(InputState& input, LM& lm) {
     if (!AtRest(lm) && --idleFramesLeft_ > 0) return;
     idleFramesLeft_ = 0;
   }
+  if (shownWait_) {
+    if (!IsReportedInUi(lm.scene(), shownWait_->name)) {
+      if (Time::time() < shownWait_->giveUpAt) return;
+      Log::Warning("PlayScript - wait-shown: " + shownWait_->name + " never showed");
+    }
+    shownWait_.reset();
+  }
   if (tabTarget_) {
     // One Tab a press and release, looking at the hand in between, as a player would.
     TabTarget& t = *tabTarget_;
@@ -322,9 +335,9 @@ void PlayScript::Feed(InputState& input, LM& lm) {
     }
   }
   while (pendingAt_ >= pending_.size() && next_ < commands_.size() && idleFramesLeft_ == 0 &&
-         waitUntil_ < 0 && !tabTarget_)
+         waitUntil_ < 0 && !tabTarget_ && !shownWait_)
     Expand(commands_[next_++], lm);
-  if (idleFramesLeft_ > 0 || waitUntil_ >= 0 || tabTarget_) return;
+  if (idleFramesLeft_ > 0 || waitUntil_ >= 0 || tabTarget_ || shownWait_) return;
   if (pendingAt_ >= pending_.size()) {
     pending_.clear();
     return;

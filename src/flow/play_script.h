@@ -24,6 +24,8 @@ class PlayScript {
   //                              to begin, the introduction's closing press, or play with no
   //                              roll, undo, replay, palette slide, completion sequence, input
   //                              block or hole build (at most 1200 frames)
+  //   wait-shown NAME            until a text or picture of that name is on show, as the UI
+  //                              report would list it (at most 120 s of game time)
   //   tap                        press and release at the middle of the window
   //   drag-slot S X Z [FRAMES]   press on palette slot S's shape, move to board cell (X, Z) of the
   //                              current hole (relative to its start tile), hold, release
@@ -47,7 +49,7 @@ class PlayScript {
   std::optional<std::filesystem::path> TakeScreenshotRequest();
   bool done() const {
     return next_ >= commands_.size() && pending_.empty() && idleFramesLeft_ == 0 &&
-           waitUntil_ < 0 && !tabTarget_;
+           waitUntil_ < 0 && !tabTarget_ && !shownWait_;
   }
   bool quitRequested() const { return quit_; }
   // Beside a screenshot: where the start tile, every laid face and every tutorial prompt on show
@@ -87,6 +89,11 @@ class PlayScript {
   std::optional<TabTarget> tabTarget_;
   bool quit_ = false;
   double waitUntil_ = -1;  // game time a wait-seconds waits for; negative when none
+  struct ShownWait {
+    std::string name;
+    double giveUpAt;  // game time
+  };
+  std::optional<ShownWait> shownWait_;
 };
 
 }  // namespace brevant

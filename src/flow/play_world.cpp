@@ -50,7 +50,6 @@
 #include "ui/screens/daily_screens.h"
 #include "ui/screens/flow_panels.h"
 #include "ui/screens/screens_ui.h"
-#include "ui/text/flow_texts.h"
 #include "ui/text/language_fonts.h"
 
 namespace brevant {
@@ -255,7 +254,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   gmOptions.platform.preferences = options.preferences;
   gmOptions.platform.bridge = w->bridge_.get();
   gmOptions.platform.analytics = w->analytics_.get();
-  gmOptions.platform.localize = FlowText;
+  gmOptions.platform.localize = LMLocalization::GetLocalizedStringRaw;
   std::string settingsError;
   if (auto settings = LoadServiceSettings(options.contentDir / "settings.json", settingsError))
     gmOptions.platform.settings = std::move(*settings);

@@ -15,6 +15,7 @@
 #include "ui/hud/ui_score.h"
 #include "ui/panels/panel_notification.h"
 #include "ui/screens/flow_panels.h"
+#include "ui/text/lm_localization.h"
 #include "ui/widgets/halvor_input_module.h"
 
 namespace brevant {
@@ -49,6 +50,7 @@ void BuildHelps(Scene& scene, LM& lm, GM& gm, UIScore& hud, LocalRewardedVideo& 
     GMLifecycle::blockQuitUntil = static_cast<float>(Time::unscaledTime()) + 0.5f;
     if (HalvorInputModule::inst) HalvorInputModule::inst->BlockInput(card);
   };
+  card->localize = LMLocalization::GetLocalizedStringRaw;
   card->onHidden = [card] {
     if (HalvorInputModule::inst) HalvorInputModule::inst->ReleaseInput(card);
   };

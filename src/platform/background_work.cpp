@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <atomic>
 #include <deque>
+#include <exception>
+#include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -39,13 +41,24 @@ void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work
     return;
   }
   std::atomic<std::size_t> next{0};
+  std::mutex faultMutex;
+  std::exception_ptr fault;
   auto take = [&] {
-    for (std::size_t i; (i = next++) < count;) work(i);
+    for (std::size_t i; (i = next++) < count;) {
+      try {
+        work(i);
+      } catch (...) {
+        std::lock_guard<std::mutex> lock(faultMutex);
+        if (!fault) fault = std::current_exception();
+      }
+    }
   };
   std::vector<std::thread> pool;
   for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(take);
   take();
   for (std::thread& t : pool) t.join();
+  // The first fault is the caller's, as if every index had run on its thread.
+  if (fault) std::rethrow_exception(fault);
 }
 
 StoppableThread::StoppableThread(std::function<void(const std::atomic<bool>& stop)> work)

@@ -25,7 +25,8 @@ unsigned BackgroundWorkerCount();
 
 // Calls work(0) … work(count − 1), spread over BackgroundWorkerCount() threads (the caller's
 // among them, each index once, in no fixed order), and returns when all are done. Without
-// threads they run here, in order.
+// threads they run here, in order. A fault in one index is thrown here once all have ended (the
+// first, when several fail); the other indices still run.
 void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work);
 
 // A worker thread that is asked to stop, and joined, when it goes: std::jthread's promise, which

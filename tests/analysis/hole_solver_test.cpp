@@ -114,6 +114,21 @@ TEST(HoleSolver, CountsOfOneCubeHolesAgreeWithTheCountsWorkedByHand) {
        1,
        0.5,
        "drop 0 0 0, roll right, roll right"},
+      // Two tiles apart, the end on the far one, and two cubes: the first cube dropped on the
+      // start has no roll open (no land beside it), and a drop whose shape cannot roll leaves the
+      // palette closed, so the second never comes down. Positions: start (one choice, the two
+      // cubes being one kind), the drop (a dead end).
+      {"a drop with no roll",
+       {{0, 0}, {2, 0}},
+       {2, 0},
+       {ShapeType::Cube, ShapeType::Cube},
+       2,
+       1,
+       1,
+       0,
+       1,
+       0.0,
+       ""},
       // A strip of seven with two cubes: the first lays (0,0) to (0,3) and stops, its bottom now
       // facing forward; the palette opens on (0,3), where the second cube goes on to (0,6). The
       // two cubes are one choice, so there is one list of nine positions, every one forced.
@@ -140,7 +155,7 @@ TEST(HoleSolver, CountsOfOneCubeHolesAgreeWithTheCountsWorkedByHand) {
     EXPECT_EQ(r.movePositions, c.movePositions) << c.name;
     EXPECT_EQ(r.forcedPositions, c.forced) << c.name;
     EXPECT_EQ(r.winningLists, c.winning) << c.name;
-    EXPECT_EQ(r.dropPlans, 1) << c.name;
+    EXPECT_EQ(r.dropPlans, c.winning > 0 ? 1 : 0) << c.name;
     EXPECT_EQ(r.deadEnds, c.deadEnds) << c.name;
     EXPECT_DOUBLE_EQ(r.randomWinChance, c.randomWin) << c.name;
     EXPECT_EQ(Moves(r.shortest), c.shortest) << c.name;

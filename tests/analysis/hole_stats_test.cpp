@@ -61,6 +61,42 @@ TEST(HoleStats, TheSummaryCountsPatternsAndNeighboursThatShareOne) {
       << s;
 }
 
+TEST(HoleStats, TheSummarySharesOutTheSequencesAndCountsHolesOftenWonByChance) {
+  // Holes 150-151 lay four shapes: "A" twice, "B" and "C" once each; hole 250 lays "A" "A".
+  // Random play wins 151 at exactly the 5 % mark and 250 above it; 150 stays below.
+  std::vector<HoleStats> rows = {Row(150, "A B", 1), Row(151, "C A", 1), Row(250, "A A", 1)};
+  rows[0].solve.randomWinChance = 0.049;
+  rows[1].solve.randomWinChance = 0.05;
+  rows[2].solve.randomWinChance = 0.5;
+  // Dailies of two years: each year gets a section of its own.
+  for (int year : {2026, 2027, 2027}) {
+    rows.push_back(Row(50, year == 2026 ? "B" : "C", 1, GameType::Daily));
+    rows.back().year = year;
+  }
+  rows.back().solve.randomWinChance = 0.2;
+  std::string s = StatsSummary(rows);
+  // Six campaign shapes: A four times (66.7 %), B and C once each (16.7 %).
+  EXPECT_NE(s.find("sequences laid, % of shapes:  A 66.7  B 16.7  C 16.7\n"), std::string::npos)
+      << s;
+  EXPECT_NE(s.find("won by random play at least 5 % of the time: 2 of 3 (66.7 %)"),
+            std::string::npos)
+      << s;
+  EXPECT_NE(s.find("dailies: 3 holes"), std::string::npos) << s;
+  EXPECT_NE(s.find("won by random play at least 5 % of the time: 1 of 3 (33.3 %)"),
+            std::string::npos)
+      << s;
+  EXPECT_NE(s.find("dailies of 2026: 1 holes"), std::string::npos) << s;
+  EXPECT_NE(s.find("dailies of 2027: 2 holes"), std::string::npos) << s;
+  // By hundreds: 150-151 has one hole of two won often, 250 its only one; the sequence columns
+  // follow the campaign's shares.
+  EXPECT_NE(s.find("4.900             50.0\n"), std::string::npos) << s;
+  EXPECT_NE(s.find("  holes                  A      B      C\n"
+                   "  150-151             50.0   25.0   25.0\n"
+                   "  250-250            100.0    0.0    0.0\n"),
+            std::string::npos)
+      << s;
+}
+
 // From hole 50 every kind follows generic sequences. With one shared list of two sequences the
 // late campaign offered 8 patterns in all and one hole in six looked like the one before; each
 // kind's own list lets the holes vary.

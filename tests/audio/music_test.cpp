@@ -146,19 +146,25 @@ TEST(Music, SwitchingWrapsAroundTheGroupsAndToThePlayingGroupChangesNothing) {
 
 TEST(Music, SwitchingBackBeforeAFadeEndsLeavesTheReturningGroupPlaying) {
   // Two holes in quick succession: A fades out, B waits to fade in, then A is asked for again.
-  // The first fade-out must not stop A once the second transition has taken it back.
-  SoundBank bank = ToneBank(2, 0.5f, {0}, 1.0f);
-  AudioWorld w(&bank, true);
-  w.driver.AdvanceSeconds(2);
-  auto players = Players(w.scene);
-  w.music().SwitchTheme();
-  w.driver.AdvanceSeconds(0.3);
-  w.music().SwitchTheme();
-  w.driver.AdvanceSeconds(3);
-  EXPECT_TRUE(players[0]->IsPlaying);
-  EXPECT_FLOAT_EQ(CopyVolume(*players[0]), 1);
-  EXPECT_FALSE(players[1]->IsPlaying);
-  EXPECT_EQ(CopyVolume(*players[1]), -1);
+  // The first fade-out must not stop A once the second transition has taken it back, whether a
+  // group fading out stops starting copies at once or plays on while it fades.
+  for (bool stopNewCopies : {true, false}) {
+    SCOPED_TRACE(stopNewCopies ? "new copies stopped on the switch" : "new copies go on");
+    SoundBank bank = ToneBank(2, 0.5f, {0}, 1.0f);
+    for (MusicGroupContent& g : bank.music) g.onTransitionStopNewSemitones = stopNewCopies;
+    AudioWorld w(&bank, true);
+    w.driver.AdvanceSeconds(2);
+    auto players = Players(w.scene);
+    w.music().SwitchTheme();
+    w.driver.AdvanceSeconds(0.3);
+    EXPECT_EQ(players[0]->IsPlaying, !stopNewCopies) << "A while it fades out";
+    w.music().SwitchTheme();
+    w.driver.AdvanceSeconds(3);
+    EXPECT_TRUE(players[0]->IsPlaying);
+    EXPECT_FLOAT_EQ(CopyVolume(*players[0]), 1);
+    EXPECT_FALSE(players[1]->IsPlaying);
+    EXPECT_EQ(CopyVolume(*players[1]), -1);
+  }
 }
 
 TEST(Music, TheMusicLevelFollowsTheSavedVolumeAtLoadAndWheneverItChanges) {

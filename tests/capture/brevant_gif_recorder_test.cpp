@@ -87,10 +87,9 @@ TEST(BrevantGIFRecorder, SaveEncodesTheRingOneReadBackAFrame) {
   }
   // Every frame is handed over: the worker's file may be whole before the game's side has seen it
   // finish. Until it has, the save is not ready to share.
-  for (int spins = 0; !std::filesystem::exists(r.Gif()) && spins < 10'000'000; ++spins)
-    std::this_thread::yield();
+  while (r.recorder->SaveWorkerState() == GifJobState::Running) std::this_thread::yield();
+  ASSERT_EQ(r.recorder->SaveWorkerState(), GifJobState::Finished);
   ASSERT_TRUE(std::filesystem::exists(r.Gif()));
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the worker has long ended by now
   EXPECT_TRUE(r.recorder->SaveRunning());
   EXPECT_LT(r.recorder->SaveProgress(), 0.98f);
   EXPECT_FALSE(r.recorder->SaveFinished());

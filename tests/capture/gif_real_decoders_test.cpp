@@ -1,4 +1,4 @@
-// Our GIFs read back by other programs: giflib's tools, gifsicle and Python's Pillow.
+// Our GIFs read back by other programs: giflib's tools, gifsicle, ImageMagick and Python's Pillow.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,12 +20,13 @@ constexpr int kWidth = 200;
 constexpr int kHeight = 150;
 
 // A rendered-looking frame: a vertical gradient, two flat boxes, a white box that moves with the
-// frame number, and a patch of confetti in twelve colours, big enough to fill the LZW table.
+// frame number, and a patch of confetti in twelve colours that changes every frame, big enough
+// to fill the LZW table twice even in the changed rectangle of a later frame.
 FrameImage Scene(int frame) {
   return test::MakeFrame(kWidth, kHeight, [frame](int x, int y) -> Rgb {
-    if (x >= 100 && y >= 50) {
-      const unsigned h =
-          (static_cast<unsigned>(x * 7919 + y * 104729 + frame * 31) * 2654435761u) >> 16;
+    if (x >= 80 && y >= 20) {
+      unsigned h = static_cast<unsigned>(x * 7919 + y * 104729 + frame * 31) * 2654435761u;
+      h = ((h ^ (h >> 15)) * 2246822519u) >> 16;
       const unsigned pick = h % 12;
       return {static_cast<std::uint8_t>(40 + pick * 17),
               static_cast<std::uint8_t>(pick % 2 ? 220 : 60),
@@ -139,32 +140,48 @@ TEST_F(RealDecoders, GifsicleReadsFramesDelaysAndLoop) {
   EXPECT_TRUE(r.err.empty()) << r.err;
 }
 
-// giftext lists the structure; gif2rgb decodes every image onto the screen, which then holds the
-// last frame.
-TEST_F(RealDecoders, GiflibReadsStructureAndPixels) {
+// giftext lists the structure: the first image whole, each later one the rectangle that changed
+// (the moving white box and the confetti) with its transparent index.
+TEST_F(RealDecoders, GiflibReadsStructure) {
   const testing::ProcessResult text = testing::RunProcess({"/usr/bin/giftext", gif.string()});
   ASSERT_EQ(text.status, 0) << text.err;
   EXPECT_NE(text.out.find("Width = 200, Height = 150"), std::string::npos) << text.out;
   EXPECT_EQ(Count(text.out, "Image #"), 3) << text.out;
   EXPECT_EQ(Count(text.out, "DelayTime: 3"), 3) << text.out;
+  EXPECT_EQ(Count(text.out, "Transparency on: yes"), 2) << text.out;
+  // Frame 1's box moved from x 10 to 35, frame 2's from 35 to 60; the confetti fills the rest
+  // from (80, 20) to the bottom right corner.
+  EXPECT_NE(text.out.find("Image Size - Left = 10, Top = 10, Width = 190, Height = 140"),
+            std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find("Image Size - Left = 35, Top = 10, Width = 165, Height = 140"),
+            std::string::npos)
+      << text.out;
+}
 
-  const std::filesystem::path rgb = folder / "screen.rgb";
-  const testing::ProcessResult decode =
-      testing::RunProcess({"/usr/bin/gif2rgb", "-1", "-o", rgb.string(), gif.string()});
-  ASSERT_EQ(decode.status, 0) << decode.err;
-  const std::string screen = testing::ReadWhole(rgb.string());
-  ASSERT_EQ(screen.size(), static_cast<std::size_t>(kWidth * kHeight * 3));
-  const FrameImage last = Scene(2);
-  std::vector<std::uint8_t> expected;
-  for (int y = kHeight - 1; y >= 0; --y) {
-    for (int x = 0; x < kWidth; ++x) {
-      const std::size_t p =
-          (static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 4;
-      expected.insert(expected.end(), last.rgba.begin() + static_cast<long>(p),
-                      last.rgba.begin() + static_cast<long>(p + 3));
+// ImageMagick lays every frame over the ones before, as a viewer shows them: each is its source.
+TEST_F(RealDecoders, ImageMagickShowsEveryFrameAsItsSource) {
+  const std::filesystem::path shown = folder / "shown%d.rgb";
+  const testing::ProcessResult r = testing::RunProcess(
+      {"/usr/bin/convert", gif.string(), "-coalesce", "-depth", "8", "rgb:" + shown.string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (int i = 0; i < 3; ++i) {
+    const std::string screen =
+        testing::ReadWhole((folder / ("shown" + std::to_string(i) + ".rgb")).string());
+    ASSERT_EQ(screen.size(), static_cast<std::size_t>(kWidth * kHeight * 3)) << "frame " << i;
+    const FrameImage source = Scene(i);
+    std::vector<std::uint8_t> expected;
+    for (int y = kHeight - 1; y >= 0; --y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const std::size_t p =
+            (static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 4;
+        expected.insert(expected.end(), source.rgba.begin() + static_cast<long>(p),
+                        source.rgba.begin() + static_cast<long>(p + 3));
+      }
     }
+    EXPECT_GT(Psnr(std::vector<std::uint8_t>(screen.begin(), screen.end()), expected), kMinPsnr)
+        << "frame " << i;
   }
-  EXPECT_GT(Psnr(std::vector<std::uint8_t>(screen.begin(), screen.end()), expected), kMinPsnr);
 }
 
 }  // namespace

@@ -203,4 +203,31 @@ inline std::optional<std::vector<Rgb>> ImageColours(const GifFile& f, std::size_
   return colours;
 }
 
+// The picture on show after each image, as a viewer lays the images over one another: each at
+// its place on the screen, its transparent pixels (when its control extension has one) leaving
+// what was there, starting from a black screen. Nothing when an image does not decode.
+inline std::optional<std::vector<std::vector<Rgb>>> Screens(const GifFile& f) {
+  std::vector<Rgb> screen(static_cast<std::size_t>(f.width * f.height), Rgb{0, 0, 0});
+  std::vector<std::vector<Rgb>> shown;
+  for (std::size_t i = 0; i < f.images.size(); ++i) {
+    const GifImage& image = f.images[i];
+    const std::optional<std::vector<Rgb>> colours = ImageColours(f, i);
+    const std::optional<std::vector<std::uint8_t>> indices =
+        DecodeLzw(image.data, image.minCodeSize);
+    if (!colours || !indices) return std::nullopt;
+    const bool transparency = image.control.size() == 4 && (image.control[0] & 1) != 0;
+    for (int y = 0; y < image.height; ++y) {
+      for (int x = 0; x < image.width; ++x) {
+        const std::size_t k = static_cast<std::size_t>(y * image.width + x);
+        if (transparency && (*indices)[k] == image.control[3]) continue;
+        const int sx = image.left + x, sy = image.top + y;
+        if (sx >= f.width || sy >= f.height) continue;
+        screen[static_cast<std::size_t>(sy * f.width + sx)] = (*colours)[k];
+      }
+    }
+    shown.push_back(screen);
+  }
+  return shown;
+}
+
 }  // namespace brevant::test

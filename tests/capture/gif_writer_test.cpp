@@ -187,6 +187,63 @@ TEST(GifWriter, RowOrderAndFrameSize) {
   EXPECT_TRUE(test::ImageColours(f, 2).has_value());
 }
 
+// A later frame is written as the rectangle that changed, its unchanged pixels transparent and
+// the frame left in place; a frame like the one before is a single transparent pixel. On show,
+// every frame is its source. In static palette mode the first frame's table keeps an entry free.
+TEST(GifWriter, LaterFramesAreTheRectangleThatChanged) {
+  const FrameImage a = Quarters(16, 12, 0, RowOrder::TopDown);
+  FrameImage b = a;
+  // A 3 x 2 patch at (5, 4) in the top-left quarter, and one pixel of it (6, 4) put back.
+  for (int y = 4; y < 6; ++y) {
+    for (int x = 5; x < 8; ++x) {
+      if (x == 6 && y == 4) continue;
+      std::uint8_t* p = &b.rgba[static_cast<std::size_t>(y * 16 + x) * 4];
+      p[0] = 230, p[1] = 230, p[2] = 230;  // the light quarter's colour, in every palette
+    }
+  }
+  for (bool staticPalette : {false, true}) {
+    SCOPED_TRACE(staticPalette ? "first-frame palette" : "every-frame palette");
+    GifWriter writer;
+    writer.Apply(GifSettings{.staticPalette = staticPalette});
+    const test::GifFile f = test::ReadGif(Encode(writer, {a, b, b, a}));
+    ASSERT_EQ(f.error, "");
+    ASSERT_EQ(f.images.size(), 4u);
+    EXPECT_EQ(f.images[0].control[0], 0x00) << "the first frame has nothing below it";
+    struct Placed {
+      int left, top, width, height;
+    };
+    const Placed expected[] = {{0, 0, 16, 12}, {5, 4, 3, 2}, {0, 0, 1, 1}, {5, 4, 3, 2}};
+    for (std::size_t i = 1; i < 4; ++i) {
+      const test::GifImage& image = f.images[i];
+      EXPECT_EQ(image.left, expected[i].left) << i;
+      EXPECT_EQ(image.top, expected[i].top) << i;
+      EXPECT_EQ(image.width, expected[i].width) << i;
+      EXPECT_EQ(image.height, expected[i].height) << i;
+      // Left in place (disposal 1), with a transparent index: the table's last entry, which no
+      // colour of the frame's palette takes.
+      EXPECT_EQ(image.control[0], 0x05) << i;
+      EXPECT_EQ(image.control[3], 255) << i;
+    }
+    const auto indices = test::DecodeLzw(f.images[1].data, f.images[1].minCodeSize);
+    ASSERT_TRUE(indices.has_value());
+    EXPECT_EQ((*indices)[1], 255) << "the pixel put back is transparent";
+    EXPECT_NE((*indices)[0], 255);
+    EXPECT_EQ(test::DecodeLzw(f.images[2].data, f.images[2].minCodeSize),
+              (std::vector<std::uint8_t>{255}));
+
+    const auto screens = test::Screens(f);
+    ASSERT_TRUE(screens.has_value());
+    const FrameImage* sources[] = {&a, &b, &b, &a};
+    for (std::size_t i = 0; i < 4; ++i) {
+      for (std::size_t k = 0; k < (*screens)[i].size(); ++k) {
+        for (std::size_t ch = 0; ch < 3; ++ch)
+          ASSERT_NEAR((*screens)[i][k][ch], sources[i]->rgba[k * 4 + ch], 3)
+              << "frame " << i << " pixel " << k;
+      }
+    }
+  }
+}
+
 // With a limit, a frame is refused when the file would reach it; the file ends at the frame
 // before, and the trailer still fits.
 TEST(GifWriter, SizeLimitEndsTheFileAtTheLastFrameThatFits) {

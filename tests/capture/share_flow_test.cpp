@@ -258,13 +258,17 @@ std::string Filled(std::string pattern, const std::vector<std::string>& args) {
 }
 
 TEST(ShareTexts, CampaignHoleDailyDateAndStreakInThePlayersLanguage) {
+  // With the form of a three days' streak: "days" in English and French, the few-form in
+  // Russian (2 to 4) and Arabic (3 to 10), the one text of the languages without plurals.
   struct Case {
     const char* language;
     const char* date;
+    const char* threeDays;
   };
-  const Case cases[] = {{"EN", "04/03/2026"},    {"FR", "04/03/2026"}, {"DE", "04.03.2026"},
-                        {"RU", "04.03.2026"},    {"JA", "2026/03/04"}, {"ZH_TW", "2026/03/04"},
-                        {"KO", "2026. 03. 04."}, {"AR", "04/03/2026"}};
+  const Case cases[] = {{"EN", "04/03/2026", "|other"}, {"FR", "04/03/2026", "|other"},
+                        {"DE", "04.03.2026", "|other"}, {"RU", "04.03.2026", "|few"},
+                        {"JA", "2026/03/04", ""},       {"ZH_TW", "2026/03/04", ""},
+                        {"KO", "2026. 03. 04.", ""},    {"AR", "04/03/2026", "|few"}};
   const SystemTime now = FourthOfMarch();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
@@ -284,8 +288,9 @@ TEST(ShareTexts, CampaignHoleDailyDateAndStreakInThePlayersLanguage) {
     EXPECT_EQ(ShareText(GameType::Daily, save, now), daily);
     save.lastDailiesCompleted.clear();
     for (int daysAgo : {2, 1, 0}) save.LogDailyCompleted(now - std::chrono::hours(24 * daysAgo));
-    EXPECT_EQ(ShareText(GameType::Daily, save, now),
-              Filled(table.at("SHARE_PROGRESS_DAILY_STREAK"), {c.date, "3"}));
+    EXPECT_EQ(
+        ShareText(GameType::Daily, save, now),
+        Filled(table.at(std::string("SHARE_PROGRESS_DAILY_STREAK") + c.threeDays), {c.date, "3"}));
   }
   LocalizationStore::ResetInstance();
 }

@@ -3,6 +3,7 @@
 // game keeps its log in the data folder instead of printing it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -26,26 +27,48 @@ std::string ShortestMoves(const std::string& out) {
   return moves;
 }
 
-TEST(CliSolve, TheShortestSolutionItPrintsSolvesTheHoleInTheTerminalGame) {
-  // The daily's shortest solution sets the second contact point of a shape on its tile.
-  const std::vector<std::vector<std::string>> holes = {
-      {"--hole", "2"}, {"--hole", "10"}, {"--daily", "2027-03-14"}};
-  for (const auto& hole : holes) {
-    std::vector<std::string> solve = {"solve"}, play = {"play"};
-    solve.insert(solve.end(), hole.begin(), hole.end());
-    play.insert(play.end(), hole.begin(), hole.end());
-    auto solved = RunCli(solve);
-    ASSERT_EQ(solved.status, 0) << solved.err;
-    EXPECT_NE(solved.out.find("winning move lists:"), std::string::npos) << solved.out;
-    std::string moves = ShortestMoves(solved.out);
-    ASSERT_FALSE(moves.empty()) << solved.out;
-    auto played = RunCli(play, moves);
-    EXPECT_NE(played.out.find("solved "), std::string::npos) << moves << played.out;
-    EXPECT_EQ(played.out.find("error:"), std::string::npos) << played.out;
-    if (hole[0] == "--daily") {
-      EXPECT_NE(moves.find(" contact 1"), std::string::npos) << moves;
-    }
-  }
+// A sample of holes across the campaign (hole 1, the tutorial hole laid by hand, searched like the
+// generated ones) and two dailies, one a case: whatever the solver finds shortest, the terminal
+// game plays it to the win, every move accepted.
+class CliSolveSample : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(CliSolveSample, TheShortestSolutionItPrintsSolvesTheHoleInTheTerminalGame) {
+  const std::vector<std::string>& hole = GetParam();
+  std::vector<std::string> solve = {"solve"}, play = {"play"};
+  solve.insert(solve.end(), hole.begin(), hole.end());
+  play.insert(play.end(), hole.begin(), hole.end());
+  auto solved = RunCli(solve);
+  ASSERT_EQ(solved.status, 0) << solved.err;
+  EXPECT_NE(solved.out.find("winning move lists:"), std::string::npos) << solved.out;
+  std::string moves = ShortestMoves(solved.out);
+  ASSERT_FALSE(moves.empty()) << solved.out;
+  auto played = RunCli(play, moves);
+  EXPECT_NE(played.out.find("solved "), std::string::npos) << moves << played.out;
+  EXPECT_EQ(played.out.find("error:"), std::string::npos) << played.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Holes, CliSolveSample,
+                         ::testing::Values(std::vector<std::string>{"--hole", "1"},
+                                           std::vector<std::string>{"--hole", "2"},
+                                           std::vector<std::string>{"--hole", "10"},
+                                           std::vector<std::string>{"--hole", "37"},
+                                           std::vector<std::string>{"--hole", "100"},
+                                           std::vector<std::string>{"--hole", "250"},
+                                           std::vector<std::string>{"--hole", "600"},
+                                           std::vector<std::string>{"--daily", "2027-03-14"},
+                                           std::vector<std::string>{"--daily", "2026-12-25"}),
+                         [](const ::testing::TestParamInfo<std::vector<std::string>>& hole) {
+                           std::string name =
+                               (hole.param[0] == "--daily" ? "Daily" : "Hole") + hole.param[1];
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
+
+// The daily's shortest solution sets the second contact point of a shape on its tile.
+TEST(CliSolve, TheDailysShortestSolutionNamesASecondContactPoint) {
+  auto solved = RunCli({"solve", "--daily", "2027-03-14"});
+  ASSERT_EQ(solved.status, 0) << solved.err;
+  EXPECT_NE(ShortestMoves(solved.out).find(" contact 1"), std::string::npos) << solved.out;
 }
 
 TEST(CliSolve, ASearchCutShortByTheBoundSaysSoAndExitsThree) {

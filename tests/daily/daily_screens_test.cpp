@@ -18,6 +18,7 @@
 #include "ui/screens/panel_daily_intro.h"
 #include "ui/screens/panel_daily_next.h"
 #include "ui/screens/ui_daily_hole.h"
+#include "ui/screens/ui_next_hole.h"
 #include "ui/text/language_code.h"
 #include "ui/text/lm_localization.h"
 #include "ui/text/text_format.h"
@@ -95,9 +96,9 @@ TEST(DailyCompletePanel, ShowsTheStreakARecordLineWhenThereIsOneAndTomorrowsDayI
     const char* recordKey;  // null: no record line
     int current;
   } cases[] = {
-      {2, 5, "BEAT_YOUR_STREAK", 3},  // below the best: the best to beat
-      {4, 5, "BEST_STREAK", 5},       // at the best: the best reached
-      {0, 1, nullptr, 1},             // a first day: no record to speak of
+      {2, 5, "BEAT_YOUR_STREAK|other", 3},  // below the best: the best to beat (5 days)
+      {4, 5, "BEST_STREAK|other", 5},       // at the best: the best reached
+      {0, 1, nullptr, 1},                   // a first day: no record to speak of
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.current) + " of best " + std::to_string(c.best));
@@ -142,7 +143,7 @@ TEST(DailyCompletePanel, TheCountdownTicksOnceASecondAndALanguageChangeRewritesT
   s.d.lm().SwitchLanguage(LanguageCode::DE);
   const auto& de = *LocalizationStore::Instance().Table("DE");
   EXPECT_EQ(panel.streakLabel->text, Format(Shown(de, "DAILY_STREAK"), 3)) << "at once";
-  EXPECT_EQ(panel.beatLabel->text, Format(Shown(de, "BEAT_YOUR_STREAK"), 5));
+  EXPECT_EQ(panel.beatLabel->text, Format(Shown(de, "BEAT_YOUR_STREAK|other"), 5));
   s.d.g().Seconds(1.1f);
   EXPECT_EQ(panel.nextLabel->text, Format(Shown(de, "DAILY_NEXT"), 4, "15" + kGreyS))
       << "on its next tick";
@@ -241,11 +242,12 @@ TEST(DailyScreens, TheFirstReturnFromASolvedDailyAsksAboutRemindersOnceAndKeepsT
     ASSERT_TRUE(s.d.g().RunUntil([&] { return box.isOpen; }));
     EXPECT_EQ(UIContainer::currentContainer(), &box);
     EXPECT_EQ(box.message->text, Shown(English(), "NOTIFY_ASK_FIRST_DAILY"));
+    EXPECT_FALSE(s.d.lm().isSwitching) << "asked once the switch is over, not inside it";
     s.d.g().Seconds(1);
-    EXPECT_TRUE(s.d.lm().isSwitching) << "the switch waits for the answer";
+    EXPECT_TRUE(box.isOpen) << "the question waits for its answer";
     if (a.yes) box.OnClickedYes();
     else box.CancelInput();  // the back key declines
-    ASSERT_TRUE(s.d.g().RunUntil([&] { return !s.d.lm().isSwitching; }));
+    ASSERT_TRUE(s.d.g().RunUntil([&] { return !box.isOpen; }));
     EXPECT_TRUE(s.d.save().notification_asked);
     EXPECT_EQ(s.d.save().notification_accepted, a.yes);
     EXPECT_EQ(s.d.save().opt_notifications, a.yes);
@@ -258,6 +260,49 @@ TEST(DailyScreens, TheFirstReturnFromASolvedDailyAsksAboutRemindersOnceAndKeepsT
     EXPECT_FALSE(Panel_ReminderBox::inst->isOpen);
     EXPECT_EQ(s.d.save().notification_accepted, a.yes);
   }
+}
+
+// The path that used to lock the game: back from a first solved daily to a campaign hole solved
+// before it, whose finish plays again and opens its hole-complete screen. The question waits for
+// that screen to close, the switch ends at once, and later switches (and midnight's rebuild,
+// which needs no switch running) go on.
+TEST(DailyScreens, BackFromAFirstSolvedDailyToASolvedHoleAsksAfterItsScreenAndLocksNothing) {
+  DailyGame d;
+  SaveData record = test::RecordOnHole(8);
+  record.firstDaily = false;
+  test::PutSave(d.data.path(), record);
+  d.clock.now = LocalInstant({2026, 12, 17}, 12);
+  d.Launch();
+  ASSERT_TRUE(d.g().StartPlaying());
+  ASSERT_TRUE(d.PlaySolution()) << "campaign hole 8 solved";
+  ASSERT_TRUE(d.g().RunUntil([] { return UINextHole::inst->isOpen; }));
+  ASSERT_TRUE(d.Switch(true));
+  ASSERT_TRUE(d.PlaySolution()) << "the daily solved";
+  ASSERT_TRUE(d.g().RunUntil([&] { return !d.lm().winInProcess; }));
+  ASSERT_TRUE(d.save().dailyComplete);
+
+  d.lm().SwitchToCampaign();
+  Panel_ReminderBox& box = *Panel_ReminderBox::inst;
+  bool boxUnderTheScreen = false;
+  ASSERT_TRUE(d.g().RunUntil([&] {
+    boxUnderTheScreen |= box.isOpen && UINextHole::inst->isOpen;
+    return UINextHole::inst->isOpen && !d.lm().isSwitching && !d.lm().winInProcess;
+  }));
+  EXPECT_FALSE(boxUnderTheScreen) << "never asked under the re-run finish's screen";
+  EXPECT_EQ(UIContainer::currentContainer(), UINextHole::inst);
+  d.g().Seconds(3);
+  EXPECT_FALSE(box.isOpen) << "not while the hole-complete screen is up";
+
+  UINextHole::inst->OnClicked_Next();
+  ASSERT_TRUE(d.g().RunUntil([&] { return box.isOpen; }));
+  EXPECT_EQ(d.lm().currentHole->hole, 9);
+  EXPECT_EQ(UIContainer::currentContainer(), &box) << "on top, where the player sees it";
+  box.OnClickedYes();
+  ASSERT_TRUE(d.g().RunUntil([&] { return !box.isOpen; }));
+  EXPECT_TRUE(d.save().notification_accepted);
+  // Nothing waits any more: the daily is a switch away.
+  ASSERT_TRUE(d.Switch(true));
+  ASSERT_TRUE(d.Switch(false));
 }
 
 }  // namespace

@@ -57,9 +57,7 @@ std::map<std::string, OnScreen> TextsOnScreen(const std::string& png) {
 class DailyScreensWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("brevant-daily-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = testing::TestFolder("brevant-daily");
     std::filesystem::create_directories(dir / "data");
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
@@ -135,7 +133,7 @@ TEST_F(DailyScreensWindow, ADailySolvedTodayShowsTheStreakTheRecordAndTheCountdo
   EXPECT_FALSE(texts.count("HintTipLabel")) << "the campaign's hint tip does not follow the player";
   EXPECT_EQ(texts["DailyCompleteHeading"].text, en.at("DAILY_SOLVED_TODAY"));
   EXPECT_EQ(texts["DailyCompleteStreak"].text, Format(en.at("DAILY_STREAK"), 3));
-  EXPECT_EQ(texts["DailyCompleteBeat"].text, Format(en.at("BEAT_YOUR_STREAK"), 5));
+  EXPECT_EQ(texts["DailyCompleteBeat"].text, Format(en.at("BEAT_YOUR_STREAK|other"), 5));
   // Tomorrow's day of the streak, and a countdown of hours, minutes and seconds (or less, close
   // to midnight) under it.
   const std::string next = StripRichText(texts["DailyCompleteNext"].text);

@@ -62,7 +62,7 @@ TEST_P(FullscreenTest, FillsTheScreenWithTheHudScaledToIt) {
     }
   EXPECT_EQ(undrawn, 0);
 
-  // The HUD's heading, the hole's number in white, laid out 540 x 960 and scaled by the blend of
+  // The HUD's heading, "Hole 5" in white, laid out 540 x 960 and scaled by the blend of
   // the width's and height's ratios. Its strip hangs 40 units in from the top right corner; the
   // heading's box runs 90 to 450 units in from the right, clear of the mode icon, and 40 to 112
   // units down, above the buttons.
@@ -80,9 +80,9 @@ TEST_P(FullscreenTest, FillsTheScreenWithTheHudScaledToIt) {
   ASSERT_GE(bottom, 0) << "no heading at the top";
   EXPECT_GT(top, units(40)) << "the heading rises out of its box";
   EXPECT_LT(bottom, units(112)) << "the heading runs out of its box";
-  // "5" alone: the digits of the 55-unit heading are about 40 units tall.
-  EXPECT_GT(bottom - top, units(32)) << "text " << bottom - top << " px tall";
-  EXPECT_LT(bottom - top, units(48)) << "text " << bottom - top << " px tall";
+  // "Hole 5": the capitals and digits of the 40-unit heading are about 29 units tall.
+  EXPECT_GT(bottom - top, units(24)) << "text " << bottom - top << " px tall";
+  EXPECT_LT(bottom - top, units(34)) << "text " << bottom - top << " px tall";
   EXPECT_NEAR((left + right) / 2, s.width - units(270), units(20))
       << "the heading is centred in its box";
 }

@@ -19,6 +19,7 @@
 namespace brevant {
 namespace {
 
+using testing::OwnLines;
 using testing::RunProcess;
 
 constexpr int kWidth = 540, kHeight = 960;
@@ -31,9 +32,7 @@ using testing::Show;
 class GameBinaryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("brevant-desktop-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = testing::TestFolder("brevant-desktop");
     std::filesystem::create_directories(dir);
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
@@ -210,9 +209,10 @@ TEST_F(GameBinaryTest, WithoutADisplayItSaysSoInOneLineAndExitsOne) {
                   BREVANT_GAME_PATH, "--frames", "5", "--data-dir", (dir / "data").string()});
   EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(r.out.empty()) << r.out;
-  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-  EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("brevant-cli play"), std::string::npos) << r.err;
+  const std::vector<std::string> own = OwnLines(r.err);
+  ASSERT_EQ(own.size(), 1u) << r.err;
+  EXPECT_NE(own[0].find("no display"), std::string::npos) << r.err;
+  EXPECT_NE(own[0].find("brevant-cli play"), std::string::npos) << r.err;
 }
 
 TEST_F(GameBinaryTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
@@ -236,9 +236,11 @@ TEST_F(GameBinaryTest, ASaveFileThatIsAFolderIsReportedInOneLineAndPlayGoesOnWit
                                           (dir / "data").string()}),
                       "", testing::X11Env());
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-  EXPECT_NE(r.err.find("cannot be read (a folder); the game goes on without saving over it"),
-            std::string::npos)
+  // The game's own line, whatever the sound and graphics libraries print as they start.
+  const std::vector<std::string> own = OwnLines(r.err);
+  ASSERT_EQ(own.size(), 1u) << r.err;
+  EXPECT_EQ(own[0], "brevant: The save file " + (dir / "data" / "SaveGame.Data").string() +
+                        " cannot be read (a folder); the game goes on without saving over it")
       << r.err;
   EXPECT_TRUE(std::filesystem::is_directory(dir / "data" / "SaveGame.Data"));
 }
@@ -251,8 +253,10 @@ TEST_F(GameBinaryTest, ASecondGameOnADataFolderInUseSaysSoInOneLineAndExits) {
                       "", testing::X11Env());
   EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(r.out.empty()) << r.out;
-  EXPECT_EQ(r.err, "brevant: another game is already using the data folder " +
-                       (dir / "data").string() + "\n");
+  EXPECT_EQ(OwnLines(r.err), std::vector<std::string>{"brevant: another game is already using "
+                                                      "the data folder " +
+                                                      (dir / "data").string()})
+      << r.err;
   EXPECT_FALSE(std::filesystem::exists(dir / "data" / "SaveGame.Data"));
 }
 

@@ -38,9 +38,7 @@ using testing::SolutionByKeys;
 class HudWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("brevant-hud-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = testing::TestFolder("brevant-hud");
     std::filesystem::create_directories(dir);
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
@@ -59,49 +57,54 @@ class HudWindowTest : public ::testing::Test {
   std::filesystem::path dir;
 };
 
-TEST_F(HudWindowTest, TheHudInEnglishJapaneseAndArabic) {
+class HudInLanguage : public HudWindowTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(HudInLanguage, EveryTextOfTheHudReadsWhole) {
   LocalizationStore tables({AppPaths::Content("text"), "EN", false});
-  for (const char* language : {"EN", "JA", "AR"}) {
-    SCOPED_TRACE(language);
-    std::string png = (dir / (std::string(language) + ".png")).string();
-    auto r = Run({"--hole", "5", "--language", language},
-                 "wait-idle\nwait 90\nscreenshot " + png + "\nquit\n", 600);
-    ASSERT_EQ(r.status, 0) << r.err;
-    if (const char* keep = std::getenv("BREVANT_KEEP_SCREENSHOTS"))
-      std::filesystem::copy_file(
-          png, std::filesystem::path(keep) / ("hud-" + std::string(language) + ".png"),
-          std::filesystem::copy_options::overwrite_existing);
-    auto texts = ReadUiReport(png + ".ui.txt");
-    const auto& table = *tables.Table(language);
-    ASSERT_TRUE(texts.count("HeadingText") && texts.count("HintButtonLabelText") &&
-                texts.count("HintTipLabel"));
-    EXPECT_EQ(texts["HeadingText"].text, "5");
-    EXPECT_EQ(texts["HintButtonLabelText"].text, table.at("HINT"));
-    EXPECT_EQ(texts["HintTipLabel"].text, table.at("TIP_HINT"));
-    testing::Image img = testing::ReadPng(png);
-    ASSERT_EQ(img.width, 540);
-    for (const auto& [name, t] : texts) {
-      SCOPED_TRACE(name + ": " + t.text);
-      EXPECT_FALSE(t.overflows);
-      EXPECT_FALSE(t.missing);
-      // The ink lies inside the box.
-      EXPECT_GE(t.ink[0], t.box[0] - 1);
-      EXPECT_LE(t.ink[0] + t.ink[2], t.box[0] + t.box[2] + 1);
-    }
-    for (const char* label : {"HintButtonLabelText", "HintTipLabel"}) {
-      const ReportedText& t = texts[label];
-      EXPECT_EQ(t.rtl, std::string(language) == "AR") << label;
-      // The text is drawn: near-white pixels within its ink.
-      int bright = 0;
-      for (int y = t.ink[1]; y < t.ink[1] + t.ink[3]; ++y)
-        for (int x = t.ink[0]; x < t.ink[0] + t.ink[2]; ++x) {
-          Color c = img.At(x, y);
-          if (c.r > 0.85f && c.g > 0.85f && c.b > 0.85f) ++bright;
-        }
-      EXPECT_GT(bright, t.ink[2] * t.ink[3] / 25) << label;
-    }
+  const std::string language = GetParam();
+  std::string png = (dir / (std::string(language) + ".png")).string();
+  auto r = Run({"--hole", "5", "--language", language},
+               "wait-idle\nwait 90\nscreenshot " + png + "\nquit\n", 600);
+  ASSERT_EQ(r.status, 0) << r.err;
+  if (const char* keep = std::getenv("BREVANT_KEEP_SCREENSHOTS"))
+    std::filesystem::copy_file(
+        png, std::filesystem::path(keep) / ("hud-" + std::string(language) + ".png"),
+        std::filesystem::copy_options::overwrite_existing);
+  auto texts = ReadUiReport(png + ".ui.txt");
+  const auto& table = *tables.Table(language);
+  ASSERT_TRUE(texts.count("HeadingText") && texts.count("HintButtonLabelText") &&
+              texts.count("HintTipLabel"));
+  EXPECT_EQ(texts["HeadingText"].text, FormatText(table.at("SS_HEADING_CAMPAIGN"), {"5"}));
+  EXPECT_EQ(texts["HintButtonLabelText"].text, table.at("HINT"));
+  EXPECT_EQ(texts["HintTipLabel"].text, table.at("TIP_HINT"));
+  testing::Image img = testing::ReadPng(png);
+  ASSERT_EQ(img.width, 540);
+  for (const auto& [name, t] : texts) {
+    SCOPED_TRACE(name + ": " + t.text);
+    EXPECT_FALSE(t.overflows);
+    EXPECT_FALSE(t.missing);
+    // The ink lies inside the box.
+    EXPECT_GE(t.ink[0], t.box[0] - 1);
+    EXPECT_LE(t.ink[0] + t.ink[2], t.box[0] + t.box[2] + 1);
+  }
+  for (const char* label : {"HintButtonLabelText", "HintTipLabel"}) {
+    const ReportedText& t = texts[label];
+    EXPECT_EQ(t.rtl, std::string(language) == "AR") << label;
+    // The text is drawn: near-white pixels within its ink.
+    int bright = 0;
+    for (int y = t.ink[1]; y < t.ink[1] + t.ink[3]; ++y)
+      for (int x = t.ink[0]; x < t.ink[0] + t.ink[2]; ++x) {
+        Color c = img.At(x, y);
+        if (c.r > 0.85f && c.g > 0.85f && c.b > 0.85f) ++bright;
+      }
+    EXPECT_GT(bright, t.ink[2] * t.ink[3] / 25) << label;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, HudInLanguage, ::testing::Values("EN", "JA", "AR"),
+                         [](const ::testing::TestParamInfo<std::string>& language) {
+                           return language.param;
+                         });
 
 TEST_F(HudWindowTest, HolesOneAndTwoAreSolvedWithTheKeyboardAlone) {
   LocalizationStore tables({AppPaths::Content("text"), "EN", false});

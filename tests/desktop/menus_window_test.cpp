@@ -36,9 +36,7 @@ void ExpectAllFit(const std::vector<ReportedText>& lines) {
 class MenusWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("brevant-menus-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = testing::TestFolder("brevant-menus");
     std::filesystem::create_directories(dir);
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
@@ -62,50 +60,55 @@ class MenusWindowTest : public ::testing::Test {
   std::filesystem::path dir;
 };
 
-TEST_F(MenusWindowTest, TheSettingsAndTheThemePickerFromTheKeyboardInEnglishAndArabic) {
+class SettingsAndThemesInLanguage : public MenusWindowTest,
+                                    public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(SettingsAndThemesInLanguage, TheSettingsAndTheThemePickerFromTheKeyboard) {
   LocalizationStore tables({AppPaths::Content("text"), "EN", false});
-  for (const std::string language : {"EN", "AR"}) {
-    SCOPED_TRACE(language);
-    const auto& table = *tables.Table(language);
-    const std::string settings = (dir / ("settings-" + language + ".png")).string();
-    const std::string themes = (dir / ("themes-" + language + ".png")).string();
-    // Tab to the HUD's buttons, down to the gear, Enter; back out (to the HUD's first button), down
-    // and right to the themes button.
-    const std::string script =
-        "wait-idle\nwait 30\nkey Tab\nwait 5\nkey Down\nwait 5\nkey Return\nwait 60\n"
-        "screenshot " +
-        settings +
-        "\nkey Escape\nwait 60\nkey Down\nwait 5\nkey Right\nwait 5\nkey Return\n"
-        "wait 60\nscreenshot " +
-        themes + "\nquit\n";
-    auto r =
-        Run({"--hole", "20", "--language", language}, script, 1500, dir / ("data-" + language));
-    ASSERT_EQ(r.status, 0) << r.err;
-    Keep(settings, "settings-" + language + ".png");
-    Keep(themes, "themes-" + language + ".png");
+  const std::string language = GetParam();
+  const auto& table = *tables.Table(language);
+  const std::string settings = (dir / ("settings-" + language + ".png")).string();
+  const std::string themes = (dir / ("themes-" + language + ".png")).string();
+  // Tab to the HUD's buttons, down to the gear, Enter; back out (to the HUD's first button), down
+  // and right to the themes button.
+  const std::string script =
+      "wait-idle\nwait 30\nkey Tab\nwait 5\nkey Down\nwait 5\nkey Return\nwait 60\n"
+      "screenshot " +
+      settings +
+      "\nkey Escape\nwait 60\nkey Down\nwait 5\nkey Right\nwait 5\nkey Return\n"
+      "wait 60\nscreenshot " +
+      themes + "\nquit\n";
+  auto r = Run({"--hole", "20", "--language", language}, script, 1500, dir / ("data-" + language));
+  ASSERT_EQ(r.status, 0) << r.err;
+  Keep(settings, "settings-" + language + ".png");
+  Keep(themes, "themes-" + language + ".png");
 
-    auto onSettings = ReadUiReport(settings + ".ui.txt");
-    ASSERT_TRUE(onSettings.count("SettingsTitle") && onSettings.count("ResetRowLabel") &&
-                onSettings.count("MusicSliderText"));
-    EXPECT_EQ(onSettings["SettingsTitle"].text, table.at("SETTINGS"));
-    EXPECT_EQ(onSettings["ResetRowLabel"].text, table.at("RESET_GAME"));
-    EXPECT_EQ(onSettings["SettingsTitle"].rtl, language == "AR");
-    ExpectAllFit(ReadUiReportLines(settings + ".ui.txt"));
-    // The card is drawn over a dimmed board, in the theme's colours: its middle is the card's back.
-    testing::Image shot = testing::ReadPng(settings);
-    ASSERT_EQ(shot.width, 540);
+  auto onSettings = ReadUiReport(settings + ".ui.txt");
+  ASSERT_TRUE(onSettings.count("SettingsTitle") && onSettings.count("ResetRowLabel") &&
+              onSettings.count("MusicSliderText"));
+  EXPECT_EQ(onSettings["SettingsTitle"].text, table.at("SETTINGS"));
+  EXPECT_EQ(onSettings["ResetRowLabel"].text, table.at("RESET_GAME"));
+  EXPECT_EQ(onSettings["SettingsTitle"].rtl, language == "AR");
+  ExpectAllFit(ReadUiReportLines(settings + ".ui.txt"));
+  // The card is drawn over a dimmed board, in the theme's colours: its middle is the card's back.
+  testing::Image shot = testing::ReadPng(settings);
+  ASSERT_EQ(shot.width, 540);
 
-    auto onThemes = ReadUiReport(themes + ".ui.txt");
-    ASSERT_TRUE(onThemes.count("ThemesTitle"));
-    EXPECT_EQ(onThemes["ThemesTitle"].text, table.at("THEMES"));
-    EXPECT_EQ(onThemes.count("SettingsTitle"), 0u) << "the settings card is closed";
-    // At hole 20 the first three themes are open and the fourth names the hole that opens it.
-    ASSERT_TRUE(onThemes.count("Theme3Label"));
-    EXPECT_NE(onThemes["Theme3Label"].text.find("30"), std::string::npos);
-    EXPECT_EQ(onThemes.count("Theme4Label"), 0u);
-    ExpectAllFit(ReadUiReportLines(themes + ".ui.txt"));
-  }
+  auto onThemes = ReadUiReport(themes + ".ui.txt");
+  ASSERT_TRUE(onThemes.count("ThemesTitle"));
+  EXPECT_EQ(onThemes["ThemesTitle"].text, table.at("THEMES"));
+  EXPECT_EQ(onThemes.count("SettingsTitle"), 0u) << "the settings card is closed";
+  // At hole 20 the first three themes are open and the fourth names the hole that opens it.
+  ASSERT_TRUE(onThemes.count("Theme3Label"));
+  EXPECT_NE(onThemes["Theme3Label"].text.find("30"), std::string::npos);
+  EXPECT_EQ(onThemes.count("Theme4Label"), 0u);
+  ExpectAllFit(ReadUiReportLines(themes + ".ui.txt"));
 }
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, SettingsAndThemesInLanguage, ::testing::Values("EN", "AR"),
+                         [](const ::testing::TestParamInfo<std::string>& language) {
+                           return language.param;
+                         });
 
 TEST_F(MenusWindowTest,
        AScriptedPlayerChangesTheLanguageAndTheThemeFromTheMenusAndBothSurviveARestart) {
@@ -178,7 +181,11 @@ TEST_F(MenusWindowTest, TheResetAnsweredYesStartsTheGameAgainOnTheTutorialHole) 
   EXPECT_NE(saved.find("\"hole\": 1,"), std::string::npos) << saved.substr(0, 400);
 }
 
-TEST_F(MenusWindowTest, TheFriendsLeaderboardBesideASolvedHoleShowsTwoFriendsPictures) {
+class FriendsLeaderboardInLanguage : public MenusWindowTest,
+                                     public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(FriendsLeaderboardInLanguage,
+       TheFriendsLeaderboardBesideASolvedHoleShowsTwoFriendsPictures) {
   const std::filesystem::path data = dir / "data", cloud = data / "cloud";
   std::filesystem::create_directories(cloud / "pictures");
   // Two pictures by another program's PNG writer: a flat orange and a flat blue.
@@ -199,49 +206,52 @@ open(sys.argv[1] + '/bob.png', 'w').write('not a picture\n')
   // The hole-complete screen offers the leaderboards from hole 4 on.
   const std::string keys = testing::SolutionByKeys(5, dir / "plan");
   ASSERT_FALSE(keys.empty());
-  for (const std::string language : {"EN", "AR"}) {
-    SCOPED_TRACE(language);
-    const std::string png = (dir / ("leaderboard-" + language + ".png")).string();
-    std::filesystem::remove(data / "SaveGame.Data");
-    auto r = Run({"--hole", "5", "--language", language},
-                 keys + "wait-seconds 2\nscreenshot " + png + "\nquit\n", 5000, data);
-    ASSERT_EQ(r.status, 0) << r.err;
-    Keep(png, "leaderboard-" + language + ".png");
-    const std::string log = testing::ReadWhole((data / "brevant.log").string());
-    EXPECT_NE(log.find("the picture bob.png of bob is skipped"), std::string::npos);
+  const std::string language = GetParam();
+  const std::string png = (dir / ("leaderboard-" + language + ".png")).string();
+  std::filesystem::remove(data / "SaveGame.Data");
+  auto r = Run({"--hole", "5", "--language", language},
+               keys + "wait-seconds 2\nscreenshot " + png + "\nquit\n", 5000, data);
+  ASSERT_EQ(r.status, 0) << r.err;
+  Keep(png, "leaderboard-" + language + ".png");
+  const std::string log = testing::ReadWhole((data / "brevant.log").string());
+  EXPECT_NE(log.find("the picture bob.png of bob is skipped"), std::string::npos);
 
-    std::vector<std::string> names;
-    std::vector<ReportedText> nameLines;
-    for (const ReportedText& t : ReadUiReportLines(png + ".ui.txt"))
-      if (t.name == "Name") {
-        names.push_back(t.text);
-        nameLines.push_back(t);
-      }
-    ASSERT_EQ(names.size(), 5u);
-    // Best first: Dan 8, Ann 7, Bob 6; the player at the hole played, 5, over Cat's 2.
-    EXPECT_EQ(names[0], "Dan");
-    EXPECT_EQ(names[1], "Ann");
-    EXPECT_EQ(names[2], "Bob");
-    EXPECT_EQ(names[4], "Cat");
-    ExpectAllFit(ReadUiReportLines(png + ".ui.txt"));
-    // The picture sits left of the name: Dan's blue and Ann's orange are drawn there; Bob's damaged
-    // one gives way to the drawn placeholder, which is neither.
-    testing::Image shot = testing::ReadPng(png);
-    auto pictureAt = [&](const ReportedText& name) {
-      const int x = name.box[0] - 30,
-                y = name.box[1] + name.box[3] / 2 - 14;  // inside the picture's top left
-      return shot.At(x, y);
-    };
-    EXPECT_TRUE(
-        testing::Near(pictureAt(nameLines[0]), Color::FromBytes(40, 110, 230, 255), 12 / 255.0f))
-        << testing::Show(pictureAt(nameLines[0]));
-    EXPECT_TRUE(
-        testing::Near(pictureAt(nameLines[1]), Color::FromBytes(230, 120, 40, 255), 12 / 255.0f))
-        << testing::Show(pictureAt(nameLines[1]));
-    EXPECT_FALSE(
-        testing::Near(pictureAt(nameLines[2]), Color::FromBytes(230, 120, 40, 255), 40 / 255.0f));
-  }
+  std::vector<std::string> names;
+  std::vector<ReportedText> nameLines;
+  for (const ReportedText& t : ReadUiReportLines(png + ".ui.txt"))
+    if (t.name == "Name") {
+      names.push_back(t.text);
+      nameLines.push_back(t);
+    }
+  ASSERT_EQ(names.size(), 5u);
+  // Best first: Dan 8, Ann 7, Bob 6; the player at the hole played, 5, over Cat's 2.
+  EXPECT_EQ(names[0], "Dan");
+  EXPECT_EQ(names[1], "Ann");
+  EXPECT_EQ(names[2], "Bob");
+  EXPECT_EQ(names[4], "Cat");
+  ExpectAllFit(ReadUiReportLines(png + ".ui.txt"));
+  // The picture sits left of the name: Dan's blue and Ann's orange are drawn there; Bob's damaged
+  // one gives way to the drawn placeholder, which is neither.
+  testing::Image shot = testing::ReadPng(png);
+  auto pictureAt = [&](const ReportedText& name) {
+    const int x = name.box[0] - 30,
+              y = name.box[1] + name.box[3] / 2 - 14;  // inside the picture's top left
+    return shot.At(x, y);
+  };
+  EXPECT_TRUE(
+      testing::Near(pictureAt(nameLines[0]), Color::FromBytes(40, 110, 230, 255), 12 / 255.0f))
+      << testing::Show(pictureAt(nameLines[0]));
+  EXPECT_TRUE(
+      testing::Near(pictureAt(nameLines[1]), Color::FromBytes(230, 120, 40, 255), 12 / 255.0f))
+      << testing::Show(pictureAt(nameLines[1]));
+  EXPECT_FALSE(
+      testing::Near(pictureAt(nameLines[2]), Color::FromBytes(230, 120, 40, 255), 40 / 255.0f));
 }
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, FriendsLeaderboardInLanguage, ::testing::Values("EN", "AR"),
+                         [](const ::testing::TestParamInfo<std::string>& language) {
+                           return language.param;
+                         });
 
 }  // namespace
 }  // namespace brevant

@@ -42,9 +42,7 @@ int HoleOf(const std::string& png) {
 class ScreensWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("brevant-screens-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = testing::TestFolder("brevant-screens");
     std::filesystem::create_directories(dir);
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
@@ -83,92 +81,105 @@ class ScreensWindowTest : public ::testing::Test {
   std::filesystem::path dir;
 };
 
-TEST_F(ScreensWindowTest, TheHoleCompleteScreenAfterAWinThePauseMenuOverItAndNextByTheKeys) {
+class HoleCompleteAndPauseScreens : public ScreensWindowTest,
+                                    public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(HoleCompleteAndPauseScreens,
+       TheHoleCompleteScreenAfterAWinThePauseMenuOverItAndNextByTheKeys) {
   LocalizationStore tables({AppPaths::Content("text"), "EN", false});
   // Keys alone, from the first pick to Next.
   const std::string solve = testing::SolutionByKeys(7, dir / "plan");
   ASSERT_FALSE(solve.empty());
   ASSERT_EQ(solve.find("drag"), std::string::npos);
-  for (const std::string language : {"EN", "JA"}) {
-    SCOPED_TRACE(language);
-    const auto& table = *tables.Table(language);
-    const std::string next = (dir / (language + "-next.png")).string(),
-                      pause = (dir / (language + "-pause.png")).string(),
-                      after = (dir / (language + "-after.png")).string();
-    // Down moves the keys off the pointer (nothing is below Next), Enter presses Next.
-    const std::string script =
-        solve + "wait-idle\nwait 30\nscreenshot " + next + "\nkey Escape\nwait-idle\nscreenshot " +
-        pause + "\nkey Escape\nwait-idle\nkey Down\nkey Return\nwait-idle\nwait 60\nscreenshot " +
-        after + "\nquit\n";
-    auto r = Run({"--hole", "7", "--language", language}, script, dir / (language + "-data"));
-    ASSERT_EQ(r.status, 0) << r.err;
-    Keep(next, "next-hole-" + language + ".png");
-    Keep(pause, "pause-" + language + ".png");
+  const std::string language = GetParam();
+  const auto& table = *tables.Table(language);
+  const std::string next = (dir / (language + "-next.png")).string(),
+                    pause = (dir / (language + "-pause.png")).string(),
+                    after = (dir / (language + "-after.png")).string();
+  // Down moves the keys off the pointer (nothing is below Next), Enter presses Next.
+  const std::string script =
+      solve + "wait-idle\nwait 30\nscreenshot " + next + "\nkey Escape\nwait-idle\nscreenshot " +
+      pause + "\nkey Escape\nwait-idle\nkey Down\nkey Return\nwait-idle\nwait 60\nscreenshot " +
+      after + "\nquit\n";
+  auto r = Run({"--hole", "7", "--language", language}, script, dir / (language + "-data"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  Keep(next, "next-hole-" + language + ".png");
+  Keep(pause, "pause-" + language + ".png");
 
-    auto onScreen = Texts(next);
-    EXPECT_EQ(HoleOf(next), 7);
-    EXPECT_EQ(onScreen["NextHoleTitle"].text, Format(table.at("NEXT_HOLE_SOLVED"), 7));
-    EXPECT_EQ(onScreen["NextButtonLabel"].text, table.at("NEXT_HOLE_NEXT"));
-    EXPECT_EQ(onScreen["LeaderboardButtonLabel"].text, table.at("NEXT_HOLE_LEADERBOARD"));
-    EXPECT_FALSE(onScreen.count("PauseTitle"));
-    ExpectReadable(onScreen, language);
+  auto onScreen = Texts(next);
+  EXPECT_EQ(HoleOf(next), 7);
+  EXPECT_EQ(onScreen["NextHoleTitle"].text, Format(table.at("NEXT_HOLE_SOLVED"), 7));
+  EXPECT_EQ(onScreen["NextButtonLabel"].text, table.at("NEXT_HOLE_NEXT"));
+  EXPECT_EQ(onScreen["LeaderboardButtonLabel"].text, table.at("NEXT_HOLE_LEADERBOARD"));
+  EXPECT_FALSE(onScreen.count("PauseTitle"));
+  ExpectReadable(onScreen, language);
 
-    auto paused = Texts(pause);
-    EXPECT_EQ(paused["PauseTitle"].text, table.at("PAUSED"));
-    EXPECT_EQ(paused["PauseResumeButtonLabel"].text, table.at("PAUSE_RESUME"));
-    EXPECT_EQ(paused["PauseQuitButtonLabel"].text, table.at("PAUSE_QUIT"));
-    ExpectReadable(paused, language);
+  auto paused = Texts(pause);
+  EXPECT_EQ(paused["PauseTitle"].text, table.at("PAUSED"));
+  EXPECT_EQ(paused["PauseResumeButtonLabel"].text, table.at("PAUSE_RESUME"));
+  EXPECT_EQ(paused["PauseQuitButtonLabel"].text, table.at("PAUSE_QUIT"));
+  ExpectReadable(paused, language);
 
-    EXPECT_EQ(HoleOf(after), 8);
-    EXPECT_FALSE(Texts(after).count("NextButtonLabel"));
-  }
+  EXPECT_EQ(HoleOf(after), 8);
+  EXPECT_FALSE(Texts(after).count("NextButtonLabel"));
 }
 
-TEST_F(ScreensWindowTest, TheSkipPanelAndTheHintOfferInEnglishAndArabic) {
+INSTANTIATE_TEST_SUITE_P(EachLanguage, HoleCompleteAndPauseScreens, ::testing::Values("EN", "JA"),
+                         [](const ::testing::TestParamInfo<std::string>& language) {
+                           return language.param;
+                         });
+
+class SkipAndOfferScreens : public ScreensWindowTest,
+                            public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(SkipAndOfferScreens, TheSkipPanelAndTheHintOffer) {
   LocalizationStore tables({AppPaths::Content("text"), "EN", false});
-  for (const std::string language : {"EN", "AR"}) {
-    SCOPED_TRACE(language);
-    const auto& table = *tables.Table(language);
-    // Saves on hole 7: one with its three hints used (the skip button takes the hint button's
-    // place), one with no hints left (the hint button opens the offer).
-    auto saveOn7 = [](const std::filesystem::path& data, int hints, int hintCount) {
-      test::FlowGame g(data, data / "cloud");
-      ASSERT_TRUE(g.world->StartCampaignHole(7, false));
-      g.gm().saveData.hints = hints;
-      g.gm().saveData.hintCount = hintCount;
-      g.gm().SaveGame(false, true);
-      g.gm().WaitForSaves();
-    };
-    const std::filesystem::path skipData = dir / (language + "-skip-data"),
-                                offerData = dir / (language + "-offer-data");
-    saveOn7(skipData, 5, 3);
-    saveOn7(offerData, 0, 0);
-    const std::string skip = (dir / (language + "-skip.png")).string(),
-                      offer = (dir / (language + "-offer.png")).string();
-    auto r = Run({"--hole", "7", "--language", language},
-                 "wait-idle\nwait 30\nkey K\nwait-idle\nwait 10\nscreenshot " + skip +
-                     "\nkey Escape\nwait-idle\nquit\n",
-                 skipData);
-    ASSERT_EQ(r.status, 0) << r.err;
-    r = Run({"--hole", "7", "--language", language},
-            "wait-idle\nwait 30\nkey H\nwait-idle\nwait 10\nscreenshot " + offer + "\nquit\n",
-            offerData);
-    ASSERT_EQ(r.status, 0) << r.err;
-    Keep(skip, "skip-" + language + ".png");
-    Keep(offer, "offer-" + language + ".png");
+  const std::string language = GetParam();
+  const auto& table = *tables.Table(language);
+  // Saves on hole 7: one with its three hints used (the skip button takes the hint button's
+  // place), one with no hints left (the hint button opens the offer).
+  auto saveOn7 = [](const std::filesystem::path& data, int hints, int hintCount) {
+    test::FlowGame g(data, data / "cloud");
+    ASSERT_TRUE(g.world->StartCampaignHole(7, false));
+    g.gm().saveData.hints = hints;
+    g.gm().saveData.hintCount = hintCount;
+    g.gm().SaveGame(false, true);
+    g.gm().WaitForSaves();
+  };
+  const std::filesystem::path skipData = dir / (language + "-skip-data"),
+                              offerData = dir / (language + "-offer-data");
+  saveOn7(skipData, 5, 3);
+  saveOn7(offerData, 0, 0);
+  const std::string skip = (dir / (language + "-skip.png")).string(),
+                    offer = (dir / (language + "-offer.png")).string();
+  auto r = Run({"--hole", "7", "--language", language},
+               "wait-idle\nwait 30\nkey K\nwait-idle\nwait 10\nscreenshot " + skip +
+                   "\nkey Escape\nwait-idle\nquit\n",
+               skipData);
+  ASSERT_EQ(r.status, 0) << r.err;
+  r = Run({"--hole", "7", "--language", language},
+          "wait-idle\nwait 30\nkey H\nwait-idle\nwait 10\nscreenshot " + offer + "\nquit\n",
+          offerData);
+  ASSERT_EQ(r.status, 0) << r.err;
+  Keep(skip, "skip-" + language + ".png");
+  Keep(offer, "offer-" + language + ".png");
 
-    auto skipTexts = Texts(skip);
-    EXPECT_EQ(skipTexts["SkipTitle"].text, table.at("SKIP_TITLE"));
-    EXPECT_EQ(skipTexts["SkipGoButtonLabel"].text, table.at("SKIP_GO"));
-    EXPECT_EQ(skipTexts["SkipCloseButtonLabel"].text, table.at("PANEL_CLOSE"));
-    ExpectReadable(skipTexts, language);
+  auto skipTexts = Texts(skip);
+  EXPECT_EQ(skipTexts["SkipTitle"].text, table.at("SKIP_TITLE"));
+  EXPECT_EQ(skipTexts["SkipGoButtonLabel"].text, table.at("SKIP_GO"));
+  EXPECT_EQ(skipTexts["SkipCloseButtonLabel"].text, table.at("PANEL_CLOSE"));
+  ExpectReadable(skipTexts, language);
 
-    auto offerTexts = Texts(offer);
-    EXPECT_EQ(offerTexts["OfferHeading"].text, table.at("OUT OF HINTS"));
-    EXPECT_EQ(offerTexts["WatchAdHintsButtonLabel"].text, table.at("WATCHAD"));
-    ExpectReadable(offerTexts, language);
-  }
+  auto offerTexts = Texts(offer);
+  EXPECT_EQ(offerTexts["OfferHeading"].text, table.at("OUT OF HINTS"));
+  EXPECT_EQ(offerTexts["WatchAdHintsButtonLabel"].text, table.at("WATCHAD"));
+  ExpectReadable(offerTexts, language);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, SkipAndOfferScreens, ::testing::Values("EN", "AR"),
+                         [](const ::testing::TestParamInfo<std::string>& language) {
+                           return language.param;
+                         });
 
 }  // namespace
 }  // namespace brevant

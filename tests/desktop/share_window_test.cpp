@@ -65,9 +65,7 @@ struct PreviewMatch {
 class ShareWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("brevant-share-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = testing::TestFolder("brevant-share");
     std::filesystem::create_directories(dir);
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
@@ -80,19 +78,18 @@ TEST_F(ShareWindowTest, HoleSevensFinishLoopsInThePreviewAndIsSharedFromThePromp
   testing::SaveOnHole(dir / "data", 7, [](SaveData& s) { s.beenRated = true; });
   ASSERT_FALSE(HasFatalFailure());
   std::string script = testing::HoleSevensShortestSolution();
-  // The encoding takes about half a second in a normal build and a few seconds under the
-  // sanitizers on a busy machine: the prompt is looked at again well after either.
+  // The prompt is looked at again once it offers the share, however long the encoding takes.
   script += "wait-idle\nwait-seconds 0.5\nscreenshot " + Shot("preview1").string() +
             "\nwait-seconds 0.35\nscreenshot " + Shot("preview2").string() +
             "\nkey G\nwait 2\nscreenshot " + Shot("encoding").string() +
-            "\nwait-seconds 25\nscreenshot " + Shot("ready").string() +
+            "\nwait-shown ShareButtonText\nscreenshot " + Shot("ready").string() +
             "\nkey Escape\nwait-seconds 0.3\nscreenshot " + Shot("closed").string() + "\nquit\n";
   const std::filesystem::path file = dir / "script.txt";
   std::ofstream(file) << script;
   std::vector<std::string> env = testing::X11Env();
   env.push_back("LANG=C");
   auto r = RunProcess(
-      testing::UnderXvfb({BREVANT_GAME_PATH, "--hole", "7", "--mute", "--frames", "6000",
+      testing::UnderXvfb({BREVANT_GAME_PATH, "--hole", "7", "--mute", "--frames", "60000",
                           "--script", file.string(), "--data-dir", (dir / "data").string()}),
       "", env);
   ASSERT_EQ(r.status, 0) << r.err;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -20,8 +23,19 @@ inline std::vector<std::string> UnderXvfb(std::vector<std::string> argv,
   return argv;
 }
 
+// A folder of the running test's own: "<temp>/<prefix>-<pid>-<test name>", with the slash of a
+// parameterised case's name made a dash, so the folder is one level deep and goes whole.
+inline std::filesystem::path TestFolder(const std::string& prefix) {
+  std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::replace(name.begin(), name.end(), '/', '-');
+  return std::filesystem::temp_directory_path() /
+         (prefix + "-" + std::to_string(::getpid()) + "-" + name);
+}
+
+// Mesa's software rasteriser starts a thread per core for every window; two are plenty for the
+// tests' small windows, and CTest runs many windows side by side.
 inline const std::vector<std::string>& X11Env() {
-  static const std::vector<std::string> env = {"SDL_VIDEODRIVER=x11"};
+  static const std::vector<std::string> env = {"SDL_VIDEODRIVER=x11", "LP_NUM_THREADS=2"};
   return env;
 }
 

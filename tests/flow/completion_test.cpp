@@ -74,9 +74,9 @@ TEST(Completion, TheFirstFinishPaysTheSparePieceBonusAndRecordsTheHole) {
     bool recorded;  // the flourish is recorded for sharing from hole 7 on
     bool level10, cool;
   } cases[] = {
-      {7, 2, 2, "+2 hint bonus for 2 spare pieces", true, false, true},
-      {7, 1, 1, "+1 hint bonus for 1 spare piece", true, false, true},
-      {6, 2, 2, "+2 hint bonus for 2 spare pieces", false, false, true},
+      {7, 2, 2, "+2 hints for 2 spare pieces", true, false, true},
+      {7, 1, 1, "+1 hint for 1 spare piece", true, false, true},
+      {6, 2, 2, "+2 hints for 2 spare pieces", false, false, true},
       {5, 2, 0, "", false, false, false},
       {10, 0, 0, "", true, true, true},
       {11, 0, 0, "", true, true, false},

@@ -19,6 +19,7 @@
 #include "support/run_process.h"
 #include "ui/hud/ui_score.h"
 #include "ui/panels/panel_intro.h"
+#include "ui/panels/panel_key_help.h"
 #include "ui/panels/panel_tutorial.h"
 #include "ui/screens/flow_panels.h"
 #include "ui/screens/ui_next_hole.h"
@@ -111,6 +112,28 @@ TEST(FreshGame, BootsThroughTheSplashToTheFirstTap) {
   EXPECT_TRUE(UIScore::inst->uiShown);
   EXPECT_TRUE(lm.showingPieces);
   EXPECT_EQ(SM::inst->CountPlayed(SFXType::UI_TAPBEGIN), 1);
+}
+
+TEST(FreshGame, SpaceOrEnterBeginsFromTheSplashButNotUnderTheKeyHelp) {
+  for (const char* key : {"Space", "Return"}) {
+    SCOPED_TRACE(key);
+    test::Folder data, cloud;
+    FlowGame g(data.path(), cloud.path(), /*splash=*/true);
+    LM& lm = g.lm();
+    ASSERT_TRUE(g.RunUntil([&] { return lm.state == GameState::Prepare; }));
+    // Under the key help the key is the help's (its OK closes it); the splash waits on.
+    ASSERT_TRUE(g.Play("key F1\nwait 30"));
+    ASSERT_TRUE(Panel_KeyHelp::inst->open());
+    ASSERT_TRUE(g.Play(std::string("key ") + key + "\nwait 30"));
+    EXPECT_FALSE(Panel_KeyHelp::inst->open());
+    EXPECT_EQ(lm.state, GameState::Prepare);
+    ASSERT_TRUE(g.Play(std::string("key ") + key + "\nwait 2"));
+    EXPECT_EQ(lm.state, GameState::Intro);
+    ASSERT_TRUE(g.Play("wait-idle"));
+    ASSERT_TRUE(Panel_Intro::inst->waitingForHold());
+    ASSERT_TRUE(g.Play(std::string("key ") + key + "\nwait-idle"));
+    EXPECT_EQ(lm.state, GameState::Playing);
+  }
 }
 
 TEST(FreshGame, TheTutorialTeachesHoleOneThenHolesTwoAndThreeFollowThroughNextHole) {

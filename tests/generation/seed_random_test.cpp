@@ -22,13 +22,21 @@ TEST(SeedRandom, ReproducesTheWorkedExamples) {
   EXPECT_EQ(Draw(2053, 0, 10, 5), (std::vector<int>{9, 9, 9, 1, 1}));
 }
 
-TEST(SeedRandom, HashesTheCounterStartingFromOne) {
-  SeedRandom r(7);
-  std::uint32_t h = XXH32OfInt(1, 7);
-  int expected =
-      static_cast<int>(std::nearbyint(static_cast<float>(h) * (1.0f / 4294967296.0f) * 1000.0f));
-  EXPECT_EQ(r.GetRandom(0, 1000), std::min(expected, 999));
-  EXPECT_EQ(r.uses, 1);
+// On a range of 2^23 a draw is the hash as a float times 2^-9. A float of a hash at or above 2^31
+// is a whole multiple of 2^8, so one that is an odd multiple lands exactly on a half, which goes
+// to the even neighbour. The 26th draw of seed 1 is such a half, between an even number and the
+// next (so rounding halves up would give the odd one).
+TEST(SeedRandom, AnExactHalfOnARangeOfTwoToTheTwentyThirdGoesToTheEvenNeighbour) {
+  constexpr int kRange = 1 << 23;
+  const std::uint32_t h = XXH32OfInt(26, 1);
+  ASSERT_GE(h, 1u << 31);
+  const auto asFloat = static_cast<std::uint64_t>(static_cast<float>(h));
+  ASSERT_EQ(asFloat % 512, 256u) << "the 26th draw is no half";
+  const auto below = static_cast<int>(asFloat / 512);
+  SeedRandom r(1);
+  for (int i = 1; i < 26; ++i) r.GetRandom(0, kRange);
+  EXPECT_EQ(r.GetRandom(0, kRange), below % 2 == 0 ? below : below + 1)
+      << "between " << below << " and " << below + 1;
 }
 
 TEST(SeedRandom, SingleValueRangeStillAdvances) {

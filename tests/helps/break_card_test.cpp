@@ -84,10 +84,11 @@ TEST_F(BreakCard, ShowsTheSecondsLeftAndAnEmptyingBarUntilTheRewardArrives) {
   EXPECT_EQ(g.save().hints, 6);
 }
 
+// Escape is the back key a desktop player presses.
 TEST_F(BreakCard, TheBackKeyClosesItEarlyForNoRewardAndDoesNotQuit) {
   g.Seconds(1);
-  FrameWith({InputEvent::KeyDown(kBackKey)});
-  FrameWith({InputEvent::KeyUp(kBackKey)});
+  FrameWith({InputEvent::KeyDown(KeyCode::Escape)});
+  FrameWith({InputEvent::KeyUp(KeyCode::Escape)});
   EXPECT_FALSE(g.world->videos().IsShowing());
   EXPECT_FALSE(card->root->activeInHierarchy());
   EXPECT_FALSE(Application::QuitRequested());
@@ -95,8 +96,8 @@ TEST_F(BreakCard, TheBackKeyClosesItEarlyForNoRewardAndDoesNotQuit) {
   EXPECT_TRUE(Panel_BuyUndos::inst->isOpen);
   // Once the card is gone the back key is the UI's again: it closes the offer the card came from.
   g.Seconds(1);
-  FrameWith({InputEvent::KeyDown(kBackKey)});
-  FrameWith({InputEvent::KeyUp(kBackKey)});
+  FrameWith({InputEvent::KeyDown(KeyCode::Escape)});
+  FrameWith({InputEvent::KeyUp(KeyCode::Escape)});
   EXPECT_FALSE(Panel_BuyUndos::inst->isOpen);
   EXPECT_TRUE(UIContainer::containerStack().empty());
   EXPECT_FALSE(Application::QuitRequested());

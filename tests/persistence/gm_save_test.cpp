@@ -281,10 +281,10 @@ TEST_F(GmSave, TheLatestCachedBytesAreCommitted) {
 TEST_F(GmSave, CloudLoadFailuresEndTheLoadSoALaterOneCanStart) {
   const struct {
     const char* name;
-    bool failOpen, failRead, failCommit;
+    bool failOpen, failRead;
   } cases[] = {
-      {"open fails", true, false, false},
-      {"read fails", false, true, false},
+      {"open fails", true, false},
+      {"read fails", false, true},
   };
   for (const auto& c : cases) {
     FakeGameServices fake;

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,6 +43,20 @@ TEST(BackgroundWork, ParallelForWorksEachIndexOnce) {
   EXPECT_GE(BackgroundWorkerCount(), 1u);
   ScopedThreadlessForTesting noThreads;
   EXPECT_EQ(BackgroundWorkerCount(), 1u);
+}
+
+// A fault in the work reaches the caller once every index has run, whichever thread it was on.
+TEST(BackgroundWork, ParallelForHandsAFaultToTheCaller) {
+  const std::size_t count = 64;
+  std::vector<std::atomic<int>> seen(count);
+  EXPECT_THROW(ParallelFor(count,
+                           [&](std::size_t i) {
+                             ++seen[i];
+                             if (i % 16 == 5)
+                               throw std::runtime_error("index " + std::to_string(i));
+                           }),
+               std::runtime_error);
+  for (std::size_t i = 0; i < count; ++i) ASSERT_EQ(seen[i].load(), 1) << i;
 }
 
 // Two jobs take turns, one slice each, until each says it is done; a job dropped before its end

@@ -31,10 +31,11 @@ class LaunchDetachedTest : public ::testing::Test {
     std::filesystem::create_directories(dir);
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
-  // The helper runs on its own: wait (bounded) for what it makes.
-  static bool AppearsSoon(const std::filesystem::path& p) {
-    for (int i = 0; i < 200 && !std::filesystem::exists(p); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // The helper runs on its own: wait for what it makes (a minute at most, for a loaded machine).
+  static bool Appears(const std::filesystem::path& p) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!std::filesystem::exists(p) && std::chrono::steady_clock::now() < giveUp)
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
     return std::filesystem::exists(p);
   }
   std::filesystem::path dir;
@@ -44,9 +45,12 @@ TEST_F(LaunchDetachedTest, ArgumentsReachTheProgramAsTheyAreWithNoShellReadingTh
   // Words a shell would act on: if one read them, "pwned" would be made and the name split.
   const std::string name = "x; touch pwned $(touch pwned2) `touch pwned3` 'q\" *";
   std::string error;
-  ASSERT_TRUE(LaunchDetached({"touch", (dir / name).string()}, error)) << error;
-  EXPECT_TRUE(AppearsSoon(dir / name));
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  // touch makes its files in order: once the last one is there, it has read every argument, and
+  // a shell would have run what it found in them before the touch that made it.
+  ASSERT_TRUE(LaunchDetached({"touch", (dir / name).string(), (dir / "done").string()}, error))
+      << error;
+  ASSERT_TRUE(Appears(dir / "done"));
+  EXPECT_TRUE(std::filesystem::exists(dir / name));
   for (const char* bad : {"pwned", "pwned2", "pwned3", "x"})
     EXPECT_FALSE(std::filesystem::exists(dir / bad)) << bad;
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "pwned"));

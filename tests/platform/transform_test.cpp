@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/scene/scene.h"
+#include "puzzle/vocabulary.h"
 
 namespace brevant {
 namespace {
@@ -78,15 +79,21 @@ TEST(Transform, EulerAnglesRoundTripIncludingStraightUpAndDown) {
   }
 }
 
-// The four roll turns: about +z (left), -z (right), +x (forward), -x (back), each 90 degrees.
+// The four rolls as the puzzle makes them: the step of each direction and the turn it gives.
 struct Roll {
   Vector3 direction;
   Vector3 euler;
 };
-constexpr std::array<Roll, 4> kRolls = {Roll{{-1, 0, 0}, {0, 0, 90}}, Roll{{1, 0, 0}, {0, 0, -90}},
-                                        Roll{{0, 0, 1}, {90, 0, 0}}, Roll{{0, 0, -1}, {-90, 0, 0}}};
+std::vector<Roll> Rolls() {
+  std::vector<Roll> rolls;
+  for (ShapeMoveDirection d : kRollDirections)
+    rolls.push_back({GetDirection(d), GetRotateAmount(d)});
+  return rolls;
+}
+const std::vector<Roll> kRolls = Rolls();
 
 TEST(Transform, EachRollTurnsTheTopTowardItsDirection) {
+  ASSERT_EQ(kRolls.size(), 4u);
   for (const Roll& r : kRolls) ExpectNear(Quaternion::Euler(r.euler) * Vector3::Up(), r.direction);
 }
 

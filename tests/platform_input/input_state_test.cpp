@@ -112,7 +112,6 @@ TEST(InputState, KeysShowDownHeldAndUpAndIgnoreRepeats) {
   EXPECT_FALSE(s.GetKey(KeyCode::U));
   s.BeginFrame();
   EXPECT_FALSE(s.GetKeyUp(KeyCode::U));
-  EXPECT_EQ(kBackKey, KeyCode::Escape);
 }
 
 TEST(InputState, TouchesCountAndReportPressure) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace brevant {
 namespace {
@@ -61,6 +63,23 @@ TEST_F(TextShaper, ArabicJoinsAndRunsRightToLeftWithItsNumberLeftToRight) {
     if (g.glyph != one->glyph && g.glyph != two->glyph && g.glyph != latin->GlyphIndex(' '))
       arabicLeft = std::min(arabicLeft, X(g));
   EXPECT_GT(arabicLeft, X(*two));
+  // The word reads from the right: its first letter, the alef (which joins nothing after it, so
+  // it keeps its own form), is the rightmost glyph.
+  const auto rightmost =
+      std::max_element(t.glyphs.begin(), t.glyphs.end(),
+                       [](const ShapedGlyph& a, const ShapedGlyph& b) { return X(a) < X(b); });
+  EXPECT_EQ(rightmost->glyph, latin->GlyphIndex(0x0627));
+
+  // Dal, waw, reh join nothing that follows: each keeps its own form, and they stand right to
+  // left in the order they are written.
+  ShapedText unjoined = Shape("\u062F\u0648\u0631");
+  ASSERT_EQ(unjoined.glyphs.size(), 3u);
+  std::vector<std::pair<float, std::uint32_t>> byPlace;
+  for (const ShapedGlyph& g : unjoined.glyphs) byPlace.push_back({X(g), g.glyph});
+  std::sort(byPlace.begin(), byPlace.end());
+  EXPECT_EQ(byPlace[2].second, latin->GlyphIndex(0x062F)) << "the first letter is not rightmost";
+  EXPECT_EQ(byPlace[1].second, latin->GlyphIndex(0x0648));
+  EXPECT_EQ(byPlace[0].second, latin->GlyphIndex(0x0631)) << "the last letter is not leftmost";
 
   // Joined forms: a beh between two others is shaped differently from a beh standing alone.
   ShapedText alone = Shape("\u0628"), joined = Shape("\u0628\u0628\u0628");

@@ -1,7 +1,11 @@
-// Play scripts: what parses, and how a bad line is reported.
+// Play scripts: what parses, what each command does frame by frame, and how a bad line is
+// reported.
 #include "flow/play_script.h"
 
 #include <gtest/gtest.h>
+
+#include "flow/flow_game.h"
+#include "platform/input/input_state.h"
 
 namespace brevant {
 namespace {
@@ -12,10 +16,50 @@ TEST(PlayScript, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
       "# a session\n\nwait 10\nwait-idle\ndrag-slot 0 1 2\ndrag-slot 1 0 0 25\n"
       "swipe forward 180\nswipe left 90 12  # a short one\nkey U\nkey Up\nkey 3\nkey ?\nhold Z 70\n"
       "tab-to 1 2\ntab-to 0 1 1\nscreenshot /tmp/x.png\ntap\nwait-seconds 2\nwait-seconds "
-      "0.25\nquit\n",
+      "0.25\nwait-shown ShareButtonText\nquit\n",
       error);
   ASSERT_TRUE(script) << error;
   EXPECT_FALSE(script->done());
+}
+
+// What a script does frame by frame in the headless game: two empty frames, a key pressed for one
+// frame, a tap at the middle of the screen, a quarter second of 1/60 s frames with nothing, then
+// the screenshot is asked for on the frame after the wait and the game told to quit.
+TEST(PlayScript, EachCommandPlaysOutOnTheFramesItSays) {
+  test::TempFolder data;
+  test::FlowGame g(data.path(), data.path() / "cloud");
+  ASSERT_TRUE(g.world);
+  std::string error;
+  auto script = PlayScript::Parse(
+      "wait 2\n# a comment\n\nkey U\ntap\nwait-seconds 0.25\nscreenshot shot.png\nquit\n", error);
+  ASSERT_TRUE(script) << error;
+  int keyDown = -1, keyUp = -1, pressed = -1, released = -1, shot = -1;
+  Vector2 pressedAt;
+  InputState& input = GameInput();
+  for (int frame = 1; frame <= 60 && !script->done(); ++frame) {
+    input.BeginFrame();
+    script->Feed(input, g.lm());
+    if (input.GetKeyDown(KeyCode::U)) keyDown = frame;
+    if (input.GetKeyUp(KeyCode::U)) keyUp = frame;
+    if (input.pointer().down) pressed = frame, pressedAt = input.pointer().position;
+    if (input.pointer().up) released = frame;
+    if (auto file = script->TakeScreenshotRequest()) {
+      EXPECT_EQ(*file, "shot.png");
+      shot = frame;
+    }
+    EXPECT_EQ(script->quitRequested(), shot > 0 && frame > shot) << frame;
+    g.scene().Step(1.0f / 60);
+  }
+  EXPECT_TRUE(script->done());
+  EXPECT_EQ(keyDown, 3);
+  EXPECT_EQ(keyUp, 4);
+  EXPECT_EQ(pressed, 5);
+  EXPECT_EQ(released, 6);
+  EXPECT_FLOAT_EQ(pressedAt.x, 270);
+  EXPECT_FLOAT_EQ(pressedAt.y, 480);
+  // The wait starts on frame 7 and ends once 0.25 s (15 frames) of game time have passed.
+  EXPECT_GE(shot, 7 + 15);
+  EXPECT_LE(shot, 7 + 16);
 }
 
 TEST(PlayScript, ABadLineIsNamedByNumber) {
@@ -41,6 +85,7 @@ TEST(PlayScript, ABadLineIsNamedByNumber) {
       {"tap 3 4", "line 1: tap takes nothing"},
       {"wait-seconds soon", "line 1: wait-seconds takes a number of seconds"},
       {"wait-seconds -1", "line 1: wait-seconds takes a number of seconds"},
+      {"wait-shown", "line 1: wait-shown takes the name of a text or picture"},
   };
   for (const auto& c : cases) {
     std::string error;

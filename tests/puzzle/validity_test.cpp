@@ -44,6 +44,20 @@ TEST(Validity, ObstacleMissingGroundAndAnEarlierTileEachBlockTheirDirection) {
   EXPECT_EQ(shown, 2);
 }
 
+TEST(Validity, AnObstacleUnderEitherFaceOfATwoFaceLandingRefusesTheRoll) {
+  // A bar of two rolled forward lands two faces, on (0, 1) and (1, 1): an obstacle under either
+  // one refuses the roll, whichever of the two the pass looks at first or last.
+  for (int x : {0, 1}) {
+    SCOPED_TRACE("obstacle at (" + std::to_string(x) + ", 1)");
+    Board b;
+    b.Ground(-3, 3, -3, 3);
+    b.ObstacleAt(x, 1);
+    Shape* s = b.Dropped(kRect2, 0, 0);
+    EXPECT_EQ(StateOf(*s, ShapeMoveDirection::Forward), DirectionStateType::BlockedObstacles);
+    EXPECT_EQ(StateOf(*s, ShapeMoveDirection::Back), DirectionStateType::Valid);
+  }
+}
+
 TEST(Validity, DetachedSideIsNotAttachedAndAStateBeforeAnyPassIsValid) {
   Board b;
   b.Ground(-3, 3, -3, 3);

@@ -114,8 +114,10 @@ float SignedArea(Vector2 a, Vector2 b, Vector2 c) {
   return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
 
-TEST_F(BoardCameraTest, FacesTowardsTheCameraAreClockwiseOnScreen) {
-  ASSERT_TRUE(kFrontFacesClockwise);
+// The drawing tells GL that front faces run clockwise (kFrontFacesClockwise) and culls the rest:
+// the meshes' triangles towards the camera must run that way on screen, the others the other way.
+TEST_F(BoardCameraTest, FacesTowardsTheCameraRunAsTheDrawingSaysFrontFacesRun) {
+  const float front = kFrontFacesClockwise ? -1.0f : 1.0f;  // the sign of a front face's area
   Camera* cam = MakeCamera({0, 0, 0}, {-6, 9, -6});
   Matrix4x4 clip = ClipFromWorld(*cam);
   PixelRect vp = CameraViewport(*cam, 540, 960);
@@ -129,10 +131,10 @@ TEST_F(BoardCameraTest, FacesTowardsTheCameraAreClockwiseOnScreen) {
     Vector2 c = GlWindowPoint(clip, box.vertices[box.indices[t + 2]], vp);
     float facing = Dot(n, toCamera);
     if (facing > 0.1f) {
-      EXPECT_LT(SignedArea(a, b, c), 0) << "triangle " << t / 3 << " faces the camera";
+      EXPECT_GT(front * SignedArea(a, b, c), 0) << "triangle " << t / 3 << " faces the camera";
       ++towards;
     } else if (facing < -0.1f) {
-      EXPECT_GT(SignedArea(a, b, c), 0) << "triangle " << t / 3 << " faces away";
+      EXPECT_LT(front * SignedArea(a, b, c), 0) << "triangle " << t / 3 << " faces away";
       ++away;
     }
   }

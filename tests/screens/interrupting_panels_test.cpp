@@ -49,7 +49,7 @@ TEST_F(Notice, ANewerNoticeTakesThePlaceOfTheOlderAndKeepsItsOwnTime) {
   EXPECT_TRUE(Shown(n.notificationText));
   EXPECT_EQ(n.notificationText->text, English("RESET_PUZZLE"));
   n.ShowNotificationFormat("BONUS_HINTS", 2, {"6"});
-  EXPECT_EQ(n.notificationText->text, FormatText(English("BONUS_HINTS"), {"6"}));
+  EXPECT_EQ(n.notificationText->text, FormatText(English("BONUS_HINTS|other"), {"6"}));
   EXPECT_EQ(n.notificationText->fontSize, 30);  // a formatted notice keeps the size
   // The first notice's time (2 s, then its fade) is over; the newer one still shows.
   g.Seconds(1.5f);

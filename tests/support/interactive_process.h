@@ -7,9 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "support/run_process.h"
 
 namespace brevant::testing {
 
@@ -48,12 +51,20 @@ class InteractiveProcess {
     const std::string sent = line + "\n";
     return ::write(in_, sent.data(), sent.size()) == static_cast<ssize_t>(sent.size());
   }
-  // The next line of output, without its line feed; empty once the output ends or after 60 s.
+  // The next line of output, without its line feed; empty once the output ends. However slow a
+  // loaded machine makes the answer, it is waited for: only a program still running past the
+  // deadline RunProcess also keeps is taken to have hung (and the read gives up).
   std::string ReadLine() {
     std::string line;
     char c = 0;
     pollfd ready{out_, POLLIN, 0};
-    while (::poll(&ready, 1, 60'000) == 1 && ::read(out_, &c, 1) == 1 && c != '\n') line += c;
+    while (true) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          deadline_ - std::chrono::steady_clock::now());
+      if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) != 1) break;
+      if (::read(out_, &c, 1) != 1 || c == '\n') break;
+      line += c;
+    }
     return line;
   }
   // Sends one line and returns the first line of the answer.
@@ -70,6 +81,8 @@ class InteractiveProcess {
  private:
   pid_t pid_ = -1;
   int in_ = -1, out_ = -1;
+  const std::chrono::steady_clock::time_point deadline_ =
+      std::chrono::steady_clock::now() + std::chrono::seconds(kProcessDeadlineSeconds);
 };
 
 }  // namespace brevant::testing

@@ -32,6 +32,22 @@ inline std::string ReadWhole(const std::string& path) {
   return s.str();
 }
 
+// The lines of `output` that the game and its tools write themselves: their own messages
+// ("brevant: ...", "brevant-cli: ...") and the log's echo ("[info] ", "[warning] ", "[error] ").
+// Libraries linked in may add lines of their own (an audio server's client complaining about
+// its configuration, a driver's notice), which depend on what the machine has installed.
+inline std::vector<std::string> OwnLines(const std::string& output) {
+  std::vector<std::string> own;
+  std::istringstream in(output);
+  for (std::string line; std::getline(in, line);)
+    for (const char* mark : {"brevant: ", "brevant-cli: ", "[info] ", "[warning] ", "[error] "})
+      if (line.rfind(mark, 0) == 0) {
+        own.push_back(line);
+        break;
+      }
+  return own;
+}
+
 // A program still running this long has hung (the longest window test's run takes a minute
 // under the sanitizers): it is stopped, and where its threads stood is reported, well before
 // the test runner's own limit would end the test without a word.

@@ -46,7 +46,7 @@ TEST(Hud, TheUndoButtonFollowsTheMovesThroughUndoAndReset) {
   HudWorld w;
   w.Start(5);
   UIScore& hud = w.hud();
-  EXPECT_EQ(hud.level->text, "5");
+  EXPECT_EQ(hud.level->text, "Hole 5") << "named as the holes before it, not a bare number";
   ExpectButton(hud.canvasUndo, false, "a fresh hole has nothing to undo");
   ExpectButton(hud.canvasHint, true, "hole 5 offers hints");
   EXPECT_FLOAT_EQ(hud.canvasGroup->alpha, 1);

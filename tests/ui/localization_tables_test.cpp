@@ -2,6 +2,8 @@
 // placeholders, and every character of every text has a glyph in that language's own font.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -10,6 +12,7 @@
 #include "platform/ui/rich_text.h"
 #include "platform/ui/utf8.h"
 #include "ui/text/language_fonts.h"
+#include "ui/text/plural_rules.h"
 
 namespace brevant {
 namespace {
@@ -28,28 +31,75 @@ std::set<std::string> Placeholders(const std::string& text) {
   return found;
 }
 
-TEST(StringTables, EveryLanguageHoldsEveryEnglishKeyWithItsPlaceholders) {
+// A table's texts by key, a text in plural forms as its forms by category ("" for a plain text).
+using Forms = std::map<std::string, std::map<std::string, std::string>>;
+Forms ByKey(const std::map<std::string, std::string>& table) {
+  Forms forms;
+  for (const auto& [key, text] : table) {
+    const size_t bar = key.find('|');
+    forms[key.substr(0, bar)][bar == std::string::npos ? "" : key.substr(bar + 1)] = text;
+  }
+  return forms;
+}
+
+TEST(StringTables, EveryLanguageHoldsEveryEnglishKeyWithItsPlaceholdersAndPluralForms) {
   LocalizationStore store = Shipped();
   EXPECT_EQ(store.available().size(), kLanguages.size());
-  const auto* en = store.Table("EN");
-  ASSERT_NE(en, nullptr);
+  const auto* enTable = store.Table("EN");
+  ASSERT_NE(enTable, nullptr);
+  const Forms en = ByKey(*enTable);
   // The keys the game itself asks for, and the HUD's and the key help's own.
-  for (const char* key : {"UNDO", "HINT", "SKIP", "DAILY", "SS_HEADING_CAMPAIGN", "MANY_UNDO_LONG",
-                          "MANY_UNDO_3DTOUCH", "RESET_PUZZLE", "OUT OF HINTS", "DAILY_CONGRATS_3",
-                          "OK", "TIP_UNDO", "TIP_HINT", "KEYS_TITLE", "KEYS_ROLL", "LANGUAGE_NAME"})
-    EXPECT_TRUE(en->count(key)) << key;
+  for (const char* key : {"UNDO",
+                          "HINT",
+                          "SKIP",
+                          "DAILY",
+                          "SS_HEADING_CAMPAIGN",
+                          "MANY_UNDO_LONG",
+                          "MANY_UNDO_3DTOUCH",
+                          "RESET_PUZZLE",
+                          "OUT OF HINTS",
+                          "DAILY_CONGRATS_3",
+                          "OK",
+                          "TIP_UNDO",
+                          "TIP_HINT",
+                          "KEYS_TITLE",
+                          "KEYS_ROLL",
+                          "LANGUAGE_NAME",
+                          "HINTBONUS",
+                          "TAP_TO_BEGIN",
+                          "TUTORIAL_START",
+                          "BREAK_TITLE"})
+    EXPECT_TRUE(en.count(key)) << key;
   for (const std::string& language : kLanguages) {
     SCOPED_TRACE(language);
     const auto* table = store.Table(language);
     ASSERT_NE(table, nullptr);
-    for (const auto& [key, text] : *en) {
-      auto it = table->find(key);
-      ASSERT_NE(it, table->end()) << key;
-      EXPECT_FALSE(it->second.empty()) << key;
-      EXPECT_EQ(Placeholders(it->second), Placeholders(text)) << key;
+    const Forms own = ByKey(*table);
+    std::set<std::string> categories;
+    for (PluralCategory c : PluralCategoriesOf(language)) categories.insert(PluralCategoryName(c));
+    for (const auto& [key, englishForms] : en) {
+      auto it = own.find(key);
+      ASSERT_NE(it, own.end()) << key;
+      // One plain text, or one text for each category the language counts in.
+      std::set<std::string> given;
+      for (const auto& [category, text] : it->second) given.insert(category);
+      if (given != std::set<std::string>{""}) {
+        EXPECT_EQ(given, categories) << key;
+      }
+      const std::set<std::string> placeholders = Placeholders(englishForms.begin()->second);
+      for (const auto& [category, text] : it->second) {
+        EXPECT_FALSE(text.empty()) << key;
+        // A form may say its count in words ("يومان", two days) and leave its number out.
+        const std::set<std::string> shown = Placeholders(text);
+        if (category.empty() || category == "other") EXPECT_EQ(shown, placeholders) << key;
+        else
+          EXPECT_TRUE(
+              std::includes(placeholders.begin(), placeholders.end(), shown.begin(), shown.end()))
+              << key << '|' << category;
+      }
     }
-    for (const auto& [key, text] : *table)
-      EXPECT_TRUE(en->count(key)) << "a key English lacks: " << key;
+    for (const auto& [key, forms] : own)
+      EXPECT_TRUE(en.count(key)) << "a key English lacks: " << key;
   }
   // Each language names itself in its own words.
   std::set<std::string> names;

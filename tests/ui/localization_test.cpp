@@ -6,6 +6,7 @@
 #include "platform/ui/rect_transform.h"
 #include "ui/localization_fixture.h"
 #include "ui/text/localization_label.h"
+#include "ui/text/plural_rules.h"
 #include "ui/text/text_format.h"
 
 namespace brevant {
@@ -72,6 +73,94 @@ TEST(Lookup, TablesConventionsAndMissingKeys) {
             "<color=#ff0000>Beat </color>{0}<color=#ff0000> days</color>");
   EXPECT_EQ(lm->GetLocalizedStringColour("TWO", "00ff00", nullptr),
             "<color=#00ff00>Tap\nto undo</color>");
+}
+
+TEST(PluralRules, EachLanguageCountsInItsOwnCategories) {
+  using P = PluralCategory;
+  struct Case {
+    const char* language;
+    long long count;
+    P category;
+  };
+  const Case cases[] = {
+      {"EN", 0, P::Other},
+      {"EN", 1, P::One},
+      {"EN", 2, P::Other},
+      {"DE", 21, P::Other},
+      {"FR", 0, P::One},
+      {"FR", 1, P::One},
+      {"FR", 2, P::Other},
+      {"PT_BR", 0, P::One},
+      {"JA", 1, P::Other},
+      {"ZH_TW", 2, P::Other},
+      // Russian by the last digits: 1, 21, 101 one; 2-4, 22-24 few; 5-20, 11-14, 25 many.
+      {"RU", 1, P::One},
+      {"RU", 21, P::One},
+      {"RU", 101, P::One},
+      {"RU", 11, P::Many},
+      {"RU", 2, P::Few},
+      {"RU", 24, P::Few},
+      {"RU", 12, P::Many},
+      {"RU", 14, P::Many},
+      {"RU", 5, P::Many},
+      {"RU", 0, P::Many},
+      {"RU", 111, P::Many},
+      // Arabic: 0, 1, 2 their own; 3-10 few and 11-99 many by the last two digits; 100 other.
+      {"AR", 0, P::Zero},
+      {"AR", 1, P::One},
+      {"AR", 2, P::Two},
+      {"AR", 3, P::Few},
+      {"AR", 10, P::Few},
+      {"AR", 103, P::Few},
+      {"AR", 11, P::Many},
+      {"AR", 99, P::Many},
+      {"AR", 100, P::Other},
+      {"AR", 102, P::Other},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(PluralCategoryOf(c.language, c.count), c.category)
+        << c.language << ' ' << c.count << " gives "
+        << PluralCategoryName(PluralCategoryOf(c.language, c.count));
+  // Every category a count may give is one the language lists, and the list is what counts give.
+  for (const char* language : {"EN", "FR", "JA", "RU", "AR"}) {
+    std::vector<P> given;
+    for (long long n = 0; n <= 300; ++n) {
+      P p = PluralCategoryOf(language, n);
+      if (std::find(given.begin(), given.end(), p) == given.end()) given.push_back(p);
+    }
+    std::vector<P> listed = PluralCategoriesOf(language);
+    for (P p : given)
+      EXPECT_NE(std::find(listed.begin(), listed.end(), p), listed.end()) << language;
+    // Russian lists "other" for fractions, which no whole count reaches.
+    EXPECT_EQ(given.size() + (std::string(language) == "RU" ? 1 : 0), listed.size()) << language;
+  }
+}
+
+TEST(Lookup, ACountTakesItsLanguagesPluralFormAndNothingIsAppended) {
+  LocalizationFixture f(true,
+                        {{"EN",
+                          "DAYS|one = {0} day\\in a row\nDAYS|other = {0} days in a row\n"
+                          "BONUS|one = +{0} for {1} piece\nBONUS|other = +{0} for {1} pieces\n"
+                          "PLAIN = Day {0}\n"},
+                         {"RU",
+                          "DAYS|one = {0} день\nDAYS|few = {0} дня\nDAYS|many = {0} дней\n"
+                          "DAYS|other = {0} дня\n"},
+                         {"JA", "DAYS = {0} 日連続\nBONUS = ピース {1} 個でヒント +{0}\n"}});
+  EXPECT_EQ(LM::GetLocalizedFormat("DAYS", {"1"}), "1 day\nin a row");
+  EXPECT_EQ(LM::GetLocalizedFormat("DAYS", {"5"}), "5 days in a row");
+  // The first whole number chooses; a date before it does not count.
+  EXPECT_EQ(LM::GetLocalizedFormat("BONUS", {"1", "1"}), "+1 for 1 piece");
+  EXPECT_EQ(LM::GetLocalizedFormat("BONUS", {"2", "2"}), "+2 for 2 pieces");
+  EXPECT_EQ(LM::GetLocalizedFormat("PLAIN", {"3"}), "Day 3") << "a text with one form";
+  EXPECT_EQ(LM::GetLocalizedStringRaw("DAYS"), "{0} days in a row") << "no count: the other form";
+  EXPECT_EQ(LM::GetLocalizedFormat("NOPE", {"3"}), "#!#NOPE#!#");
+  ASSERT_TRUE(LocalizationStore::Instance().SwitchTo("RU"));
+  EXPECT_EQ(LM::GetLocalizedFormat("DAYS", {"21"}), "21 день");
+  EXPECT_EQ(LM::GetLocalizedFormat("DAYS", {"3"}), "3 дня");
+  EXPECT_EQ(LM::GetLocalizedFormat("DAYS", {"11"}), "11 дней");
+  ASSERT_TRUE(LocalizationStore::Instance().SwitchTo("JA"));
+  EXPECT_EQ(LM::GetLocalizedFormat("DAYS", {"2"}), "2 日連続");
+  EXPECT_EQ(LM::GetLocalizedFormat("BONUS", {"2", "2"}), "ピース 2 個でヒント +2");
 }
 
 TEST(LanguageSwitch, TheFirstSwitchIsSilentLaterOnesRefreshAndEveryOneIsRemembered) {

@@ -47,16 +47,37 @@ std::unique_ptr<DesktopVideo> DesktopVideo::Start(std::optional<WindowError>& er
   // Touches arrive as finger events and the mouse as mouse events; the pump makes them one pointer.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // The name the desktop shows for the game (the screensaver's inhibition among others).
+  SDL_SetHint(SDL_HINT_APP_NAME, "Brevant");
+  SDL_SetHint(SDL_HINT_SCREENSAVER_INHIBIT_ACTIVITY_NAME, "Playing a hole");
+  // The screensaver is held off only while a hole is played (the frame loop says when).
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = WindowError{WindowFailure::NoDisplay,
                         std::string("cannot reach the display (") + SDL_GetError() +
                             "); brevant-cli play runs the game without one"};
     return nullptr;
   }
+  // When no display server answers, SDL falls back to drivers that draw nowhere: an invisible
+  // game would run at full speed and hold the data folder. Only a driver asked for by name
+  // (tests, benchmarks) may be one of those.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && !EnvSet("SDL_VIDEODRIVER")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    error = WindowError{WindowFailure::NoDisplay,
+                        "no display server answers (DISPLAY or WAYLAND_DISPLAY names none that "
+                        "runs); brevant-cli play runs the game without one"};
+    return nullptr;
+  }
   return std::make_unique<DesktopVideo>(StartKey{});
 }
 
 DesktopVideo::~DesktopVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+bool ShowErrorBox(const std::string& title, const std::string& message) {
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) ==
+         0;
+}
 
 std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
                                                    std::optional<WindowError>& error) {

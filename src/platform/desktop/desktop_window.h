@@ -49,6 +49,10 @@ class DesktopVideo {
   explicit DesktopVideo(StartKey) {}
 };
 
+// Tells the player, in a message box of the desktop, of a fault that stops the game before it can
+// draw; false when no box could be shown. It waits for the player to close it.
+bool ShowErrorBox(const std::string& title, const std::string& message);
+
 class DesktopWindow {
  public:
   // Opens the window with a current GL ES 3.0 context, or says in one line why it cannot. The

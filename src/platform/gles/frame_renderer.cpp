@@ -32,7 +32,7 @@ std::unique_ptr<FrameRenderer> FrameRenderer::Create(const std::filesystem::path
   impl->quadProgram = BuildQuadProgram(error);
   if (!impl->quadProgram.program) return nullptr;
   impl->quads = std::make_unique<QuadBatch>();
-  impl->uiFont = Font::Load(fontFile);
+  if (!fontFile.empty()) impl->uiFont = Font::Load(fontFile);
   impl->glyphs = std::make_unique<GlyphAtlas>();
   impl->backend = std::make_unique<GlRenderBackend>(*impl);
   Log::Info(std::string("Desktop: rendering with ") + version);

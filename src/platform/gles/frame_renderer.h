@@ -14,7 +14,8 @@ class Scene;
 class FrameRenderer {
  public:
   // Needs the window's GL ES 3.0 context current. Null, with the reason in `error`, when the
-  // context lacks what the renderer needs. `fontFile` is the UI's TrueType font.
+  // context lacks what the renderer needs. `fontFile` is the UI's TrueType font; empty: the
+  // default font (Font::Default) of the moment.
   static std::unique_ptr<FrameRenderer> Create(const std::filesystem::path& fontFile,
                                                std::string& error);
   ~FrameRenderer();

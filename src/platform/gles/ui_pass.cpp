@@ -132,7 +132,8 @@ void FrameRenderer::Impl::DrawUiNode(const GameObject& object, const RectTransfo
     if (!text->enabled() || text->text.empty()) continue;
     if ((text->color * text->tint).a * ctx.alpha <= 0) continue;
     float pixelSize = std::round(static_cast<float>(text->fontSize) * scale);
-    std::vector<GlyphQuad> glyphQuads = texts.Quads(*text, screen, pixelSize, uiFont, *glyphs);
+    std::vector<GlyphQuad> glyphQuads =
+        texts.Quads(*text, screen, pixelSize, uiFont ? uiFont : Font::Default(), *glyphs);
     if (glyphQuads.empty()) continue;
     UseUiTexture(draw, glyphs->texture(), QuadFill::GlyphCoverage);
     for (const GlyphQuad& g : glyphQuads) {

@@ -17,6 +17,7 @@ void InputState::Apply(const InputEvent& event) {
     case InputEventType::PointerDown:
       pointer_.isTouch = event.isTouch;
       pointer_.position = event.position;
+      lastDevice_ = InputDevice::Pointer;
       if (pointer_.held) break;  // a second press without a release: still the same press
       pointer_.held = true;
       pointer_.down = true;
@@ -41,6 +42,7 @@ void InputState::Apply(const InputEvent& event) {
       break;
     case InputEventType::KeyDown: {
       KeyState& k = keys_[Index(event.key)];
+      lastDevice_ = InputDevice::Keys;
       if (!k.held) k.down = true;  // auto-repeat is not a new press
       k.held = true;
       break;

@@ -21,6 +21,9 @@ struct PointerState {
   bool isTouch = false;  // the last pointer event came from a finger
 };
 
+// What the player last pressed with: prompts and help speak of the controls in its words.
+enum class InputDevice { Pointer, Keys, Pad };
+
 class InputState {
  public:
   // Starts a frame: the this-frame flags clear and movement is measured from here.
@@ -34,6 +37,12 @@ class InputState {
   bool GetKeyUp(KeyCode key) const { return keys_[Index(key)].up; }
   // Fingers on the screen now (0 with a mouse).
   int touchCount() const { return touchCount_; }
+
+  // The device of the last press (a pointer press or a key press; a backend with a pad says so
+  // through UseDevice). Moves of the pointer alone do not count: a mouse nudged on the desk is
+  // not a change of hands.
+  InputDevice lastDevice() const { return lastDevice_; }
+  void UseDevice(InputDevice device) { lastDevice_ = device; }
 
   // Screen dots per inch; 0 when the screen does not say.
   float screenDpi() const { return screenDpi_; }
@@ -53,6 +62,7 @@ class InputState {
   int touchCount_ = 0;
   float screenDpi_ = 0;
   bool touchPressureSupported_ = false;
+  InputDevice lastDevice_ = InputDevice::Pointer;
 };
 
 // The input state the running game reads; the backend that drives the frames feeds it.

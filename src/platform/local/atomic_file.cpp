@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,8 @@ namespace brevant {
 namespace {
 
 constexpr const char* kTemporaryMark = ".tmp-";
+
+std::atomic<FileSyncCall> fileSync{::fsync};
 constexpr std::size_t kTemporaryRandomChars = 6;  // the XXXXXX of mkostemp
 
 class FileDescriptor {
@@ -124,6 +127,8 @@ bool IsTemporaryName(const std::string& name) {
 
 }  // namespace
 
+void SetFileSyncForTesting(FileSyncCall sync) { fileSync = sync ? sync : ::fsync; }
+
 FileRead ReadPlainFile(const std::filesystem::path& path, std::uint64_t maxBytes) {
   return ReadFile(path, maxBytes, false);
 }
@@ -163,8 +168,8 @@ bool WriteFileAtomically(const std::filesystem::path& path,
       Fail(temporary, "open");
       return false;
     }
-    if (::fchmod(fd.get(), mode) != 0 || !WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 ||
-        !fd.Close()) {
+    if (::fchmod(fd.get(), mode) != 0 || !WriteAll(fd.get(), bytes) ||
+        fileSync.load()(fd.get()) != 0 || !fd.Close()) {
       Fail(temporary, "write");
       ::unlink(temporary.c_str());
       return false;
@@ -178,7 +183,7 @@ bool WriteFileAtomically(const std::filesystem::path& path,
   // Flush the folder too, so the rename itself survives a power cut.
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
   FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.get() >= 0) ::fsync(dir.get());
+  if (dir.get() >= 0) fileSync.load()(dir.get());
   return true;
 }
 

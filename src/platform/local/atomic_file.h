@@ -44,6 +44,11 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::pa
 // device, pipe or link is never replaced. Returns false on failure; the old file is untouched.
 bool WriteFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 
+// The call WriteFileAtomically flushes with, the temporary file's and then the folder's (fsync
+// unless a test has put in one of its own to see what is flushed, and when); null puts fsync back.
+using FileSyncCall = int (*)(int fd);
+void SetFileSyncForTesting(FileSyncCall sync);
+
 // True when nothing, or a plain file, is at `path` (a link counts as something else).
 bool IsPlainFileOrAbsent(const std::filesystem::path& path, std::string* problem = nullptr);
 

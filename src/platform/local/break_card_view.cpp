@@ -30,9 +30,10 @@ RectTransform* Placed(Scene& scene, const char* name, Transform* parent, Vector2
   return r;
 }
 
-Text* Label(RectTransform& r, const char* text, int size, Color color) {
+Text* Label(RectTransform& r, const char* key, int size, Color color, BreakCardView& view) {
   auto* t = r.gameObject().AddComponent<Text>();
-  t->text = text;
+  t->text = key;
+  if (*key) view.keyedTexts.emplace_back(t, key);
   t->fontSize = size;
   t->alignment = TextAnchor::MiddleCenter;
   t->color = color;
@@ -58,11 +59,11 @@ BreakCardView* BreakCardView::Build(Scene& scene, LocalRewardedVideo& video, Col
   Transform* card = &root->transform();
 
   const Color white = Color::White();
-  Label(*Placed(scene, "Title", card, {0.5f, 0.72f}, {500, 60}), "A SHORT BREAK", 40, white);
-  Label(*Placed(scene, "Promise", card, {0.5f, 0.655f}, {500, 40}),
-        "Your reward arrives when the count reaches zero", 20, white.WithAlpha(0.75f));
+  Label(*Placed(scene, "Title", card, {0.5f, 0.72f}, {500, 60}), "BREAK_TITLE", 40, white, *view);
+  Label(*Placed(scene, "Promise", card, {0.5f, 0.655f}, {500, 40}), "BREAK_PROMISE", 20,
+        white.WithAlpha(0.75f), *view);
   view->secondsText =
-      Label(*Placed(scene, "Seconds", card, {0.5f, 0.5f}, {300, 160}), "", 128, white);
+      Label(*Placed(scene, "Seconds", card, {0.5f, 0.5f}, {300, 160}), "", 128, white, *view);
 
   RectTransform* track = Placed(scene, "Track", card, {0.5f, 0.37f}, {kBarWidth, 10});
   track->gameObject().AddComponent<Image>()->color = white.WithAlpha(0.15f);
@@ -71,14 +72,14 @@ BreakCardView* BreakCardView::Build(Scene& scene, LocalRewardedVideo& video, Col
   view->barFill->gameObject().AddComponent<Image>()->color = accent.WithAlpha(1);
   view->barWidth = kBarWidth;
 
-  Label(*Placed(scene, "Warning", card, {0.5f, 0.3f}, {500, 40}), "Closing early earns no reward",
-        20, white.WithAlpha(0.6f));
+  Label(*Placed(scene, "Warning", card, {0.5f, 0.3f}, {500, 40}), "BREAK_WARNING", 20,
+        white.WithAlpha(0.6f), *view);
   view->closeLabel = Placed(scene, "Close", card, {1, 1}, {170, 56});
   view->closeLabel->pivot = {1, 1};
   view->closeLabel->anchoredPosition = {-16, -16};
   view->closeLabel->gameObject().AddComponent<Image>()->color = white.WithAlpha(0.12f);
   Label(*Placed(scene, "CloseText", &view->closeLabel->transform(), {0.5f, 0.5f}, {170, 56}),
-        "CLOSE  (Esc)", 22, white.WithAlpha(0.9f));
+        "BREAK_CLOSE", 22, white.WithAlpha(0.9f), *view);
   root->SetActive(false);
   return view;
 }
@@ -89,6 +90,7 @@ void BreakCardView::RemapReferences(const CloneMap& map) {
   map.Remap(secondsText);
   map.Remap(barFill);
   map.Remap(closeLabel);
+  for (auto& [text, key] : keyedTexts) map.Remap(text);
 }
 
 void BreakCardView::Update() {
@@ -112,7 +114,11 @@ void BreakCardView::Update() {
 
 void BreakCardView::Refresh() {
   const bool showing = video->IsShowing();
-  if (root && root->activeSelf() != showing) root->SetActive(showing);
+  if (root && root->activeSelf() != showing) {
+    root->SetActive(showing);
+    if (showing && localize)
+      for (auto& [text, key] : keyedTexts) text->text = localize(key);
+  }
   if (!showing) return;
   if (group) group->alpha = std::min(1.0f, shownFor_ / kFadeSeconds);
   if (secondsText)

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/math/color.h"
 #include "platform/scene/component.h"
@@ -34,6 +37,10 @@ class BreakCardView : public ComponentOf<BreakCardView> {
   std::function<void()> whileShowing;
   // Called on the first frame the card no longer shows.
   std::function<void()> onHidden;
+  // The card's texts, by the string table's key, in the current language (the key itself when
+  // unset); looked up afresh each time the card opens.
+  std::function<std::string(const std::string& key)> localize;
+  std::vector<std::pair<Text*, std::string>> keyedTexts;
 
   // Builds the card on its own canvas, drawn above every other, hidden until a video shows.
   static BreakCardView* Build(Scene& scene, LocalRewardedVideo& video, Color backdrop,

@@ -28,30 +28,30 @@ namespace {
 
 // Label sizes by language: long words get smaller type so they stay inside their buttons.
 struct HudFontSizes {
-  int headingDaily, headingEarly, headingLate, skip, undo, hint;
+  int headingDaily, headingCampaign, skip, undo, hint;
 };
 
 HudFontSizes SizesFor(LanguageCode l) {
   switch (l) {
     case LanguageCode::RU:
-      return {27, 28, 55, 16, 22, 20};
+      return {27, 28, 16, 22, 20};
     case LanguageCode::KO:
-      return {40, 40, 55, 16, 28, 28};
+      return {40, 40, 16, 28, 28};
     case LanguageCode::JA:
-      return {30, 32, 55, 20, 28, 28};
+      return {30, 32, 20, 28, 28};
     case LanguageCode::DE:
-      return {40, 40, 55, 22, 21, 25};
+      return {40, 40, 22, 21, 25};
     case LanguageCode::FR:
-      return {32, 32, 55, 22, 28, 28};
+      return {32, 32, 22, 28, 28};
     case LanguageCode::IT:
-      return {30, 32, 55, 24, 28, 28};
+      return {30, 32, 24, 28, 28};
     case LanguageCode::ES:
-      return {40, 40, 55, 24, 28, 28};
+      return {40, 40, 24, 28, 28};
     case LanguageCode::ZH_CN:
     case LanguageCode::ZH_TW:
-      return {30, 40, 55, 28, 28, 28};
+      return {30, 40, 28, 28, 28};
     default:
-      return {40, 40, 55, 28, 28, 28};
+      return {40, 40, 28, 28, 28};
   }
 }
 
@@ -141,13 +141,9 @@ void UIScore::UpdateScore(bool lanChanged) {
     } else {
       int hole = save ? save->hole : 1;
       level->wrap = false;
-      if (hole < 5) {
-        level->text = Format(LM::GetLocalizedStringRaw("SS_HEADING_CAMPAIGN"), hole);
-        level->fontSize = sizes.headingEarly;
-      } else {
-        level->text = std::to_string(hole);
-        level->fontSize = sizes.headingLate;
-      }
+      // "Hole 12" on every hole: a bare number from some hole on reads as a score.
+      level->text = Format(LM::GetLocalizedStringRaw("SS_HEADING_CAMPAIGN"), hole);
+      level->fontSize = sizes.headingCampaign;
     }
   }
   if (skips) {

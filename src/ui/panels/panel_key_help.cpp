@@ -47,6 +47,7 @@ namespace {
 
 constexpr float kCardWidth = 520, kRowHeight = 42, kCapsWidth = 150;
 
+// One row a thing the player can do: the keys that do it and the table key of what it does.
 struct Row {
   const char* keys;  // the same on every keyboard layout we name
   const char* what;  // the table key of what they do
@@ -56,11 +57,16 @@ constexpr Row kRows[] = {
     {"1 \u2013 5", "KEYS_PICK"},
     {"Tab", "KEYS_SPOT"},
     {"Enter   Space", "KEYS_DROP"},
-    {"Z   \u232B", "KEYS_UNDO"},
+    {"Z   U   \u232B", "KEYS_UNDO"},
     {"H", "KEYS_HINT"},
+    {"K", "KEYS_SKIP"},
+    {"G", "KEYS_OFFER"},
+    {"N   Enter", "KEYS_NEXT"},
     {"Tab", "KEYS_FOCUS"},
     {"Esc", "KEYS_BACK"},
+    {"M", "KEYS_MUTE"},
     {"L", "KEYS_LANGUAGE"},
+    {"F", "KEYS_FPS"},
     {"F1   ?", "KEYS_HELP"},
 };
 

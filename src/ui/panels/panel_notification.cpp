@@ -35,8 +35,7 @@ void Panel_Notification::ShowNotification(const std::string& localizeKey, float 
 void Panel_Notification::ShowNotificationFormat(const std::string& localizeKey, float time,
                                                 std::vector<std::string> formatParams) {
   if (notificationText)
-    notificationText->text =
-        FormatText(LMLocalization::GetLocalizedString(localizeKey, notificationText), formatParams);
+    notificationText->text = LMLocalization::GetLocalizedFormat(localizeKey, formatParams);
   shown.push_back({localizeKey, time, 0, std::move(formatParams)});
   StartShow(time);
 }

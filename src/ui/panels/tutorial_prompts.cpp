@@ -12,7 +12,7 @@
 #include "platform/ui/rect_transform.h"
 #include "presentation/color_palette.h"
 #include "ui/panels/panel_tutorial.h"
-#include "ui/text/flow_texts.h"
+#include "ui/text/device_worded_label.h"
 #include "ui/widgets/drawn_icons.h"
 #include "ui/widgets/ui_position.h"
 
@@ -31,22 +31,25 @@ RectTransform* Child(Scene& scene, const std::string& name, Transform* parent, V
   return r;
 }
 
-// A label on a dark band: the band is as wide as the text needs.
+// A label on a dark band, in the words of the controls the player uses: the band is as wide as
+// the text needs, in every language.
 Image* Label(Scene& scene, Transform* parent, const std::string& key, Vector2 at, int fontSize,
              Color back) {
-  const std::string text = FlowText(key);
-  const float width = static_cast<float>(text.size()) * static_cast<float>(fontSize) * 0.56f + 32;
-  RectTransform* band =
-      Child(scene, "Label", parent, at, {width, static_cast<float>(fontSize) * 2});
+  RectTransform* band = Child(scene, "Label", parent, at, {0, static_cast<float>(fontSize) * 2});
   auto* bandImage = band->gameObject().AddComponent<Image>();
   bandImage->color = back;
   RectTransform* line = Child(scene, "Text", &band->transform(), {0, 0}, {0, 0});
   line->Stretch(4);
   auto* t = line->gameObject().AddComponent<Text>();
-  t->text = text;
   t->fontSize = fontSize;
   t->alignment = TextAnchor::MiddleCenter;
   t->color = Color::White();
+  auto* words = line->gameObject().AddComponent<DeviceWordedLabel>();
+  words->targetLabel = t;
+  words->stringID = key;
+  words->defaultLabelSettings = {LanguageCode::EN, 0, fontSize, 1};
+  words->band = band;
+  if (line->gameObject().activeInHierarchy()) words->UpdateText();
   return bandImage;
 }
 

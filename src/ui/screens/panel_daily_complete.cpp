@@ -95,9 +95,12 @@ void Panel_Daily_Complete::UpdateStreakText() {
   if (streakLabel) streakLabel->text = Format(Text_("DAILY_STREAK"), current);
   const StreakLine line = ChooseStreakLine(current, best);
   if (beatLabel) {
-    beatLabel->text = line == StreakLine::BeatYourBest ? Format(Text_("BEAT_YOUR_STREAK"), best)
-                      : line == StreakLine::Best       ? Format(Text_("BEST_STREAK"), best)
-                                                       : std::string();
+    const std::vector<std::string> days = {std::to_string(best)};
+    beatLabel->text = line == StreakLine::BeatYourBest
+                          ? LMLocalization::GetLocalizedFormat("BEAT_YOUR_STREAK", days)
+                      : line == StreakLine::Best
+                          ? LMLocalization::GetLocalizedFormat("BEST_STREAK", days)
+                          : std::string();
   }
   // With a record line the countdown steps down under it and the card grows to hold both.
   const bool tall = line != StreakLine::None;

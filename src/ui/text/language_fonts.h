@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fonts/font_finder.h"
 #include "ui/text/lm_localization.h"
 
 namespace brevant {
@@ -16,10 +17,13 @@ struct LanguageFonts {
   std::vector<FontDetails> overrideFonts;
 };
 
-// Null (logged) when the file cannot be read or its default font cannot be loaded; otherwise
-// the fallbacks are set (Font::SetFallbacks) and the default font is the UI's default.
+// Each entry names a family and the language it must write ("lang"), looked up in the system's
+// font configuration, and a file in Debian's font folders as the last resort. Null (logged) when
+// the file cannot be read or no default font is found; otherwise the fallbacks are set
+// (Font::SetFallbacks) and the default font is the UI's default.
 std::optional<LanguageFonts> LoadLanguageFonts(const std::filesystem::path& file,
-                                               std::string& error);
+                                               std::string& error,
+                                               const FontFinder& finder = FontFinder::System());
 
 // The font a language reads in: its override, else the default.
 FontRef FontForLanguage(const LanguageFonts& fonts, LanguageCode language);

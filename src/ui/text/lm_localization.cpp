@@ -1,12 +1,15 @@
 // Lookups, colour markup, fonts and the language switch of the level manager.
 #include "ui/text/lm_localization.h"
 
+#include <optional>
+
 #include "flow/lm.h"
 #include "persistence/save_data.h"
 #include "platform/localization/localization_store.h"
 #include "platform/log.h"
 #include "platform/prefs/preferences.h"
 #include "platform/ui/graphic.h"
+#include "ui/text/plural_rules.h"
 #include "ui/text/text_format.h"
 
 namespace brevant {
@@ -19,7 +22,18 @@ std::string LookUp(const std::string& id) {
     return "";
   }
   if (auto text = store.Lookup(id)) return *text;
+  // A text written only in plural forms, asked for without a count.
+  if (auto text = store.Lookup(id + "|other")) return *text;
   return "#!#" + id + "#!#";
+}
+
+// A whole number written in decimal digits (with a minus sign at most), as a count is filled in.
+std::optional<long long> WholeNumber(const std::string& s) {
+  const size_t digits = !s.empty() && s[0] == '-' ? 1 : 0;
+  if (s.size() <= digits || s.size() > digits + 18 ||
+      s.find_first_not_of("0123456789", digits) != std::string::npos)
+    return std::nullopt;
+  return std::stoll(s);
 }
 
 // A backslash in a table is a line break.
@@ -42,6 +56,21 @@ std::string LMLocalization::GetLocalizedStringRaw(const std::string& id) {
 
 std::string LMLocalization::GetLocalizedString(const std::string& id, Text*) {
   return GetLocalizedStringRaw(id);
+}
+
+std::string LMLocalization::GetLocalizedCount(const std::string& id, long long count) {
+  const LocalizationStore& store = LocalizationStore::Instance();
+  const std::string category = PluralCategoryName(PluralCategoryOf(store.current(), count));
+  if (auto text = store.Lookup(id + "|" + category))
+    return WithLineBreaks(ConvertDigitPlaceholders(*text));
+  return GetLocalizedStringRaw(id);
+}
+
+std::string LMLocalization::GetLocalizedFormat(const std::string& id,
+                                               const std::vector<std::string>& args) {
+  for (const std::string& a : args)
+    if (auto count = WholeNumber(a)) return FormatText(GetLocalizedCount(id, *count), args);
+  return FormatText(GetLocalizedStringRaw(id), args);
 }
 
 std::string LMLocalization::GetLocalizedStringColour(const std::string& id,

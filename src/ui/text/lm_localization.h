@@ -36,6 +36,13 @@ struct LMLocalization {
   static std::string GetLocalizedStringRaw(const std::string& id);
   // The same; the text element is not changed.
   static std::string GetLocalizedString(const std::string& id, Text* text);
+  // The text of a count, as GetLocalizedStringRaw: the table's form for the count's plural
+  // category in the current language ("KEY|few"), else its "KEY|other", else the plain "KEY".
+  static std::string GetLocalizedCount(const std::string& id, long long count);
+  // The text of `id` with its placeholders filled in by `args`. A text the table writes in plural
+  // forms takes the form of its first whole-number argument (a date or a name never counts).
+  static std::string GetLocalizedFormat(const std::string& id,
+                                        const std::vector<std::string>& args);
   // The words of the text wrapped in <color=#colour>, the placeholders and lone spaces left
   // bare; with a text element, its font becomes the language's.
   std::string GetLocalizedStringColour(const std::string& id, const std::string& colour,

@@ -15,6 +15,28 @@
 
 namespace brevant {
 
+namespace {
+
+// The pictures and the texts the report lists: drawn, with something to show, and not faded out.
+const RawImage* ShownPicture(const GameObject& o, const RectTransform* rect,
+                             const UiNodeContext& ctx) {
+  const RawImage* picture = o.GetComponent<RawImage>();
+  return rect && picture && picture->enabled() && picture->texture &&
+                 ctx.alpha * picture->color.a >= 0.05f
+             ? picture
+             : nullptr;
+}
+
+const Text* ShownText(const GameObject& o, const RectTransform* rect, const UiNodeContext& ctx) {
+  const Text* t = o.GetComponent<Text>();
+  return rect && t && t->enabled() && !t->text.empty() &&
+                 ctx.alpha * t->color.a * t->tint.a >= 0.05f
+             ? t
+             : nullptr;
+}
+
+}  // namespace
+
 bool WriteUiReport(const std::filesystem::path& file, const Scene& scene) {
   std::ofstream out(file);
   if (!out) return false;
@@ -26,14 +48,10 @@ bool WriteUiReport(const std::filesystem::path& file, const Scene& scene) {
   for (const Canvas* canvas : RootCanvases(scene))
     WalkUiTree(canvas->gameObject(),
                [&](const GameObject& o, const RectTransform* rect, const UiNodeContext& ctx) {
-                 if (const RawImage* picture = o.GetComponent<RawImage>();
-                     rect && picture && picture->enabled() && picture->texture &&
-                     ctx.alpha * picture->color.a >= 0.05f)
+                 if (ShownPicture(o, rect, ctx))
                    out << "picture " << o.name << ' ' << box(ctx.screenRect) << '\n';
-                 const Text* t = o.GetComponent<Text>();
-                 if (!rect || !t || !t->enabled() || t->text.empty() ||
-                     ctx.alpha * t->color.a * t->tint.a < 0.05f)
-                   return;
+                 const Text* t = ShownText(o, rect, ctx);
+                 if (!t) return;
                  const Rect& screen = ctx.screenRect;
                  float scale = ctx.scale;
                  TextStyle style = StyleOf(*t, std::round(static_cast<float>(t->fontSize) * scale));
@@ -45,6 +63,17 @@ bool WriteUiReport(const std::filesystem::path& file, const Scene& scene) {
                      << '\t' << shown << '\n';
                });
   return static_cast<bool>(out);
+}
+
+bool IsReportedInUi(const Scene& scene, std::string_view name) {
+  bool found = false;
+  for (const Canvas* canvas : RootCanvases(scene))
+    WalkUiTree(canvas->gameObject(), [&](const GameObject& o, const RectTransform* rect,
+                                         const UiNodeContext& ctx) {
+      if (!found && o.name == name && (ShownPicture(o, rect, ctx) || ShownText(o, rect, ctx)))
+        found = true;
+    });
+  return found;
 }
 
 }  // namespace brevant

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 namespace brevant {
 
@@ -14,5 +15,8 @@ class Scene;
 // render texture (a screenshot, a recorded frame): "picture NAME BOX_X BOX_Y BOX_W BOX_H". Pixels,
 // rows counted from the top.
 bool WriteUiReport(const std::filesystem::path& file, const Scene& scene);
+
+// Whether the report would list a text or a picture of this name now.
+bool IsReportedInUi(const Scene& scene, std::string_view name);
 
 }  // namespace brevant
