@@ -2,13 +2,14 @@
 // world and runs it from requestAnimationFrame. The page's address may ask for a language
 // (?lang=JA), a campaign hole started afresh (?hole=N) and no splash (?nosplash).
 #include <emscripten.h>
-#include <emscripten/html5.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include <emscripten/html5.h>
 
 #include "cjk_font.h"
 #include "flow/lm.h"

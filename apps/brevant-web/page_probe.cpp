@@ -13,6 +13,7 @@
 #include "flow/lm.h"
 #include "flow/play_script.h"
 #include "flow/play_world.h"
+#include "persistence/gm.h"
 #include "platform/localization/localization_store.h"
 #include "platform/render/camera.h"
 #include "platform/web/web_page.h"
@@ -21,7 +22,6 @@
 #include "puzzle/shape.h"
 #include "puzzle/slot.h"
 #include "ui/widgets/ui_report.h"
-#include "persistence/gm.h"
 
 namespace brevant {
 namespace {
@@ -86,7 +86,8 @@ void SetProbedWorld(PlayWorld* world) { g_world = world; }
 
 }  // namespace brevant
 
-// "state", "solution", "texts", or one gesture line of the play script ("drag-slot 0 0 0", "swipe forward 180").
+// "state", "solution", "texts", or one gesture line of the play script ("drag-slot 0 0 0", "swipe
+// forward 180").
 extern "C" EMSCRIPTEN_KEEPALIVE const char* brevant_probe(const char* request) {
   using namespace brevant;
   static std::string answer;

@@ -1,9 +1,9 @@
 // Creating the WebGL 2 context, sizing the canvas, and following context loss.
 #include "platform/web/web_canvas.h"
 
-#include <emscripten/html5.h>
-
 #include <cmath>
+
+#include <emscripten/html5.h>
 
 #include "platform/log.h"
 
@@ -54,7 +54,8 @@ bool WebCanvas::Refit() {
   next.height = static_cast<int>(std::lround(cssHeight * next.pixelRatio));
   if (next == size_) return false;
   size_ = next;
-  if (size_.hasArea()) emscripten_set_canvas_element_size(selector_.c_str(), size_.width, size_.height);
+  if (size_.hasArea())
+    emscripten_set_canvas_element_size(selector_.c_str(), size_.width, size_.height);
   return true;
 }
 

@@ -1,10 +1,10 @@
 // html5.h's mouse, wheel, touch and key callbacks, queued and handed over once a frame.
 #include "platform/web/web_input.h"
 
-#include <emscripten/html5.h>
-
 #include <optional>
 #include <string_view>
+
+#include <emscripten/html5.h>
 
 #include "platform/input/input_state.h"
 
@@ -60,10 +60,12 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* self) {
 
 EM_BOOL OnWheel(int, const EmscriptenWheelEvent* e, void* self) {
   // One wheel step is about 100 CSS pixels of scrolling (or 3 lines); y up as the game counts it.
-  const double scale = e->deltaMode == DOM_DELTA_PIXEL ? 1.0 / 100 : e->deltaMode == DOM_DELTA_LINE ? 1.0 / 3 : 1;
-  static_cast<WebInput*>(self)->Push(
-      InputEvent::Scroll({static_cast<float>(-e->deltaX * scale), static_cast<float>(-e->deltaY * scale)}),
-      false);
+  const double scale = e->deltaMode == DOM_DELTA_PIXEL  ? 1.0 / 100
+                       : e->deltaMode == DOM_DELTA_LINE ? 1.0 / 3
+                                                        : 1;
+  static_cast<WebInput*>(self)->Push(InputEvent::Scroll({static_cast<float>(-e->deltaX * scale),
+                                                         static_cast<float>(-e->deltaY * scale)}),
+                                     false);
   return EM_TRUE;
 }
 
