@@ -5,10 +5,12 @@
 # through fontconfig, so any distribution's packaging of these families serves), and the
 # shared libraries the build links.
 BREVANT_RUNTIME_PACKAGES="fonts-dejavu-core fonts-wqy-microhei fontconfig libsdl2-2.0-0 \
-libepoxy0 libzip4 libharfbuzz0b libfribidi0 libnotify4 libgles2 libegl1 xdg-user-dirs"
+libepoxy0 libzip4 libharfbuzz0b libfribidi0 libnotify4 libgles2 libegl1 xdg-user-dirs \
+libpng16-16 libjpeg62-turbo"
 BREVANT_BUILD_PACKAGES="build-essential cmake ninja-build pkg-config libsdl2-dev libepoxy-dev \
 libglm-dev libstb-dev libzip-dev zlib1g-dev \
-nlohmann-json3-dev libharfbuzz-dev libfribidi-dev libnotify-dev libcli11-dev libfontconfig-dev"
+nlohmann-json3-dev libharfbuzz-dev libfribidi-dev libnotify-dev libcli11-dev libfontconfig-dev \
+libpng-dev libjpeg62-turbo-dev"
 BREVANT_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev unzip python3 python3-pil giflib-tools \
 gifsicle imagemagick xvfb xauth gdb libgl1-mesa-dri libegl1 libgles2 desktop-file-utils appstream xdotool x11-utils \
 lld clang-format"

@@ -1,9 +1,12 @@
 // brevant-cli gif: encodes PNG or PPM frames into a looping GIF with the game's encoder.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "capture/frame_file.h"
@@ -39,29 +42,47 @@ std::string OutputProblem(const std::filesystem::path& out) {
   return {};
 }
 
+// A frame file decoded, or why not; running out of memory is named as such, not as a bad file.
+FrameFileResult ReadFrame(const std::string& file) {
+  try {
+    return ReadFrameFile(file);
+  } catch (const std::bad_alloc&) {
+    return {std::nullopt, file + ": out of memory decoding it"};
+  }
+}
+
 int Run(const GifRequest& request) {
   const std::filesystem::path out = request.output;
   if (const std::string problem = OutputProblem(out); !problem.empty()) return Fail(problem);
 
-  // Every file is decoded first, side by side, and the encoder then takes them all at once.
-  std::vector<FrameFileResult> read(request.frames.size());
-  ParallelFor(read.size(), [&](std::size_t i) { read[i] = ReadFrameFile(request.frames[i]); });
-  std::vector<FrameImage> frames;
-  frames.reserve(read.size());
-  for (std::size_t i = 0; i < read.size(); ++i) {
-    if (!read[i].frame) return Fail(read[i].error);
-    const FrameImage& first = frames.empty() ? *read[i].frame : frames.front();
-    if (read[i].frame->width != first.width || read[i].frame->height != first.height) {
-      return Fail(request.frames[i] + ": " + std::to_string(read[i].frame->width) + "x" +
-                  std::to_string(read[i].frame->height) + " differs from the first frame's " +
-                  std::to_string(first.width) + "x" + std::to_string(first.height));
-    }
-    frames.push_back(std::move(*read[i].frame));
-  }
-  const int width = frames.front().width;
-  const int height = frames.front().height;
+  // The files are decoded a batch at a time, side by side, while the encoder works through the
+  // batch before: at most a few batches of frames are held at once, however many files there are.
+  const std::size_t batchSize = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 4, 16);
   std::unique_ptr<GifEncodingJob> job =
-      GifEncodingJob::Start(request.settings, out, std::move(frames));
+      GifEncodingJob::Start(request.settings, out, static_cast<int>(request.frames.size()));
+  int width = 0;
+  int height = 0;
+  std::vector<FrameFileResult> read;
+  for (std::size_t from = 0; from < request.frames.size(); from += batchSize) {
+    const std::size_t count = std::min(batchSize, request.frames.size() - from);
+    read.assign(count, FrameFileResult{});
+    ParallelFor(count, [&](std::size_t i) { read[i] = ReadFrame(request.frames[from + i]); });
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::string& file = request.frames[from + i];
+      if (!read[i].frame) return Fail(read[i].error);
+      if (width == 0) {
+        width = read[i].frame->width;
+        height = read[i].frame->height;
+      } else if (read[i].frame->width != width || read[i].frame->height != height) {
+        return Fail(file + ": " + std::to_string(read[i].frame->width) + "x" +
+                    std::to_string(read[i].frame->height) + " differs from the first frame's " +
+                    std::to_string(width) + "x" + std::to_string(height));
+      }
+      job->AddFrame(std::move(*read[i].frame));
+    }
+    job->WaitForRoom(batchSize);
+    if (job->State() != GifJobState::Running) break;
+  }
   job->Join();
   if (!job->Finished()) return Fail(out.string() + ": the GIF could not be written");
   std::error_code ec;

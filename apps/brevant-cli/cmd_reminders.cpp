@@ -12,7 +12,10 @@ namespace {
 int Run(const std::string& dataDir) {
   const std::filesystem::path file = std::filesystem::path(dataDir) / kReminderFileName;
   std::string error;
-  auto schedule = ReadReminderSchedule(file, error);
+  std::vector<std::string> dropped;
+  auto schedule = ReadReminderSchedule(file, error, &dropped);
+  for (const std::string& line : dropped)
+    std::fprintf(stderr, "brevant-cli reminders: %s\n", line.c_str());
   if (!schedule) {
     std::fprintf(stderr, "brevant-cli reminders: %s\n", error.c_str());
     return 1;

@@ -1,52 +1,38 @@
-// Frame files through stb_image (PNG and PNM only), kept private to this file.
+// Frame files: PNG through libpng, binary PPM or PGM (8 or 16 bits a sample) by our own reader,
+// read through the outside-file reader and bounded before any pixel is decoded.
 #include "capture/frame_file.h"
 
-#include <cstring>
-#include <system_error>
-
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_PNM
-#define STBI_NO_HDR
-#define STBI_NO_LINEAR
-#define STBI_FAILURE_USERMSG
-#include <stb/stb_image.h>
+#include "platform/image_decode.h"
+#include "platform/outside_file.h"
 
 namespace brevant {
-namespace {
-
-struct StbPixels {
-  stbi_uc* data = nullptr;
-  ~StbPixels() { stbi_image_free(data); }
-};
-
-}  // namespace
 
 FrameFileResult ReadFrameFile(const std::filesystem::path& path) {
   const std::string name = path.string();
-  std::error_code ec;
-  const std::filesystem::file_status status = std::filesystem::status(path, ec);
-  if (!std::filesystem::exists(status)) return {std::nullopt, name + ": no such file"};
-  if (!std::filesystem::is_regular_file(status))
-    return {std::nullopt, name + ": not a regular file"};
-
-  int width = 0;
-  int height = 0;
-  int channels = 0;
-  StbPixels pixels;
-  pixels.data = stbi_load(name.c_str(), &width, &height, &channels, 4);
-  if (pixels.data == nullptr) {
-    const char* reason = stbi_failure_reason();
-    return {std::nullopt, name + ": not a readable PNG or PPM image (" +
-                              (reason ? reason : "unknown fault") + ")"};
+  const OutsideFile read = ReadOutsideFile(path, OutsideFileKind::Frame);
+  if (!read.ok()) return {std::nullopt, read.error};
+  // A GIF's sides are 16-bit numbers; the decoded size stays within what a frame file may hold.
+  const ImageLimits limits{65535, MaxFileBytes(OutsideFileKind::Frame)};
+  std::string error;
+  std::optional<DecodedImage> image;
+  switch (SniffImageFormat(read.bytes)) {
+    case ImageFormat::Png:
+      image = DecodePng(read.bytes, limits, error);
+      break;
+    case ImageFormat::Pnm:
+      image = DecodePnm(read.bytes, limits, error);
+      break;
+    case ImageFormat::Jpeg:
+    case ImageFormat::Unknown:
+      return {std::nullopt,
+              name + ": not a readable PNG or PPM image (neither PNG nor binary PPM)"};
   }
+  if (!image) return {std::nullopt, name + ": not a readable PNG or PPM image (" + error + ")"};
   FrameImage frame;
-  frame.width = width;
-  frame.height = height;
+  frame.width = image->width;
+  frame.height = image->height;
   frame.rows = RowOrder::TopDown;
-  frame.rgba.assign(pixels.data, pixels.data + static_cast<std::size_t>(width) *
-                                                   static_cast<std::size_t>(height) * 4);
+  frame.rgba = std::move(image->rgba);
   return {std::move(frame), {}};
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -59,6 +60,15 @@ void GifEncodingJob::AddFrame(FrameImage frame) {
   wake_.notify_one();
 }
 
+void GifEncodingJob::WaitForRoom(std::size_t most) {
+  if (!worker_.joinable()) return;
+  std::unique_lock<std::mutex> lock(mutex_);
+  room_.wait(lock, [&] {
+    return pending_.size() < most || inputEnded_ || cancelled_.load() ||
+           state_.load() != GifJobState::Running;
+  });
+}
+
 void GifEncodingJob::EndFrames() {
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -74,6 +84,7 @@ void GifEncodingJob::Cancel() {
     pending_.clear();
   }
   wake_.notify_one();
+  room_.notify_all();
 }
 
 void GifEncodingJob::Join() {
@@ -89,6 +100,8 @@ bool GifEncodingJob::NextFrames(std::vector<FrameImage>& frames) {
   frames.clear();
   for (FrameImage& frame : pending_) frames.push_back(std::move(frame));
   pending_.clear();
+  lock.unlock();
+  room_.notify_all();
   return true;
 }
 
@@ -101,6 +114,7 @@ void GifEncodingJob::End(GifJobState state) {
   }
   state_.store(state, std::memory_order_release);
   if (state == GifJobState::Finished) progress_.store(1.0f, std::memory_order_release);
+  room_.notify_all();
 }
 
 bool GifEncodingJob::Begin() {
@@ -121,6 +135,9 @@ bool GifEncodingJob::Encode(std::span<const FrameImage> frames) {
   int added = 0;
   try {
     added = writer_.AddFrames(frames);
+  } catch (const std::bad_alloc&) {
+    Log::Error("GifEncodingJob - ran out of memory encoding frames from " + std::to_string(before) +
+               " of " + output_.string());
   } catch (const std::exception& e) {
     Log::Error(std::string("GifEncodingJob - could not add frames from ") + std::to_string(before) +
                ": " + e.what());
@@ -158,6 +175,9 @@ void GifEncodingJob::Run() {
       if (!Encode(batch)) break;
     }
     Complete();
+  } catch (const std::bad_alloc&) {
+    Log::Error("GifEncodingJob - ran out of memory encoding " + output_.string());
+    End(GifJobState::Failed);
   } catch (const std::exception& e) {
     Log::Error(std::string("GifEncodingJob - encoding failed: ") + e.what());
     End(GifJobState::Failed);
@@ -188,6 +208,9 @@ bool GifEncodingJob::Slice() {
       return true;
     }
     Complete();
+  } catch (const std::bad_alloc&) {
+    Log::Error("GifEncodingJob - ran out of memory encoding " + output_.string());
+    End(GifJobState::Failed);
   } catch (const std::exception& e) {
     Log::Error(std::string("GifEncodingJob - encoding failed: ") + e.what());
     End(GifJobState::Failed);

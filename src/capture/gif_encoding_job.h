@@ -39,6 +39,10 @@ class GifEncodingJob {
   // Hands the next frame to the worker, which owns it from now on. Frames past the announced
   // count are ignored.
   void AddFrame(FrameImage frame);
+  // Blocks until fewer than `most` frames wait for the worker, or the encoding has ended, so that
+  // a producer faster than the encoder holds a bounded number of frames. Returns at once without
+  // a worker thread (the frames are then encoded between the caller's frames).
+  void WaitForRoom(std::size_t most);
   // No more frames will come: the file ends with those handed over.
   void EndFrames();
   // Stops at the next frame; no file is written. Safe from any thread, any number of times.
@@ -81,6 +85,7 @@ class GifEncodingJob {
 
   std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable room_;    // the worker took the frames waiting, or the encoding ended
   std::deque<FrameImage> pending_;  // handed over, not yet encoded
   int handedOver_ = 0;
   bool inputEnded_ = false;

@@ -26,18 +26,21 @@ class MuteKey : public ComponentOf<MuteKey> {
 
 }  // namespace
 
-void AddGameAudio(Scene& scene, GM& gm, const std::filesystem::path& contentDir) {
-  std::string error;
+bool AddGameAudio(Scene& scene, GM& gm, const std::filesystem::path& contentDir,
+                  std::string& error) {
   std::optional<SoundBank> bank =
       LoadSoundBank(contentDir / "sounds", error, 48000, SoundSynthesis::Later);
-  if (!bank)
-    Log::Error("Audio - cannot read the sound content (" + error + "); the game plays on silent");
-  BuildAudioScene(scene, bank ? &*bank : nullptr, &gm.saveData);
+  if (!bank) {
+    error = "cannot read the sound content: " + error;
+    return false;
+  }
+  BuildAudioScene(scene, &*bank, &gm.saveData);
   // The record's music volume reaches the mixer at load, and after it whenever it changes.
   gm.hooks.setMusicVolume = [](float /*decibels*/) {
     if (MusicManager::inst) MusicManager::inst->ApplyMusicVolume();
   };
   scene.CreateObject("MuteKey")->AddComponent<MuteKey>();
+  return true;
 }
 
 }  // namespace brevant

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace brevant {
 
@@ -11,6 +12,8 @@ class GM;
 class Scene;
 
 // Without readable sound content the game logs why and plays on silent.
-void AddGameAudio(Scene& scene, GM& gm, const std::filesystem::path& contentDir);
+// False, with `error` naming the file, when the sound content cannot be read.
+bool AddGameAudio(Scene& scene, GM& gm, const std::filesystem::path& contentDir,
+                  std::string& error);
 
 }  // namespace brevant

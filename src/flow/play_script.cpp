@@ -7,6 +7,7 @@
 #include "flow/lm.h"
 #include "platform/input/input_state.h"
 #include "platform/log.h"
+#include "platform/outside_file.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/tween/tween_engine.h"
@@ -25,7 +26,10 @@
 namespace brevant {
 namespace {
 
+// A wait for rest gives up after this many frames and this much game time, both: a fast machine
+// draws many frames while a splash or a fade runs its fixed time.
 constexpr int kMaxIdleWait = 1200;
+constexpr double kMaxIdleWaitSeconds = 20;
 constexpr int kMaxTabs = 40;
 constexpr double kMaxShownWaitSeconds = 120;
 
@@ -93,14 +97,14 @@ Vector2 Screen(const Camera& cam, Vector3 world) {
 }  // namespace
 
 std::optional<PlayScript> PlayScript::Load(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
-    error = "cannot read the script " + file.string();
+  const OutsideFile read = ReadOutsideFile(file, OutsideFileKind::Script);
+  if (!read.ok()) {
+    error = "cannot read the script " + read.error;
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), error);
+  std::optional<PlayScript> script = Parse(read.Text(), error);
+  if (!script) error = file.string() + ": " + error;
+  return script;
 }
 
 std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string& error) {
@@ -177,6 +181,7 @@ void PlayScript::Expand(const Command& c, LM& lm) {
     pending_.assign(static_cast<size_t>(n), {});
   } else if (c.verb == "wait-idle") {
     idleFramesLeft_ = kMaxIdleWait;
+    idleSince_ = Time::time();
   } else if (c.verb == "screenshot") {
     screenshot_ = c.args[0];
     pending_.push_back({});
@@ -304,7 +309,12 @@ void PlayScript::Feed(InputState& input, LM& lm) {
     waitUntil_ = -1;
   }
   if (idleFramesLeft_ > 0) {
-    if (!AtRest(lm) && --idleFramesLeft_ > 0) return;
+    // A game started afresh (a full reset) starts its clock again.
+    if (Time::time() < idleSince_) idleSince_ = Time::time();
+    if (!AtRest(lm)) {
+      if (idleFramesLeft_ > 1) --idleFramesLeft_;
+      if (idleFramesLeft_ > 1 || Time::time() - idleSince_ < kMaxIdleWaitSeconds) return;
+    }
     idleFramesLeft_ = 0;
   }
   if (shownWait_) {

@@ -23,7 +23,8 @@ class PlayScript {
   //   wait-idle                  until nothing moves and the game waits for the player: the tap
   //                              to begin, the introduction's closing press, or play with no
   //                              roll, undo, replay, palette slide, completion sequence, input
-  //                              block or hole build (at most 1200 frames)
+  //                              block or hole build (giving up once both 1200 frames and 20 s
+  //                              of game time have passed)
   //   wait-shown NAME            until a text or picture of that name is on show, as the UI
   //                              report would list it (at most 120 s of game time)
   //   tap                        press and release at the middle of the window
@@ -82,6 +83,7 @@ class PlayScript {
   size_t pendingAt_ = 0;
   std::optional<std::filesystem::path> screenshot_;
   int idleFramesLeft_ = 0;  // while waiting for the game to come to rest
+  double idleSince_ = 0;    // the game time that wait began
   struct TabTarget {
     int x, z, contact;
     int presses;  // key events sent (a press and a release each)

@@ -19,6 +19,7 @@
 #include "platform/local/local_game_services.h"
 #include "platform/local/local_native_bridge.h"
 #include "platform/local/local_rewarded_video.h"
+#include "platform/localization/localization_store.h"
 #include "platform/log.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
@@ -255,17 +256,29 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   gmOptions.platform.bridge = w->bridge_.get();
   gmOptions.platform.analytics = w->analytics_.get();
   gmOptions.platform.localize = LMLocalization::GetLocalizedStringRaw;
+  // Shipped content the game cannot play without is a reason not to start, named; only a
+  // settings file left out of a folder of content falls back to the defaults.
+  const std::filesystem::path settingsFile = options.contentDir / "settings.json";
   std::string settingsError;
-  if (auto settings = LoadServiceSettings(options.contentDir / "settings.json", settingsError))
+  if (auto settings = LoadServiceSettings(settingsFile, settingsError))
     gmOptions.platform.settings = std::move(*settings);
-  else Log::Warning("PlayWorld - service settings not read, using the defaults: " + settingsError);
+  else if (!std::filesystem::exists(settingsFile))
+    Log::Warning("PlayWorld - service settings not read, using the defaults: " + settingsError);
+  else {
+    error = settingsError;
+    return nullptr;
+  }
+  if (const auto& refused = LocalizationStore::Instance().refused(); !refused.empty()) {
+    error = refused.front();
+    return nullptr;
+  }
   w->gm_ = std::make_unique<GM>(std::move(gmOptions));
   w->scene_ = std::make_unique<Scene>();
   Scene& scene = *w->scene_;
 
   scene.CreateObject("ColorPalette")->AddComponent<ColorPalette>();
   const Palette& theme = ColorPalette::Current();
-  AddGameAudio(scene, *w->gm_, options.contentDir);
+  if (!AddGameAudio(scene, *w->gm_, options.contentDir, error)) return nullptr;
   const GameUi ui = BuildGameUi(scene, theme);
   BuildDailyScreens(scene, theme);
   auto* tutorial = scene.CreateObject("Panel_Tutorial")->AddComponent<Panel_Tutorial>();
@@ -308,9 +321,15 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   BuildHelps(scene, lm, *w->gm_, *ui.hud, *w->videos_, theme);
   manager->AddComponent<KeyboardPlay>();
   std::string fontError;
-  if (auto fonts = LoadLanguageFonts(options.contentDir / "fonts.json", fontError)) {
+  bool fontsFileDamaged = false;
+  if (auto fonts = LoadLanguageFonts(options.contentDir / "fonts.json", fontError,
+                                     FontFinder::System(), &fontsFileDamaged)) {
     lm.defaultFont = fonts->defaultFont;
     lm.overrideFonts = fonts->overrideFonts;
+  } else if (fontsFileDamaged && std::filesystem::exists(options.contentDir / "fonts.json")) {
+    // The list itself is damaged: shipped content the game does not start without.
+    error = fontError;
+    return nullptr;
   } else {
     Log::Warning("PlayWorld - no language fonts: " + fontError);
   }
@@ -333,7 +352,11 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   };
   w->gm_->hooks.onReset = [wp = w.get()] { wp->resetRequested_ = true; };
   // The saved theme is chosen once the game manager's start-up has loaded the save.
-  SetUpThemes(scene, lm, *w->gm_, options.contentDir);
+  if (const std::vector<std::string> problems = SetUpThemes(scene, lm, *w->gm_, options.contentDir);
+      !problems.empty()) {
+    error = problems.front();
+    return nullptr;
+  }
   if (UIColorPaletteSwitcher* switcher = UIColorPaletteSwitcher::inst)
     switcher->themedImages.insert(switcher->themedImages.end(), themed.begin(), themed.end());
   return w;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/log.h"
+#include "platform/outside_file.h"
 
 namespace brevant {
 namespace {
@@ -116,15 +117,13 @@ std::optional<GenerationContent> ParseGenerationContent(const std::string& jsonT
 }
 
 std::optional<GenerationContent> LoadGenerationContent(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    Log::Error("Generation content: cannot read " + file.string());
+  const OutsideFile read = ReadOutsideFile(file, OutsideFileKind::Content);
+  if (!read.ok()) {
+    Log::Error("Generation content: " + read.error);
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
   std::string error;
-  auto c = ParseGenerationContent(text.str(), error);
+  auto c = ParseGenerationContent(read.Text(), error);
   if (!c) Log::Error("Generation content: " + file.string() + ": " + error);
   return c;
 }

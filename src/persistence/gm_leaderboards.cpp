@@ -2,6 +2,7 @@
 #include "persistence/gm_leaderboards.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "persistence/gm.h"
 #include "platform/log.h"
@@ -12,11 +13,19 @@ namespace {
 
 const char* TrueFalse(bool b) { return b ? "True" : "False"; }
 
-// The first row of `rows` for the player `id`, or null.
-LeaderboardFriendScore* RowOf(std::vector<LeaderboardFriendScore>& rows, const std::string& id) {
-  auto it = std::find_if(rows.begin(), rows.end(),
-                         [&](const LeaderboardFriendScore& r) { return r.id == id; });
-  return it == rows.end() ? nullptr : &*it;
+// Gives each row of `rows` the name and picture of its friend (the first row of a player when
+// there are several), looking players up by id.
+void NameRows(std::vector<LeaderboardFriendScore>& rows,
+              const std::vector<PlayerProfile>& friends) {
+  std::unordered_map<std::string, LeaderboardFriendScore*> firstRow;
+  firstRow.reserve(rows.size());
+  for (LeaderboardFriendScore& row : rows) firstRow.emplace(row.id, &row);
+  for (const PlayerProfile& f : friends) {
+    auto it = firstRow.find(f.id);
+    if (it == firstRow.end()) continue;
+    it->second->name = f.userName;
+    it->second->avatar = f.picture;
+  }
 }
 
 }  // namespace
@@ -68,12 +77,7 @@ void GMLeaderboards::OnFriendScores(const std::vector<LeaderboardScore>& scores)
     friendsScores.push_back(row);
   }
   // A score whose player is not among the friends keeps an empty name and no picture.
-  for (const PlayerProfile& f : friendsIDs) {
-    if (LeaderboardFriendScore* row = RowOf(friendsScores, f.id)) {
-      row->name = f.userName;
-      row->avatar = f.picture;
-    }
-  }
+  NameRows(friendsScores, friendsIDs);
   std::sort(friendsScores.begin(), friendsScores.end(),
             [](const LeaderboardFriendScore& a, const LeaderboardFriendScore& b) {
               return a.score < b.score;
@@ -85,12 +89,7 @@ void GMLeaderboards::OnFriendScores(const std::vector<LeaderboardScore>& scores)
 void GMLeaderboards::LoadAndroidAvatars() {
   GameServices* services = gm().services();
   if (!gm().IsSignedIn()) return;
-  for (const PlayerProfile& f : services->Friends()) {
-    if (LeaderboardFriendScore* row = RowOf(friendsScores, f.id)) {
-      row->name = f.userName;
-      row->avatar = f.picture;
-    }
-  }
+  NameRows(friendsScores, services->Friends());
   if (localPlayerScore && !localPlayerScore->avatar)
     localPlayerScore->avatar = services->LocalUser().picture;
 }

@@ -3,7 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/local/atomic_file.h"
+#include "platform/local/local_game_services.h"
+#include "platform/outside_file.h"
 
 namespace brevant {
 namespace {
@@ -22,12 +23,13 @@ bool ReadString(const nlohmann::json& j, const char* key, std::string& out, std:
 
 std::optional<ServiceSettings> LoadServiceSettings(const std::filesystem::path& file,
                                                    std::string& error) {
-  const auto bytes = ReadWholeFile(file);
-  if (!bytes) {
-    error = "cannot read " + file.string();
+  const OutsideFile read = ReadOutsideFile(file, OutsideFileKind::Content);
+  if (!read.ok()) {
+    error = read.error;
     return std::nullopt;
   }
-  const nlohmann::json j = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+  const nlohmann::json j =
+      nlohmann::json::parse(read.bytes.begin(), read.bytes.end(), nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
     error = file.string() + " is not a JSON object";
     return std::nullopt;
@@ -53,6 +55,20 @@ std::optional<ServiceSettings> LoadServiceSettings(const std::filesystem::path& 
       ok = it.value().is_string();
       if (ok) s.achievementIds[it.key()] = it.value().get<std::string>();
       else why = "achievement \"" + it.key() + "\" must name a string";
+    }
+  }
+  // The identifiers name files of the local game services and keys of the outside ones: plain
+  // names only, never a path.
+  for (const std::string* id : {&s.campaignBoard, &s.dailyCountBoard, &s.dailyStreakBoard}) {
+    if (ok && !IsPlainFileName(*id)) {
+      ok = false;
+      why = "the leaderboard \"" + *id + "\" is not a plain name (letters, digits, '.', '-', '_')";
+    }
+  }
+  for (const auto& [key, id] : s.achievementIds) {
+    if (ok && !IsPlainFileName(id)) {
+      ok = false;
+      why = "the achievement \"" + id + "\" is not a plain name (letters, digits, '.', '-', '_')";
     }
   }
   if (!ok) {

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/background_work.h"
+#include "platform/outside_file.h"
 #include "presentation/sound_bank.h"
 #include "presentation/synth/note_names.h"
 #include "presentation/synth/synthesiser.h"
@@ -31,20 +32,47 @@ double Number(const json& j, const char* key, double fallback) {
   return j.at(key).get<double>();
 }
 
+// Every sound is seconds long at most, and every envelope time is a positive span: a time of
+// zero divides, a negative or huge one asks for samples without end.
+constexpr double kShortestTime = 0.0001;
+constexpr double kLongestTime = 60;
+
+// `value`, refused unless it lies in [lo, hi].
+double InRange(double value, double lo, double hi, const std::string& what) {
+  if (!(value >= lo && value <= hi)) {
+    std::ostringstream say;
+    say << what << " must be from " << lo << " to " << hi << ", not " << value;
+    throw ContentError{say.str()};
+  }
+  return value;
+}
+
+double Number(const json& j, const char* key, double fallback, double lo, double hi) {
+  return InRange(Number(j, key, fallback), lo, hi, std::string("'") + key + "'");
+}
+
+// A span of time in seconds: an envelope's attack, decay or release.
+double Span(const json& j, const char* key, double fallback) {
+  return Number(j, key, fallback, kShortestTime, kLongestTime);
+}
+
 Instrument ParseInstrument(const json& j) {
   if (!j.is_object()) throw ContentError{"an instrument is an object"};
   Instrument in;
   if (j.contains("partials")) {
     for (const json& p : j.at("partials")) {
       if (!p.is_array() || p.size() != 3) throw ContentError{"a partial is [ratio, gain, decay]"};
-      in.partials.push_back({p[0].get<double>(), p[1].get<double>(), p[2].get<double>()});
+      in.partials.push_back(
+          {InRange(p[0].get<double>(), 0, 64, "a partial's ratio"),
+           InRange(p[1].get<double>(), 0, 16, "a partial's gain"),
+           InRange(p[2].get<double>(), kShortestTime, kLongestTime, "a partial's decay")});
     }
   }
   if (j.contains("harmonics")) {
     // A harmonic series: gain falls as 1/n^rolloff, ring time as 1/n^decayRolloff.
     const json& h = j.at("harmonics");
-    int count = static_cast<int>(Number(h, "count", 8));
-    double rolloff = Number(h, "rolloff", 1), decay = Number(h, "decay", 1),
+    int count = static_cast<int>(Number(h, "count", 8, 1, 64));
+    double rolloff = Number(h, "rolloff", 1), decay = Span(h, "decay", 1),
            decayRolloff = Number(h, "decayRolloff", 0.5);
     double stretch = Number(h, "stretch", 0);  // inharmonicity of a stiff string
     for (int n = 1; n <= count; ++n) {
@@ -55,14 +83,15 @@ Instrument ParseInstrument(const json& j) {
   }
   if (j.contains("noise")) {
     const json& n = j.at("noise");
-    in.noise = {Number(n, "gain", 0.1),   Number(n, "hz", 2000),   Number(n, "q", 1),
-                Number(n, "decay", 0.02), Number(n, "sweepTo", 0), Number(n, "attack", 0.001)};
+    in.noise = {Number(n, "gain", 0.1, 0, 16),     Number(n, "hz", 2000, 1, 24000),
+                Number(n, "q", 1, 0.01, 100),      Span(n, "decay", 0.02),
+                Number(n, "sweepTo", 0, 0, 24000), Span(n, "attack", 0.001)};
   }
-  in.attack = Number(j, "attack", in.attack);
-  in.release = Number(j, "release", in.release);
+  in.attack = Span(j, "attack", in.attack);
+  in.release = Span(j, "release", in.release);
   in.detuneCents = Number(j, "detuneCents", 0);
   in.glideSemitones = Number(j, "glideSemitones", 0);
-  in.glideTime = Number(j, "glideTime", 0);
+  in.glideTime = Number(j, "glideTime", 0, 0, kLongestTime);
   in.tremoloHz = Number(j, "tremoloHz", 0);
   in.tremoloDepth = Number(j, "tremoloDepth", 0);
   if (in.partials.empty() && in.noise.gain <= 0)
@@ -98,9 +127,13 @@ NoteEvent ParseNoteLine(const std::string& line, double timeOffset, double dbOff
   auto hz = ParsePitch(Substitute(words[1], runNote));
   if (!hz) throw ContentError{"bad pitch '" + words[1] + "' in '" + line + "'"};
   n.hz = *hz;
-  n.at = timeOffset + ParseDecimal(words[2], line);
-  n.gain = std::pow(10.0, (ParseDecimal(words[3], line) + dbOffset) / 20.0);
-  if (words.size() == 5) n.hold = ParseDecimal(words[4], line);
+  n.at = InRange(timeOffset + ParseDecimal(words[2], line), 0, kLongestTime,
+                 "a note's start in '" + line + "'");
+  n.gain = std::pow(10.0, InRange(ParseDecimal(words[3], line) + dbOffset, -120, 24,
+                                  "a note's level in '" + line + "'") /
+                              20.0);
+  if (words.size() == 5)
+    n.hold = InRange(ParseDecimal(words[4], line), 0, kLongestTime, "a note's hold");
   return n;
 }
 
@@ -113,8 +146,8 @@ SoundRecipe ParseSound(const std::string& name, const json& j) {
       r.notes.push_back(ParseNoteLine(line.get<std::string>(), 0, 0, 60));
   if (j.contains("run")) {
     const json& run = j.at("run");
-    double every = Number(run, "every", 0.1), start = Number(run, "start", 0),
-           dbStep = Number(run, "dbStep", 0);
+    double every = Number(run, "every", 0.1, 0, kLongestTime),
+           start = Number(run, "start", 0, 0, kLongestTime), dbStep = Number(run, "dbStep", 0);
     const json& notes = run.at("notes");
     for (size_t i = 0; i < notes.size(); ++i) {
       auto midi = NoteNumber(notes[i].get<std::string>());
@@ -126,17 +159,15 @@ SoundRecipe ParseSound(const std::string& name, const json& j) {
     }
   }
   if (r.notes.empty()) throw ContentError{"a sound needs notes"};
-  r.length = Number(j, "length", 0);
-  r.fadeOut = Number(j, "fadeOut", r.fadeOut);
+  r.length = Number(j, "length", 0, 0, kLongestTime);
+  r.fadeOut = Number(j, "fadeOut", r.fadeOut, 0, kLongestTime);
   return r;
 }
 
 json ReadJson(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ContentError{"cannot read " + file.string()};
-  std::stringstream text;
-  text << in.rdbuf();
-  json doc = json::parse(text.str(), nullptr, false);
+  const OutsideFile read = ReadOutsideFile(file, OutsideFileKind::Content);
+  if (!read.ok()) throw ContentError{read.error};
+  json doc = json::parse(read.bytes.begin(), read.bytes.end(), nullptr, false);
   if (doc.is_discarded() || !doc.is_object())
     throw ContentError{file.string() + " is not a JSON object"};
   return doc;
@@ -213,14 +244,14 @@ void ReadMusic(const json& doc, BankBuilder& build, SoundBank& bank) {
     MusicGroupContent group;
     group.name = g.at("name").get<std::string>();
     group.onTransitionStopNewSemitones = g.value("stopNewCopiesOnTransition", true);
-    group.fadeOutTime = static_cast<float>(Number(g, "fadeOutTime", 3));
-    group.fadeInAfter = static_cast<float>(Number(g, "fadeInAfter", 1));
-    group.fadeInTime = static_cast<float>(Number(g, "fadeInTime", 3));
+    group.fadeOutTime = static_cast<float>(Number(g, "fadeOutTime", 3, 0, kLongestTime));
+    group.fadeInAfter = static_cast<float>(Number(g, "fadeInAfter", 1, 0, kLongestTime));
+    group.fadeInTime = static_cast<float>(Number(g, "fadeInTime", 3, 0, kLongestTime));
     for (const json& p : g.at("players")) {
       MusicPlayerContent player;
       player.name = group.name + " " + p.at("name").get<std::string>();
       player.clip = build.Clip(player.name, p.at("sound"));
-      player.timeBetweenPlays = static_cast<float>(Number(p, "every", 1));
+      player.timeBetweenPlays = static_cast<float>(Number(p, "every", 1, 0, kLongestTime));
       if (!(player.timeBetweenPlays > 0.05f))
         throw ContentError{player.name + ": 'every' must be above 0.05 s"};
       player.semitones = p.at("semitones").get<std::vector<int>>();
@@ -258,9 +289,9 @@ std::optional<SoundBank> LoadSoundBank(const std::filesystem::path& folder, std:
     if (synthesis == SoundSynthesis::Now) build.RenderAll();
     return bank;
   } catch (const ContentError& e) {
-    error = current.filename().string() + ": " + e.message;
+    error = current.string() + ": " + e.message;
   } catch (const json::exception& e) {
-    error = current.filename().string() + ": " + e.what();
+    error = current.string() + ": " + e.what();
   }
   return std::nullopt;
 }

@@ -10,11 +10,13 @@
 
 namespace brevant {
 
-bool LoadThemeContent(const std::filesystem::path& themesDir, ColorPalette& palette) {
+bool LoadThemeContent(const std::filesystem::path& themesDir, ColorPalette& palette,
+                      std::vector<std::string>* problems) {
   std::string error;
   std::optional<ThemeTable> table = LoadThemeTable(themesDir / "themes.json", error);
   if (!table) {
     Log::Error("ColorPalette - cannot read the themes table: " + error);
+    if (problems) problems->push_back(error);
     return false;
   }
   palette.paletteTextures.clear();
@@ -24,6 +26,7 @@ bool LoadThemeContent(const std::filesystem::path& themesDir, ColorPalette& pale
     if (!image) {
       Log::Error("ColorPalette - theme " + theme.name + " skipped: palette image " + theme.image +
                  ": " + error);
+      if (problems) problems->push_back(error);
       continue;
     }
     palette.paletteTextures.push_back(std::move(*image));

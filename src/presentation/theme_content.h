@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace brevant {
 
@@ -10,6 +12,8 @@ class ColorPalette;
 // Reads `themesDir`/themes.json and each palette image it lists into the palette's scene data.
 // An image that cannot be read is logged and its theme left out; false (logged) when the table
 // itself cannot be read, leaving the palette as it was.
-bool LoadThemeContent(const std::filesystem::path& themesDir, ColorPalette& palette);
+// Each refusal, naming its file, is also added to `problems` when given.
+bool LoadThemeContent(const std::filesystem::path& themesDir, ColorPalette& palette,
+                      std::vector<std::string>* problems = nullptr);
 
 }  // namespace brevant

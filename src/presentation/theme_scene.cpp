@@ -43,11 +43,13 @@ void WireSwitcher(Scene& scene, LM& lm) {
 
 }  // namespace
 
-void SetUpThemes(Scene& scene, LM& lm, GM& gm, const std::filesystem::path& contentDir) {
+std::vector<std::string> SetUpThemes(Scene& scene, LM& lm, GM& gm,
+                                     const std::filesystem::path& contentDir) {
   ColorPalette* palette = ColorPalette::inst;
   if (!palette) palette = scene.CreateObject("ColorPalette")->AddComponent<ColorPalette>();
   palette->gm = &gm;
-  LoadThemeContent(contentDir / "themes", *palette);
+  std::vector<std::string> problems;
+  LoadThemeContent(contentDir / "themes", *palette, &problems);
   WireSwitcher(scene, lm);
   if (lm.camera) {
     auto* sky = lm.camera->gameObject().AddComponent<GradientBackground>();
@@ -63,6 +65,7 @@ void SetUpThemes(Scene& scene, LM& lm, GM& gm, const std::filesystem::path& cont
     Log::Error("Themes - the scene has no board camera for the sky gradient");
   }
   if (gm.isLoaded) palette->Initialise();
+  return problems;
 }
 
 }  // namespace brevant

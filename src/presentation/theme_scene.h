@@ -3,6 +3,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace brevant {
 
@@ -12,6 +14,8 @@ class Scene;
 
 // Call once the scene is built (its ColorPalette, board camera and templates exist). When the
 // save is already loaded the saved theme is applied at once, so the first frame shows it.
-void SetUpThemes(Scene& scene, LM& lm, GM& gm, const std::filesystem::path& contentDir);
+// Returns a line naming each theme file that could not be read (none when all were).
+std::vector<std::string> SetUpThemes(Scene& scene, LM& lm, GM& gm,
+                                     const std::filesystem::path& contentDir);
 
 }  // namespace brevant

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/outside_file.h"
+
 namespace brevant {
 namespace {
 
@@ -88,14 +90,12 @@ std::optional<ThemeTable> ParseThemeTable(const std::string& jsonText, std::stri
 }
 
 std::optional<ThemeTable> LoadThemeTable(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "cannot open " + file.string();
+  const OutsideFile read = ReadOutsideFile(file, OutsideFileKind::Content);
+  if (!read.ok()) {
+    error = read.error;
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  auto table = ParseThemeTable(text.str(), error);
+  auto table = ParseThemeTable(read.Text(), error);
   if (!table) error = file.string() + ": " + error;
   return table;
 }

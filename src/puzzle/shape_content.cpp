@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/log.h"
+#include "platform/outside_file.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/layers.h"
 #include "platform/render/mesh.h"
@@ -92,9 +93,12 @@ bool ParseSequences(const nlohmann::json& j, const char* key, const std::string&
   return true;
 }
 
-}  // namespace
+// A shape is a handful of cubes around its origin: coordinates past these are damage, and would
+// overflow the sums that find a cube's neighbours.
+constexpr std::int64_t kMaxCubeCoordinate = 64;
+constexpr std::size_t kMaxCubes = 64;
 
-std::optional<std::vector<ShapeDefinition>> ParseShapeDefinitions(const std::string& jsonText) {
+std::optional<std::vector<ShapeDefinition>> ParseShapeDocument(const std::string& jsonText) {
   nlohmann::json doc = nlohmann::json::parse(jsonText, nullptr, false);
   if (doc.is_discarded() || !doc.contains("shapes") || !doc["shapes"].is_array()) {
     Log::Error("Shapes - the shape content is not a JSON object with a \"shapes\" list");
@@ -117,15 +121,22 @@ std::optional<std::vector<ShapeDefinition>> ParseShapeDefinitions(const std::str
     d.maxPerPallette = j.value("maxPerPallette", 5);
     std::set<std::array<int, 3>> seen;
     for (const auto& c : j.value("cubes", nlohmann::json::array())) {
-      if (!c.is_array() || c.size() != 3) {
-        Log::Error("Shapes - " + name + " has a cube that is not three whole numbers");
+      const auto inReach = [](const nlohmann::json& v) {
+        return v.is_number_integer() && v.get<std::int64_t>() >= -kMaxCubeCoordinate &&
+               v.get<std::int64_t>() <= kMaxCubeCoordinate;
+      };
+      if (!c.is_array() || c.size() != 3 || !inReach(c[0]) || !inReach(c[1]) || !inReach(c[2])) {
+        Log::Error("Shapes - " + name + " has a cube that is not three whole numbers from " +
+                   std::to_string(-kMaxCubeCoordinate) + " to " +
+                   std::to_string(kMaxCubeCoordinate));
         return std::nullopt;
       }
       std::array<int, 3> cube{c[0].get<int>(), c[1].get<int>(), c[2].get<int>()};
       if (seen.insert(cube).second) d.cubes.push_back(cube);
     }
-    if (d.cubes.empty()) {
-      Log::Error("Shapes - " + name + " has no cubes");
+    if (d.cubes.empty() || d.cubes.size() > kMaxCubes) {
+      Log::Error("Shapes - " + name + " has " + std::to_string(d.cubes.size()) +
+                 " cubes; a shape has from 1 to " + std::to_string(kMaxCubes));
       return std::nullopt;
     }
     if (!ParseSequences(j, "unfoldSequences", name, d.unfoldSequences) ||
@@ -141,16 +152,26 @@ std::optional<std::vector<ShapeDefinition>> ParseShapeDefinitions(const std::str
   return out;
 }
 
-std::optional<std::vector<ShapeDefinition>> LoadShapeDefinitions(
-    const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) {
-    Log::Error("Shapes - cannot read " + file.string());
+}  // namespace
+
+std::optional<std::vector<ShapeDefinition>> ParseShapeDefinitions(const std::string& jsonText) {
+  // A value of the wrong type anywhere is a damaged content file, not a crash.
+  try {
+    return ParseShapeDocument(jsonText);
+  } catch (const nlohmann::json::exception& e) {
+    Log::Error(std::string("Shapes - a value of the wrong type: ") + e.what());
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return ParseShapeDefinitions(text.str());
+}
+
+std::optional<std::vector<ShapeDefinition>> LoadShapeDefinitions(
+    const std::filesystem::path& file) {
+  const OutsideFile read = ReadOutsideFile(file, OutsideFileKind::Content);
+  if (!read.ok()) {
+    Log::Error("Shapes - " + read.error);
+    return std::nullopt;
+  }
+  return ParseShapeDefinitions(read.Text());
 }
 
 Shape* BuildShapeTemplate(Scene& scene, const ShapeDefinition& def,

@@ -101,6 +101,16 @@ TEST_F(BadContent, AMalformedRecipeIsRefusedNamingTheFileAndTheFault) {
            {"music.json", "\"every\": 0.9", "\"every\": 0", "'every' must be above 0.05 s"},
            {"instruments.json", "\"partials\": [[1, 1.0, 0.7]", "\"partials\": [[1, 1.0]",
             "sparkle: a partial is"},
+           // Values out of range: each would divide by zero or ask for samples without end.
+           {"effects.json", "\"length\": 0.25", "\"length\": 1e9",
+            "'length' must be from 0 to 60, not 1e+09"},
+           {"instruments.json", "\"attack\": 0.001,\n    \"partials\": [[1, 1.0, 0.7]",
+            "\"attack\": 0,\n    \"partials\": [[1, 1.0, 0.7]", "sparkle: 'attack' must be from"},
+           {"instruments.json", "\"attack\": 0.001,\n    \"partials\": [[1, 1.0, 0.7]",
+            "\"attack\": -2,\n    \"partials\": [[1, 1.0, 0.7]", "sparkle: 'attack' must be from"},
+           {"instruments.json", "\"partials\": [[1, 1.0, 0.7]", "\"partials\": [[1, 1.0, 0]",
+            "sparkle: a partial's decay must be from"},
+           {"effects.json", "\"tick A5 0 -15\"", "\"tick A5 1e12 -15\"", "a note's start in"},
        }) {
     SetUp();  // fresh copies of the shipped files
     Edit(c.file, c.from, c.to);
@@ -110,7 +120,9 @@ TEST_F(BadContent, AMalformedRecipeIsRefusedNamingTheFileAndTheFault) {
   }
   std::string error;
   EXPECT_FALSE(LoadSoundBank(dir / "nowhere", error));
-  EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
+  EXPECT_NE(error.find((dir / "nowhere" / "instruments.json").string() + ": no such file"),
+            std::string::npos)
+      << error;
 }
 
 }  // namespace

@@ -134,5 +134,77 @@ TEST_F(CliGif, RefusesBadInputWithOneLine) {
   EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.gif"));
 }
 
+// A 16-bit PPM is decoded, each sample scaled from 0..maxval to 0..255; damaged PNM headers and
+// pixel data, and a pipe in a frame's place, are refused at once with exit 1 naming the file.
+TEST_F(CliGif, SixteenBitPpmDecodesAndDamagedPnmIsRefusedNamingTheFile) {
+  {
+    std::ofstream out(folder / "deep.ppm", std::ios::binary);
+    out << "P6 8 8 65535\n";
+    // Every pixel (0xFFFF, 0x8080, 0x0000): 255, 128, 0 once scaled.
+    for (int i = 0; i < 64; ++i) out.write("\xFF\xFF\x80\x80\x00\x00", 6);
+  }
+  const std::string out = At("deep.gif");
+  const testing::ProcessResult deep = testing::RunCli({"gif", At("deep.ppm"), "-o", out});
+  ASSERT_EQ(deep.status, 0) << deep.err;
+  EXPECT_NE(deep.out.find("1 frames, 8x8"), std::string::npos) << deep.out;
+  const auto colours = test::ImageColours(test::ReadGif(*ReadWholeFile(out)), 0);
+  ASSERT_TRUE(colours.has_value());
+  EXPECT_NEAR((*colours)[0][0], 255, 3);
+  EXPECT_NEAR((*colours)[0][1], 128, 3);
+  EXPECT_NEAR((*colours)[0][2], 0, 3);
+
+  const std::string pixels100(100, '\x7f');
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* says;
+  } damaged[] = {
+      {"short.ppm", "P6 96 64 255\n" + pixels100, "100 bytes of pixels, short of the 18432"},
+      {"empty-pixels.ppm", "P6 96 64 255\n", "0 bytes of pixels, short of the 18432"},
+      {"zero.ppm", "P6 0 0 255\n", "an empty picture (0 x 0)"},
+      {"huge.ppm", "P6 99999999999999999999 2 255\n" + pixels100, "a width or height"},
+      {"deep-short.ppm", "P6 8 8 65535\n" + pixels100, "100 bytes of pixels, short of the 384"},
+      {"no-maxval.ppm", "P6 8 8 0\n" + pixels100, "no maximum sample value"},
+      {"empty.ppm", "", "not a readable PNG or PPM image"},
+  };
+  for (const auto& d : damaged) {
+    SCOPED_TRACE(d.name);
+    {
+      std::ofstream file(folder / d.name, std::ios::binary);
+      file << d.bytes;
+    }
+    const testing::ProcessResult r = testing::RunCli({"gif", At(d.name), "-o", At("bad.gif")});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find(At(d.name) + ": "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(d.says), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(folder / "bad.gif"));
+  }
+  ASSERT_EQ(::mkfifo(At("pipe.ppm").c_str(), 0644), 0);
+  const testing::ProcessResult pipe = testing::RunCli({"gif", At("pipe.ppm"), "-o", At("bad.gif")});
+  EXPECT_EQ(pipe.status, 1);
+  EXPECT_NE(pipe.err.find(At("pipe.ppm") + ": a pipe, not a plain file"), std::string::npos)
+      << pipe.err;
+}
+
+// More frames than the tool decodes in one batch: every one reaches the file, in order.
+TEST_F(CliGif, FramesPastOneBatchAreAllEncodedInOrder) {
+  std::vector<std::string> args = {"gif"};
+  constexpr int kFrames = 37;
+  for (int i = 0; i < kFrames; ++i) {
+    const std::string name = "f" + std::to_string(i) + ".ppm";
+    WritePpm(folder / name, 16, 8, i * 6);
+    args.push_back(At(name));
+  }
+  args.insert(args.end(), {"-o", At("many.gif")});
+  const testing::ProcessResult r = testing::RunCli(args);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const test::GifFile f = test::ReadGif(*ReadWholeFile(folder / "many.gif"));
+  ASSERT_EQ(f.images.size(), static_cast<std::size_t>(kFrames));
+  // The last frame's top-left red is its own shift: the frames kept their order.
+  const auto screens = test::Screens(f);
+  ASSERT_TRUE(screens.has_value());
+  EXPECT_NEAR(screens->back()[0][0], (kFrames - 1) * 6, 4);
+}
+
 }  // namespace
 }  // namespace brevant

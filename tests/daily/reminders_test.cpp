@@ -180,11 +180,42 @@ TEST(RemindersInTheGame, NothingIsScheduledWhenThePlayerDeclinedOrWasNeverAsked)
 
 TEST(ReminderSchedule, ADamagedScheduleIsReportedByTheToolAndReplacedByTheGame) {
   test::Folder data;
-  { std::ofstream(data.path() / kReminderFileName) << "[{\"code\": 1}]"; }
+  // Each damaged entry is dropped on its own; the good one between them stands.
+  const struct {
+    const char* entry;
+    const char* says;
+  } damaged[] = {
+      {R"({"code": 1})", "reminder 1 is dropped: no due time"},
+      {R"({"code": 1, "due": 1900000000, "title": 7})", "reminder 2 is dropped: its title is not"},
+      {R"({"code": 1, "due": 1900000000, "key": []})", "reminder 3 is dropped: its key is not"},
+      {R"({"code": 1, "due": 1900000000, "message": {}})", "reminder 4 is dropped: its message"},
+      {R"({"code": 1, "due": 9223372036854775807})", "reminder 5 is dropped: no due time"},
+      {R"({"code": 99999999999, "due": 1900000000})", "reminder 6 is dropped: no request code"},
+      {R"({"code": 1, "due": 1900000000, "args": [3]})", "reminder 7 is dropped: an argument"},
+      {R"("a text")", "reminder 8 is dropped: not an object"},
+  };
+  std::string list = "[";
+  for (const auto& d : damaged) list += std::string(d.entry) + ",";
+  list += R"({"code": 2, "due": 1900000000, "key": "K", "message": "kept"}])";
+  { std::ofstream(data.path() / kReminderFileName) << list; }
   const testing::ProcessResult listed =
       testing::RunProcess({BREVANT_CLI_PATH, "reminders", "--data-dir", data.path().string()});
-  EXPECT_EQ(listed.status, 1);
-  EXPECT_NE(listed.err.find("without a code or a time"), std::string::npos) << listed.err;
+  EXPECT_EQ(listed.status, 0) << listed.err;
+  for (const auto& d : damaged)
+    EXPECT_NE(listed.err.find(d.says), std::string::npos) << d.says << "\n" << listed.err;
+  EXPECT_NE(listed.out.find("kept"), std::string::npos) << listed.out;
+  {
+    std::string error;
+    auto kept = ReadReminderSchedule(data.path() / kReminderFileName, error);
+    ASSERT_TRUE(kept) << error;
+    ASSERT_EQ(kept->size(), 1u);
+    EXPECT_EQ(kept->front().requestCode, 2);
+  }
+  { std::ofstream(data.path() / kReminderFileName) << "{\"code\": 1}"; }
+  const testing::ProcessResult notAList =
+      testing::RunProcess({BREVANT_CLI_PATH, "reminders", "--data-dir", data.path().string()});
+  EXPECT_EQ(notAList.status, 1);
+  EXPECT_NE(notAList.err.find(kReminderFileName), std::string::npos) << notAList.err;
 
   FileNotifications service(data.path() / kReminderFileName);
   EXPECT_TRUE(service.Pending().empty());

@@ -103,6 +103,33 @@ TEST_F(SceneFixture, UpdatesKeepCreationOrderAcrossRemovals) {
   EXPECT_NE(scene.Find("d"), nullptr);
 }
 
+// The components of a kind follow every coming and going: made, copied, removed alone, removed
+// with their object, at once or at the end of the frame; other kinds are not counted.
+TEST_F(SceneFixture, FindComponentsFollowsEveryChange) {
+  struct Other : ComponentOf<Other> {};
+  auto names = [&] {
+    std::vector<std::string> out;
+    for (Probe* p : scene.FindComponents<Probe>()) out.push_back(p->gameObject().name);
+    return out;
+  };
+  Probe* a = Make("a");
+  Probe* b = Make("b");
+  scene.CreateObject("o")->AddComponent<Other>();
+  EXPECT_EQ(names(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(scene.FindComponents<Other>().size(), 1u);
+  Instantiate(a->gameObject())->name = "copy";
+  EXPECT_EQ(names(), (std::vector<std::string>{"a", "b", "copy"}));
+  Destroy(b);  // the component alone, at the end of the frame
+  EXPECT_EQ(names().size(), 3u);
+  driver.Advance(1);
+  EXPECT_EQ(names(), (std::vector<std::string>{"a", "copy"}));
+  scene.DestroyImmediate(&a->gameObject());
+  EXPECT_EQ(names(), (std::vector<std::string>{"copy"}));
+  Make("c");
+  EXPECT_EQ(names(), (std::vector<std::string>{"copy", "c"}));
+  EXPECT_EQ(scene.FindComponents<Other>().size(), 1u);
+}
+
 TEST_F(SceneFixture, DestroyingTwiceOrAtOnceWhileAlreadyAskedIsSafe) {
   // Each case asks for the same removal more than once in a frame; the sanitizer build holds
   // them to touching no freed memory.

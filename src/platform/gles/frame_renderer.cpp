@@ -7,6 +7,7 @@
 #include "platform/gles/renderer_impl.h"
 #include "platform/log.h"
 #include "platform/render/camera.h"
+#include "platform/render/clip_space.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/font.h"
@@ -29,8 +30,11 @@ std::unique_ptr<FrameRenderer> FrameRenderer::Create(const std::filesystem::path
   if (!impl->meshProgram.program) return nullptr;
   impl->twoSidedMeshProgram = BuildMeshProgram(true, error);
   if (!impl->twoSidedMeshProgram.program) return nullptr;
-  impl->quadProgram = BuildQuadProgram(error);
-  if (!impl->quadProgram.program) return nullptr;
+  // Every frame draws coloured quads: a context that cannot build that program cannot draw.
+  if (!impl->quadPrograms.For(QuadFill::Color)) {
+    error = "the UI shader does not build";
+    return nullptr;
+  }
   impl->quads = std::make_unique<QuadBatch>();
   if (!fontFile.empty()) impl->uiFont = Font::Load(fontFile);
   impl->glyphs = std::make_unique<GlyphAtlas>();
@@ -65,9 +69,19 @@ void FrameRenderer::Render(const Scene& scene, int width, int height) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, width, height);
-  glClearColor(0, 0, 0, 1);
-  glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // One clear a frame: the first camera clears the whole window itself when it clears to a
+  // colour over all of it; otherwise what no camera covers is black.
+  const bool firstCameraClears = [&] {
+    if (screenCameras.empty() || screenCameras.front()->clearFlags != CameraClear::SolidColor)
+      return false;
+    const PixelRect vp = CameraViewport(*screenCameras.front(), width, height);
+    return vp.x <= 0 && vp.y <= 0 && vp.x + vp.width >= width && vp.y + vp.height >= height;
+  }();
+  if (!firstCameraClears) {
+    glClearColor(0, 0, 0, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
   for (const Camera* c : screenCameras) impl_->DrawCamera(scene, *c, width, height);
   impl_->DrawUi(scene, width, height);
   impl_->stats.quadTriangles = impl_->quads->TakeTriangleCount();

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "platform/log.h"
+
 namespace brevant {
 namespace {
 
@@ -76,24 +78,44 @@ void main() {
 }
 )";
 
-constexpr const char* kQuadFragment = R"(#version 300 es
+// One fragment shader a fill, so none branches: the software rasteriser runs every branch of a
+// shader for every pixel, whichever a uniform picks.
+constexpr const char* kQuadFragmentColor = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+constexpr const char* kQuadFragmentTexture = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform int uFill;
+out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vUv) * vColor; }
+)";
+
+// A glyph atlas holds coverage in its red channel.
+constexpr const char* kQuadFragmentGlyph = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r); }
+)";
+
+// A round puff fading out from the middle (particles).
+constexpr const char* kQuadFragmentSoftDisc = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
 out vec4 fragColor;
 void main() {
-  if (uFill == 1) {
-    fragColor = texture(uTexture, vUv) * vColor;
-  } else if (uFill == 2) {
-    fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
-  } else if (uFill == 3) {
-    float d = length(vUv * 2.0 - 1.0);
-    fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.55, 1.0, d)));
-  } else {
-    fragColor = vColor;
-  }
+  float d = length(vUv * 2.0 - 1.0);
+  fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.55, 1.0, d)));
 }
 )";
 
@@ -149,15 +171,39 @@ MeshProgram BuildMeshProgram(bool twoSided, std::string& error) {
   return p;
 }
 
-QuadProgram BuildQuadProgram(std::string& error) {
+QuadProgram BuildQuadProgram(QuadFill fill, std::string& error) {
+  const char* fragment = kQuadFragmentColor;
+  switch (fill) {
+    case QuadFill::Color:
+      break;
+    case QuadFill::Texture:
+      fragment = kQuadFragmentTexture;
+      break;
+    case QuadFill::GlyphCoverage:
+      fragment = kQuadFragmentGlyph;
+      break;
+    case QuadFill::SoftDisc:
+      fragment = kQuadFragmentSoftDisc;
+      break;
+  }
   QuadProgram p;
-  p.program = Link(kQuadVertex, kQuadFragment, error);
+  p.program = Link(kQuadVertex, fragment, error);
   if (!p.program) return p;
   GLuint id = p.program.get();
   p.clip = glGetUniformLocation(id, "uClip");
   p.texture = glGetUniformLocation(id, "uTexture");
-  p.fill = glGetUniformLocation(id, "uFill");
   return p;
+}
+
+const QuadProgram* QuadPrograms::For(QuadFill fill) {
+  Slot& slot = slots_[static_cast<std::size_t>(fill)];
+  if (!slot.tried) {
+    slot.tried = true;
+    std::string error;
+    slot.program = BuildQuadProgram(fill, error);
+    if (!slot.program.program) Log::Error("Desktop: a UI shader cannot be built: " + error);
+  }
+  return slot.program.program ? &slot.program : nullptr;
 }
 
 }  // namespace brevant

@@ -1,7 +1,8 @@
 // The renderer's shader programs: lit, unlit or gradient meshes (one-sided or two-sided), and
-// coloured textured quads.
+// quads of a colour, a texture, glyphs or soft discs.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/gles/gl_handles.h"
@@ -21,7 +22,22 @@ struct MeshProgram {
 
 struct QuadProgram {
   GlProgram program;
-  GLint clip = -1, texture = -1, fill = -1;
+  GLint clip = -1, texture = -1;
+};
+
+// The quad programs, one a fill, each built when it is first drawn with: a frame that shows no
+// text or particles never compiles theirs.
+class QuadPrograms {
+ public:
+  // Null (logged once) when the fill's program does not build.
+  const QuadProgram* For(QuadFill fill);
+
+ private:
+  struct Slot {
+    QuadProgram program;
+    bool tried = false;
+  };
+  std::array<Slot, 4> slots_;
 };
 
 // Attribute locations the vertex layouts are bound to.
@@ -29,6 +45,6 @@ constexpr GLuint kAttribPosition = 0, kAttribNormal = 1, kAttribUv = 2, kAttribC
 
 // Each returns an empty program (and says why in `error`) when compiling or linking fails.
 MeshProgram BuildMeshProgram(bool twoSided, std::string& error);
-QuadProgram BuildQuadProgram(std::string& error);
+QuadProgram BuildQuadProgram(QuadFill fill, std::string& error);
 
 }  // namespace brevant

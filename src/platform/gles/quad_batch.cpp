@@ -32,15 +32,19 @@ void QuadBatch::AddRect(float x, float y, float w, float h, Vector2 uv0, Vector2
   Add(c, uv0, uv1, color);
 }
 
-void QuadBatch::Flush(const QuadProgram& program, const Matrix4x4& clip, GLuint texture,
+void QuadBatch::Flush(QuadPrograms& programs, const Matrix4x4& clip, GLuint texture,
                       QuadFill fill) {
   if (vertices_.empty()) return;
-  glUseProgram(program.program.get());
-  glUniformMatrix4fv(program.clip, 1, GL_FALSE, clip.m.data());
-  glUniform1i(program.fill, static_cast<int>(fill));
+  const QuadProgram* program = programs.For(fill);
+  if (!program) {
+    vertices_.clear();
+    return;
+  }
+  glUseProgram(program->program.get());
+  glUniformMatrix4fv(program->clip, 1, GL_FALSE, clip.m.data());
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture);
-  glUniform1i(program.texture, 0);
+  if (program->texture >= 0) glUniform1i(program->texture, 0);
   glBindVertexArray(vao_.get());
   glBindBuffer(GL_ARRAY_BUFFER, buffer_.get());
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),

@@ -22,7 +22,7 @@ class QuadBatch {
   void AddRect(float x, float y, float w, float h, Vector2 uv0, Vector2 uv1, Color color);
   bool empty() const { return vertices_.empty(); }
   // Draws what was added with `texture` (0 for none) read as `fill`, then empties the batch.
-  void Flush(const QuadProgram& program, const Matrix4x4& clip, GLuint texture, QuadFill fill);
+  void Flush(QuadPrograms& programs, const Matrix4x4& clip, GLuint texture, QuadFill fill);
   // Triangles drawn since the count was last taken, which sets it back to 0.
   int TakeTriangleCount() { return std::exchange(triangles_, 0); }
 

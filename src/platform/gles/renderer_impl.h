@@ -67,7 +67,7 @@ struct UploadedTexture {
 struct FrameRenderer::Impl {
   MeshProgram meshProgram;          // faces drawn from one side
   MeshProgram twoSidedMeshProgram;  // faces seen from either side
-  QuadProgram quadProgram;
+  QuadPrograms quadPrograms;
   MeshCache meshes;
   std::unique_ptr<QuadBatch> quads;
   FontRef uiFont;  // for texts when neither they nor the localisation name a font

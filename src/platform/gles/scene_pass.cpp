@@ -186,7 +186,7 @@ void FrameRenderer::Impl::DrawCamera(const Scene& scene, const Camera& camera, i
       quads->Add(corners, {0, 0}, {1, 1}, color);
     }
   }
-  quads->Flush(quadProgram, clip, 0, QuadFill::SoftDisc);
+  quads->Flush(quadPrograms, clip, 0, QuadFill::SoftDisc);
   glDepthMask(GL_TRUE);
   glDisable(GL_SCISSOR_TEST);
 }

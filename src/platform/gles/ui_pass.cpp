@@ -69,14 +69,14 @@ void FrameRenderer::Impl::DrawUi(const Scene& scene, int width, int height, cons
                [&](const GameObject& o, const RectTransform* rect, const UiNodeContext& ctx) {
                  if (rect) DrawUiNode(o, *rect, ctx, draw);
                });
-  quads->Flush(quadProgram, clip, draw.texture, draw.fill);
+  quads->Flush(quadPrograms, clip, draw.texture, draw.fill);
   if (screen) texts.EndFrame();
 }
 
 void FrameRenderer::Impl::UseUiTexture(UiDrawState& draw, GLuint texture, QuadFill fill) {
   // Quads of one texture and fill go out together; a change sends what is gathered first.
   if (texture == draw.texture && fill == draw.fill) return;
-  quads->Flush(quadProgram, draw.clip, draw.texture, draw.fill);
+  quads->Flush(quadPrograms, draw.clip, draw.texture, draw.fill);
   draw.texture = texture;
   draw.fill = fill;
 }

@@ -78,7 +78,16 @@ FileRead Problem(FileReadStatus status, std::string problem) {
   return r;
 }
 
-FileRead ReadFile(const std::filesystem::path& path, std::uint64_t maxBytes, bool followLinks) {
+bool IsTemporaryName(const std::string& name) {
+  const std::size_t mark = name.rfind(kTemporaryMark);
+  return mark != std::string::npos && mark > 0 &&
+         name.size() == mark + std::strlen(kTemporaryMark) + kTemporaryRandomChars;
+}
+
+}  // namespace
+
+FileRead ReadRegularFile(const std::filesystem::path& path, std::uint64_t maxBytes,
+                         bool followLinks) {
   struct stat st {};
   if ((followLinks ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st)) != 0)
     return errno == ENOENT ? Problem(FileReadStatus::Missing, {})
@@ -119,23 +128,15 @@ FileRead ReadFile(const std::filesystem::path& path, std::uint64_t maxBytes, boo
   return r;
 }
 
-bool IsTemporaryName(const std::string& name) {
-  const std::size_t mark = name.rfind(kTemporaryMark);
-  return mark != std::string::npos && mark > 0 &&
-         name.size() == mark + std::strlen(kTemporaryMark) + kTemporaryRandomChars;
-}
-
-}  // namespace
-
 void SetFileSyncForTesting(FileSyncCall sync) { fileSync = sync ? sync : ::fsync; }
 
 FileRead ReadPlainFile(const std::filesystem::path& path, std::uint64_t maxBytes) {
-  return ReadFile(path, maxBytes, false);
+  return ReadRegularFile(path, maxBytes, false);
 }
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path,
                                                        std::uint64_t maxBytes) {
-  FileRead r = ReadFile(path, maxBytes, true);
+  FileRead r = ReadRegularFile(path, maxBytes, true);
   if (r.status != FileReadStatus::Read) return std::nullopt;
   return std::move(r.bytes);
 }

@@ -30,6 +30,10 @@ inline constexpr std::uint64_t kMaxWholeFileBytes = 256ull * 1024 * 1024;
 // Reads the plain file at `path` without following a link and without opening anything else
 // (a pipe would block, a device may never end), taking in at most `maxBytes`.
 FileRead ReadPlainFile(const std::filesystem::path& path, std::uint64_t maxBytes);
+// The same, through links when `followLinks`: a link to a plain file is read, a link to anything
+// else is refused as what it points at.
+FileRead ReadRegularFile(const std::filesystem::path& path, std::uint64_t maxBytes,
+                         bool followLinks);
 
 // The bytes of the regular file at `path` (through links), or nothing when it is missing, not a
 // regular file, unreadable or longer than `maxBytes`.

@@ -3,16 +3,20 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/local/atomic_file.h"
 #include "platform/log.h"
+#include "platform/outside_file.h"
 
 namespace brevant {
 namespace {
 
-constexpr std::uint64_t kMaxScheduleBytes = 1 << 20;
+// 9999-12-31 23:59:59 UTC: later times are no times a reminder could mean.
+constexpr std::int64_t kLatestDueSeconds = 253402300799;
 
 std::int64_t UnixSeconds(SystemTime t) {
   return std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count();
@@ -32,39 +36,83 @@ void SortBySoonest(std::vector<ScheduledReminder>& v) {
   std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.due < b.due; });
 }
 
+// The reminder an entry of the file describes, or nothing (with `problem` saying why) when a
+// field is missing, of the wrong type or out of range.
+std::optional<ScheduledReminder> ReminderFromJson(const nlohmann::json& e, std::string& problem) {
+  if (!e.is_object()) {
+    problem = "not an object";
+    return std::nullopt;
+  }
+  const auto code = e.find("code");
+  if (code == e.end() || !code->is_number_integer() || code->get<std::int64_t>() < 0 ||
+      code->get<std::int64_t>() > std::numeric_limits<int>::max()) {
+    problem = "no request code from 0 to " + std::to_string(std::numeric_limits<int>::max());
+    return std::nullopt;
+  }
+  const auto due = e.find("due");
+  if (due == e.end() || !due->is_number_integer() || due->get<std::int64_t>() < 0 ||
+      due->get<std::int64_t>() > kLatestDueSeconds) {
+    problem = "no due time from 1970 to the end of 9999 (in seconds)";
+    return std::nullopt;
+  }
+  ScheduledReminder r;
+  r.requestCode = static_cast<int>(code->get<std::int64_t>());
+  r.due = SystemTime(std::chrono::seconds(due->get<std::int64_t>()));
+  for (auto [name, field] :
+       {std::pair{"title", &r.title}, std::pair{"key", &r.key}, std::pair{"message", &r.message}}) {
+    const auto it = e.find(name);
+    if (it == e.end()) continue;
+    if (!it->is_string()) {
+      problem = std::string("its ") + name + " is not a text";
+      return std::nullopt;
+    }
+    *field = it->get<std::string>();
+  }
+  if (const auto args = e.find("args"); args != e.end()) {
+    if (!args->is_array()) {
+      problem = "its arguments are not a list";
+      return std::nullopt;
+    }
+    for (const auto& a : *args) {
+      if (!a.is_string()) {
+        problem = "an argument is not a text";
+        return std::nullopt;
+      }
+      r.args.push_back(a.get<std::string>());
+    }
+  }
+  return r;
+}
+
 }  // namespace
 
 std::optional<std::vector<ScheduledReminder>> ReadReminderSchedule(
-    const std::filesystem::path& file, std::string& error) {
+    const std::filesystem::path& file, std::string& error, std::vector<std::string>* dropped) {
   std::vector<ScheduledReminder> out;
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return out;
-  auto bytes = ReadWholeFile(file, kMaxScheduleBytes);
-  if (!bytes) {
-    error = "cannot read " + file.string();
+  const OutsideFile read = ReadOutsideFile(file, OutsideFileKind::Reminders);
+  if (read.missing()) return out;
+  if (!read.ok()) {
+    error = read.error;
     return std::nullopt;
   }
-  const nlohmann::json j = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+  const nlohmann::json j =
+      nlohmann::json::parse(read.bytes.begin(), read.bytes.end(), nullptr, false);
   if (!j.is_array()) {
     error = file.string() + " is not a list of reminders";
     return std::nullopt;
   }
+  std::size_t index = 0;
   for (const nlohmann::json& e : j) {
-    if (!e.is_object() || !e.contains("code") || !e["code"].is_number_integer() ||
-        !e.contains("due") || !e["due"].is_number_integer()) {
-      error = file.string() + " holds a reminder without a code or a time";
-      return std::nullopt;
+    ++index;
+    std::string problem;
+    if (std::optional<ScheduledReminder> r = ReminderFromJson(e, problem))
+      out.push_back(std::move(*r));
+    else {
+      const std::string line =
+          file.string() + ": reminder " + std::to_string(index) + " is dropped: " + problem;
+      Log::Warning("FileNotifications - " + line);
+      if (dropped) dropped->push_back(line);
     }
-    ScheduledReminder r;
-    r.requestCode = e["code"].get<int>();
-    r.due = SystemTime(std::chrono::seconds(e["due"].get<std::int64_t>()));
-    r.title = e.value("title", "");
-    r.key = e.value("key", "");
-    r.message = e.value("message", "");
-    if (e.contains("args") && e["args"].is_array())
-      for (const auto& a : e["args"])
-        if (a.is_string()) r.args.push_back(a.get<std::string>());
-    out.push_back(std::move(r));
   }
   SortBySoonest(out);
   return out;

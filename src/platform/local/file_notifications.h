@@ -28,9 +28,11 @@ class FileNotifications : public LocalNotifications {
   std::vector<ScheduledReminder> pending_;  // soonest first
 };
 
-// The schedule stored at `file`: empty when there is none, nothing when it does not read
-// (`error` says why).
+// The schedule stored at `file`: empty when there is none, nothing when it is refused or is not
+// a list (`error` names the file and says why). An entry with a field missing, of the wrong type
+// or out of range is dropped with a warning (also added to `dropped` when given); the rest stand.
 std::optional<std::vector<ScheduledReminder>> ReadReminderSchedule(
-    const std::filesystem::path& file, std::string& error);
+    const std::filesystem::path& file, std::string& error,
+    std::vector<std::string>* dropped = nullptr);
 
 }  // namespace brevant

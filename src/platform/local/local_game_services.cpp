@@ -2,24 +2,41 @@
 #include "platform/local/local_game_services.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
 #include "platform/local/atomic_file.h"
 #include "platform/log.h"
+#include "platform/outside_file.h"
 #include "platform/ui/picture_texture.h"
 
 namespace brevant {
 namespace {
 
-std::vector<std::string> ReadLines(const std::filesystem::path& path) {
+// The non-empty lines of a service file; none, with a warning, when it is there but refused.
+// `refused` (when given) says whether it was.
+std::vector<std::string> ReadLines(const std::filesystem::path& path, bool* refused = nullptr) {
+  const OutsideFile file = ReadOutsideFile(path, OutsideFileKind::ServiceList);
+  if (refused) *refused = !file.ok() && !file.missing();
   std::vector<std::string> lines;
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) lines.push_back(line);
+  if (!file.ok()) {
+    if (!file.missing()) Log::Warning("LocalGameServices - " + file.error + "; read as empty");
+    return lines;
+  }
+  std::size_t start = 0;
+  const std::string text = file.Text();
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) lines.push_back(std::move(line));
+    start = end + 1;
+  }
   return lines;
 }
 
@@ -41,6 +58,16 @@ PlayerLine ParsePlayerLine(const std::string& line) {
   auto [id, rest] = SplitTab(line);
   auto [name, picture] = SplitTab(rest);
   return {id, name, picture};
+}
+
+// A score as the board file writes it: a whole number, nothing else.
+std::optional<std::int64_t> ParseScore(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  errno = 0;
+  char* end = nullptr;
+  const long long value = std::strtoll(text.c_str(), &end, 10);
+  if (errno != 0 || end != text.c_str() + text.size()) return std::nullopt;
+  return value;
 }
 
 }  // namespace
@@ -80,8 +107,7 @@ LocalGameServices::LocalGameServices(std::filesystem::path cloudFolder)
   if (signedIn_) RefreshLocalPicture();
 }
 
-Texture2DRef LocalGameServices::LoadPicture(const std::string& file,
-                                            const std::string& whose) const {
+Texture2DRef LocalGameServices::LoadPicture(const std::string& file, const std::string& whose) {
   if (file.empty()) return nullptr;
   auto skip = [&](const std::string& why) {
     Log::Warning("LocalGameServices - the picture " + file + " of " + whose +
@@ -89,19 +115,21 @@ Texture2DRef LocalGameServices::LoadPicture(const std::string& file,
     return nullptr;
   };
   if (!IsPlainFileName(file)) return skip("not a plain file name");
+  if (pictureBytesLeft_ < kMaxPictureSide * kMaxPictureSide * 4)
+    return skip("the pictures read so far take all the memory pictures may have");
   const std::filesystem::path path = folder_ / "pictures" / file;
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
-  if (ec) return skip("cannot be read");
   // Too large to be a picture: not read at all.
-  if (size > kMaxPictureBytes)
+  if (!ec && size > kMaxPictureBytes)
     return skip(std::to_string(size) + " bytes, over the " + std::to_string(kMaxPictureBytes) +
                 " allowed");
-  const auto bytes = ReadWholeFile(path);
-  if (!bytes) return skip("cannot be read");
+  const OutsideFile read = ReadOutsideFile(path, OutsideFileKind::Picture);
+  if (!read.ok()) return skip("cannot be read (" + read.error + ")");
   std::string error;
-  auto picture = DecodePicture(*bytes, file, error);
+  auto picture = DecodePicture(read.bytes, file, error);
   if (!picture) return skip(error);
+  pictureBytesLeft_ -= picture->pixels.size();
   return std::make_shared<Texture2D>(std::move(*picture));
 }
 
@@ -143,11 +171,22 @@ void LocalGameServices::LoadFriends(std::function<void(bool)> callback) {
   const bool ok = signedIn_;
   if (ok) {
     friends_.clear();
-    for (const std::string& line : ReadLines(folder_ / "friends.txt")) {
+    friendIds_.clear();
+    pictureBytesLeft_ = kMaxPictureMemory;
+    RefreshLocalPicture();
+    std::vector<std::string> lines = ReadLines(folder_ / "friends.txt");
+    if (lines.size() > kMaxFriends) {
+      Log::Warning("LocalGameServices - " + (folder_ / "friends.txt").string() + " lists " +
+                   std::to_string(lines.size()) + " friends; only the first " +
+                   std::to_string(kMaxFriends) + " are read");
+      lines.resize(kMaxFriends);
+    }
+    for (const std::string& line : lines) {
       const PlayerLine f = ParsePlayerLine(line);
+      // A friend listed twice is one friend.
+      if (!friendIds_.insert(f.id).second) continue;
       friends_.push_back({f.id, f.name, LoadPicture(f.picture, f.id)});
     }
-    RefreshLocalPicture();
   }
   calls_.Post([callback = std::move(callback), ok] {
     if (callback) callback(ok);
@@ -162,8 +201,10 @@ void LocalGameServices::OpenWithAutomaticConflictResolution(
   if (!signedIn_) status = SavedGameRequestStatus::AuthenticationError;
   else if (!IsPlainFileName(filename)) status = SavedGameRequestStatus::BadInputError;
   else {
-    const auto description = ReadWholeFile(folder_ / (filename + ".description"));
-    if (description) meta.description.assign(description->begin(), description->end());
+    const OutsideFile description =
+        ReadOutsideFile(folder_ / (filename + ".description"), OutsideFileKind::ServiceSetting);
+    if (description.ok()) meta.description = description.Text();
+    else if (!description.missing()) Log::Warning("LocalGameServices - " + description.error);
     meta.isOpen = true;
   }
   calls_.Post([callback = std::move(callback), status, meta] { callback(status, meta); });
@@ -212,10 +253,13 @@ void LocalGameServices::ReportScore(std::int64_t score, const std::string& board
   Log::Info("LocalGameServices - score " + std::to_string(score) + " reported to " + board);
   const auto path = folder_ / ("leaderboard-" + board + ".txt");
   std::map<std::string, std::int64_t> best;
-  for (const std::string& line : ReadLines(path)) {
+  bool refused = false;
+  for (const std::string& line : ReadLines(path, &refused)) {
     auto [id, value] = SplitTab(line);
-    best[id] = std::strtoll(value.c_str(), nullptr, 10);
+    if (const std::optional<std::int64_t> kept = ParseScore(value)) best[id] = *kept;
   }
+  // A board that is there but cannot be read is left as it is, not replaced by one line.
+  if (refused) return;
   const std::string me = LocalUser().id;
   auto it = best.find(me);
   if (it != best.end() && it->second >= score) return;
@@ -232,13 +276,9 @@ void LocalGameServices::LoadFriendScores(
   if (ok) {
     const std::string me = LocalUser().id;
     for (const std::string& line : ReadLines(folder_ / ("leaderboard-" + board + ".txt"))) {
-      const auto split = SplitTab(line);
-      const std::string& id = split.first;
-      const std::string& value = split.second;
-      const bool friendOrMe =
-          id == me || std::any_of(friends_.begin(), friends_.end(),
-                                  [&](const PlayerProfile& f) { return f.id == id; });
-      if (friendOrMe) scores.push_back({id, std::strtoll(value.c_str(), nullptr, 10)});
+      auto [id, value] = SplitTab(line);
+      const std::optional<std::int64_t> score = ParseScore(value);
+      if (score && (id == me || friendIds_.count(id) != 0)) scores.push_back({id, *score});
     }
   }
   calls_.Post([callback = std::move(callback), ok, scores = std::move(scores)]() mutable {
@@ -255,7 +295,9 @@ void LocalGameServices::ReportAchievement(const std::string& id, double progress
   if (!signedIn_ || !IsPlainFileName(id) || progress < 100.0) return;
   Log::Info("LocalGameServices - achievement " + id + " reported");
   const auto path = folder_ / "achievements.txt";
-  std::vector<std::string> ids = ReadLines(path);
+  bool refused = false;
+  std::vector<std::string> ids = ReadLines(path, &refused);
+  if (refused) return;
   if (std::find(ids.begin(), ids.end(), id) != ids.end()) return;
   ids.push_back(id);
   std::string text;

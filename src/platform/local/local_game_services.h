@@ -2,7 +2,10 @@
 // achievements and the friends list, so two data folders sharing one cloud act as two devices.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <string>
+#include <unordered_set>
 
 #include "platform/game_services.h"
 #include "platform/local/deferred_calls.h"
@@ -24,6 +27,15 @@ namespace brevant {
 // that is refused or does not decode is logged and left out; its player stays.
 class LocalGameServices final : public GameServices, private SavedGameClient {
  public:
+  // Friends past this many in friends.txt are left out with a warning. Each friend costs a line,
+  // a picture file of up to 1 MiB read and decoded at start, and a row on the board: 500 keep a
+  // friends load under half a second and the board something one scrolls, and a real friends
+  // list within it.
+  static constexpr std::size_t kMaxFriends = 500;
+  // Decoded pictures of one friends load take at most this much (32 full-size pictures, or some
+  // two thousand of 64 x 64); later ones are left out with a warning, their players stay.
+  static constexpr std::size_t kMaxPictureMemory = 32 * 1024 * 1024;
+
   explicit LocalGameServices(std::filesystem::path cloudFolder);
 
   void Authenticate(std::function<void(bool)> callback) override;
@@ -54,12 +66,16 @@ class LocalGameServices final : public GameServices, private SavedGameClient {
       std::function<void(SavedGameRequestStatus, SavedGameMetadata)> callback) override;
 
   // The picture named on a player's line, read from pictures/; none when refused.
-  Texture2DRef LoadPicture(const std::string& file, const std::string& whose) const;
+  Texture2DRef LoadPicture(const std::string& file, const std::string& whose);
   void RefreshLocalPicture();
 
   std::filesystem::path folder_;
   bool signedIn_ = false;
   std::vector<PlayerProfile> friends_;
+  // The ids of friends_, for the lookups of the leaderboard's lines.
+  std::unordered_set<std::string> friendIds_;
+  // What decoded pictures may still take in this friends load.
+  std::size_t pictureBytesLeft_ = kMaxPictureMemory;
   // The local player's picture as read at the last sign-in or friends load.
   Texture2DRef localPicture_;
   DeferredCalls calls_;

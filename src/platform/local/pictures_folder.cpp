@@ -1,8 +1,11 @@
 // Reading the pictures folder from the environment and the user-dirs file.
 #include "platform/local/pictures_folder.h"
 
-#include <fstream>
+#include <sstream>
 #include <string>
+
+#include "platform/log.h"
+#include "platform/outside_file.h"
 
 namespace brevant {
 namespace {
@@ -43,7 +46,13 @@ std::optional<std::filesystem::path> PicturesFolder(const EnvironmentLookup& env
   if (const char* c = environment("XDG_CONFIG_HOME"); c && c[0] == '/') config = c;
   else if (home && home[0] == '/') config = std::filesystem::path(home) / ".config";
   else return std::nullopt;
-  std::ifstream in(config / "user-dirs.dirs");
+  const OutsideFile read =
+      ReadOutsideFile(config / "user-dirs.dirs", OutsideFileKind::ServiceSetting);
+  if (!read.ok()) {
+    if (!read.missing()) Log::Warning("Pictures folder - " + read.error);
+    return std::nullopt;
+  }
+  std::istringstream in(read.Text());
   std::string line;
   const std::string key = "XDG_PICTURES_DIR=";
   while (std::getline(in, line)) {

@@ -10,6 +10,7 @@
 
 #include "platform/app_paths.h"
 #include "platform/log.h"
+#include "platform/outside_file.h"
 #include "platform/prefs/preferences.h"
 
 namespace brevant {
@@ -86,11 +87,14 @@ LocalizationStore::LocalizationStore(Config config) : config_(std::move(config))
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(config_.folder, ec)) {
     if (entry.path().extension() != ".txt") continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
+    const OutsideFile read = ReadOutsideFile(entry.path(), OutsideFileKind::StringTable);
+    if (!read.ok()) {
+      Log::Error("Localisation: " + read.error);
+      refused_.push_back(read.error);
+      continue;
+    }
     std::string code = entry.path().stem().string();
-    tables_[code] = ParseTable(text.str(), entry.path().filename().string());
+    tables_[code] = ParseTable(read.Text(), entry.path().filename().string());
   }
   if (tables_.empty()) Log::Error("Localisation: no string tables in " + config_.folder.string());
 }

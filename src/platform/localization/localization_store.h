@@ -35,6 +35,10 @@ class LocalizationStore {
   // the device's language (when preferred) or the default, which is then stored as "LastLang".
   void Initialise(Preferences& prefs);
 
+  // A line naming each table file that was refused (a folder, a pipe, too large, unreadable):
+  // shipped content the game cannot start without.
+  const std::vector<std::string>& refused() const { return refused_; }
+
   // The codes with a table, sorted.
   std::vector<std::string> available() const;
   bool HasTable(const std::string& code) const { return tables_.count(code) != 0; }
@@ -57,6 +61,7 @@ class LocalizationStore {
  private:
   Config config_;
   std::map<std::string, std::map<std::string, std::string>> tables_;
+  std::vector<std::string> refused_;
   std::string current_ = "EN";
 };
 

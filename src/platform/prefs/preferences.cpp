@@ -1,18 +1,33 @@
 // Preferences storage as a small JSON object of typed values.
 #include "platform/prefs/preferences.h"
 
-#include <fstream>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
-#include <sstream>
 #include <system_error>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/app_paths.h"
+#include "platform/local/atomic_file.h"
 #include "platform/log.h"
+#include "platform/outside_file.h"
 
 namespace brevant {
 namespace {
+bool FitsInt(const nlohmann::json& v) {
+  if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= std::numeric_limits<int>::max();
+  const auto i = v.get<std::int64_t>();
+  return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max();
+}
+
+bool FitsFloat(const nlohmann::json& v) {
+  const double d = v.get<double>();
+  return std::isfinite(d) && std::abs(d) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
 std::unique_ptr<Preferences>& DefaultSlot() {
   static std::unique_ptr<Preferences> slot;
   return slot;
@@ -30,12 +45,13 @@ Preferences& Preferences::Default() {
 void Preferences::ResetDefault() { DefaultSlot().reset(); }
 
 void Preferences::Load() {
-  std::error_code ec;
-  if (!std::filesystem::exists(file_, ec)) return;
-  std::ifstream in(file_, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+  const OutsideFile read = ReadOutsideFile(file_, OutsideFileKind::Preferences);
+  if (read.missing()) return;
+  if (!read.ok()) {
+    Log::Warning("Preferences - " + read.error + "; starting with none");
+    return;
+  }
+  nlohmann::json doc = nlohmann::json::parse(read.bytes.begin(), read.bytes.end(), nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
     Log::Warning("Preferences file " + file_.string() + " is unreadable; starting with none");
     return;
@@ -44,9 +60,15 @@ void Preferences::Load() {
     if (!v.is_object() || !v.contains("type") || !v.contains("value")) continue;
     const auto& type = v["type"];
     const auto& value = v["value"];
-    if (type == "int" && value.is_number_integer()) values_[key] = value.get<int>();
-    else if (type == "float" && value.is_number()) values_[key] = value.get<float>();
+    if (type == "int" && value.is_number_integer() && FitsInt(value))
+      values_[key] = value.get<int>();
+    else if (type == "float" && value.is_number() && FitsFloat(value))
+      values_[key] = value.get<float>();
     else if (type == "string" && value.is_string()) values_[key] = value.get<std::string>();
+    else
+      Log::Warning("Preferences - " + file_.string() + ": " + key + " is dropped: not a " +
+                   (type.is_string() ? type.get<std::string>() : std::string("known type")) +
+                   " in range");
   }
 }
 
@@ -99,20 +121,10 @@ bool Preferences::Save() {
   }
   std::error_code ec;
   std::filesystem::create_directories(file_.parent_path(), ec);
-  std::filesystem::path tmp = file_;
-  tmp += ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out << doc.dump(1, '\t');
-    out.flush();
-    if (!out) {
-      Log::Error("Could not write preferences to " + tmp.string());
-      return false;
-    }
-  }
-  std::filesystem::rename(tmp, file_, ec);
-  if (ec) {
-    Log::Error("Could not replace preferences file " + file_.string() + ": " + ec.message());
+  // As the save is written: a temporary of a unique name, flushed to disk, renamed over the file.
+  const std::string text = doc.dump(1, '\t');
+  if (!WriteFileAtomically(file_, std::vector<std::uint8_t>(text.begin(), text.end()))) {
+    Log::Error("Could not replace preferences file " + file_.string());
     return false;
   }
   dirty_ = false;

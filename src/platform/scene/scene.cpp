@@ -221,6 +221,7 @@ void Scene::RemoveTree(GameObject* object) {
   tweens_->CancelTarget(object);
   for (auto& [id, listener] : removalListeners_) listener(object);
   for (auto& c : object->components_) components_[c->sceneSlot_] = nullptr;
+  ++componentsRevision_;
   ++removedObjects_;
   needsCompact_ = true;
 }
@@ -232,6 +233,7 @@ void Scene::RemoveComponentNow(Component& c) {
   c.destroyed_ = true;
   routines_.StopOwner(&c);
   components_[c.sceneSlot_] = nullptr;
+  ++componentsRevision_;
   // Out of its object's list at once; freed with the next compaction, as pending lists and
   // the frame step may still point at it.
   auto& list = owner.components_;
@@ -242,6 +244,19 @@ void Scene::RemoveComponentNow(Component& c) {
       break;
     }
   needsCompact_ = true;
+}
+
+const std::vector<Component*>& Scene::ComponentsOfKind(std::type_index kind,
+                                                       bool (*isKind)(const Component*)) const {
+  auto [it, made] = kinds_.try_emplace(kind);
+  KindList& list = it->second;
+  if (made || list.revision != componentsRevision_) {
+    list.revision = componentsRevision_;
+    list.components.clear();
+    for (Component* c : components_)
+      if (c && !c->destroyed() && isKind(c)) list.components.push_back(c);
+  }
+  return list.components;
 }
 
 void Scene::Compact() {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -69,9 +71,14 @@ class Scene {
   GameObject* Find(const std::string& name) const;
   template <class T>
   std::vector<T*> FindComponents() const {
+    // The components of each kind asked for are remembered until a component comes or goes, so
+    // the renderer's lists of cameras, renderers and emitters cost no search of the scene in a
+    // frame that adds or removes nothing.
+    const std::vector<Component*>& kind = ComponentsOfKind(
+        typeid(T), [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
     std::vector<T*> out;
-    for (Component* c : components_)
-      if (auto* t = dynamic_cast<T*>(c); t && !c->destroyed()) out.push_back(t);
+    out.reserve(kind.size());
+    for (Component* c : kind) out.push_back(static_cast<T*>(c));
     return out;
   }
   // Live objects, templates included.
@@ -93,7 +100,12 @@ class Scene {
   void Register(Component* c) {
     c->sceneSlot_ = components_.size();
     components_.push_back(c);
+    ++componentsRevision_;
   }
+  // The live components for which `isKind` holds, in creation order, from the cache while no
+  // component has come or gone since it was made.
+  const std::vector<Component*>& ComponentsOfKind(std::type_index kind,
+                                                  bool (*isKind)(const Component*)) const;
   GameObject* Adopt(std::unique_ptr<GameObject> object);
   // Enabled, not destroyed, on an object active in the hierarchy: the activation pass keeps
   // wasActiveInHierarchy_ up to date, so no walk up the parents is needed.
@@ -123,9 +135,15 @@ class Scene {
   std::unique_ptr<AudioSystem> audio_;
   // Creation order. Each object and component knows its slot, so removal is a mark, and the gaps
   // are closed in one sweep by Compact instead of a search per removed thing.
-  std::vector<std::unique_ptr<GameObject>> objects_;           // removed ones stay until compaction
-  std::vector<Component*> components_;                         // null where removed
-  std::vector<std::unique_ptr<Component>> removedComponents_;  // destroyed on their own
+  std::vector<std::unique_ptr<GameObject>> objects_;  // removed ones stay until compaction
+  std::vector<Component*> components_;                // null where removed
+  std::uint64_t componentsRevision_ = 0;              // moves on whenever a component comes or goes
+  struct KindList {
+    std::uint64_t revision = 0;
+    std::vector<Component*> components;
+  };
+  mutable std::unordered_map<std::type_index, KindList> kinds_;  // see ComponentsOfKind
+  std::vector<std::unique_ptr<Component>> removedComponents_;    // destroyed on their own
   size_t removedObjects_ = 0;
   std::vector<GameObject*> pendingObjects_;
   std::vector<Component*> pendingComponents_;

@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "platform/log.h"
+#include "platform/outside_file.h"
 
 namespace brevant {
 namespace {
@@ -35,22 +36,16 @@ FontRef Font::Load(const std::filesystem::path& file, int faceIndex) {
   auto key = std::make_pair(file.string(), faceIndex);
   if (auto it = r.loaded.find(key); it != r.loaded.end()) return it->second;
 
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  if (!in) {
-    Log::Error("Font: cannot read " + file.string());
+  // In one read: a font with the CJK characters is several megabytes.
+  OutsideFile read = ReadOutsideFile(file, OutsideFileKind::Font);
+  if (!read.ok()) {
+    Log::Error("Font: " + read.error);
     return nullptr;
   }
   std::shared_ptr<Font> font(new Font());
   font->file_ = file;
   font->faceIndex_ = faceIndex;
-  // In one read: a font with the CJK characters is several megabytes.
-  const std::streamsize size = in.tellg();
-  font->bytes_.resize(static_cast<size_t>(std::max<std::streamsize>(size, 0)));
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(font->bytes_.data()), size)) {
-    Log::Error("Font: cannot read " + file.string());
-    return nullptr;
-  }
+  font->bytes_ = std::move(read.bytes);
   hb_blob_t* blob = hb_blob_create(reinterpret_cast<const char*>(font->bytes_.data()),
                                    static_cast<unsigned>(font->bytes_.size()),
                                    HB_MEMORY_MODE_READONLY, nullptr, nullptr);

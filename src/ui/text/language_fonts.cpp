@@ -1,12 +1,13 @@
 // Reading the language fonts file.
 #include "ui/text/language_fonts.h"
 
-#include <fstream>
+#include <algorithm>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/fonts/font_finder.h"
 #include "platform/log.h"
+#include "platform/outside_file.h"
 
 namespace brevant {
 namespace {
@@ -32,20 +33,42 @@ std::optional<FoundFont> Resolve(const nlohmann::json& entry, const FontFinder& 
   return std::nullopt;
 }
 
+// True when each entry is an object whose fields, where present, have the types read below: a
+// damaged file is refused, not thrown over.
+bool WellTyped(const nlohmann::json& j) {
+  auto entryOk = [](const nlohmann::json& e) {
+    if (!e.is_object()) return false;
+    for (const char* key : {"lang", "family", "file", "package", "language"})
+      if (e.contains(key) && !e[key].is_string()) return false;
+    for (const char* key : {"face", "sizeOffset"})
+      if (e.contains(key) && !e[key].is_number_integer()) return false;
+    return true;
+  };
+  if (!entryOk(j["default"])) return false;
+  if (!j.contains("languages")) return true;
+  const nlohmann::json& languages = j["languages"];
+  return languages.is_array() && std::all_of(languages.begin(), languages.end(), entryOk);
+}
+
 }  // namespace
 
 std::optional<LanguageFonts> LoadLanguageFonts(const std::filesystem::path& file,
-                                               std::string& error, const FontFinder& finder) {
-  std::ifstream in(file);
-  if (!in) {
-    error = "cannot read " + file.string();
+                                               std::string& error, const FontFinder& finder,
+                                               bool* damaged) {
+  if (damaged) *damaged = true;
+  const OutsideFile fontsFile = ReadOutsideFile(file, OutsideFileKind::Content);
+  if (!fontsFile.ok()) {
+    error = fontsFile.error;
     return std::nullopt;
   }
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded() || !j.contains("default") || !j["default"].contains("file")) {
+  nlohmann::json j =
+      nlohmann::json::parse(fontsFile.bytes.begin(), fontsFile.bytes.end(), nullptr, false);
+  if (j.is_discarded() || !j.is_object() || !j.contains("default") || !j["default"].is_object() ||
+      !j["default"].contains("file") || !WellTyped(j)) {
     error = file.string() + " is not a fonts file";
     return std::nullopt;
   }
+  if (damaged) *damaged = false;
   LanguageFonts fonts;
   std::vector<FontRef> all;
   auto read = [&](const nlohmann::json& e) {
