@@ -5,7 +5,7 @@ set(BREVANT_TESTS OFF CACHE BOOL "" FORCE)
 set(BREVANT_BENCH OFF CACHE BOOL "" FORCE)
 set(BREVANT_WEB_DEPS "$ENV{HOME}/.cache/brevant/web-deps" CACHE PATH
   "Where scripts/web_deps.sh put the WebAssembly libraries")
-if(NOT EXISTS "${BREVANT_WEB_DEPS}/lib/libzip.a")
+if(NOT EXISTS "${BREVANT_WEB_DEPS}/lib/libjpeg.a")
   message(FATAL_ERROR "No WebAssembly libraries in ${BREVANT_WEB_DEPS}: run scripts/web_deps.sh")
 endif()
 
@@ -13,6 +13,7 @@ add_library(brevant_web_deps INTERFACE)
 target_include_directories(brevant_web_deps SYSTEM INTERFACE "${BREVANT_WEB_DEPS}/include"
   "${BREVANT_WEB_DEPS}/include/harfbuzz" "${BREVANT_WEB_DEPS}/include/fribidi")
 target_link_libraries(brevant_web_deps INTERFACE "${BREVANT_WEB_DEPS}/lib/libzip.a"
+  "${BREVANT_WEB_DEPS}/lib/libpng16.a" "${BREVANT_WEB_DEPS}/lib/libjpeg.a"
   "${BREVANT_WEB_DEPS}/lib/libz.a" "${BREVANT_WEB_DEPS}/lib/libharfbuzz.a"
   "${BREVANT_WEB_DEPS}/lib/libfribidi.a")
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libraries the browser build links (zlib, libzip, HarfBuzz, FriBidi) for WebAssembly
+# Builds the libraries the browser build links (zlib, libzip, libpng, libjpeg-turbo, HarfBuzz,
+# FriBidi) for WebAssembly
 # from Debian's own source packages, and gathers the header-only ones (nlohmann-json, GLM, stb)
 # from the Debian packages the desktop build already uses. Nothing comes from anywhere but
 # Debian's archive. What it built is kept in a cache folder keyed by each source package's
@@ -88,6 +89,34 @@ build_libzip() {
   cmake --install "$src/wasm" >/dev/null
 }
 
+build_libpng1.6() {
+  local src=$1
+  emcmake cmake -S "$src" -B "$src/wasm" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+    -DCMAKE_INSTALL_PREFIX="$PREFIX" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
+    -DPNG_EXECUTABLES=OFF -DPNG_HARDWARE_OPTIMIZATIONS=OFF -DSKIP_INSTALL_PROGRAMS=ON \
+    -DZLIB_INCLUDE_DIR="$PREFIX/include" -DZLIB_LIBRARY="$PREFIX/lib/libz.a" \
+    -DCMAKE_C_FLAGS="$CFLAGS_WEB" >"$src/configure.log" 2>&1 || { cat "$src/configure.log" >&2; exit 1; }
+  cmake --build "$src/wasm" --parallel "$JOBS" --target png_static >"$src/build.log" 2>&1 ||
+    { tail -40 "$src/build.log" >&2; exit 1; }
+  cp "$src/wasm/libpng16.a" "$PREFIX/lib/"
+  cp "$src/png.h" "$src/pngconf.h" "$src/wasm/pnglibconf.h" "$PREFIX/include/"
+}
+
+build_libjpeg-turbo() {
+  local src=$1
+  # Without its SIMD code, which is written for processors, not for WebAssembly; the type sizes
+  # are given (wasm32), as for libzip.
+  emcmake cmake -S "$src" -B "$src/wasm" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+    -DCMAKE_INSTALL_PREFIX="$PREFIX" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=OFF \
+    -DHAVE_SIZE_T=TRUE -DSIZE_T=4 -DHAVE_UNSIGNED_LONG=TRUE -DUNSIGNED_LONG=4 \
+    -DWITH_TURBOJPEG=OFF -DCMAKE_C_FLAGS="$CFLAGS_WEB" >"$src/configure.log" 2>&1 ||
+    { cat "$src/configure.log" >&2; exit 1; }
+  cmake --build "$src/wasm" --parallel "$JOBS" --target jpeg-static >"$src/build.log" 2>&1 ||
+    { tail -40 "$src/build.log" >&2; exit 1; }
+  cp "$src/wasm/libjpeg.a" "$PREFIX/lib/"
+  cp "$src/jpeglib.h" "$src/jmorecfg.h" "$src/jerror.h" "$src/wasm/jconfig.h" "$PREFIX/include/"
+}
+
 build_harfbuzz() {
   local src=$1
   # The one-file build, with no FreeType, GLib or ICU: fonts are read by HarfBuzz's own OpenType
@@ -137,6 +166,8 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 cached zlib
 cached libzip
+cached libpng1.6
+cached libjpeg-turbo
 cached harfbuzz
 cached fribidi
 gather_headers

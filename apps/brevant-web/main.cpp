@@ -103,10 +103,12 @@ bool BuildWorld(Game& g) {
   return true;
 }
 
-// Once the save is read: the language the address asked for, chosen as the settings would.
-void ApplyAskedLanguage(Game& g) {
+// Once the save is read: the language the address asked for, chosen as the settings would; and the
+// reminders question counted as asked, for a page cannot remind anyone once it is closed.
+void AfterLoad(Game& g) {
   if (g.languageApplied || !g.world->gm().isLoaded) return;
   g.languageApplied = true;
+  g.world->gm().saveData.notification_asked = true;
   if (g.language.empty()) return;
   if (std::optional<LanguageCode> code = LanguageFromName(g.language))
     g.world->lm().SwitchLanguage(*code);
@@ -165,6 +167,7 @@ EM_BOOL Frame(double nowMs, void*) {
       return EM_FALSE;
   }
   g.loop->Frame(nowMs);
+  NoteFirstTappableFrame(g.world->lm());
   KeepData(g, nowMs);
   if (g.world->resetRequested()) {
     // A full reset from the settings: the game starts again on the fresh save, as a load does.
@@ -193,7 +196,7 @@ int Start() {
   }
   g.loop->hooks.beforeStep = [&g] {
     if (!g.world) return;
-    ApplyAskedLanguage(g);
+    AfterLoad(g);
     g.cjk.Follow(g.world->lm());
   };
   g.loop->hooks.onResize = [&g] {

@@ -32,9 +32,7 @@ nlohmann::json State(PlayWorld& world) {
   LM& lm = world.lm();
   nlohmann::json j;
   j["state"] = static_cast<int>(lm.state);
-  // The first frame that takes a tap: the boot waits for it, or play has begun.
-  j["interactive"] =
-      lm.state == GameState::Prepare || (lm.state == GameState::Playing && !lm.rebuildingLevel);
+  j["interactive"] = TakesTap(lm);
   j["atRest"] = PlayScript::AtRest(lm);
   j["hole"] = lm.currentHole ? lm.currentHole->hole : 0;
   j["solved"] = lm.currentHole && lm.currentHole->complete;
@@ -83,6 +81,17 @@ nlohmann::json RecordedSolution(LM& lm) {
 }  // namespace
 
 void SetProbedWorld(PlayWorld* world) { g_world = world; }
+
+bool TakesTap(const LM& lm) {
+  return lm.state == GameState::Prepare || (lm.state == GameState::Playing && !lm.rebuildingLevel);
+}
+
+void NoteFirstTappableFrame(const LM& lm) {
+  static bool noted = false;
+  if (noted || !TakesTap(lm)) return;
+  noted = true;
+  EM_ASM({ window.brevantInteractiveAt = performance.now(); });
+}
 
 }  // namespace brevant
 

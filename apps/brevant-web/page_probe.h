@@ -6,7 +6,14 @@
 
 namespace brevant {
 
+class LM;
 class PlayWorld;
+
+// The first frame that takes a tap: the boot waits for it, or play has begun.
+bool TakesTap(const LM& lm);
+// Once a frame: the first frame that takes a tap is noted in the page (window.brevantInteractiveAt,
+// in milliseconds from the navigation), for the start-up measurements.
+void NoteFirstTappableFrame(const LM& lm);
 
 // The world the probe answers about (null while there is none).
 void SetProbedWorld(PlayWorld* world);

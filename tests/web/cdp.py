@@ -130,14 +130,19 @@ class Page:
         return result["result"].get("value")
 
     def wait_for(self, expression, timeout=60, interval=0.05):
-        """Polls `expression` until it is truthy; returns its value."""
+        """Polls `expression` until it is truthy; returns its value. An expression that throws
+        (the page still loading, say) counts as not yet."""
         end = time.monotonic() + timeout
+        last_error = None
         while True:
-            value = self.evaluate(expression)
-            if value:
-                return value
+            try:
+                value = self.evaluate(expression)
+                if value:
+                    return value
+            except RuntimeError as e:
+                last_error = e
             if time.monotonic() > end:
-                raise TimeoutError(f"waited {timeout} s for {expression}")
+                raise TimeoutError(f"waited {timeout} s for {expression} (last: {last_error})")
             time.sleep(interval)
 
     def navigate(self, url):
@@ -155,7 +160,8 @@ class Page:
 class Browser:
     """The system's Chromium, headless, on WebGL 2 through its software renderer (SwiftShader)."""
 
-    def __init__(self, width=540, height=960, extra_args=()):
+    def __init__(self, width=540, height=960, extra_args=(), pin=()):
+        """`pin` goes before the command (taskset -c 0,1, for benchmarks)."""
         self.profile = tempfile.mkdtemp(prefix="brevant-chromium-")
         binary = shutil.which("chromium") or "/usr/bin/chromium"
         args = [binary, "--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
@@ -165,7 +171,7 @@ class Browser:
                 "--autoplay-policy=no-user-gesture-required", *extra_args]
         if os.geteuid() == 0:
             args.append("--no-sandbox")  # Chromium's sandbox refuses to run as root
-        self.process = subprocess.Popen(args + ["about:blank"], stdout=subprocess.DEVNULL,
+        self.process = subprocess.Popen([*pin, *args, "about:blank"], stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
         port_file = os.path.join(self.profile, "DevToolsActivePort")
         end = time.monotonic() + 30

@@ -69,7 +69,11 @@ class Session:
 
 
 def state(page):
-    return page.evaluate("window.brevantProbe ? brevantProbe('state') : null")
+    """The game's state; None while there is none (or the page is between two documents)."""
+    try:
+        return page.evaluate("window.brevantProbe ? brevantProbe('state') : null")
+    except RuntimeError:
+        return None
 
 
 def wait_state(page, condition, timeout=90, what="the game"):
