@@ -9,8 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include "flow/generation_world.h"
 #include "flow/lm.h"
-#include "generation/generation_world.h"
 #include "platform/app_paths.h"
 #include "platform/log.h"
 #include "puzzle/hole.h"

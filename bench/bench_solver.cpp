@@ -6,8 +6,7 @@
 #include <string>
 
 #include "analysis/hole_solver.h"
-#include "flow/lm.h"
-#include "generation/generation_world.h"
+#include "flow/generation_world.h"
 #include "platform/app_paths.h"
 #include "platform/log.h"
 #include "puzzle/hole.h"
@@ -31,7 +30,7 @@ void BM_SolveHole(benchmark::State& state) {
   brevant::Hole* hole = world->BuildCampaignHole(static_cast<int>(state.range(0)));
   std::int64_t positions = 0;
   for (auto _ : state) {
-    brevant::SolveReport r = brevant::SolveHole(world->lm(), *hole);
+    brevant::SolveReport r = brevant::SolveHole(world->level(), *hole);
     positions += r.positions;
     benchmark::DoNotOptimize(r.winningLists);
   }
@@ -51,7 +50,7 @@ void BM_BuildAndSolveHundredHoles(benchmark::State& state) {
   for (auto _ : state) {
     for (int n = 100; n < 200; ++n) {
       brevant::Hole* hole = world->BuildCampaignHole(n);
-      positions += brevant::SolveHole(world->lm(), *hole).positions;
+      positions += brevant::SolveHole(world->level(), *hole).positions;
       brevant::Log::Clear();
     }
   }

@@ -10,7 +10,7 @@ trap 'rm -rf "$data"' EXIT
 for run in 1 2 3; do
   start=$(date +%s.%N)
   SDL_VIDEODRIVER=x11 "$root/tests/support/with_xvfb.sh" 1024x1024 \
-    "$game" --hole 10 --frames "$frames" --data-dir "$data" >/dev/null 2>&1
+    "$game" --unpaced --hole 10 --frames "$frames" --data-dir "$data" >/dev/null 2>&1
   end=$(date +%s.%N)
   python3 -c "import sys; s=$end-$start; print(f'run $run: {$frames/s:.1f} frames/s ({s:.2f} s for $frames frames, start-up included)')"
 done

@@ -32,7 +32,7 @@ for kind in fresh hole-500; do
     mkdir -p "$data"
     [ "$kind" = hole-500 ] && cp "$work/500.Data" "$data/SaveGame.Data"
     start=$(date +%s.%N)
-    "$game" --no-splash --quit-when-interactive --frames 3000 --data-dir "$data" >/dev/null 2>&1
+    "$game" --unpaced --no-splash --quit-when-interactive --frames 3000 --data-dir "$data" >/dev/null 2>&1
     end=$(date +%s.%N)
     times+=("$(python3 -c "print(f'{$end - $start:.3f}')")")
   done

@@ -12,7 +12,7 @@ libglm-dev libstb-dev libzip-dev zlib1g-dev \
 nlohmann-json3-dev libharfbuzz-dev libfribidi-dev libnotify-dev libcli11-dev libfontconfig-dev \
 libpng-dev libjpeg62-turbo-dev"
 BREVANT_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev unzip python3 python3-pil giflib-tools \
-gifsicle imagemagick xvfb xauth gdb libgl1-mesa-dri libegl1 libgles2 desktop-file-utils appstream xdotool x11-utils \
+gifsicle imagemagick xvfb xauth gdb libgl1-mesa-dri libegl1 libgles2 desktop-file-utils appstream xdotool x11-utils openbox \
 lld clang-format"
 
 # The browser build and its tests (scripts/web.sh, tests/web): Emscripten, the tools apt-get source

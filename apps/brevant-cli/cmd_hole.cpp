@@ -5,7 +5,7 @@
 #include <string>
 
 #include "command.h"
-#include "generation/generation_world.h"
+#include "flow/generation_world.h"
 #include "generation/hole_report.h"
 #include "hole_arguments.h"
 #include "platform/app_paths.h"

@@ -13,8 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include "command.h"
+#include "flow/generation_world.h"
 #include "flow/lm.h"
-#include "generation/generation_world.h"
 #include "generation/hole_report.h"
 #include "hole_arguments.h"
 #include "persistence/gm.h"

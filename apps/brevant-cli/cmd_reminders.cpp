@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "command.h"
+#include "persistence/packed_date.h"
 #include "platform/local/file_notifications.h"
 
 namespace brevant::cli {

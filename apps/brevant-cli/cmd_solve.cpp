@@ -8,7 +8,7 @@
 
 #include "analysis/hole_solver.h"
 #include "command.h"
-#include "generation/generation_world.h"
+#include "flow/generation_world.h"
 #include "hole_arguments.h"
 #include "puzzle/hole.h"
 
@@ -72,7 +72,7 @@ int Run(const Request& request) {
   if (!world) return 1;
   Hole* h = BuildChosenHole(*world, choice);
   if (!h) return 1;
-  SolveReport r = SolveHole(world->lm(), *h, limits);
+  SolveReport r = SolveHole(world->level(), *h, limits);
   if (json) std::printf("%s\n", ReportJson(*h, r).dump(2).c_str());
   else PrintReport(*h, r, limits);
   return r.complete ? 0 : 3;

@@ -8,7 +8,7 @@
 
 #include "analysis/hole_stats.h"
 #include "command.h"
-#include "generation/generation_world.h"
+#include "flow/generation_world.h"
 #include "hole_arguments.h"
 #include "platform/app_paths.h"
 #include "puzzle/hole.h"
@@ -38,7 +38,7 @@ int Run(const Request& request) {
       std::fprintf(stderr, "hole %d could not be built\n", n);
       return 1;
     }
-    rows.push_back(MeasureHole(world->lm(), *h, "hole " + std::to_string(n), limits));
+    rows.push_back(MeasureHole(world->level(), *h, "hole " + std::to_string(n), limits));
   }
   if (request.dailies) {
     const DateRange& dailies = *request.dailies;
@@ -49,7 +49,7 @@ int Run(const Request& request) {
         std::fprintf(stderr, "the daily of %s could not be built\n", ToString(d).c_str());
         return 1;
       }
-      rows.push_back(MeasureHole(world->lm(), *h, "daily " + ToString(d), limits));
+      rows.push_back(MeasureHole(world->level(), *h, "daily " + ToString(d), limits));
       rows.back().year = d.year;
     }
   }

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "command.h"
+#include "flow/generation_world.h"
 #include "flow/lm.h"
 #include "generation/build_comparison.h"
-#include "generation/generation_world.h"
 #include "generation/solution_check.h"
 #include "hole_arguments.h"
 #include "platform/app_paths.h"

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "generation/generation_world.h"
+#include "flow/generation_world.h"
 #include "platform/app_paths.h"
 
 namespace brevant::cli {

@@ -18,7 +18,8 @@ constexpr const char* kKeysHelp =
     "shape picked moves to the buttons; L next language; M sound off and on; F1 or ? shows the "
     "keys;\n"
     "N, Enter (or a tap) next hole once solved; F frame rate; Escape with nothing open pauses\n"
-    "(resume, settings, quit); closing the window quits\n";
+    "(resume, settings, quit); F11 or Alt+Enter fullscreen; F12 a screenshot in your pictures\n"
+    "folder; closing the window quits\n";
 
 }  // namespace
 
@@ -27,7 +28,7 @@ const char* GameUsage() {
          "[--no-splash] "
          "[--language CODE] [--frames N] [--screenshot FILE] [--script FILE] [--theme N] "
          "[--quit-when-interactive] "
-         "[--fullscreen] [--mute] [--break-seconds N] [--no-rewarded-videos] [--help] "
+         "[--fullscreen] [--unpaced] [--mute] [--break-seconds N] [--no-rewarded-videos] [--help] "
          "[--version]";
 }
 
@@ -87,7 +88,10 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
                  "show colour theme N (0 is the first; brevant-cli themes lists them)")
       ->type_name("N")
       ->check(WholeNumber(0, kMaxInt));
-  app.add_flag("--fullscreen", o.fullscreen, "fill the screen");
+  app.add_flag("--fullscreen", o.fullscreen,
+               "fill the screen (F11 or Alt+Enter toggles it while playing)");
+  app.add_flag("--unpaced", o.unpaced,
+               "draw each frame as soon as the last one is done (frame-rate benchmarks)");
   app.add_flag("--mute", o.mute, "start with every sound silenced");
   app.add_option("--break-seconds", o.breakSeconds,
                  "the rewarded break card counts down N seconds (default 5)")

@@ -29,7 +29,8 @@ struct GameOptions {
   int frames = 0;                       // 0: run until the window closes
   std::optional<std::filesystem::path> screenshot;
   bool fullscreen = false;
-  bool mute = false;  // start with every sound silenced (M brings it back)
+  bool unpaced = false;  // frames drawn as fast as they can be (benchmarks)
+  bool mute = false;     // start with every sound silenced (M brings it back)
   // The rewarded break card's seconds, or no rewarded breaks at all.
   int breakSeconds = 5;
   bool noRewardedVideos = false;

@@ -23,13 +23,17 @@
 #include "platform/input/input_state.h"
 #include "platform/local/data_folder_lock.h"
 #include "platform/local/local_game_services.h"
+#include "platform/local/pictures_folder.h"
 #include "platform/localization/localization_store.h"
 #include "platform/log.h"
 #include "platform/log_file.h"
 #include "platform/prefs/preferences.h"
 #include "platform/scene/scene.h"
 #include "puzzle/cm.h"
+#include "puzzle/hole.h"
+#include "ui/panels/panel_notification.h"
 #include "ui/widgets/ui_report.h"
+#include "window_preferences.h"
 
 namespace {
 
@@ -92,8 +96,13 @@ int Run(const brevant::GameOptions& options) {
   // Mesa's own): the world touches neither, and is handed over whole.
   std::future<std::unique_ptr<PlayWorld>> worldBuild =
       std::async(std::launch::async, [&] { return PlayWorld::Create(worldOptions, worldError); });
+  // The window opens where the last run left it, or fitted to the screen; --fullscreen fills the
+  // screen whatever the last run did.
   WindowOptions windowOptions;
-  windowOptions.fullscreen = options.fullscreen;
+  windowOptions.fitToScreen = true;
+  windowOptions.remembered = LoadWindowPlacement(Preferences::Default());
+  windowOptions.fullscreen =
+      options.fullscreen || (windowOptions.remembered && windowOptions.remembered->fullscreen);
   auto window = DesktopWindow::Open(std::move(video), windowOptions, windowError);
   if (!window) {
     std::fprintf(stderr, "brevant: %s\n", windowError ? windowError->message.c_str() : "no window");
@@ -125,6 +134,19 @@ int Run(const brevant::GameOptions& options) {
 
   LoopOptions loop;
   loop.maxFrames = options.frames;
+  loop.paced = !options.unpaced;
+  loop.screenshotFolder = PicturesFolder(std::getenv).value_or(AppPaths::DataDir());
+  loop.screenshotTaken = [](const std::filesystem::path& file) {
+    if (Panel_Notification* notice = Panel_Notification::inst) {
+      if (file.empty()) notice->ShowNotification("SCREENSHOT_FAILED", 4, 0);
+      else notice->ShowNotificationFormat("SCREENSHOT_SAVED", 4, {file.string()});
+    }
+  };
+  // The screensaver is held off while a hole is played, not on the splash or a finished hole.
+  loop.keepScreenAwake = [&world] {
+    const LM& lm = world->lm();
+    return lm.state == GameState::Playing && !(lm.currentHole && lm.currentHole->complete);
+  };
   loop.screenshot = options.screenshot;
   loop.onResize = [&world] { world->cm().InvalidateFrames(); };
   loop.quitAfterFrame = [&] {
@@ -167,6 +189,11 @@ int Run(const brevant::GameOptions& options) {
       return file;
     };
   }
+  // The window's place is kept for the next run however this one ends.
+  struct KeepPlacement {
+    DesktopWindow& window;
+    ~KeepPlacement() { SaveWindowPlacement(Preferences::Default(), window.Placement()); }
+  } keepPlacement{*window};
   while (RunGameLoop(*window, *renderer, world->scene(), loop)) {
     if (!world->resetRequested()) return 0;
     // A full reset from the settings: the game starts again on the fresh save, as a launch does.

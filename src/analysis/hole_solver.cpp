@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "flow/lm.h"
+#include "generation/lm_generation.h"
 #include "platform/math/mathf.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "puzzle/board.h"
 #include "puzzle/hole.h"
 #include "puzzle/palette_drop.h"
 #include "puzzle/shape.h"
@@ -41,9 +42,10 @@ constexpr Vector3 kOffBoard{0, -100, 0};
 
 class Search {
  public:
-  Search(LM& lm, Hole& hole, const SolveLimits& limits) : lm_(lm), hole_(hole), limits_(limits) {
+  Search(LMGeneration& level, Hole& hole, const SolveLimits& limits)
+      : level_(level), hole_(hole), limits_(limits) {
     for (int type : hole.palletteUsed)
-      templates_.push_back(lm.FindLevelShape(static_cast<ShapeType>(type)));
+      templates_.push_back(level.FindLevelShape(static_cast<ShapeType>(type)));
     used_.assign(templates_.size(), false);
     start_ = hole.startPosition ? hole.startPosition->position() : Vector3::Zero();
   }
@@ -170,7 +172,7 @@ class Search {
   }
 
   void RollNode(Shape& s) {
-    const Shape* kind = lm_.FindLevelShape(s.shapeType);
+    const Shape* kind = level_.FindLevelShape(s.shapeType);
     std::vector<ShapeMoveDirection> open;
     for (const DirectionState& d : s.directionStates)
       if (d.currentState == DirectionStateType::Valid) open.push_back(d.moveDirection);
@@ -198,8 +200,8 @@ class Search {
   Shape& Live(size_t slot) {
     if (live_.size() < templates_.size()) live_.resize(templates_.size(), nullptr);
     if (!live_[slot]) {
-      GameObject* copy = lm_.scene().Instantiate(templates_[slot]->gameObject(), kOffBoard,
-                                                 Quaternion::Identity());
+      GameObject* copy = level_.board().scene().Instantiate(templates_[slot]->gameObject(),
+                                                            kOffBoard, Quaternion::Identity());
       live_[slot] = copy->GetComponent<Shape>();
       live_[slot]->transform().SetLocalScale(Vector3::One());
     }
@@ -209,11 +211,11 @@ class Search {
  public:
   ~Search() {
     for (Shape* p : live_)
-      if (p) lm_.scene().DestroyImmediate(&p->gameObject());
+      if (p) level_.board().scene().DestroyImmediate(&p->gameObject());
   }
 
  private:
-  LM& lm_;
+  LMGeneration& level_;
   Hole& hole_;
   SolveLimits limits_;
   Vector3 start_;
@@ -247,18 +249,19 @@ double SolveReport::ForcedShare() const {
              : static_cast<double>(forcedPositions) / static_cast<double>(movePositions);
 }
 
-SolveReport SolveHole(LM& lm, Hole& hole, const SolveLimits& limits) {
-  Hole* current = lm.currentHole;
-  Shape* currentShape = lm.currentShape;
-  lm.currentHole = &hole;
-  lm.currentShape = nullptr;
+SolveReport SolveHole(LMGeneration& level, Hole& hole, const SolveLimits& limits) {
+  Board& board = level.board();
+  Hole* current = board.currentHole;
+  Shape* currentShape = board.currentShape;
+  board.currentHole = &hole;
+  board.currentShape = nullptr;
   SolveReport report;
   {
-    Search search(lm, hole, limits);
+    Search search(level, hole, limits);
     report = search.Run();
   }
-  lm.currentHole = current;
-  lm.currentShape = currentShape;
+  board.currentHole = current;
+  board.currentShape = currentShape;
   return report;
 }
 

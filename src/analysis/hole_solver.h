@@ -12,7 +12,7 @@
 namespace brevant {
 
 class Hole;
-class LM;
+class LMGeneration;
 
 // One move of a move list: a drop of a palette shape, or a roll of the shape on the board.
 struct SolverMove {
@@ -52,10 +52,10 @@ struct SolveReport {
   double ForcedShare() const;
 };
 
-// Searches `hole`, which must be built in `lm`'s scene. Palette shapes are copies of the scene's
+// Searches `hole`, which must be built on `level`'s board. Palette shapes are copies of the scene's
 // templates made for the search and removed after it; the board is left as it was. Two slots of
 // the same kind are one choice: either drop leaves the same board. Drops that put the shape in
 // the same place from two tiles are one move.
-SolveReport SolveHole(LM& lm, Hole& hole, const SolveLimits& limits = {});
+SolveReport SolveHole(LMGeneration& level, Hole& hole, const SolveLimits& limits = {});
 
 }  // namespace brevant

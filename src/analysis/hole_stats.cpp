@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-#include "flow/lm.h"
+#include "generation/lm_generation.h"
 #include "puzzle/hole.h"
 #include "puzzle/shape.h"
 
@@ -105,12 +105,12 @@ std::string RangeName(const std::vector<const HoleStats*>& part) {
 
 }  // namespace
 
-std::string RollPattern(const LM& lm, const Hole& h) {
+std::string RollPattern(const LMGeneration& level, const Hole& h) {
   std::string out;
   for (size_t i = 0; i < h.shapeOrder.size() && i < h.parUnfoldSequence.size(); ++i) {
-    const Shape* t = lm.FindLevelShape(h.shapeOrder[i]);
+    const Shape* t = level.FindLevelShape(h.shapeOrder[i]);
     if (!t) continue;
-    const auto& list = lm.GetSequenceList(*t, h);
+    const auto& list = level.GetSequenceList(*t, h);
     size_t k = static_cast<size_t>(h.parUnfoldSequence[i]);
     if (!out.empty()) out += ' ';
     out += k < list.size() ? Letters(list[k]) : "?";
@@ -118,7 +118,8 @@ std::string RollPattern(const LM& lm, const Hole& h) {
   return out;
 }
 
-HoleStats MeasureHole(LM& lm, Hole& hole, const std::string& name, const SolveLimits& limits) {
+HoleStats MeasureHole(LMGeneration& level, Hole& hole, const std::string& name,
+                      const SolveLimits& limits) {
   HoleStats s;
   s.name = name;
   s.hole = hole.hole;
@@ -128,8 +129,8 @@ HoleStats MeasureHole(LM& lm, Hole& hole, const std::string& name, const SolveLi
   s.distance = hole.distance;
   s.obstacles = static_cast<int>(hole.obstacleGaps.size());
   s.landCells = static_cast<int>(hole.groundPieces.size() + hole.bridgePieces.size());
-  s.rollPattern = RollPattern(lm, hole);
-  s.solve = SolveHole(lm, hole, limits);
+  s.rollPattern = RollPattern(level, hole);
+  s.solve = SolveHole(level, hole, limits);
   return s;
 }
 

@@ -11,7 +11,7 @@
 namespace brevant {
 
 class Hole;
-class LM;
+class LMGeneration;
 
 struct HoleStats {
   std::string name;  // "hole 57" or "daily 2026-01-03"
@@ -29,10 +29,11 @@ struct HoleStats {
 };
 
 // The sequences `h`'s shapes follow, in laying order, as letters ("FRRRF FLFFL FFRFF").
-std::string RollPattern(const LM& lm, const Hole& h);
+std::string RollPattern(const LMGeneration& level, const Hole& h);
 
-// Measures `hole`, built in `lm`'s scene: its layout and a search of its play.
-HoleStats MeasureHole(LM& lm, Hole& hole, const std::string& name, const SolveLimits& limits);
+// Measures `hole`, built on `level`'s board: its layout and a search of its play.
+HoleStats MeasureHole(LMGeneration& level, Hole& hole, const std::string& name,
+                      const SolveLimits& limits);
 
 // The value below which `share` of `values` lie (nearest rank); 0 for no values.
 double Percentile(std::vector<double> values, double share);

@@ -10,9 +10,13 @@ namespace brevant {
 
 LM* LM::inst = nullptr;
 
-void LM::Awake() { inst = this; }
+void LM::Awake() {
+  Board::Awake();
+  inst = this;
+}
 
 void LM::OnDestroy() {
+  Board::OnDestroy();
   if (inst == this) inst = nullptr;
 }
 
@@ -22,25 +26,9 @@ void LM::Start() {
 }
 
 void LM::RemapReferences(const CloneMap& map) {
-  map.Remap(currentShape);
-  map.RemapAll(levelShapesOnBoard);
-  map.RemapAll(levelShapesInPlay);
-  map.Remap(worldPivot);
-  map.Remap(unusedPiecesParticle);
-  map.RemapAll(possibleMoves);
-  map.Remap(currentHole);
-  RemapGeneration(map);
+  Board::RemapReferences(map);
   RemapFlow(map);
-  map.Remap(worldFinger);
-  map.Remap(worldFingerPos);
-  map.Remap(draggingShape);
-  map.Remap(draggingShapeHolder);
-  map.Remap(camera);
-  map.Remap(paletteCamera);
-  map.RemapAll(uiSlots);
   map.RemapAll(hintSlotNumbers);
-  map.Remap(paletteRoot);
-  map.Remap(paletteIntroFlasher);
 }
 
 }  // namespace brevant

@@ -23,8 +23,6 @@ void Play(SFXType t) {
 
 }  // namespace
 
-int LM::HintsUsedOnCurrentHole() const { return saveData ? saveData->hintCount : 0; }
-
 void LM::Hint() {
   Play(SFXType::UI_BUTTON_DOWN);
   if (!saveData || !currentHole) return;

@@ -1,5 +1,6 @@
 // The level manager's per-frame loop: play time, the unlock banner, the tutorial updates, the
-// tap to begin, the possible-move pulse and the board input, and the back key at the top level.
+// tap to begin, the possible-move pulse and the board input, and the back key at the top level;
+// the board's gestures get the input only while no panel, block or long action holds it.
 #include <algorithm>
 #include <cmath>
 
@@ -11,6 +12,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "puzzle/hole.h"
+#include "puzzle/shape.h"
 #include "ui/hud/ui_score.h"
 #include "ui/panels/panel_unlocking.h"
 #include "ui/screens/flow_panels.h"
@@ -56,6 +58,8 @@ bool BackAtTheTopLevel(const InputState& input) {
 
 }  // namespace
 
+void LM::OnApplicationPause(bool paused) { inBackground = paused; }
+
 void LM::Update() {
   const InputState& input = GameInput();
   const FrameTime& clock = scene().time();
@@ -67,7 +71,7 @@ void LM::Update() {
     return;
   }
   if (switchingModes) ProcessDots_Switching();
-  if (saveData) saveData->secondsPlayed += static_cast<double>(dt);
+  if (saveData && !inBackground) saveData->secondsPlayed += static_cast<double>(dt);
   Panel_Unlocking* unlocking = Panel_Unlocking::inst;
   // A release of the pointer, or Enter, closes the unlock banner.
   if (unlocking && unlocking->isShowing() &&
@@ -123,6 +127,26 @@ void LM::Update() {
 
   AnimatePossibleMoves(dt);
   UpdateBoardInput(clock.unscaledDeltaTime);
+}
+
+void LM::UpdateBoardInput(float unscaledDeltaTime) {
+  // A panel on the screen (the key help, the HUD's buttons under keyboard focus) takes the input.
+  if (!UIContainer::containerStack().empty()) return;
+  if (blockPlayerInput > 0) {
+    blockPlayerInput -= unscaledDeltaTime;
+    // A gesture begun before the block still ends when the finger lifts; a lost release would
+    // leave a shape half rolled or a dragged shape in the air until the next touch.
+    if (!(GameInput().pointer().up && (isDragging || draggingShape))) return;
+  }
+  // A hole being rebuilt (saved moves replayed) or cleared (reset) takes no gestures: one would
+  // interleave with the routine's own rolls.
+  if (state != GameState::Playing || isSkipping || rebuildingLevel || clearingPuzzle) return;
+  // A press on a HUD button is the button's, not a gesture on the board.
+  if (PointerBelongsToUi()) return;
+  // A shape in the hand with no pointer gesture was picked with the keys, which move it.
+  if (draggingShape && !isDragging) return;
+  if (!currentShape || showingPieces || draggingShape) DragHandler();
+  if (currentShape && !draggingShape && !showingPieces && !currentShape->isMoving) SwipeHandler();
 }
 
 }  // namespace brevant

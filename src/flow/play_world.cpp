@@ -2,14 +2,16 @@
 #include "flow/play_world.h"
 
 #include "capture/capture_scene.h"
+#include "flow/board_listeners.h"
 #include "flow/boot_screen.h"
 #include "flow/developer_keys.h"
 #include "flow/game_audio.h"
 #include "flow/game_reminders.h"
+#include "flow/generation_world.h"
 #include "flow/lm.h"
 #include "flow/play_world_helps.h"
 #include "generation/generation_content.h"
-#include "generation/generation_world.h"
+#include "generation/generation_scene.h"
 #include "persistence/gm.h"
 #include "persistence/gm_host.h"
 #include "persistence/service_settings.h"
@@ -297,6 +299,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   lm.saveData = &w->gm_->saveData;
   lm.runsLevelFlow = true;
   lm.skipSplash = options.skipSplash;
+  ListenToBoard(lm);
   // The settings' campaign and daily buttons.
   if (Panel_Settings::inst) {
     Panel_Settings::inst->switchToDaily = [&lm] { lm.SwitchToDaily(); };

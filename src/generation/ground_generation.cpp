@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "flow/lm.h"
 #include "generation/lm_generation.h"
 #include "generation/scene_probes.h"
 #include "platform/log.h"
 #include "platform/math/mathf.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "puzzle/board.h"
 #include "puzzle/ground_piece.h"
 #include "puzzle/hole.h"
 #include "puzzle/obstacle.h"
@@ -58,7 +58,7 @@ GroundPiece* LMGeneration::InstantiateGroundPiece(Vector3 pos, Quaternion rot, H
     tile->transform().SetPositionAndRotation(pos, rot);
     return tile;
   }
-  GameObject* o = lm().scene().Instantiate(*groundPiece, pos, rot);
+  GameObject* o = board().scene().Instantiate(*groundPiece, pos, rot);
   return o->GetComponent<GroundPiece>();
 }
 
@@ -70,7 +70,7 @@ bool LMGeneration::CheckPointForGround(Vector3 point, const Hole& parent) const 
 bool LMGeneration::CheckPointForGround(Vector3 point, const Hole& parent,
                                        GroundPiece*& hitPiece) const {
   hitPiece = nullptr;
-  const LM& m = lm();
+  const Board& m = board();
   if (auto hit = ProbeDown(m.scene(), {point.x, 1, point.z}, 3, m.groundMask);
       hit && !hit->gameObject().CompareTag(kGridTag)) {
     hitPiece = hit->gameObject().GetComponent<GroundPiece>();
@@ -84,7 +84,7 @@ bool LMGeneration::CheckPointForGround(Vector3 point, const Hole& parent,
 }
 
 bool LMGeneration::CheckPointForGroundClearObstacles(Vector3 point, Hole& parent) {
-  const LM& m = lm();
+  const Board& m = board();
   if (auto hit = ProbeDown(m.scene(), {point.x, 1, point.z}, 3, m.groundMask);
       hit && !hit->gameObject().CompareTag(kGridTag))
     return false;
@@ -104,7 +104,7 @@ Routine LMGeneration::GenerateGround(Hole& parent, std::vector<Vector3> bonusBri
   const Vector3 startMarker = parent.startPosition->position();
   const Vector3 endMarker = parent.endPosition->position();
   const bool daily = parent.holeType == GameType::Daily;
-  auto yieldOutsideBoot = [this] { return ShouldYield() && lm().state != GameState::Logo; };
+  auto yieldOutsideBoot = [this] { return ShouldYield() && board().state != GameState::Logo; };
 
   std::vector<Vector3> sources = parent.parPath;
   sources.insert(sources.begin(), FlatCell(startMarker));
@@ -182,7 +182,8 @@ Routine LMGeneration::GenerateGround(Hole& parent, std::vector<Vector3> bonusBri
   }
 
   auto bridge = [&](Vector3 c) {
-    GameObject* b = lm().scene().Instantiate(*bridgePiece, c, bridgePiece->transform().rotation());
+    GameObject* b =
+        board().scene().Instantiate(*bridgePiece, c, bridgePiece->transform().rotation());
     parent.bridgePieces.push_back(&b->transform());
     b->transform().SetParent(&holeTransform, true);
   };

@@ -2,11 +2,11 @@
 // an exposed edge.
 #include <string_view>
 
-#include "flow/lm.h"
 #include "generation/lm_generation.h"
 #include "generation/scene_probes.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "puzzle/board.h"
 #include "puzzle/ground_piece.h"
 #include "puzzle/hole.h"
 #include "puzzle/obstacle.h"
@@ -14,7 +14,7 @@
 namespace brevant {
 
 Routine LMGeneration::OptimiseHole(Hole& parent) {
-  const LM& m = lm();
+  const Board& m = board();
   if (MayYield()) co_await NextFrame();
   if (MayYield()) co_await NextFrame();
 

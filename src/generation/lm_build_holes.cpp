@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "flow/lm.h"
 #include "generation/lm_generation.h"
 #include "platform/log.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "puzzle/board.h"
 #include "puzzle/hint_tile.h"
 #include "puzzle/hole.h"
 
@@ -40,13 +40,13 @@ Routine LMGeneration::OtherBuildsEnded() {
 }
 
 Routine LMGeneration::GenerateTutorialHole() {
-  LM& m = lm();
+  Board& m = board();
   Scene& scene = m.scene();
   GameObject* object = scene.Instantiate(*holeTemplate, Vector3::Zero(), Quaternion::Identity());
   Hole& h = *object->GetComponent<Hole>();
   h.hole = 1;
   h.holeType = GameType::Campaign;
-  currentHoles.push_back(&h);
+  m.currentHoles.push_back(&h);
   if (!m.currentHole) m.currentHole = &h;
 
   h.parPath = {{0, 0, 0}, {0, 0, 1}, {1, 0, 1}, {1, 0, 2}, {2, 0, 2}};
@@ -74,12 +74,12 @@ Routine LMGeneration::GenerateDailyHole(CalendarDate date) {
   if (!MayStartBuild("LM::GenerateDailyHole")) co_return;
   co_await OtherBuildsEnded();
   BuildTurn turn(buildsRunning_);
-  if (currentDaily) {
+  if (Hole*& old = board().currentDaily) {
     // The new daily is built where the old one stands: the old one leaves the board now, not at
     // the end of the frame, so no probe of the new build meets its land.
-    currentDaily->gameObject().SetActive(false);
-    Destroy(&currentDaily->gameObject());
-    currentDaily = nullptr;
+    old->gameObject().SetActive(false);
+    Destroy(&old->gameObject());
+    old = nullptr;
   }
   SeedRandom sr(DailySeed(date));
   Log::Info("Today's seed is:" + std::to_string(sr.seed));
@@ -92,7 +92,7 @@ Routine LMGeneration::BuildFreshStart() {
   BuildTurn turn(buildsRunning_);
   co_await GenerateTutorialHole();
   for (int n = 2; n <= 4; ++n) co_await GenerateHole(n, SeedRandom(n), GameType::Campaign, nullptr);
-  lm().currentHole = FindCampaignHole(1);
+  board().currentHole = FindCampaignHole(1);
 }
 
 Routine LMGeneration::BuildLoadedWindow(int n) {
@@ -104,10 +104,11 @@ Routine LMGeneration::BuildLoadedWindow(int n) {
     if (k == 1) co_await GenerateTutorialHole();
     else co_await GenerateHole(k, SeedRandom(k), GameType::Campaign, nullptr);
   }
-  for (Hole* h : currentHoles)
+  Board& m = board();
+  for (Hole* h : m.currentHoles)
     if (h->hole < n) h->complete = true;
-  lm().currentHole = FindCampaignHole(n);
-  if (!lm().currentHole)
+  m.currentHole = FindCampaignHole(n);
+  if (!m.currentHole)
     Log::Error("Couldn't find a current hole on load! THIS IS PROBABLY UNRECOVERABLE!");
 }
 
@@ -115,50 +116,53 @@ Routine LMGeneration::BuildNextHole(int hole) {
   if (!MayStartBuild("LM::BuildNextHole")) co_return;
   co_await OtherBuildsEnded();
   BuildTurn turn(buildsRunning_);
-  LM& m = lm();
+  Board& m = board();
   m.currentHole = FindCampaignHole(hole);
   if (!m.currentHole) Log::Error("No hole found? This shouldn't happen!");
   co_await ExtendHoleWindow(hole);
 }
 
 Routine LMGeneration::ExtendHoleWindow(int hole) {
-  if (currentHoles.empty()) co_return;
+  std::vector<Hole*>& holes = board().currentHoles;
+  if (holes.empty()) co_return;
   Hole* candidate = nullptr;
-  for (Hole* h : currentHoles)
+  for (Hole* h : holes)
     if (h->hole < hole - 3) {
       candidate = h;
       break;
     }
-  int n = currentHoles.back()->hole + 1;
+  int n = holes.back()->hole + 1;
   co_await GenerateHole(n, SeedRandom(n), GameType::Campaign, candidate);
   std::vector<Hole*> keep;
-  for (Hole* h : currentHoles) {
+  for (Hole* h : holes) {
     if (h->hole < hole - 2) Destroy(&h->gameObject());
     else keep.push_back(h);
   }
-  currentHoles = std::move(keep);
+  holes = std::move(keep);
 }
 
 Hole* LMGeneration::FindCampaignHole(int number) const {
-  for (Hole* h : currentHoles)
+  for (Hole* h : board().currentHoles)
     if (h->hole == number) return h;
   return nullptr;
 }
 
 void LMGeneration::DropAllHoles() {
-  for (Hole* h : currentHoles) Destroy(&h->gameObject());
-  currentHoles.clear();
-  if (currentDaily) Destroy(&currentDaily->gameObject());
-  currentDaily = nullptr;
-  lm().currentHole = nullptr;
+  Board& m = board();
+  for (Hole* h : m.currentHoles) Destroy(&h->gameObject());
+  m.currentHoles.clear();
+  if (m.currentDaily) Destroy(&m.currentDaily->gameObject());
+  m.currentDaily = nullptr;
+  m.currentHole = nullptr;
 }
 
 void LMGeneration::RunAtOnce(Routine build) {
   bool was = aiActive;
   aiActive = true;
-  RoutineId id = lm().StartRoutine(std::move(build));
+  Board& m = board();
+  RoutineId id = m.StartRoutine(std::move(build));
   aiActive = was;
-  if (lm().IsRoutineRunning(id))
+  if (m.IsRoutineRunning(id))
     Log::Error("LM::RunAtOnce - a build gave the frame back; it goes on in the next frames");
 }
 

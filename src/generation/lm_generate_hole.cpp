@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "flow/lm.h"
 #include "generation/fixed_end_markers.h"
 #include "generation/lm_generation.h"
 #include "platform/log.h"
 #include "platform/math/mathf.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "puzzle/board.h"
 #include "puzzle/hint_tile.h"
 #include "puzzle/hole.h"
 #include "puzzle/shape.h"
@@ -30,7 +30,7 @@ size_t PathIndex(float f, size_t n) {
 }  // namespace
 
 Routine LMGeneration::GenerateHole(int hole, SeedRandom seed, GameType type, Hole* salvageFrom) {
-  LM& m = lm();
+  Board& m = board();
   Scene& scene = m.scene();
   const bool daily = type == GameType::Daily;
   generationInProcess = true;
@@ -39,18 +39,18 @@ Routine LMGeneration::GenerateHole(int hole, SeedRandom seed, GameType type, Hol
   Hole& h = *object->GetComponent<Hole>();
   h.hole = hole;
   h.holeType = type;
-  Vector3 origin = daily                  ? kDailyOrigin
-                   : currentHoles.empty() ? Vector3::Zero()
-                                          : currentHoles.back()->endPosition->position();
+  Vector3 origin = daily                    ? kDailyOrigin
+                   : m.currentHoles.empty() ? Vector3::Zero()
+                                            : m.currentHoles.back()->endPosition->position();
   object->transform().SetPosition(origin);
 
   std::vector<Shape*> palette = daily ? GetPalletteForHole(50, seed, 3, false)
                                       : GetPalletteForHole(hole, seed, hole == 2 ? 2 : 3, true);
 
   if (daily) {
-    currentDaily = &h;
+    m.currentDaily = &h;
   } else {
-    currentHoles.push_back(&h);
+    m.currentHoles.push_back(&h);
     if (!m.currentHole) m.currentHole = &h;
   }
   const Vector3 start = h.startPosition->position();

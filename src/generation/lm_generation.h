@@ -1,5 +1,6 @@
-// The level manager's hole generation: scene data, working state and the build operations.
-// LM inherits it; the operations are defined in this folder (lm_generate_hole.cpp, …).
+// The level manager's hole generation: scene data, working state and the build operations, which
+// build holes onto a board (puzzle/board.h). LM inherits it; the operations are defined in this
+// folder (lm_generate_hole.cpp, …).
 #pragma once
 
 #include <functional>
@@ -17,11 +18,10 @@
 
 namespace brevant {
 
-class CloneMap;
+class Board;
 class GameObject;
 class GroundPiece;
 class Hole;
-class LM;
 class Obstacle;
 class Shape;
 
@@ -49,8 +49,6 @@ class LMGeneration : public GenerationTemplates, public DifficultyCurves {
   bool generationInProcess = false;
   int yieldCounter = 0;
   bool aiActive = false;  // no build gives frames back: tools build a hole at once
-  std::vector<Hole*> currentHoles;
-  Hole* currentDaily = nullptr;
   int numMedium = 0, numHard = 0;
   GenerationHooks generationHooks;
 
@@ -119,13 +117,14 @@ class LMGeneration : public GenerationTemplates, public DifficultyCurves {
   // the window's lists would drop and reuse each other's holes.
   bool BuildRunning() const { return buildsRunning_ > 0; }
 
-  void RemapGeneration(const CloneMap& map);
+  // The board the holes are built onto: the holes in play, the current hole, the scene.
+  virtual Board& board() = 0;
+  virtual const Board& board() const = 0;
 
  protected:
+  ~LMGeneration() = default;
   // Gives the frame back unless the build runs at once.
   bool MayYield() const { return !aiActive; }
-  LM& lm();
-  const LM& lm() const;
 
  private:
   bool MayStartBuild(const char* who) const;

@@ -1,5 +1,4 @@
 // Which unfold sequences a shape may follow on a hole.
-#include "flow/lm.h"
 #include "generation/lm_generation.h"
 #include "puzzle/hole.h"
 #include "puzzle/shape.h"

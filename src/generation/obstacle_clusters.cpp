@@ -2,13 +2,13 @@
 #include <cmath>
 #include <string>
 
-#include "flow/lm.h"
 #include "generation/lm_generation.h"
 #include "generation/scene_probes.h"
 #include "platform/log.h"
 #include "platform/math/mathf.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "puzzle/board.h"
 #include "puzzle/ground_piece.h"
 #include "puzzle/hole.h"
 #include "puzzle/obstacle.h"
@@ -55,7 +55,7 @@ std::vector<const CellIndex<Vector3>*> LMGeneration::PathsInPlay(bool daily,
   if (daily) {
     paths.push_back(&cells_.paths.Of(building));
   } else {
-    for (const Hole* h : currentHoles)
+    for (const Hole* h : board().currentHoles)
       if (h) paths.push_back(&cells_.paths.Of(*h));
   }
   return paths;
@@ -86,7 +86,7 @@ void LMGeneration::SpawnObstacleCluster(int numberOfObstacles, Vector3 startPosi
                                         Hole& parent, int minZ, int maxZ, SeedRandom& seed) {
   if (numberOfObstacles <= 0) return;
   const bool daily = parent.holeType == GameType::Daily;
-  const LM& m = lm();
+  const Board& m = board();
   int placed = 0;
   int attempts = 0;
   Vector3 w = startPosition;

@@ -1,7 +1,6 @@
 // Which shapes a hole's palette offers: introductions, caps per type and difficulty, fallbacks.
 #include <algorithm>
 
-#include "flow/lm.h"
 #include "generation/lm_generation.h"
 #include "platform/log.h"
 #include "puzzle/shape.h"

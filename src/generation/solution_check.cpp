@@ -4,12 +4,13 @@
 #include <algorithm>
 #include <string>
 
-#include "flow/lm.h"
+#include "generation/lm_generation.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/math/mathf.h"
 #include "platform/physics/box_collider.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "puzzle/board.h"
 #include "puzzle/hole.h"
 #include "puzzle/shape.h"
 
@@ -29,20 +30,21 @@ bool Roll(HeadlessDriver& driver, Shape& s, ShapeMoveDirection d) {
 
 class Replay {
  public:
-  Replay(LM& lm, Hole& hole) : lm_(lm), hole_(hole), driver_(lm.scene()) {}
+  Replay(LMGeneration& level, Hole& hole)
+      : level_(level), board_(level.board()), hole_(hole), driver_(board_.scene()) {}
   ~Replay() { CleanUp(); }
 
   SolutionCheck Run() {
-    lm_.currentHole = &hole_;
-    lm_.currentGameType = hole_.holeType;
+    board_.currentHole = &hole_;
+    board_.currentGameType = hole_.holeType;
     for (size_t slot = 0; slot < hole_.palletteUsed.size(); ++slot) {
-      Shape* t = lm_.FindLevelShape(static_cast<ShapeType>(hole_.palletteUsed[slot]));
+      Shape* t = level_.FindLevelShape(static_cast<ShapeType>(hole_.palletteUsed[slot]));
       if (!t) return Fail("no template for palette slot " + std::to_string(slot));
       GameObject* copy =
-          lm_.scene().Instantiate(t->gameObject(), {0, -100, 0}, Quaternion::Identity());
+          board_.scene().Instantiate(t->gameObject(), {0, -100, 0}, Quaternion::Identity());
       Shape* live = copy->GetComponent<Shape>();
       live->SetLayer(Layers::NameToLayer(PALLETTE_SHAPES_LAYER), nullptr);
-      lm_.levelShapesInPlay.push_back(live);
+      board_.levelShapesInPlay.push_back(live);
     }
     const Vector3 start = hole_.startPosition->position();
     Shape* previous = nullptr;
@@ -53,9 +55,9 @@ class Replay {
           i >= hole_.parUnfoldSequence.size())
         return Fail(who + " has no complete record");
       size_t slot = static_cast<size_t>(hole_.hintSlotOrder[i]);
-      if (slot >= lm_.levelShapesInPlay.size())
+      if (slot >= board_.levelShapesInPlay.size())
         return Fail(who + " names slot " + std::to_string(slot));
-      Shape& s = *lm_.levelShapesInPlay[slot];
+      Shape& s = *board_.levelShapesInPlay[slot];
       if (s.shapeType != hole_.shapeOrder[i] || s.inPlay)
         return Fail(who + ": slot " + std::to_string(slot) + " does not offer it");
 
@@ -79,11 +81,11 @@ class Replay {
         return Fail(who + ": the drop on " + CellText(*spot) + " is refused");
       float half = s._collider ? s._collider->bounds().extents.y : 0.5f;
       s.transform().SetPosition(*spot + offset + Vector3{0, half, 0});
-      lm_.SetCurrentShape(&s);
+      board_.SetCurrentShape(&s);
       if (s.CheckWin()) return Pass();
 
-      const Shape* t = lm_.FindLevelShape(s.shapeType);
-      const auto& list = lm_.GetSequenceList(*t, hole_);
+      const Shape* t = level_.FindLevelShape(s.shapeType);
+      const auto& list = level_.GetSequenceList(*t, hole_);
       size_t seq = static_cast<size_t>(hole_.parUnfoldSequence[i]);
       if (seq >= list.size()) return Fail(who + " names sequence " + std::to_string(seq));
       const auto& dirs = list[seq].directions;
@@ -105,36 +107,38 @@ class Replay {
   SolutionCheck Fail(std::string why) { return {false, std::move(why)}; }
 
   void CleanUp() {
-    for (Shape* s : lm_.levelShapesInPlay) {
+    for (Shape* s : board_.levelShapesInPlay) {
       s->CleanupShape();
       Destroy(&s->gameObject());
     }
-    lm_.levelShapesInPlay.clear();
-    lm_.levelShapesOnBoard.clear();
-    lm_.currentShape = nullptr;
-    lm_.placedItemsPos.clear();
-    lm_.placedItemsRenderers.clear();
-    lm_.placedItemsAllRenderers.clear();
-    lm_.moves.clear();
-    lm_.moveCount = 0;
+    board_.levelShapesInPlay.clear();
+    board_.levelShapesOnBoard.clear();
+    board_.currentShape = nullptr;
+    board_.placedItemsPos.clear();
+    board_.placedItemsRenderers.clear();
+    board_.placedItemsAllRenderers.clear();
+    board_.moves.clear();
+    board_.moveCount = 0;
     driver_.Advance(1);
   }
 
-  LM& lm_;
+  LMGeneration& level_;
+  Board& board_;
   Hole& hole_;
   HeadlessDriver driver_;
 };
 
 }  // namespace
 
-SolutionCheck CheckRecordedSolution(LM& lm, Hole& hole) {
-  Hole* current = lm.currentHole;
+SolutionCheck CheckRecordedSolution(LMGeneration& level, Hole& hole) {
+  Board& board = level.board();
+  Hole* current = board.currentHole;
   SolutionCheck result;
   {
-    Replay replay(lm, hole);
+    Replay replay(level, hole);
     result = replay.Run();
   }
-  lm.currentHole = current;
+  board.currentHole = current;
   return result;
 }
 

@@ -7,14 +7,15 @@
 namespace brevant {
 
 class Hole;
-class LM;
+class LMGeneration;
 
 struct SolutionCheck {
   bool passed = false;
   std::string problem;  // why it failed; empty when passed
 };
 
-// Plays `hole` in `lm`'s scene (stepping the scene while shapes roll) and cleans up after itself.
-SolutionCheck CheckRecordedSolution(LM& lm, Hole& hole);
+// Plays `hole` on `level`'s board (stepping its scene while shapes roll) and cleans up after
+// itself.
+SolutionCheck CheckRecordedSolution(LMGeneration& level, Hole& hole);
 
 }  // namespace brevant

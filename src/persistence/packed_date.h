@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/system_time.h"
+
 namespace brevant {
 
 // How a date's ticks are to be read. The numbers are the two top bits of a packed date.
@@ -26,8 +28,6 @@ inline constexpr std::int64_t kTicksPerDay = 24 * kTicksPerHour;
 inline constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 // The stored value that stands for "no date".
 inline constexpr std::int64_t kNoDate = -1;
-
-using SystemTime = std::chrono::system_clock::time_point;
 
 // Packs a date: a local time is converted to its UTC instant and flagged in bit 63, a UTC time
 // flagged in bit 62, an unspecified time stored as its ticks alone.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "persistence/packed_date.h"
+#include "platform/system_time.h"
 
 namespace brevant {
 

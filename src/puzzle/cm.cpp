@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-#include "flow/lm.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/tween_engine.h"
 #include "presentation/color_palette.h"
+#include "puzzle/board.h"
 #include "puzzle/hole.h"
 #include "puzzle/shape.h"
 #include "puzzle/vocabulary.h"
@@ -119,28 +119,28 @@ void CM::Update() {
   if (!_camera) return;
   // Refit whenever the size changed or a resize invalidated the fit.
   if (_camera->orthographicSize != oldOrth) FitBackground();
-  LM* lm = LM::inst;
-  if (!lm || lm->state == GameState::Logo || !lm->currentHole) return;
-  Hole& hole = *lm->currentHole;
-  if (!hole.startPosition || !hole.endPosition || lm->draggingShape) return;
+  Board* board = Board::inst;
+  if (!board || board->state == GameState::Logo || !board->currentHole) return;
+  Hole& hole = *board->currentHole;
+  if (!hole.startPosition || !hole.endPosition || board->draggingShape) return;
 
   float dt = Time::deltaTime();
   Vector3 aim = AimPoint(hole.startPosition->position(), hole.endPosition->position(),
                          hole.hintBounds.center);
-  lm->idealCamTarget = aim;
+  board->idealCamTarget = aim;
   if (camMove) {
-    float rate = lm->switchingModes ? 5.0f : lm->currentShape ? 0.5f : 2.0f;
+    float rate = board->switchingModes ? 5.0f : board->currentShape ? 0.5f : 2.0f;
     camMove->SetPosition(Lerp(camMove->position(), aim, dt * rate));
   }
 
   if (scene().time().frameCount % 5 == 0) {
     for (size_t i = 0; i < 4; ++i) boundsBRPointVisible[i] = IsPositionVisible(hole.hintCorners[i]);
-    currentShapeVisible = lm->currentShape
-                              ? IsPositionVisible(lm->currentShape->transform().position())
+    currentShapeVisible = board->currentShape
+                              ? IsPositionVisible(board->currentShape->transform().position())
                               : ScreenSpaceState::InFrame;
   }
 
-  GameState st = lm->state;
+  GameState st = board->state;
   if (st != GameState::Prepare && st != GameState::Intro && st != GameState::Setup &&
       st != GameState::Playing)
     return;

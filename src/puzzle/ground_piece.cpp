@@ -1,12 +1,12 @@
 // Ground tiles: reset, solved look, shadow edges and the neighbour lookup.
 #include "puzzle/ground_piece.h"
 
-#include "flow/lm.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "puzzle/board.h"
 
 namespace brevant {
 
@@ -42,7 +42,7 @@ void GroundPiece::SetShadow(bool state) {
 }
 
 GroundPiece* GroundPiece::GetPieceInLocation(Vector3 location) {
-  LayerMask mask = LM::inst ? LM::inst->groundMask : kAllLayers;
+  LayerMask mask = Board::inst ? Board::inst->groundMask : kAllLayers;
   auto hit = scene().physics().Raycast({location.x, 1, location.z}, Vector3::Down(), 2, mask,
                                        QueryTriggerInteraction::Collide);
   worker = hit ? hit->gameObject().GetComponent<GroundPiece>() : nullptr;

@@ -1,10 +1,10 @@
 // Hole markers and the hint reveal.
 #include "puzzle/hole.h"
 
-#include "flow/lm.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
 #include "presentation/color_palette.h"
+#include "puzzle/board.h"
 #include "puzzle/ground_piece.h"
 #include "puzzle/hint_tile.h"
 #include "puzzle/obstacle.h"
@@ -53,7 +53,7 @@ void Hole::ToggleHintPiecesTutorial(bool state) {
 }
 
 Routine Hole::RevealHints() {
-  int used = LM::inst ? LM::inst->HintsUsedOnCurrentHole() : 0;
+  int used = Board::inst ? Board::inst->HintsUsedOnCurrentHole() : 0;
   for (int i = 0; i < used; ++i) {
     auto it = shapeHints.find(i);
     if (it == shapeHints.end()) continue;
@@ -62,8 +62,8 @@ Routine Hole::RevealHints() {
       t->Show(true);
       co_await Wait(0.05f);
     }
-    if (LM::inst && static_cast<size_t>(i) < hintSlotOrder.size())
-      LM::inst->SetSlotHints(hintSlotOrder[static_cast<size_t>(i)], i + 1);
+    if (Board::inst && static_cast<size_t>(i) < hintSlotOrder.size())
+      Raise(Board::inst->events.slotHint, hintSlotOrder[static_cast<size_t>(i)], i + 1);
   }
 }
 

@@ -1,10 +1,10 @@
 // The endless practice board.
 #include "puzzle/open_ground.h"
 
-#include "flow/lm.h"
 #include "platform/physics/box_collider.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "puzzle/board.h"
 
 namespace brevant {
 
@@ -12,14 +12,13 @@ LayerMask BoardPlacementMask() { return Layers::GetMask({"Ground", "Obstacles", 
 
 OpenGround MakeOpenGround(Scene& scene) {
   OpenGround g;
-  GameObject* manager = scene.CreateObject("LM");
-  g.lm = manager->AddComponent<LM>();
-  g.lm->groundMask = Layers::GetMask({"Ground"});
-  g.lm->placementMask = BoardPlacementMask();
-  g.lm->worldPivot = &scene.CreateObject("WorldPivot")->transform();
+  g.board = scene.CreateObject("Board")->AddComponent<Board>();
+  g.board->groundMask = Layers::GetMask({"Ground"});
+  g.board->placementMask = BoardPlacementMask();
+  g.board->worldPivot = &scene.CreateObject("WorldPivot")->transform();
   GameObject* marker = scene.CreateObject("Possible Move");
   marker->SetActive(false);
-  g.lm->possibleMoves.push_back(&marker->transform());
+  g.board->possibleMoves.push_back(&marker->transform());
 
   g.ground = scene.CreateObject("OpenGround");
   g.ground->tag = std::string(kGroundTag);

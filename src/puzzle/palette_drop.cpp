@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "flow/lm.h"
 #include "platform/physics/box_collider.h"
 #include "platform/scene/transform.h"
+#include "puzzle/board.h"
 #include "puzzle/hole.h"
 #include "puzzle/shape.h"
 
@@ -76,12 +76,12 @@ std::vector<Vector3> OfferedDropSpots(const Hole& hole, const Shape* current) {
   return spots;
 }
 
-std::vector<Vector3> OfferedDropSpots(const LM& lm) {
+std::vector<Vector3> OfferedDropSpots(const Board& board) {
   std::vector<Vector3> spots;
-  if (lm.moveCount == 0 && lm.currentHole && lm.currentHole->startPosition)
-    spots.push_back(lm.currentHole->startPosition->position());
-  if (lm.currentShape)
-    for (const Transform* t : lm.currentShape->lastDetatched) spots.push_back(t->position());
+  if (board.moveCount == 0 && board.currentHole && board.currentHole->startPosition)
+    spots.push_back(board.currentHole->startPosition->position());
+  if (board.currentShape)
+    for (const Transform* t : board.currentShape->lastDetatched) spots.push_back(t->position());
   return spots;
 }
 
@@ -96,13 +96,13 @@ std::vector<DropPlacement> DropPlacements(Shape& s, Vector3 spot) {
   return out;
 }
 
-bool DropOnSpot(LM& lm, Shape& s, Vector3 spot, int contact) {
+bool DropOnSpot(Board& board, Shape& s, Vector3 spot, int contact) {
   UprightForDrop upright(s);
   std::optional<Vector3> at = PlaceWithContact(s, spot, contact);
   if (!at) return false;
   upright.Keep();
   s.transform().SetPosition(*at);
-  lm.SetCurrentShape(&s);
+  board.SetCurrentShape(&s);
   return true;
 }
 

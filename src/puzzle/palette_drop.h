@@ -9,11 +9,11 @@
 namespace brevant {
 
 class Hole;
-class LM;
+class Board;
 class Shape;
 
 // The start tile before the hole's first move, then the tiles the current shape laid last.
-std::vector<Vector3> OfferedDropSpots(const LM& lm);
+std::vector<Vector3> OfferedDropSpots(const Board& board);
 // The same rule for a hole played without the level manager's move record: the start tile while
 // nothing has been dropped (`current` none), then the tiles `current` laid last.
 std::vector<Vector3> OfferedDropSpots(const Hole& hole, const Shape* current);
@@ -31,6 +31,6 @@ std::vector<DropPlacement> DropPlacements(Shape& s, Vector3 spot);
 
 // Puts `s` where a drag released over `spot` with the finger on contact point `contact` puts it
 // and makes it the current shape; false, with nothing changed, when the shape does not fit there.
-bool DropOnSpot(LM& lm, Shape& s, Vector3 spot, int contact = 0);
+bool DropOnSpot(Board& board, Shape& s, Vector3 spot, int contact = 0);
 
 }  // namespace brevant

@@ -1,6 +1,6 @@
 // Where a shape may be dropped, and whether its last laid faces reached the end tile.
-#include "flow/lm.h"
 #include "platform/scene/game_object.h"
+#include "puzzle/board.h"
 #include "puzzle/hole.h"
 #include "puzzle/shape.h"
 
@@ -34,11 +34,12 @@ bool Shape::CheckPlacement(Vector3 groundPos, Vector3 distancePoint, Vector3& of
     }
   }
   if (!focus) return true;
-  LM* lm = LM::inst;
+  Board* board = Board::inst;
   for (Transform* c : checks) {
-    if (!c || c == focus || !lm) continue;
+    if (!c || c == focus || !board) continue;
     DirectionState reason;
-    if (!lm->IsLocationClear(groundPos + (c->position() - focus->position()), reason)) return false;
+    if (!board->IsLocationClear(groundPos + (c->position() - focus->position()), reason))
+      return false;
   }
   Vector3 o = origin - focus->position();
   offset = {o.x, 0, o.z};
@@ -46,9 +47,9 @@ bool Shape::CheckPlacement(Vector3 groundPos, Vector3 distancePoint, Vector3& of
 }
 
 bool Shape::CheckWin() const {
-  LM* lm = LM::inst;
-  if (!lm || !lm->currentHole || !lm->currentHole->endPosition) return false;
-  Vector3 end = lm->currentHole->endPosition->position();
+  Board* board = Board::inst;
+  if (!board || !board->currentHole || !board->currentHole->endPosition) return false;
+  Vector3 end = board->currentHole->endPosition->position();
   for (const Transform* f : lastDetatched)
     if (SameCell(f->position(), end)) return true;
   return false;

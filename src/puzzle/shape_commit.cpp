@@ -2,16 +2,14 @@
 // that has no roll left.
 #include <algorithm>
 
-#include "flow/lm.h"
 #include "platform/render/particles.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
 #include "presentation/color_palette.h"
 #include "presentation/sm.h"
+#include "puzzle/board.h"
 #include "puzzle/hole.h"
 #include "puzzle/shape.h"
-#include "ui/hud/ui_score.h"
-#include "ui/panels/panel_tutorial.h"
 
 namespace brevant {
 namespace {
@@ -32,23 +30,23 @@ void Play(SFXType t) {
 }  // namespace
 
 void Shape::CommitRoll(ShapeMoveDirection d, Vector3 r, RollKind kind) {
-  LM* lm = LM::inst;
+  Board* board = Board::inst;
   pivotSet = false;
   TakeOffPivot();
   CleanTransform();
   currentUp = RecalculateUp();
   FaceType down = GetOpposite(currentUp);
   DetachFace(down, false);
-  if (lm) {
-    Vector3 pivotPos = lm->worldPivot ? lm->worldPivot->position() : pivot;
-    lm->AddMove(this, d, down, pivotPos, r);
-    lm->SetMoves();
+  if (board) {
+    Vector3 pivotPos = board->worldPivot ? board->worldPivot->position() : pivot;
+    board->AddMove(this, d, down, pivotPos, r);
+    board->SetMoves();
   }
-  if (SM::inst) SM::inst->PlayUfold(lm ? lm->numberUnfoldsThisLevel : 0);
-  if (kind == RollKind::Timed && UIScore::inst) UIScore::inst->RefreshUndoCounter();
+  if (SM::inst) SM::inst->PlayUfold(board ? board->numberUnfoldsThisLevel : 0);
+  if (kind == RollKind::Timed && board) Raise(board->events.undoCountChanged);
   if (CheckWin()) {
     PlayWinEffect();
-    if (lm) lm->WinLevel();
+    if (board) Raise(board->events.holeWon);
     return;
   }
   CalculateValidMoves_Height(false, true);
@@ -60,8 +58,8 @@ void Shape::CommitRoll(ShapeMoveDirection d, Vector3 r, RollKind kind) {
 }
 
 void Shape::FinishShape(RollKind kind) {
-  LM* lm = LM::inst;
-  const bool replaying = kind == RollKind::Timed && lm && lm->rebuildingLevel;
+  Board* board = Board::inst;
+  const bool replaying = kind == RollKind::Timed && board && board->rebuildingLevel;
   lastRenderers.clear();
   for (Transform* f : lastDetatched)
     if (auto* r = f->gameObject().GetComponent<Renderer>()) lastRenderers.push_back(r);
@@ -88,7 +86,7 @@ void Shape::FinishShape(RollKind kind) {
     }
     s.ShowFaces(false);
   }
-  ParticleEmitter* emitter = lm ? lm->unusedPiecesParticle : nullptr;
+  ParticleEmitter* emitter = board ? board->unusedPiecesParticle : nullptr;
   if (!puffs.empty()) {
     SetPuffColour(emitter);
     Play(SFXType::EXTRA_PIECES);
@@ -96,19 +94,17 @@ void Shape::FinishShape(RollKind kind) {
   }
   Play(SFXType::PIECE_FINISHED);
 
-  int left = lm ? lm->GetNumberOfShapesInPallette() : 0;
-  if (kind == RollKind::RealTime) {
-    if (!(lm && lm->UsedUndo()) && left == 0 && UIScore::inst)
-      UIScore::inst->ToggleUndoTutorial(true);
-    if (left > 0 && lm && lm->currentHole && lm->currentHole->hole == 2 && Panel_Tutorial::inst &&
-        !lastDetatched.empty())
-      Panel_Tutorial::inst->ShowTutoral_Hole2_End(true, lastDetatched.front());
+  int left = board ? board->GetNumberOfShapesInPallette() : 0;
+  if (kind == RollKind::RealTime && board) {
+    if (!board->UsedUndo() && left == 0) Raise(board->events.undoTip, true);
+    if (left > 0 && board->currentHole && board->currentHole->hole == 2 && !lastDetatched.empty())
+      Raise(board->events.nextDropPrompt, lastDetatched.front());
   }
-  if (left > 0 && lm && !replaying) lm->ShowPalette(true);
+  if (left > 0 && board && !replaying) board->ShowPalette(true);
 }
 
 void Shape::PlayWinEffect() {
-  ParticleEmitter* emitter = LM::inst ? LM::inst->unusedPiecesParticle : nullptr;
+  ParticleEmitter* emitter = Board::inst ? Board::inst->unusedPiecesParticle : nullptr;
   SetPuffColour(emitter);
   for (Side& s : sides) {
     if (!s.attached) continue;

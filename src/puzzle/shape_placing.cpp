@@ -1,11 +1,11 @@
 // Putting a shape on the board, its layer, its destination highlight and its colour flashes.
-#include "flow/lm.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/layers.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/tween/tween_engine.h"
 #include "presentation/color_palette.h"
+#include "puzzle/board.h"
 #include "puzzle/shape.h"
 
 namespace brevant {
@@ -22,9 +22,9 @@ void Shape::SetInPlay() {
   if (!CheckWin()) return;
   PlayWinEffect();
   SetDestinationRenderers(false);
-  if (LM* lm = LM::inst) {
-    lm->SetPossibleMoveState(MoveColorState::FadeDown);
-    lm->WinLevel();
+  if (Board* board = Board::inst) {
+    board->SetPossibleMoveState(MoveColorState::FadeDown);
+    Raise(board->events.holeWon);
   }
 }
 
@@ -32,8 +32,8 @@ void Shape::PlaceOnBoard(bool simulate) {
   currentUp = RecalculateUp();
   FaceType down = GetOpposite(currentUp);
   DetachFace(down, simulate);
-  if (LM* lm = LM::inst; lm && !simulate)
-    lm->AddMove(this, ShapeMoveDirection::None, down, Vector3::Zero(), Vector3::Zero());
+  if (Board* board = Board::inst; board && !simulate)
+    board->AddMove(this, ShapeMoveDirection::None, down, Vector3::Zero(), Vector3::Zero());
   CalculateValidMoves_Height(false, !simulate);
 }
 
@@ -47,11 +47,11 @@ void Shape::SetLayer(int newLayer, Transform* t) {
 }
 
 void Shape::SetDestinationRenderers(bool show) {
-  LM* lm = LM::inst;
-  if (!lm) return;
+  Board* board = Board::inst;
+  if (!board) return;
   for (Renderer* r : lastRenderers)
-    if (r) r->sharedMaterial = show ? lm->possibleDestinationMaterial : lm->detachMaterial;
-  if (show) lm->SetPossibleMoveState(MoveColorState::FadeUp);
+    if (r) r->sharedMaterial = show ? board->possibleDestinationMaterial : board->detachMaterial;
+  if (show) board->SetPossibleMoveState(MoveColorState::FadeUp);
 }
 
 void Shape::FlashInvalidDirection() { Flash(ColorPalette::Current().colError); }

@@ -1,11 +1,10 @@
 // Rolling a shape: under the finger, on release, cancelled, and timed.
-#include "flow/lm.h"
 #include "platform/log.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "presentation/sm.h"
+#include "puzzle/board.h"
 #include "puzzle/shape.h"
-#include "ui/hud/ui_score.h"
 
 namespace brevant {
 namespace {
@@ -45,8 +44,8 @@ bool Shape::RealTimeRotate(ShapeMoveDirection f, float magnitude, bool checkDir)
     RefuseRoll(*this);
     return false;
   }
-  LM* lm = LM::inst;
-  if (!lm || !lm->worldPivot) {
+  Board* board = Board::inst;
+  if (!board || !board->worldPivot) {
     Log::Error("Shape::RealTimeRotate - no level manager pivot to roll on");
     return false;
   }
@@ -55,10 +54,10 @@ bool Shape::RealTimeRotate(ShapeMoveDirection f, float magnitude, bool checkDir)
   if (!pivotSet) {
     pivotSet = true;
     pivot = RollPivot(f);
-    lm->worldPivot->SetPosition(pivot);
-    lm->worldPivot->SetRotation(Quaternion::Euler(0, PivotYaw(f), 0));
-    lm->SetPossibleMoveState(MoveColorState::FadeDown);
-    transform().SetParent(lm->worldPivot, true);
+    board->worldPivot->SetPosition(pivot);
+    board->worldPivot->SetRotation(Quaternion::Euler(0, PivotYaw(f), 0));
+    board->SetPossibleMoveState(MoveColorState::FadeDown);
+    transform().SetParent(board->worldPivot, true);
     isRolling = true;
   }
   currentAngle = magnitude * 90.0f;
@@ -67,8 +66,8 @@ bool Shape::RealTimeRotate(ShapeMoveDirection f, float magnitude, bool checkDir)
 }
 
 void Shape::SetPivotAngle(float angle) {
-  if (LM::inst && LM::inst->worldPivot)
-    LM::inst->worldPivot->SetLocalEulerAngles({angle, PivotYaw(cachedF), 0});
+  if (Board::inst && Board::inst->worldPivot)
+    Board::inst->worldPivot->SetLocalEulerAngles({angle, PivotYaw(cachedF), 0});
 }
 
 void Shape::TakeOffPivot() { transform().SetParent(nullptr, true); }
@@ -128,7 +127,7 @@ Routine Shape::RotateInSeconds(ShapeMoveDirection f, float time) {
   RealTimeRotate(f, 1, true);
   CommitRoll(f, GetRotateAmount(f), RollKind::Timed);
   isMoving = isRolling = false;
-  if (LM::inst && LM::inst->moveCount > 0 && UIScore::inst) UIScore::inst->RefreshUndoCounter();
+  if (Board::inst && Board::inst->moveCount > 0) Raise(Board::inst->events.undoCountChanged);
 }
 
 }  // namespace brevant

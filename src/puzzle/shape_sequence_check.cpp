@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "flow/lm.h"
 #include "platform/physics/box_collider.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "puzzle/board.h"
 #include "puzzle/shape.h"
 
 namespace brevant {
@@ -35,8 +35,8 @@ std::string ForwardProblem(const SequenceCheck& c, const std::vector<size_t>& ro
 SequenceCheck CheckSequence(Scene& scene, const Shape& shapeTemplate,
                             const ShapeUnfoldSequence& sequence) {
   SequenceCheck result;
-  LM* lm = LM::inst;
-  if (!lm) {
+  Board* board = Board::inst;
+  if (!board) {
     result.problem = "no board to roll on";
     return result;
   }
@@ -47,7 +47,7 @@ SequenceCheck CheckSequence(Scene& scene, const Shape& shapeTemplate,
   copy->transform().Translate(Vector3{0, halfHeight, 0} + worker->GetPlacementOffset(0));
   if (const Side* bottom = worker->GetSideFromFace(FaceType::Bottom))
     for (const Transform* c : bottom->placement) result.footprint.push_back(Flatten(c->position()));
-  lm->SetCurrentShape(worker);
+  board->SetCurrentShape(worker);
   std::vector<size_t> rollOfCell;
 
   if (sequence.directions.empty()) result.problem = "the sequence has no roll";
@@ -84,13 +84,13 @@ SequenceCheck CheckSequence(Scene& scene, const Shape& shapeTemplate,
   worker->CleanupShape();
   scene.DestroyImmediate(copy);
   scene.Step(0);
-  lm->currentShape = nullptr;
-  lm->levelShapesOnBoard.clear();
-  lm->placedItemsPos.clear();
-  lm->placedItemsRenderers.clear();
-  lm->placedItemsAllRenderers.clear();
-  lm->moves.clear();
-  lm->moveCount = 0;
+  board->currentShape = nullptr;
+  board->levelShapesOnBoard.clear();
+  board->placedItemsPos.clear();
+  board->placedItemsRenderers.clear();
+  board->placedItemsAllRenderers.clear();
+  board->moves.clear();
+  board->moveCount = 0;
   return result;
 }
 

@@ -2,10 +2,10 @@
 // edge it came over, without a commit.
 #include <algorithm>
 
-#include "flow/lm.h"
 #include "platform/log.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "puzzle/board.h"
 #include "puzzle/shape.h"
 
 namespace brevant {
@@ -45,8 +45,8 @@ void Shape::SimulateUndoUnfold(ShapeMoveDirection dir, FaceType f) {
 
 Routine Shape::UndoInSeconds(ShapeMoveDirection f, float time) {
   isMoving = true;
-  LM* lm = LM::inst;
-  if (lm) lm->SetPossibleMoveState(MoveColorState::FadeDown);
+  Board* board = Board::inst;
+  if (board) board->SetPossibleMoveState(MoveColorState::FadeDown);
   // The faces that vanished when the shape was finished come back with the roll.
   for (GameObject* o : cachedLastMoveRemoved)
     if (o) o->SetActive(true);
@@ -64,7 +64,7 @@ Routine Shape::UndoInSeconds(ShapeMoveDirection f, float time) {
   currentUp = RecalculateUp();
   CalculateValidMoves_Height(false, true);
   isMoving = isRolling = false;
-  if (LM::inst) LM::inst->undoing = false;
+  if (Board::inst) Board::inst->undoing = false;
 }
 
 }  // namespace brevant

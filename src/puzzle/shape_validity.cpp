@@ -1,8 +1,8 @@
 // The validity pass: each roll direction's verdict, and the markers on the cells valid rolls lay.
-#include "flow/lm.h"
 #include "platform/math/geometry.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "puzzle/board.h"
 #include "puzzle/shape.h"
 
 namespace brevant {
@@ -24,10 +24,10 @@ std::string_view MarkerName(ShapeMoveDirection d) {
 }  // namespace
 
 void Shape::CalculateValidMoves_Height(bool /*encap*/, bool showPossibleMoves) {
-  LM* lm = LM::inst;
-  if (showPossibleMoves && lm && !lm->possibleMoves.empty() &&
-      lm->possibleMoves.front()->gameObject().activeSelf())
-    lm->ResetPossibleMoves(false);
+  Board* board = Board::inst;
+  if (showPossibleMoves && board && !board->possibleMoves.empty() &&
+      board->possibleMoves.front()->gameObject().activeSelf())
+    board->ResetPossibleMoves(false);
   directionStates.clear();
 
   Vector3 p = transform().position();
@@ -43,19 +43,19 @@ void Shape::CalculateValidMoves_Height(bool /*encap*/, bool showPossibleMoves) {
       state.currentState = DirectionStateType::NotAttached;
       continue;
     }
-    if (!lm) continue;  // no board to test against: every attached side may roll
-    if (!lm->IsLocationClear(*side, state)) continue;
-    if (!showPossibleMoves || lm->possibleMoves.empty()) continue;
+    if (!board) continue;  // no board to test against: every attached side may roll
+    if (!board->IsLocationClear(*side, state)) continue;
+    if (!showPossibleMoves || board->possibleMoves.empty()) continue;
     for (size_t i = 0; i < side->detachFaces.size(); ++i) {
       if (!side->detachFaces[i]->gameObject().activeInHierarchy() || !side->LandsOnRoll(i))
         continue;
-      if (k == lm->possibleMoves.size()) {
-        Transform* first = lm->possibleMoves.front();
+      if (k == board->possibleMoves.size()) {
+        Transform* first = board->possibleMoves.front();
         GameObject* clone = scene().Instantiate(first->gameObject(), first->position(),
                                                 first->rotation(), first->parent());
-        lm->possibleMoves.push_back(&clone->transform());
+        board->possibleMoves.push_back(&clone->transform());
       }
-      Transform* marker = lm->possibleMoves[k];
+      Transform* marker = board->possibleMoves[k];
       Vector3 landing = side->LandingPoint(i);
       marker->SetPosition({landing.x, kMarkerHeight, landing.z});
       if (!footprint.Contains(marker->position())) {
@@ -65,7 +65,7 @@ void Shape::CalculateValidMoves_Height(bool /*encap*/, bool showPossibleMoves) {
       }
     }
   }
-  if (showPossibleMoves && lm) lm->SetPossibleMoveState(MoveColorState::FadeUp);
+  if (showPossibleMoves && board) board->SetPossibleMoveState(MoveColorState::FadeUp);
 }
 
 DirectionState Shape::GetDirectionState(ShapeMoveDirection moveDirection) const {

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <limits>
 
-#include "flow/lm.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/tween/tween_engine.h"
+#include "puzzle/board.h"
 
 namespace brevant {
 namespace {
@@ -70,7 +70,7 @@ Vector3 Side::LandingPoint(size_t i) const {
 std::vector<Transform*> Side::Detach(bool simulate) {
   attached = false;
   std::vector<Transform*> landed;
-  LM* lm = LM::inst;
+  Board* board = Board::inst;
   for (size_t i = 0; i < detachFaces.size(); ++i) {
     Transform* f = detachFaces[i];
     Vector3 p = f->position();
@@ -84,13 +84,13 @@ std::vector<Transform*> Side::Detach(bool simulate) {
         Tween::Cancel(f->gameObject());
         Tween::Scale(f->gameObject(), Vector3::One() * 0.4f, 0.5f).SetEase(Ease::OutQuad);
         Renderer* r = i < detachRenderers.size() ? detachRenderers[i] : nullptr;
-        if (lm) {
+        if (board) {
           Vector3 c = CleanVector3(f->position());
-          if (!Contains(lm->placedItemsPos, c)) {
-            lm->placedItemsPos.push_back(c);
-            if (r && !IsPlaceholder(f)) AddOnce(lm->placedItemsRenderers, r);
+          if (!Contains(board->placedItemsPos, c)) {
+            board->placedItemsPos.push_back(c);
+            if (r && !IsPlaceholder(f)) AddOnce(board->placedItemsRenderers, r);
           }
-          if (r) AddOnce(lm->placedItemsAllRenderers, r);
+          if (r) AddOnce(board->placedItemsAllRenderers, r);
         }
       }
       landed.push_back(f);
@@ -104,7 +104,7 @@ std::vector<Transform*> Side::Detach(bool simulate) {
 
 void Side::Attach(Transform* t, bool simulate) {
   attached = true;
-  LM* lm = simulate ? nullptr : LM::inst;
+  Board* board = simulate ? nullptr : Board::inst;
   for (size_t i = 0; i < detachFaces.size(); ++i) {
     Transform* f = detachFaces[i];
     // Only laid faces left the shape; a face that vanished is still in place on it.
@@ -117,26 +117,27 @@ void Side::Attach(Transform* t, bool simulate) {
     if (simulate) continue;
     Tween::Cancel(f->gameObject());
     Tween::Scale(f->gameObject(), Vector3::One() * 0.95f, 0.5f);
-    if (!lm) continue;
+    if (!board) continue;
     Renderer* r = i < detachRenderers.size() ? detachRenderers[i] : nullptr;
     Vector3 c = CleanVector3(f->position());
-    std::erase(lm->placedItemsAllRenderers, r);
-    auto it = std::find(lm->placedItemsPos.begin(), lm->placedItemsPos.end(), c);
-    if (it != lm->placedItemsPos.end()) {
-      bool wasListed = std::find(lm->placedItemsRenderers.begin(), lm->placedItemsRenderers.end(),
-                                 r) != lm->placedItemsRenderers.end();
-      std::erase(lm->placedItemsRenderers, r);
+    std::erase(board->placedItemsAllRenderers, r);
+    auto it = std::find(board->placedItemsPos.begin(), board->placedItemsPos.end(), c);
+    if (it != board->placedItemsPos.end()) {
+      bool wasListed =
+          std::find(board->placedItemsRenderers.begin(), board->placedItemsRenderers.end(), r) !=
+          board->placedItemsRenderers.end();
+      std::erase(board->placedItemsRenderers, r);
       // Another shape's face may lie on the same cell (a shape dropped on the last tile of the
       // one before): the cell stays covered, and that face now stands for it.
       auto other = std::find_if(
-          lm->placedItemsAllRenderers.begin(), lm->placedItemsAllRenderers.end(),
+          board->placedItemsAllRenderers.begin(), board->placedItemsAllRenderers.end(),
           [&](Renderer* o) { return o && CleanVector3(o->transform().position()) == c; });
-      if (other == lm->placedItemsAllRenderers.end()) {
-        lm->placedItemsPos.erase(it);
+      if (other == board->placedItemsAllRenderers.end()) {
+        board->placedItemsPos.erase(it);
       } else if (wasListed && !IsPlaceholderName((*other)->gameObject().name) &&
-                 std::find(lm->placedItemsRenderers.begin(), lm->placedItemsRenderers.end(),
-                           *other) == lm->placedItemsRenderers.end()) {
-        lm->placedItemsRenderers.push_back(*other);
+                 std::find(board->placedItemsRenderers.begin(), board->placedItemsRenderers.end(),
+                           *other) == board->placedItemsRenderers.end()) {
+        board->placedItemsRenderers.push_back(*other);
       }
     }
   }

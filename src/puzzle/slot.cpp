@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "flow/lm.h"
 #include "persistence/save_data.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/layers.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/tween_engine.h"
+#include "puzzle/board.h"
 #include "puzzle/shape.h"
 
 namespace brevant {
@@ -55,7 +55,7 @@ void Slot::Wiggle() {
 }
 
 void Slot::OnSelected() {
-  if (LM::inst && _shape) LM::inst->SetCurrentShape(_shape);
+  if (Board::inst && _shape) Board::inst->SetCurrentShape(_shape);
   gameObject().SetActive(false);
 }
 
@@ -82,9 +82,9 @@ Vector3 Slot::LayoutPosition(int id, int pieces, Vector3 a, Vector3 b) {
 }
 
 void Slot::Update() {
-  LM* lm = LM::inst;
-  if (!lm || !lm->showingPieces) return;
-  if (_shape && lm->saveData && lm->saveData->hole == 1) {
+  Board* board = Board::inst;
+  if (!board || !board->showingPieces) return;
+  if (_shape && board->saveData && board->saveData->hole == 1) {
     if (_shape->inPlay) {
       if (_slotTransform) _slotTransform->SetLocalRotation(Quaternion::Identity());
       _shape->transform().SetLocalRotation(Quaternion::Identity());
@@ -93,7 +93,7 @@ void Slot::Update() {
       Wiggle();
     }
   }
-  int count = static_cast<int>(lm->levelShapesInPlay.size());
+  int count = static_cast<int>(board->levelShapesInPlay.size());
   if (count == oldPiecesInPlay) return;
   oldPiecesInPlay = count;
   if (!_slotTransform || !_start || !_end) return;

@@ -2,13 +2,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "flow/lm.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/tween_engine.h"
 #include "presentation/color_palette.h"
+#include "puzzle/board.h"
 #include "puzzle/shape.h"
 
 namespace brevant {
@@ -22,14 +22,14 @@ void Shape::OnEnable() {
 void Shape::OnDisable() { ColorPalette::onChangedPallete.Remove(this); }
 
 void Shape::OnDestroy() {
-  LM* lm = LM::inst;
-  if (!lm) return;
-  if (lm->currentShape == this) lm->currentShape = nullptr;
-  if (lm->draggingShape == this) {
-    lm->draggingShape = nullptr;
-    lm->hasDropSpot = false;
+  Board* board = Board::inst;
+  if (!board) return;
+  if (board->currentShape == this) board->currentShape = nullptr;
+  if (board->draggingShape == this) {
+    board->draggingShape = nullptr;
+    board->hasDropSpot = false;
   }
-  std::erase(lm->levelShapesOnBoard, this);
+  std::erase(board->levelShapesOnBoard, this);
 }
 
 void Shape::RemapReferences(const CloneMap& map) {
@@ -111,12 +111,12 @@ void Shape::SimulateUnfold(ShapeMoveDirection f, bool snapAsCommitted) {
 }
 
 void Shape::CleanupShape() {
-  LM* lm = LM::inst;
+  Board* board = Board::inst;
   for (Side& s : sides) {
     for (size_t i = 0; i < s.detachFaces.size(); ++i) {
-      if (lm && i < s.detachRenderers.size()) {
-        std::erase(lm->placedItemsRenderers, s.detachRenderers[i]);
-        std::erase(lm->placedItemsAllRenderers, s.detachRenderers[i]);
+      if (board && i < s.detachRenderers.size()) {
+        std::erase(board->placedItemsRenderers, s.detachRenderers[i]);
+        std::erase(board->placedItemsAllRenderers, s.detachRenderers[i]);
       }
       // Deactivated at once so a destroyed face no longer blocks queries made this frame.
       GameObject& face = s.detachFaces[i]->gameObject();

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "flow/generation_world.h"
 #include "flow/lm.h"
-#include "generation/generation_world.h"
 #include "platform/app_paths.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/log.h"

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "flow/lm.h"
 #include "persistence/save_data.h"
 #include "platform/audio/audio_system.h"
 #include "platform/headless/headless_driver.h"

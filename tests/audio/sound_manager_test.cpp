@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "audio_world.h"
+#include "flow/lm.h"
 #include "platform/audio/audio_measure.h"
 #include "test_tones.h"
 

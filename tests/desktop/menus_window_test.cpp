@@ -8,9 +8,9 @@
 #include <sstream>
 #include <vector>
 
-#include "flow/level_flow_state.h"
 #include "platform/app_paths.h"
 #include "platform/localization/localization_store.h"
+#include "puzzle/level_flow_state.h"
 #include "screenshot_image.h"
 #include "support/run_process.h"
 #include "ui/text/language_code.h"

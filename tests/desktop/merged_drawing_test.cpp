@@ -31,6 +31,14 @@
 namespace brevant {
 namespace {
 
+WindowOptions TestWindow(int width, int height) {
+  WindowOptions o;
+  o.title = "test";
+  o.width = width;
+  o.height = height;
+  return o;
+}
+
 constexpr int kWidth = 540, kHeight = 960;
 
 struct Picture {
@@ -62,7 +70,7 @@ class MergedDrawingTest : public ::testing::Test {
   bool Open() {
     Log::SetEcho(false);
     std::optional<WindowError> error;
-    window = DesktopWindow::Open({"test", kWidth, kHeight, false}, error);
+    window = DesktopWindow::Open(TestWindow(kWidth, kHeight), error);
     if (!window) {
       ADD_FAILURE() << (error ? error->message : "no window");
       return false;

@@ -19,6 +19,14 @@
 namespace brevant {
 namespace {
 
+WindowOptions TestWindow(int width, int height) {
+  WindowOptions o;
+  o.title = "test";
+  o.width = width;
+  o.height = height;
+  return o;
+}
+
 constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 Color PixelAt(const RenderTexture& t, int x, int yFromBottom) {
@@ -38,7 +46,7 @@ class RenderTextureTest : public ::testing::Test {
  protected:
   bool Open() {
     std::optional<WindowError> error;
-    window = DesktopWindow::Open({"test", 64, 64, false}, error);
+    window = DesktopWindow::Open(TestWindow(64, 64), error);
     if (!window) {
       ADD_FAILURE() << (error ? error->message : "no window");
       return false;

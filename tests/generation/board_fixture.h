@@ -5,8 +5,8 @@
 
 #include <memory>
 
+#include "flow/generation_world.h"
 #include "flow/lm.h"
-#include "generation/generation_world.h"
 #include "platform/app_paths.h"
 #include "platform/log.h"
 #include "platform/scene/game_object.h"

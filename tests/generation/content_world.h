@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "generation/generation_world.h"
+#include "flow/generation_world.h"
 #include "platform/app_paths.h"
 #include "platform/log.h"
 

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "content_world.h"
+#include "flow/generation_world.h"
 #include "flow/lm.h"
-#include "generation/generation_world.h"
 #include "generation/hole_report.h"
 #include "generation/solution_check.h"
 #include "platform/app_paths.h"

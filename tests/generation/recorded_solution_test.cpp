@@ -7,9 +7,9 @@
 #include <string>
 
 #include "content_world.h"
+#include "flow/generation_world.h"
 #include "flow/lm.h"
 #include "generation/fixed_end_markers.h"
-#include "generation/generation_world.h"
 #include "generation/solution_check.h"
 #include "platform/app_paths.h"
 #include "platform/log.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "persistence/save_data.h"
+#include "platform/system_time.h"
 #include "test_support.h"
 
 namespace brevant {
@@ -86,6 +87,25 @@ TEST(PackedDate, ReadBackInAnotherZoneShowsThatZonesWallClock) {
   }
   test::ScopedTimeZone zone("America/Los_Angeles");
   EXPECT_EQ(UnpackDate(packed), (DateTime{Ticks(2024, 1, 10, 15, 0), DateKind::Local}));
+}
+
+// The platform's local text of an instant (reminder schedules, their log lines) reads as the save
+// record's: the same wall clock, whole seconds, in zones either side of UTC and across their
+// daylight-saving changes.
+TEST(PackedDate, ThePlatformsLocalTextOfAnInstantIsTheSaveRecordsText) {
+  const SystemTime instants[] = {Utc(2024, 3, 31, 0, 59),
+                                 Utc(2024, 3, 31, 1, 0),
+                                 Utc(2024, 10, 27, 0, 30),
+                                 Utc(2024, 10, 27, 1, 30),
+                                 Utc(2026, 12, 31, 23, 59) + milliseconds(999),
+                                 Utc(2040, 2, 29, 12, 0),
+                                 Utc(1970, 1, 1)};
+  for (const char* tz : {"UTC", "Europe/Berlin", "America/New_York", "Asia/Kolkata"}) {
+    test::ScopedTimeZone zone(tz);
+    for (SystemTime t : instants) EXPECT_EQ(FormatLocalTime(t), FormatDateTime(LocalTime(t))) << tz;
+  }
+  test::ScopedTimeZone berlin("Europe/Berlin");
+  EXPECT_EQ(FormatLocalTime(Utc(2024, 7, 1, 12, 30) + milliseconds(700)), "2024-07-01 14:30:00");
 }
 
 TEST(DailyStreak, ThreeDaysAgoYesterdayToday) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "flow/board_listeners.h"
 #include "flow/lm.h"
 #include "platform/log.h"
 #include "platform/physics/box_collider.h"
@@ -41,6 +42,7 @@ struct Board {
     Log::SetEcho(false);
     GameObject* manager = scene.CreateObject("LM");
     lm = manager->AddComponent<LM>();
+    ListenToBoard(*lm);  // the HUD and the tutorial below answer the board as in the game
     lm->groundMask = Layers::GetMask({"Ground"});
     lm->placementMask = BoardPlacementMask();
     lm->worldPivot = &scene.CreateObject("WorldPivot")->transform();

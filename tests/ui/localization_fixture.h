@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 
-#include "flow/lm.h"
 #include "persistence/save_data.h"
 #include "persistence/test_support.h"
 #include "platform/app_paths.h"

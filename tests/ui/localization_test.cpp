@@ -2,6 +2,7 @@
 // event, the start-up language from the last choice or the device, and labels that follow it.
 #include <gtest/gtest.h>
 
+#include "flow/lm.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/localization_fixture.h"

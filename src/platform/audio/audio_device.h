@@ -18,6 +18,9 @@ class AudioDevice {
   // Called every scene frame with the frame's unscaled time; a device with a clock of its own
   // (a sound card) ignores it.
   virtual void Advance(double seconds) = 0;
+  // The game went to the background (true) or came back: a device with a clock of its own stops
+  // pulling sound meanwhile, so every voice holds its place.
+  virtual void SetPaused(bool /*paused*/) {}
 };
 
 // The base of devices that keep the scene's time: each frame moves them on by the whole samples

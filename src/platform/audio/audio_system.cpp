@@ -15,6 +15,12 @@ void AudioSystem::UseDevice(std::unique_ptr<AudioDevice> device) {
   voices_.SetOutputRate(device->sampleRate());
   device_ = std::move(device);
   device_->Attach(voices_);
+  device_->SetPaused(paused_);
+}
+
+void AudioSystem::SetPaused(bool paused) {
+  paused_ = paused;
+  device_->SetPaused(paused);
 }
 
 MixerGroupId AudioSystem::AddGroup(std::string name, MixerGroupId parent,
@@ -40,7 +46,7 @@ void AudioSystem::SetMuted(bool muted) {
 }
 
 void AudioSystem::Advance(double seconds) {
-  device_->Advance(seconds);
+  if (!paused_) device_->Advance(seconds);
   voices_.Reap();
 }
 

@@ -36,7 +36,13 @@ class AudioSystem {
   void SetMuted(bool muted);
   bool muted() const { return muted_; }
 
+  // The game in the background: no voice moves on (music and effects hold their place and are
+  // not heard) until it comes back.
+  void SetPaused(bool paused);
+  bool paused() const { return paused_; }
+
   // One scene frame: the device moves on by its unscaled time and ended voices are let go.
+  // Nothing moves on while paused.
   void Advance(double seconds);
 
  private:
@@ -45,6 +51,7 @@ class AudioSystem {
   // Declared after the voices: a sound card stops pulling before the voices go.
   std::unique_ptr<AudioDevice> device_;
   bool muted_ = false;
+  bool paused_ = false;
 };
 
 }  // namespace brevant

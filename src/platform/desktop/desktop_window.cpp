@@ -2,6 +2,7 @@
 #include "platform/desktop/desktop_window.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include <SDL.h>
 
@@ -22,6 +23,25 @@ bool EnvSet(const char* name) {
   return v && *v;
 }
 
+std::vector<ScreenRect> UsableAreas() {
+  std::vector<ScreenRect> areas;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0) areas.push_back({r.x, r.y, r.w, r.h});
+  }
+  return areas;
+}
+
+// The remembered rectangle when it is still on a screen; else the preferred size fitted to the
+// first screen's usable area.
+ScreenRect WindowRectFor(const WindowOptions& options) {
+  const std::vector<ScreenRect> areas = UsableAreas();
+  if (options.remembered)
+    if (auto kept = StillOnAScreen(options.remembered->rect, areas)) return *kept;
+  if (areas.empty()) return {0, 0, options.width, options.height};
+  return FitPortraitWindow(areas[0], options.width, options.height);
+}
+
 }  // namespace
 
 // Declared in this order so the context goes before the window and the window before SDL video.
@@ -29,6 +49,9 @@ struct DesktopWindow::Handles {
   std::unique_ptr<DesktopVideo> video;
   std::unique_ptr<SDL_Window, WindowDeleter> window;
   std::unique_ptr<void, ContextDeleter> context;
+  ScreenRect windowed;  // the window's rectangle when it last was not fullscreen
+  bool vsync = false;
+  bool screenAwake = false;
 };
 
 DesktopWindow::DesktopWindow(OpenKey, std::unique_ptr<Handles> handles)
@@ -103,6 +126,15 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(std::unique_ptr<DesktopVideo>
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   int width = options.width, height = options.height;
+  int x = static_cast<int>(SDL_WINDOWPOS_CENTERED), y = static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  if (options.fitToScreen) {
+    const ScreenRect place = WindowRectFor(options);
+    x = place.x;
+    y = place.y;
+    width = place.width;
+    height = place.height;
+  }
+  handles->windowed = {x, y, width, height};
   if (options.fullscreen) {
     flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     // Made at the screen's size from the start: a window made small and then grown to fill the
@@ -114,8 +146,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(std::unique_ptr<DesktopVideo>
       height = desktop.h;
     }
   }
-  handles->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                         SDL_WINDOWPOS_CENTERED, width, height, flags));
+  handles->window.reset(SDL_CreateWindow(options.title.c_str(), x, y, width, height, flags));
   if (!handles->window) {
     error = WindowError{WindowFailure::NoDisplay,
                         std::string("cannot open a window (") + SDL_GetError() +
@@ -130,7 +161,10 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(std::unique_ptr<DesktopVideo>
     return nullptr;
   }
   SDL_GL_MakeCurrent(handles->window.get(), handles->context.get());
-  if (SDL_GL_SetSwapInterval(1) != 0) Log::Info("Desktop: no vertical sync; frames are not paced");
+  handles->vsync = SDL_GL_SetSwapInterval(1) == 0;
+  if (!handles->vsync) Log::Info("Desktop: no vertical sync; the frame loop paces the frames");
+  // SDL holds the screensaver off from the start; the game does only while a hole is played.
+  SDL_EnableScreenSaver();
   return std::make_unique<DesktopWindow>(OpenKey{}, std::move(handles));
 }
 
@@ -149,6 +183,51 @@ PixelSize DesktopWindow::WindowSize() const {
 
 bool DesktopWindow::minimised() const {
   return (SDL_GetWindowFlags(handles_->window.get()) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+bool DesktopWindow::fullscreen() const {
+  return (SDL_GetWindowFlags(handles_->window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void DesktopWindow::ToggleFullscreen() {
+  SDL_Window* w = handles_->window.get();
+  if (!fullscreen()) {
+    ScreenRect& r = handles_->windowed;
+    SDL_GetWindowPosition(w, &r.x, &r.y);
+    SDL_GetWindowSize(w, &r.width, &r.height);
+    SDL_SetWindowFullscreen(w, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  SDL_SetWindowFullscreen(w, 0);
+  const ScreenRect& r = handles_->windowed;
+  SDL_SetWindowSize(w, r.width, r.height);
+  SDL_SetWindowPosition(w, r.x, r.y);
+}
+
+WindowPlacement DesktopWindow::Placement() const {
+  WindowPlacement p{handles_->windowed, fullscreen()};
+  if (!p.fullscreen && !minimised()) {
+    SDL_GetWindowPosition(handles_->window.get(), &p.rect.x, &p.rect.y);
+    SDL_GetWindowSize(handles_->window.get(), &p.rect.width, &p.rect.height);
+  }
+  return p;
+}
+
+bool DesktopWindow::vsync() const { return handles_->vsync; }
+
+int DesktopWindow::RefreshRate() const {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(handles_->window.get());
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+    return mode.refresh_rate;
+  return 60;
+}
+
+void DesktopWindow::KeepScreenAwake(bool awake) {
+  if (awake == handles_->screenAwake) return;
+  handles_->screenAwake = awake;
+  if (awake) SDL_DisableScreenSaver();
+  else SDL_EnableScreenSaver();
 }
 
 bool DesktopWindow::hasInputFocus() const {

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/desktop/window_fit.h"
+
 struct SDL_Window;
 
 namespace brevant {
@@ -16,6 +18,11 @@ struct WindowOptions {
   int width = 540;  // portrait by default, in window points
   int height = 960;
   bool fullscreen = false;
+  // The game's own window: where it was last time, if that is still on a screen; else the
+  // preferred size shrunk to fit the usable area of the screen (panels and docks left out).
+  // Without it the window is made at exactly the preferred size (tests, benchmarks).
+  bool fitToScreen = false;
+  std::optional<WindowPlacement> remembered;
 };
 
 enum class WindowFailure { NoDisplay, NoGlContext };
@@ -73,6 +80,17 @@ class DesktopWindow {
   PixelSize WindowSize() const;
   bool minimised() const;
   bool hasInputFocus() const;
+  // Fills the screen, or goes back to the window it was.
+  void ToggleFullscreen();
+  bool fullscreen() const;
+  // Where the window is, to open it there next time.
+  WindowPlacement Placement() const;
+  // Buffer swaps wait for the display's refresh; without it the frame loop paces itself.
+  bool vsync() const;
+  // The refresh rate of the window's display; 60 when it does not say.
+  int RefreshRate() const;
+  // Holds off the screensaver (and the display's sleep) while true.
+  void KeepScreenAwake(bool awake);
   // The display's dots per inch in drawable pixels; 0 when the display does not say.
   float DotsPerInch() const;
   void SwapBuffers();

@@ -95,6 +95,16 @@ PumpResult EventPump::Pump(const DesktopWindow& window, InputState& input) {
         break;
       case SDL_KEYDOWN:
         if (e.key.repeat) break;
+        if (e.key.keysym.sym == SDLK_F11 ||
+            ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
+             (e.key.keysym.mod & KMOD_ALT) != 0)) {
+          result.toggleFullscreen = true;
+          break;
+        }
+        if (e.key.keysym.sym == SDLK_F12) {
+          result.screenshot = true;
+          break;
+        }
         if (auto k = MapKey(e.key.keysym.sym, e.key.keysym.mod)) {
           pressedAs_[e.key.keysym.scancode] = *k;
           input.Apply(InputEvent::KeyDown(*k));

@@ -14,6 +14,10 @@ struct PumpResult {
   bool resized = false;  // the drawable size may have changed (resize, minimise, restore)
   bool focusChanged =
       false;  // the window gained or lost the keyboard focus, or was minimised or restored
+  // The window's own keys, which the game never sees: F11 or Alt+Enter toggle fullscreen, F12
+  // asks for a screenshot.
+  bool toggleFullscreen = false;
+  bool screenshot = false;
 };
 
 class EventPump {

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <filesystem>
 #include <thread>
 
 #include "platform/application.h"
@@ -37,20 +39,41 @@ bool Capture(const FrameRenderer& renderer, PixelSize size, const std::filesyste
                   renderer.ReadFrameTopDown(size.width, size.height));
 }
 
+// A file name for the player's screenshot that names the moment and takes no existing file.
+std::filesystem::path ScreenshotFile(const std::filesystem::path& folder) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H-%M-%S", &local);
+  std::filesystem::path file = folder / ("Brevant " + std::string(stamp) + ".png");
+  for (int n = 2; std::filesystem::exists(file); ++n)
+    file = folder / ("Brevant " + std::string(stamp) + " (" + std::to_string(n) + ").png");
+  return file;
+}
+
 }  // namespace
 
 bool RunGameLoop(DesktopWindow& window, FrameRenderer& renderer, Scene& scene,
                  const LoopOptions& options) {
+  using Clock = std::chrono::steady_clock;
   EventPump pump;
   PixelSize size = window.DrawableSize();
   NoteScreen(window, size);
-  auto last = std::chrono::steady_clock::now();
+  auto last = Clock::now();
   bool captured = !options.screenshot;
   bool paused = false;
+  bool screenshotWanted = false;
+  const int displayRate = window.RefreshRate();
   for (int frame = 0; options.maxFrames <= 0 || frame < options.maxFrames; ++frame) {
     InputState& input = GameInput();
     input.BeginFrame();
     PumpResult events = pump.Pump(window, input);
+    if (events.toggleFullscreen) {
+      window.ToggleFullscreen();
+      events.resized = true;
+    }
+    screenshotWanted = screenshotWanted || events.screenshot;
     if (events.resized) {
       size = window.DrawableSize();
       NoteScreen(window, size);
@@ -64,15 +87,26 @@ bool RunGameLoop(DesktopWindow& window, FrameRenderer& renderer, Scene& scene,
       paused = nowPaused;
     }
     if (options.beforeStep) options.beforeStep();
+    window.KeepScreenAwake(!paused && options.keepScreenAwake && options.keepScreenAwake());
 
-    auto now = std::chrono::steady_clock::now();
+    auto now = Clock::now();
     float dt = std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameSeconds);
     last = now;
     scene.Step(dt);
 
+    // The frame's end: the next one starts no sooner than the rate allows. Swaps that wait for
+    // the display pace the frames themselves while the game is in front.
+    int rate = window.vsync() || !options.paced ? 0 : displayRate;
+    if (Application::targetFrameRate > 0 && Application::targetFrameRate < kDisplayRate)
+      rate =
+          rate == 0 ? Application::targetFrameRate : std::min(rate, Application::targetFrameRate);
+    if (paused || !size.hasArea()) rate = kBackgroundRate;
+    const auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(
+                                    std::chrono::duration<double>(rate > 0 ? 1.0 / rate : 0));
+
     if (!size.hasArea()) {
       // Minimised: keep the game ticking slowly and draw nothing.
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      std::this_thread::sleep_until(frameEnd);
       continue;
     }
     renderer.Render(scene, size.width, size.height);
@@ -81,6 +115,17 @@ bool RunGameLoop(DesktopWindow& window, FrameRenderer& renderer, Scene& scene,
         if (!Capture(renderer, size, *file)) return false;
       }
     }
+    if (screenshotWanted && !options.screenshotFolder.empty()) {
+      // The player's own screenshot: a failure is told, never the end of the game.
+      screenshotWanted = false;
+      std::error_code ec;
+      std::filesystem::create_directories(options.screenshotFolder, ec);
+      const std::filesystem::path file = ScreenshotFile(options.screenshotFolder);
+      const bool written = Capture(renderer, size, file);
+      if (written) Log::Info("Screenshot: saved " + file.string());
+      if (options.screenshotTaken)
+        options.screenshotTaken(written ? file : std::filesystem::path());
+    }
     bool lastFrame = options.maxFrames > 0 && frame + 1 == options.maxFrames;
     bool quitting =
         Application::QuitRequested() || (options.quitAfterFrame && options.quitAfterFrame());
@@ -88,14 +133,9 @@ bool RunGameLoop(DesktopWindow& window, FrameRenderer& renderer, Scene& scene,
       captured = Capture(renderer, size, *options.screenshot);
     window.SwapBuffers();
     if (quitting) break;
-    if (Application::targetFrameRate > 0 && Application::targetFrameRate < kDisplayRate) {
-      // Battery saving asks for fewer frames than the display shows: wait out the rest of the
-      // frame.
-      const auto frameEnd = now + std::chrono::duration<double>(1.0 / Application::targetFrameRate);
-      std::this_thread::sleep_until(
-          std::chrono::time_point_cast<std::chrono::steady_clock::duration>(frameEnd));
-    }
+    if (rate > 0) std::this_thread::sleep_until(frameEnd);
   }
+  window.KeepScreenAwake(false);
   if (!captured) {
     // Closed before the last frame: draw once more for the picture.
     size = window.DrawableSize();

@@ -7,6 +7,9 @@
 
 namespace brevant {
 
+// Frames a second while the game is minimised or another window has the focus.
+inline constexpr int kBackgroundRate = 10;
+
 class DesktopWindow;
 class FrameRenderer;
 class Scene;
@@ -22,10 +25,20 @@ struct LoopOptions {
   std::function<void()> onResize;
   // After a frame is drawn: true ends the loop there.
   std::function<bool()> quitAfterFrame;
+  // The player's screenshot key (F12) writes the next frame drawn into this folder, then tells
+  // the file (empty when it could not be written).
+  std::filesystem::path screenshotFolder;
+  std::function<void(const std::filesystem::path&)> screenshotTaken;
+  // True while the screensaver should be held off (a hole is being played).
+  std::function<bool()> keepScreenAwake;
+  // False draws each frame as soon as the last is done, in front (benchmarks measuring frames).
+  bool paced = true;
 };
 
 // The loop also ends when the game asks to quit (Application::Quit), passes the window's
-// minimise and focus loss to the scene as a pause, and paces frames to the target frame rate.
+// minimise and focus loss to the scene as a pause, and paces frames: to the display's rate when
+// buffer swaps do not wait for it, to the target frame rate when that is lower, and to
+// kBackgroundRate while the window is minimised or in the background.
 // Returns false when a requested screenshot could not be written.
 bool RunGameLoop(DesktopWindow& window, FrameRenderer& renderer, Scene& scene,
                  const LoopOptions& options);

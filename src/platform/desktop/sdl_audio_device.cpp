@@ -97,7 +97,12 @@ void SdlAudioDevice::Attach(VoiceMixer& mixer) {
   SDL_LockAudioDevice(device_);
   mixer_ = &mixer;
   SDL_UnlockAudioDevice(device_);
-  SDL_PauseAudioDevice(device_, 0);
+  SDL_PauseAudioDevice(device_, paused_ ? 1 : 0);
+}
+
+void SdlAudioDevice::SetPaused(bool paused) {
+  paused_ = paused;
+  if (mixer_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
 }
 
 void SdlAudioDevice::Callback(void* self, unsigned char* stream, int bytes) {

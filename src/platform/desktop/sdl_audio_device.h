@@ -23,6 +23,7 @@ class SdlAudioDevice : public AudioDevice {
   int sampleRate() const override { return sampleRate_; }
   void Attach(VoiceMixer& mixer) override;
   void Advance(double /*seconds*/) override {}  // the card keeps its own time
+  void SetPaused(bool paused) override;
 
  private:
   SdlAudioDevice() = default;
@@ -32,6 +33,7 @@ class SdlAudioDevice : public AudioDevice {
   int sampleRate_ = 48000;
   std::string driver_;
   VoiceMixer* mixer_ = nullptr;
+  bool paused_ = false;
 };
 
 // Gives the scene the sound card; without one, one log line and the game plays on silent.

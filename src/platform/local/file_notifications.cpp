@@ -25,7 +25,7 @@ std::int64_t UnixSeconds(SystemTime t) {
 nlohmann::json ToJson(const ScheduledReminder& r) {
   return {{"code", r.requestCode},
           {"due", UnixSeconds(r.due)},
-          {"dueLocal", FormatDateTime(LocalTime(r.due))},
+          {"dueLocal", FormatLocalTime(r.due)},
           {"title", r.title},
           {"key", r.key},
           {"args", r.args},
@@ -126,7 +126,7 @@ FileNotifications::FileNotifications(std::filesystem::path file) : file_(std::mo
 
 void FileNotifications::Schedule(ScheduledReminder reminder) {
   Log::Info("Scheduling notification " + reminder.message +
-            " at: " + FormatDateTime(LocalTime(reminder.due)));
+            " at: " + FormatLocalTime(reminder.due));
   std::erase_if(pending_,
                 [&](const ScheduledReminder& r) { return r.requestCode == reminder.requestCode; });
   pending_.push_back(std::move(reminder));

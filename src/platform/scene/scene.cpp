@@ -330,6 +330,7 @@ void Scene::Step(float unscaledDeltaTime) {
 
 void Scene::SetPaused(bool paused) {
   CurrentScope scope(this);
+  audio_->SetPaused(paused);
   size_t count = components_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = components_[i];

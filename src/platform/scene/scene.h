@@ -54,7 +54,8 @@ class Scene {
   // One frame: the fixed steps it completes, starts, updates in creation order, routines,
   // tweens, destroys, then the sound moves on by the frame's unscaled time.
   void Step(float unscaledDeltaTime);
-  // Calls OnApplicationPause on every active component.
+  // The app goes to the background (true) or comes back: its sound holds still meanwhile, and
+  // every active component is told (OnApplicationPause).
   void SetPaused(bool paused);
 
   FrameTime& time() { return time_; }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "flow/lm.h"
 #include "platform/input/input_state.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics.h"
@@ -13,11 +12,9 @@
 #include "platform/tween/tween_engine.h"
 #include "platform/ui/event_system.h"
 #include "presentation/sm.h"
+#include "puzzle/board.h"
 #include "puzzle/hole.h"
 #include "puzzle/shape.h"
-#include "ui/hud/ui_score.h"
-#include "ui/panels/panel_tutorial.h"
-#include "ui/widgets/ui_container.h"
 
 namespace brevant {
 
@@ -47,7 +44,7 @@ float ColliderHalfHeight(const Shape& s) {
 
 }  // namespace
 
-bool LM::PointerBelongsToUi() {
+bool Board::PointerBelongsToUi() {
   const PointerState& p = GameInput().pointer();
   EventSystem* es = EventSystem::current();
   if (p.down && !isDragging && es && es->IsPointerOverGameObject()) pressOnUi = true;
@@ -56,27 +53,7 @@ bool LM::PointerBelongsToUi() {
   return true;
 }
 
-void LM::UpdateBoardInput(float unscaledDeltaTime) {
-  // A panel on the screen (the key help, the HUD's buttons under keyboard focus) takes the input.
-  if (!UIContainer::containerStack().empty()) return;
-  if (blockPlayerInput > 0) {
-    blockPlayerInput -= unscaledDeltaTime;
-    // A gesture begun before the block still ends when the finger lifts; a lost release would
-    // leave a shape half rolled or a dragged shape in the air until the next touch.
-    if (!(GameInput().pointer().up && (isDragging || draggingShape))) return;
-  }
-  // A hole being rebuilt (saved moves replayed) or cleared (reset) takes no gestures: one would
-  // interleave with the routine's own rolls.
-  if (state != GameState::Playing || isSkipping || rebuildingLevel || clearingPuzzle) return;
-  // A press on a HUD button is the button's, not a gesture on the board.
-  if (PointerBelongsToUi()) return;
-  // A shape in the hand with no pointer gesture was picked with the keys, which move it.
-  if (draggingShape && !isDragging) return;
-  if (!currentShape || showingPieces || draggingShape) DragHandler();
-  if (currentShape && !draggingShape && !showingPieces && !currentShape->isMoving) SwipeHandler();
-}
-
-void LM::DragHandler() {
+void Board::DragHandler() {
   const PointerState& p = GameInput().pointer();
   if (!camera) return;
   if (p.down && !isDragging) {
@@ -147,7 +124,7 @@ void LM::DragHandler() {
   }
 }
 
-void LM::PickUpShape(Shape& s) {
+void Board::PickUpShape(Shape& s) {
   draggingShape = &s;
   s.transform().SetRotation(Quaternion::Identity());
   draggingShapeOriginalPosition = s.transform().localPosition();
@@ -165,7 +142,7 @@ void LM::PickUpShape(Shape& s) {
   PlaySfx(SFXType::PIECE_GRABBED);
 }
 
-void LM::SnapDraggedShape() {
+void Board::SnapDraggedShape() {
   if (!draggingShape) return;
   Shape& s = *draggingShape;
   Vector3 h{0, ColliderHalfHeight(s), 0};
@@ -184,14 +161,14 @@ void LM::SnapDraggedShape() {
   }
 }
 
-void LM::MoveDraggedShapeToSpot(float deltaTime) {
+void Board::MoveDraggedShapeToSpot(float deltaTime) {
   if (!draggingShape) return;
   Transform& t = draggingShape->transform();
   t.SetPosition(Lerp(t.position(), dropSpot + Vector3{0, ColliderHalfHeight(*draggingShape), 0},
                      deltaTime * 10));
 }
 
-void LM::PlaceDraggedShape() {
+void Board::PlaceDraggedShape() {
   Shape* s = draggingShape;
   if (!s) return;
   s->transform().SetPosition(dropSpot + Vector3{0, ColliderHalfHeight(*s), 0});
@@ -199,14 +176,13 @@ void LM::PlaceDraggedShape() {
   hasDropSpot = false;
   SetCurrentShape(s);
   PlaySfx(SFXType::PIECE_PLACED_LETGO);
-  if (UIScore::inst) UIScore::inst->RefreshUndoCounter();
+  Raise(events.undoCountChanged);
   // The hole-2 prompt pointed at where this shape was to go: it has been followed.
-  if (currentHole && currentHole->holeType == GameType::Campaign && currentHole->hole == 2 &&
-      Panel_Tutorial::inst && Panel_Tutorial::inst->hole2EndShown)
-    Panel_Tutorial::inst->ShowTutoral_Hole2_End(false, nullptr);
+  if (currentHole && currentHole->holeType == GameType::Campaign && currentHole->hole == 2)
+    Raise(events.nextDropPromptDone);
 }
 
-void LM::ReturnDraggedShape() {
+void Board::ReturnDraggedShape() {
   if (!draggingShape) return;
   Shape& s = *draggingShape;
   Tween::Cancel(s.gameObject());
@@ -227,7 +203,7 @@ void LM::ReturnDraggedShape() {
   hasDropSpot = false;
 }
 
-void LM::SwipeHandler() {
+void Board::SwipeHandler() {
   const PointerState& p = GameInput().pointer();
   if (!camera || !currentShape) return;
   Shape& shape = *currentShape;

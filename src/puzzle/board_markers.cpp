@@ -1,15 +1,15 @@
 // The possible-move markers: showing and hiding them, and their fade and pulse.
-#include "flow/lm.h"
 #include "platform/scene/game_object.h"
+#include "puzzle/board.h"
 
 namespace brevant {
 
-void LM::ResetPossibleMoves(bool show) {
+void Board::ResetPossibleMoves(bool show) {
   for (Transform* m : possibleMoves)
     if (m) m->gameObject().SetActive(show);
 }
 
-void LM::AnimatePossibleMoves(float deltaTime) {
+void Board::AnimatePossibleMoves(float deltaTime) {
   const float step = deltaTime * 0.8f;
   float a = possibleMoveColor.a;
   bool changed = false;

@@ -9,14 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "generation/calendar_date.h"
 #include "generation/generation_content.h"
-#include "generation/lm_generation.h"
 #include "puzzle/shape_content.h"
 
 namespace brevant {
 
 class Hole;
 class LM;
+class LMGeneration;
 class Scene;
 
 // Everything a world of holes is built from: the shape kinds and the generation data.
@@ -41,6 +42,9 @@ class GenerationWorld {
 
   Scene& scene() { return *scene_; }
   LM& lm() { return *lm_; }
+  // The level manager's hole builds (and, through them, its board), for the tools that need no
+  // more of it.
+  LMGeneration& level();
   const std::vector<ShapeDefinition>& shapeDefinitions() const { return shapeDefinitions_; }
   const GenerationContent& content() const { return content_; }
 
@@ -65,10 +69,5 @@ class GenerationWorld {
   std::vector<ShapeDefinition> shapeDefinitions_;
   GenerationContent content_;
 };
-
-// Builds the generation templates and the grid in `scene` and hands them, with the content and
-// the shape templates, to `lm`.
-void SetUpGenerationScene(Scene& scene, LM& lm, const GenerationContent& content,
-                          const std::vector<Shape*>& levelShapes);
 
 }  // namespace brevant

@@ -1,16 +1,16 @@
-// The level manager's location queries: free ground under a cell, under a landing side, and the
+// The board's location queries: free ground under a cell, under a landing side, and the
 // obstacles over a cell.
-#include "flow/lm.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "puzzle/board.h"
 #include "puzzle/obstacle.h"
 #include "puzzle/side.h"
 
 namespace brevant {
 
-bool LM::IsLocationClear(Vector3 pos, DirectionState& reason) const {
+bool Board::IsLocationClear(Vector3 pos, DirectionState& reason) const {
   if (!reason.blockedBy) reason.blockedBy.emplace();
   // Trigger volumes (a shape's own bounding box) stand on no cell.
   auto hit = scene().physics().Raycast({pos.x, 1, pos.z}, Vector3::Down(), 3, placementMask,
@@ -20,7 +20,7 @@ bool LM::IsLocationClear(Vector3 pos, DirectionState& reason) const {
   return clear;
 }
 
-bool LM::IsLocationClear(const Side& s, DirectionState& reason) const {
+bool Board::IsLocationClear(const Side& s, DirectionState& reason) const {
   if (!reason.blockedBy) reason.blockedBy.emplace();
   bool clear = true;
   for (size_t i = 0; i < s.reverseFaces.size() && i < s.detachFaces.size(); ++i) {
@@ -33,7 +33,7 @@ bool LM::IsLocationClear(const Side& s, DirectionState& reason) const {
   return clear;
 }
 
-bool LM::CheckLocationForObstacle(Vector3 pos, DirectionState& reason) const {
+bool Board::CheckLocationForObstacle(Vector3 pos, DirectionState& reason) const {
   if (!reason.blockedBy) reason.blockedBy.emplace();
   bool found = false;
   for (Obstacle* o : Obstacle::obstacles) {

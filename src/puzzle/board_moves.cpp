@@ -1,16 +1,16 @@
-// The level manager's side of play: putting a shape on the board, recording moves and the
-// unfold sound level.
+// Putting a shape on the board, recording moves, the unfold sound level, and the save of the moves.
 #include <algorithm>
 
-#include "flow/lm.h"
+#include "persistence/gm.h"
 #include "persistence/save_data.h"
 #include "platform/scene/game_object.h"
+#include "puzzle/board.h"
 #include "puzzle/hole.h"
 #include "puzzle/shape.h"
 
 namespace brevant {
 
-void LM::SetCurrentShape(Shape* s) {
+void Board::SetCurrentShape(Shape* s) {
   if (!s) return;
   if (currentShape) currentShape->SetDestinationRenderers(false);
   currentShape = s;
@@ -27,7 +27,7 @@ void LM::SetCurrentShape(Shape* s) {
   s->SetInPlay();
 }
 
-void LM::SetMoves() {
+void Board::SetMoves() {
   int a = 0;
   switch (levelShapesOnBoard.size()) {
     case 1:
@@ -48,7 +48,7 @@ void LM::SetMoves() {
   numberUnfoldsThisLevel = std::clamp(moveCount + a, 0, 12);
 }
 
-void LM::AddMove(Shape* s, ShapeMoveDirection direction, FaceType f, Vector3 piv, Vector3 rot) {
+void Board::AddMove(Shape* s, ShapeMoveDirection direction, FaceType f, Vector3 piv, Vector3 rot) {
   MoveHistory m;
   m._shape = s;
   auto it = std::find(levelShapesInPlay.begin(), levelShapesInPlay.end(), s);
@@ -68,11 +68,23 @@ void LM::AddMove(Shape* s, ShapeMoveDirection direction, FaceType f, Vector3 piv
   SaveGame(true, false);
 }
 
-int LM::GetNumberOfShapesInPallette() const {
+int Board::GetNumberOfShapesInPallette() const {
   return static_cast<int>(std::count_if(levelShapesInPlay.begin(), levelShapesInPlay.end(),
                                         [](const Shape* s) { return s && !s->inPlay; }));
 }
 
-bool LM::UsedUndo() const { return saveData && saveData->usedUndo; }
+bool Board::UsedUndo() const { return saveData && saveData->usedUndo; }
+
+int Board::HintsUsedOnCurrentHole() const { return saveData ? saveData->hintCount : 0; }
+
+std::vector<std::string>* Board::CurrentSaveMoves() {
+  if (!saveData) return nullptr;
+  bool daily = currentHole && currentHole->holeType == GameType::Daily;
+  return daily ? &saveData->dailyMoves : &saveData->campaignMoves;
+}
+
+void Board::SaveGame(bool includeCloud, bool bypassRateLimits) {
+  if (gm) gm->SaveGame(includeCloud, bypassRateLimits);
+}
 
 }  // namespace brevant
