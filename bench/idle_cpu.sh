@@ -21,7 +21,7 @@ for state in front unpaced behind minimised; do
   "$game" --hole 2 --mute --data-dir "$work/$state" "${extra[@]}" >/dev/null 2>&1 & pid=$!
   window=""
   for _ in $(seq 1 200); do
-    window=$(xwininfo -root -tree | grep '"Brevant": ("brevant"' | awk '{print $1}' | head -n1)
+    window=$(xwininfo -root -tree | grep '"Brevant": ("org.brevant.Brevant"' | awk '{print $1}' | head -n1)
     [ -n "$window" ] && break
     sleep 0.1
   done

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Draws Brevant's icon -- a patch of land seen from the board's diagonal, a path of laid tiles
 from the green start tile, the orange end tile, and a shape cube about to roll on -- and writes
-it as brevant.svg and as brevant-256.png (drawn with Pillow at four times the size, then scaled
+it as org.brevant.Brevant.svg and as org.brevant.Brevant-256.png (drawn with Pillow at four times the size, then scaled
 down, so its edges are smooth). Run it again after changing the layout: /usr/bin/python3 make_icon.py (needs python3-pil)"""
 from PIL import Image, ImageDraw
 
@@ -88,5 +88,5 @@ def write_png(polys, path, scale=4):
 
 if __name__ == "__main__":
     shapes = layout()
-    write_svg(shapes, "brevant.svg")
-    write_png(shapes, "brevant-256.png")
+    write_svg(shapes, "org.brevant.Brevant.svg")
+    write_png(shapes, "org.brevant.Brevant-256.png")

@@ -60,6 +60,16 @@ void BrevantGIFRecorder::TakeSnapshotIfDue(float gameTime) {
   }
 }
 
+CaptureTheGIF::Timing BrevantGIFRecorder::GifTiming(int frameCount) const {
+  // A GIF counts in hundredths: the frame's share of a second rounded to them (15 a second
+  // plays at 7 hundredths), so the loop adds up to what was asked for.
+  const int frameMs = 10 * static_cast<int>(std::lround(100.0 / std::max(frameRate, 1)));
+  const int playedMs = std::max(frameCount - 1, 0) * frameMs;
+  const int holdMs = static_cast<int>(std::lround(holdFinishSeconds * 1000));
+  const int loopMs = static_cast<int>(std::lround(shortestLoopSeconds * 1000));
+  return {frameMs, std::max({frameMs, holdMs, loopMs - playedMs})};
+}
+
 bool BrevantGIFRecorder::Save() {
   saveTime = static_cast<float>(Time::time());
   if (encoding_) encoding_->Cancel();
@@ -77,7 +87,8 @@ bool BrevantGIFRecorder::Save() {
   callbacks.progress = [this](float p) { SavProgress(p); };
   callbacks.finish = [this](bool complete) { SaveComplete(complete); };
   encoding_ = capture->MakeGif({snapshots.begin(), snapshots.end()}, output, paletteSize,
-                               paletteMode, maxGifSize, std::move(callbacks));
+                               paletteMode, maxGifSize,
+                               GifTiming(static_cast<int>(snapshots.size())), std::move(callbacks));
   if (encoding_) savePath_ = output;
   return encoding_ != nullptr;
 }

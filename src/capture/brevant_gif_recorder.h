@@ -22,8 +22,12 @@ class BrevantGIFRecorder : public ComponentOf<BrevantGIFRecorder> {
   std::string name = "Brevant2";  // the file the share flow sends: "<data folder>/Brevant2.gif"
   int width = 300;
   int height = 534;
-  int frames = 30;       // ring capacity
-  int frameRate = 15;    // snapshots a second
+  int frames = 30;     // ring capacity
+  int frameRate = 15;  // snapshots a second, and frames a second in the GIF
+  // The GIF rests on its last frame at least this long, and loops in no less than
+  // `shortestLoopSeconds`: a finish of a second and a half is over before a viewer sees it.
+  float holdFinishSeconds = 1;
+  float shortestLoopSeconds = 2.5f;
   float multi_perc = 1;  // frame size over screen size when the frame was fitted to the screen
   int paletteSize = 256;
   GifPaletteMode paletteMode = GifPaletteMode::EveryFrame;
@@ -52,6 +56,8 @@ class BrevantGIFRecorder : public ComponentOf<BrevantGIFRecorder> {
   // camera is on; the oldest is let go once the ring holds more than `frames`.
   void TakeSnapshotIfDue(float gameTime);
 
+  // How the ring plays: each snapshot for 1 / frameRate, the last held (see holdFinishSeconds).
+  CaptureTheGIF::Timing GifTiming(int frameCount) const;
   // Starts encoding the ring into `saveFolder`/`name`.gif. An empty ring encodes nothing:
   // false, and the share prompt offers the screenshot instead.
   bool Save();

@@ -1,8 +1,10 @@
 // Building the capture objects of the play scene.
 #include "capture/capture_scene.h"
 
+#include "capture/board_views.h"
 #include "capture/brevant_gif_recorder.h"
 #include "capture/capture_the_gif.h"
+#include "capture/completion_recording.h"
 #include "capture/gif_camera.h"
 #include "capture/panel_share_prompt.h"
 #include "capture/screenshot_camera.h"
@@ -10,7 +12,6 @@
 #include "capture/share_keys.h"
 #include "capture/share_widgets.h"
 #include "capture/ui_preview_gif.h"
-#include "flow/lm.h"
 #include "persistence/gm.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "presentation/color_palette.h"
+#include "puzzle/board.h"
 #include "ui/screens/ui_daily_hole.h"
 #include "ui/screens/ui_next_hole.h"
 
@@ -41,32 +43,39 @@ Camera* BoardView(Scene& scene, const Camera& board, const char* name) {
 
 }  // namespace
 
-void BuildCapture(Scene& scene, LM& lm) {
+std::vector<ThemedImage> BuildCapture(Scene& scene, const Board& board, CompletionRecording& out) {
+  std::vector<ThemedImage> themed;
   const Palette& theme = ColorPalette::Current();
-  scene.CreateObject("CaptureTheGIF")->AddComponent<CaptureTheGIF>();
-  if (lm.camera) {
-    Camera* recording = BoardView(scene, *lm.camera, "GIFCamera");
-    lm.recorderCamera = recording;
-    lm.recorderCam = recording->gameObject().AddComponent<GIFCamera>();
-    lm.recorderCam->_camera = recording;
+  GameObject* capture = scene.CreateObject("CaptureTheGIF");
+  capture->AddComponent<CaptureTheGIF>();
+  if (board.camera) {
+    Camera* recording = BoardView(scene, *board.camera, "GIFCamera");
+    out.recorderCamera = recording;
+    out.recorderCam = recording->gameObject().AddComponent<GIFCamera>();
+    out.recorderCam->_camera = recording;
     const PictureHeading recordingHeading =
         BuildPictureHeading(recording->gameObject(), *recording, theme);
-    lm.recorderCam->_canvas = recordingHeading.root;
-    lm.recorderCam->heading = recordingHeading.text;
-    lm.recorderCam->Show(false);
+    out.recorderCam->_canvas = recordingHeading.root;
+    out.recorderCam->heading = recordingHeading.text;
+    out.recorderCam->Show(false);
 
     GameObject* recorder = scene.CreateObject("GIFRecorder");
-    lm.recorder2 = recorder->AddComponent<BrevantGIFRecorder>();
-    lm.recorder2->gifCamera = recording;
-    if (lm.gm) lm.recorder2->saveFolder = lm.gm->SaveDataPath();  // the game's data folder
+    out.recorder2 = recorder->AddComponent<BrevantGIFRecorder>();
+    out.recorder2->gifCamera = recording;
+    if (board.gm) out.recorder2->saveFolder = board.gm->SaveDataPath();  // the game's data folder
 
     auto* screenshot = scene.CreateObject("ScreenshotCamera")->AddComponent<ScreenshotCamera>();
-    screenshot->actualCamera = BoardView(scene, *lm.camera, "ScreenshotCameraNow");
+    screenshot->actualCamera = BoardView(scene, *board.camera, "ScreenshotCameraNow");
     screenshot->actualCamera->gameObject().SetActive(false);
     const PictureHeading shotHeading =
         BuildPictureHeading(screenshot->gameObject(), *screenshot->actualCamera, theme);
     screenshot->root = shotHeading.root;
     screenshot->textMessage = shotHeading.text;
+    auto* views = capture->AddComponent<BoardViews>();
+    views->board = board.camera;
+    views->views = {recording, screenshot->actualCamera};
+    for (const PictureHeading& h : {recordingHeading, shotHeading})
+      themed.push_back({h.band, &Palette::colUIBack_Corners, kHeadingBandAlpha});
   }
   // Over the HUD (10) and the board's own panels.
   GameObject* canvas = scene.CreateObject("ShareCanvas");
@@ -75,6 +84,7 @@ void BuildCapture(Scene& scene, LM& lm) {
   auto* prompt = canvas->AddComponent<Panel_SharePrompt>();
   BuildSharePromptCard(*canvas, *prompt, theme);
   scene.CreateObject("ShareKeys")->AddComponent<ShareKeys>();
+  return themed;
 }
 
 namespace {
@@ -96,13 +106,15 @@ ScreenShareHooks HooksOf(ShareButton Panel_SharePrompt::*button, void (*press)()
 
 }  // namespace
 
-void ConnectShare(UINextHole& screen) {
+std::vector<ThemedImage> ConnectShare(UINextHole& screen) {
   screen.share = HooksOf(&Panel_SharePrompt::campaignShare, OnClicked_ShareCampaign);
   if (UIDailyHole::inst)
     UIDailyHole::inst->share = HooksOf(&Panel_SharePrompt::dailyShare, OnClicked_ShareDaily);
   // The recorded finish loops in the screen's preview slot, beside its share button.
-  if (screen.previewSlot)
-    BuildClipPreview(screen.previewSlot->gameObject(), ColorPalette::Current());
+  if (!screen.previewSlot) return {};
+  UIPreviewGIF* preview =
+      BuildClipPreview(screen.previewSlot->gameObject(), ColorPalette::Current());
+  return {{preview->frame, &Palette::colUIBack_Corners, kPreviewFrameAlpha}};
 }
 
 }  // namespace brevant

@@ -66,9 +66,11 @@ std::shared_ptr<RenderTexture> CaptureTheGIF::SnapshotCamera(int width, int heig
 
 std::shared_ptr<GifRingEncoding> CaptureTheGIF::MakeGif(
     std::vector<std::shared_ptr<RenderTexture>> textures, std::filesystem::path output,
-    int paletteSize, PaletteMode paletteMode, int maxGifSize,
+    int paletteSize, PaletteMode paletteMode, int maxGifSize, Timing timing,
     GifRingEncoding::Callbacks callbacks) {
-  GifSettings settings;  // quality 10, looping for ever, 30 ms a frame
+  GifSettings settings;  // quality 10, looping for ever
+  settings.delayMs = timing.frameMs;
+  settings.finalDelayMs = timing.finalMs;
   settings.paletteSize = paletteSize;
   settings.staticPalette = paletteMode == PaletteMode::FirstFrame;
   settings.maxSize = maxGifSize;

@@ -44,11 +44,16 @@ class CaptureTheGIF : public ComponentOf<CaptureTheGIF> {
     pool_.Release(std::move(texture));
   }
 
+  // How a GIF plays: each frame's delay and the last frame's (the finish held).
+  struct Timing {
+    int frameMs = 30;
+    int finalMs = -1;  // below 0: the same as the others
+  };
   // Starts encoding the textures, in order, into `output`; stepped from now on by this service.
   // The returned encoding can be watched and cancelled. Null when there is nothing to encode.
   std::shared_ptr<GifRingEncoding> MakeGif(std::vector<std::shared_ptr<RenderTexture>> textures,
                                            std::filesystem::path output, int paletteSize,
-                                           PaletteMode paletteMode, int maxGifSize,
+                                           PaletteMode paletteMode, int maxGifSize, Timing timing,
                                            GifRingEncoding::Callbacks callbacks);
 
   void Awake() override;

@@ -1,7 +1,7 @@
 // Showing and hiding the recording camera.
 #include "capture/gif_camera.h"
 
-#include "flow/lm.h"
+#include "capture/completion_recording.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/graphic.h"
@@ -9,7 +9,8 @@
 namespace brevant {
 
 void GIFCamera::Show(bool show) {
-  if (show && heading && LM::inst) heading->text = LM::inst->screenshotHeading;
+  if (show && heading && CompletionRecording::Current())
+    heading->text = CompletionRecording::Current()->screenshotHeading;
   if (_canvas) _canvas->SetActive(show);
   if (_camera) _camera->SetEnabled(show);
 }

@@ -111,13 +111,20 @@ bool GifWriter::SetPaletteSize(int size) {
 
 void GifWriter::SetQuality(int quality) { quality_ = std::max(quality, 1); }
 
-void GifWriter::SetDelay(int milliseconds) {
+namespace {
+
+// Milliseconds as the hundredths a GIF stores, rounded to nearest with halves to even.
+int Hundredths(int milliseconds) {
   const int ms = std::clamp(milliseconds, 0, 655350);
   int hundredths = ms / 10;
   const int rest = ms % 10;
   if (rest > 5 || (rest == 5 && hundredths % 2 == 1)) ++hundredths;
-  delayHundredths_ = hundredths;
+  return hundredths;
 }
+
+}  // namespace
+
+void GifWriter::SetDelay(int milliseconds) { delayHundredths_ = Hundredths(milliseconds); }
 
 void GifWriter::SetFrameSize(int width, int height) {
   width_ = width > 0 ? width : kDefaultWidth;
@@ -131,6 +138,7 @@ bool GifWriter::Apply(const GifSettings& settings) {
   SetStaticPalette(settings.staticPalette);
   SetRepeat(settings.repeat);
   SetDelay(settings.delayMs);
+  SetFinalDelay(settings.finalDelayMs);
   SetMaxSize(settings.maxSize);
   return sizeAccepted;
 }
@@ -206,7 +214,8 @@ void GifWriter::PutFileHead(std::vector<std::uint8_t>& block, const NeuQuant& ne
 }
 
 std::vector<std::uint8_t> GifWriter::EncodeFrame(const std::vector<std::uint8_t>& rgb,
-                                                 const std::vector<std::uint8_t>* previous) const {
+                                                 const std::vector<std::uint8_t>* previous,
+                                                 std::size_t* delayAt) const {
   const bool first = previous == nullptr;
   const Rect rect =
       first ? Rect{0, 0, width_, height_} : ChangedRect(rgb, *previous, width_, height_);
@@ -265,6 +274,7 @@ std::vector<std::uint8_t> GifWriter::EncodeFrame(const std::vector<std::uint8_t>
   // are left in place under the next (disposal 1) and show the picture below where transparent.
   const std::uint8_t control[] = {0x21, 0xF9, 0x04, static_cast<std::uint8_t>(first ? 0x00 : 0x05)};
   block.insert(block.end(), std::begin(control), std::end(control));
+  *delayAt = block.size();
   Put16(block, delayHundredths_);
   block.push_back(static_cast<std::uint8_t>(first ? 0 : transparent));
   block.push_back(0);
@@ -297,13 +307,14 @@ int GifWriter::AddFrames(std::span<const FrameImage> frames) {
   const std::size_t count = frames.size();
   std::vector<std::vector<std::uint8_t>> rgb(count);
   std::vector<std::vector<std::uint8_t>> blocks(count);
+  std::vector<std::size_t> delayAt(count, 0);
   ParallelFor(count, [&](std::size_t i) { rgb[i] = TopDownRgb(frames[i]); });
 
   std::size_t from = 0;
   if (framesWritten_ == 0 && staticPalette_) {
     // Every later frame is mapped to the first frame's palette: train it before the others.
     staticNetwork_ = std::make_shared<NeuQuant>(rgb[0], NetworkSize(true), quality_);
-    blocks[0] = EncodeFrame(rgb[0], nullptr);
+    blocks[0] = EncodeFrame(rgb[0], nullptr, &delayAt[0]);
     from = 1;
   }
   const bool fileStarts = framesWritten_ == 0;
@@ -311,12 +322,14 @@ int GifWriter::AddFrames(std::span<const FrameImage> frames) {
     const std::size_t i = from + k;
     const std::vector<std::uint8_t>* before =
         i > 0 ? &rgb[i - 1] : (fileStarts ? nullptr : &previous_);
-    blocks[i] = EncodeFrame(rgb[i], before);
+    blocks[i] = EncodeFrame(rgb[i], before, &delayAt[i]);
   });
 
   int added = 0;
   for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t at = bytes_.size() + delayAt[i];
     if (!Accept(blocks[i])) break;
+    lastDelayAt_ = at;
     ++framesWritten_;
     ++added;
     previous_ = std::move(rgb[i]);
@@ -326,6 +339,11 @@ int GifWriter::AddFrames(std::span<const FrameImage> frames) {
 
 void GifWriter::Finish() {
   if (!started_) return;
+  if (finalDelayMs_ >= 0 && framesWritten_ > 0) {
+    const int hundredths = Hundredths(finalDelayMs_);
+    bytes_[lastDelayAt_] = static_cast<std::uint8_t>(hundredths & 0xFF);
+    bytes_[lastDelayAt_ + 1] = static_cast<std::uint8_t>(hundredths >> 8);
+  }
   bytes_.push_back(0x3B);
   started_ = false;
 }

@@ -19,6 +19,7 @@ struct GifSettings {
   bool staticPalette = false;  // the first frame's palette for every frame
   int repeat = 0;              // loop count, 0 = for ever; below 0 writes no looping extension
   int delayMs = 30;            // each frame's delay
+  int finalDelayMs = -1;       // the last frame's (a held finish); below 0 the same as the others
   int maxSize = 0;             // bytes; frames that would reach it are refused; 0 = no limit
 };
 
@@ -44,6 +45,9 @@ class GifWriter {
   void SetRepeat(int repeat) { repeat_ = repeat; }
   // Stored in hundredths of a second, rounded to nearest with halves to even (25 ms -> 2).
   void SetDelay(int milliseconds);
+  // The delay of the file's last frame, set by Finish (a loop that rests on its finish); below 0
+  // it keeps the delay every frame has.
+  void SetFinalDelay(int milliseconds) { finalDelayMs_ = milliseconds; }
   void SetMaxSize(int bytes) { maxSize_ = bytes; }
   // Fixes the frame size; otherwise the first frame's is taken (320 × 240 if it has none).
   // Frames of another size are cropped or padded with black from the top-left corner.
@@ -71,8 +75,10 @@ class GifWriter {
   // screen descriptor, global table and looping extension before them for the file's first);
   // `previous` is the frame before, null for the first. Reads only settings and the static
   // palette, so frames may be encoded on several threads at once.
+  // `delayAt` gets the place of the frame's delay in the block.
   std::vector<std::uint8_t> EncodeFrame(const std::vector<std::uint8_t>& rgb,
-                                        const std::vector<std::uint8_t>* previous) const;
+                                        const std::vector<std::uint8_t>* previous,
+                                        std::size_t* delayAt) const;
   void PutFileHead(std::vector<std::uint8_t>& block, const NeuQuant& network) const;
   // Neurons of a palette; one fewer than the palette size at 256 when the table must keep an
   // entry for the transparent index.
@@ -84,6 +90,7 @@ class GifWriter {
   bool staticPalette_ = false;
   int repeat_ = -1;
   int delayHundredths_ = 0;
+  int finalDelayMs_ = -1;
   int maxSize_ = 0;
   int width_ = 0;
   int height_ = 0;
@@ -95,6 +102,7 @@ class GifWriter {
   std::shared_ptr<const NeuQuant> staticNetwork_;  // the first frame's, in static palette mode
   std::vector<std::uint8_t> previous_;             // the last frame added, as TopDownRgb gave it
   std::vector<std::uint8_t> bytes_;
+  std::size_t lastDelayAt_ = 0;  // where in bytes_ the last frame's delay is written
 };
 
 }  // namespace brevant

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "capture/brevant_gif_recorder.h"
+#include "capture/completion_recording.h"
 #include "capture/gif_progress.h"
 #include "capture/screenshot_camera.h"
 #include "capture/share_texts.h"
-#include "flow/lm.h"
 #include "persistence/gm.h"
 #include "platform/app_paths.h"
 #include "platform/log.h"
@@ -16,6 +16,7 @@
 #include "platform/ui/raw_image.h"
 #include "platform/ui/rect_transform.h"
 #include "presentation/sm.h"
+#include "puzzle/board.h"
 
 namespace brevant {
 namespace {
@@ -26,10 +27,15 @@ void Play(SFXType sound) {
   if (SM::inst) SM::inst->PlaySFX(sound, true);
 }
 
+const BrevantGIFRecorder* Recorder() {
+  return CompletionRecording::Current() ? CompletionRecording::Current()->recorder2 : nullptr;
+}
+
 void Analytics(const std::string& event) {
-  LM* lm = LM::inst;
-  if (lm && lm->gm)
-    lm->gm->LogAnalytics(event, {{"Type", std::string(ToString(lm->currentGifType))}});
+  const Board* board = Board::inst;
+  const CompletionRecording* recording = CompletionRecording::Current();
+  if (board && board->gm && recording)
+    board->gm->LogAnalytics(event, {{"Type", std::string(ToString(recording->currentGifType))}});
 }
 
 }  // namespace
@@ -48,8 +54,8 @@ void Panel_SharePrompt::ShowSharePrompt() {
   progress = 0;
   savingShown = buttonsShown = false;
   ShowState();
-  const LM* lm = LM::inst;
-  const int width = lm && lm->recorder2 ? lm->recorder2->width : kFrameWidth;
+  const BrevantGIFRecorder* recorder = Recorder();
+  const int width = recorder ? recorder->width : kFrameWidth;
   const float f = static_cast<float>(width) / static_cast<float>(kFrameWidth);
   if (backImageRect) backImageRect->sizeDelta.x = f * 340;
   if (rawImageRect) rawImageRect->sizeDelta.x = f * 300;
@@ -78,14 +84,12 @@ void Panel_SharePrompt::ShowState() {
 }
 
 float Panel_SharePrompt::RecordingProgress() {
-  const LM* lm = LM::inst;
-  const BrevantGIFRecorder* recorder = lm ? lm->recorder2 : nullptr;
+  const BrevantGIFRecorder* recorder = Recorder();
   return recorder && recorder->SaveRunning() ? recorder->SaveProgress() : 1.0f;
 }
 
 std::filesystem::path Panel_SharePrompt::FileToShare() {
-  const LM* lm = LM::inst;
-  const BrevantGIFRecorder* recorder = lm ? lm->recorder2 : nullptr;
+  const BrevantGIFRecorder* recorder = Recorder();
   if (recorder && recorder->SaveFinished()) return recorder->SavePath();
   if (!ScreenshotCamera::inst || !ScreenshotCamera::inst->rt) return {};
   const std::filesystem::path folder =
@@ -101,13 +105,15 @@ void Panel_SharePrompt::OnClickedShare() {
     return;
   }
   Play(SFXType::SHARE);
-  LM* lm = LM::inst;
+  const Board* board = Board::inst;
+  const CompletionRecording* recording = CompletionRecording::Current();
   const std::filesystem::path file = FileToShare();
-  if (file.empty() || !lm || !lm->gm || !lm->saveData) {
+  if (file.empty() || !board || !board->gm || !board->saveData || !recording) {
     Log::Error("Panel_SharePrompt - there is nothing to share");
   } else {
-    lm->gm->ShareScreenshot(ShareText(lm->currentGifType, *lm->saveData, lm->gm->GetNowTime()),
-                            file.string());
+    board->gm->ShareScreenshot(
+        ShareText(recording->currentGifType, *board->saveData, board->gm->GetNowTime()),
+        file.string());
     ++sharesSent;
     Analytics("Share_Send");
   }
@@ -120,8 +126,8 @@ Routine Panel_SharePrompt::CloseAfterShare() {
 }
 
 ShareButton& Panel_SharePrompt::ButtonInUse() {
-  const LM* lm = LM::inst;
-  return lm && lm->currentGameType == GameType::Daily ? dailyShare : campaignShare;
+  const Board* board = Board::inst;
+  return board && board->currentGameType == GameType::Daily ? dailyShare : campaignShare;
 }
 
 void Panel_SharePrompt::Close() {
@@ -146,25 +152,25 @@ void Panel_SharePrompt::Reset() {
 
 void ShareButton::OnClicked_Share() {
   Panel_SharePrompt* prompt = Panel_SharePrompt::inst;
-  LM* lm = LM::inst;
-  if (!prompt || !lm) return;
+  CompletionRecording* recording = CompletionRecording::Current();
+  if (!prompt || !recording) return;
   if (shareOpen) {
     prompt->Close();
     Play(SFXType::UI_SETTINGS_CLOSE);
     shareOpen = false;
     return;
   }
-  if (lm->gifSaved) {
+  if (recording->gifSaved) {
     // An encoding already started for this recording: the prompt shows where it stands, and
     // offers the share action only once the file is complete.
     prompt->ShowSharePrompt();
     prompt->SetSaveProgress(Panel_SharePrompt::RecordingProgress());
   } else {
-    lm->gifSaved = true;
-    lm->processingGifSave = true;
+    recording->gifSaved = true;
+    recording->processingGifSave = true;
     prompt->ShowSharePrompt();
     // Nothing recorded: no GIF, and the screenshot is offered at once.
-    if (!lm->recorder2 || !lm->recorder2->Save()) prompt->SetSaveProgress(1);
+    if (!recording->recorder2 || !recording->recorder2->Save()) prompt->SetSaveProgress(1);
   }
   Play(SFXType::UI_SETTINGS_OPEN);
   shareOpen = true;

@@ -1,23 +1,25 @@
 // Taking the screenshot and writing it out.
 #include "capture/screenshot_camera.h"
 
+#include "capture/completion_recording.h"
 #include "capture/png_file.h"
-#include "flow/lm.h"
 #include "platform/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_backend.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/graphic.h"
+#include "puzzle/board.h"
 
 namespace brevant {
 
 void ScreenshotCamera::TakeScreenshot() {
   if (!actualCamera) return;
-  const LM* lm = LM::inst;
+  const CompletionRecording* recording = CompletionRecording::Current();
+  const Board* board = Board::inst;
   if (root) root->SetActive(true);
-  if (textMessage && lm) textMessage->text = lm->screenshotHeading;
+  if (textMessage && recording) textMessage->text = recording->screenshotHeading;
   rt = std::make_shared<RenderTexture>(Camera::screenWidth(), Camera::screenHeight());
-  if (lm && lm->camera) actualCamera->orthographicSize = lm->camera->orthographicSize;
+  if (board && board->camera) actualCamera->orthographicSize = board->camera->orthographicSize;
   actualCamera->targetTexture = rt;
   actualCamera->gameObject().SetActive(true);
   actualCamera->Render();

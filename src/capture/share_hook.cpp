@@ -2,16 +2,20 @@
 #include "capture/share_hook.h"
 
 #include "capture/brevant_gif_recorder.h"
+#include "capture/completion_recording.h"
 #include "capture/panel_share_prompt.h"
-#include "flow/lm.h"
+#include "puzzle/board.h"
 #include "puzzle/hole.h"
 
 namespace brevant {
 
 bool ShareOffered() {
-  const LM* lm = LM::inst;
-  return lm && Panel_SharePrompt::inst && lm->state == GameState::Over && !lm->winInProcess &&
-         lm->currentHole && lm->currentHole->hole >= 7 && lm->SaveGameTypeGifType();
+  const Board* board = Board::inst;
+  const CompletionRecording* recording = CompletionRecording::Current();
+  // The recording on hand is of the kind of hole being played.
+  return board && recording && Panel_SharePrompt::inst && board->state == GameState::Over &&
+         !board->winInProcess && board->currentHole && board->currentHole->hole >= 7 &&
+         board->currentGameType == recording->currentGifType;
 }
 
 void OnClicked_ShareCampaign() {
@@ -26,8 +30,8 @@ float ShareProgress() { return Panel_SharePrompt::RecordingProgress(); }
 
 const std::deque<std::shared_ptr<RenderTexture>>& PreviewFrames() {
   static const std::deque<std::shared_ptr<RenderTexture>> kNone;
-  const LM* lm = LM::inst;
-  return lm && lm->recorder2 ? lm->recorder2->snapshots : kNone;
+  const CompletionRecording* recording = CompletionRecording::Current();
+  return recording && recording->recorder2 ? recording->recorder2->snapshots : kNone;
 }
 
 }  // namespace brevant

@@ -3,16 +3,16 @@
 
 #include "capture/panel_share_prompt.h"
 #include "capture/share_hook.h"
-#include "flow/lm.h"
 #include "platform/input/input_state.h"
+#include "puzzle/board.h"
 #include "ui/widgets/halvor_input_module.h"
 
 namespace brevant {
 
 void ShareKeys::Update() {
-  LM* lm = LM::inst;
+  const Board* board = Board::inst;
   Panel_SharePrompt* prompt = Panel_SharePrompt::inst;
-  if (!lm || !prompt) return;
+  if (!board || !prompt) return;
   if (prompt->isOpen && GameInput().GetKeyDown(KeyCode::Escape)) {
     // The press that closes the prompt never also quits the game.
     prompt->CancelInput();
@@ -24,7 +24,7 @@ void ShareKeys::Update() {
     prompt->OnClickedShare();
     return;
   }
-  if (lm->currentGameType == GameType::Daily) OnClicked_ShareDaily();
+  if (board->currentGameType == GameType::Daily) OnClicked_ShareDaily();
   else OnClicked_ShareCampaign();
 }
 

@@ -101,19 +101,23 @@ PictureHeading BuildPictureHeading(GameObject& holder, const Camera& camera, con
   bandRect->anchorMin = {0, 1};
   bandRect->pivot = {0.5f, 1};
   bandRect->sizeDelta = {0, 110};
-  band->AddComponent<Image>()->color = theme.colUIBack_Corners.WithAlpha(0.6f);
+  auto* bandImage = band->AddComponent<Image>();
+  bandImage->color = theme.colUIBack_Corners.WithAlpha(kHeadingBandAlpha);
   Text* text = menu::TextIn(*Fill(*band, "HeadingText"), 44, TextAnchor::MiddleCenter);
   root->SetActive(false);
-  return {root, text};
+  return {root, text, bandImage};
 }
 
 UIPreviewGIF* BuildClipPreview(GameObject& slot, const Palette& theme) {
   constexpr float kFrame = 5;
   GameObject* frame = Fill(slot, "ClipPreview");
   const Vector2 size = slot.GetComponent<RectTransform>()->sizeDelta;
-  RoundedBack(*frame, size, 10, theme.colUIBack_Corners.WithAlpha(0.9f))->raycastTarget = false;
+  Image* back =
+      RoundedBack(*frame, size, 10, theme.colUIBack_Corners.WithAlpha(kPreviewFrameAlpha));
+  back->raycastTarget = false;
   GameObject* picture = Fill(*frame, "ClipPreviewImage", kFrame);
   auto* preview = frame->AddComponent<UIPreviewGIF>();
+  preview->frame = back;
   preview->preview = picture->AddComponent<RawImage>();
   preview->preview->raycastTarget = false;
   return preview;

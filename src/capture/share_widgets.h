@@ -7,10 +7,14 @@ namespace brevant {
 
 class Camera;
 class GameObject;
+class Image;
 class Panel_SharePrompt;
 class Text;
 class UIPreviewGIF;
 struct Palette;
+
+// The alphas of the theme colour the pictures' heading band and the preview's frame wear.
+inline constexpr float kHeadingBandAlpha = 0.6f, kPreviewFrameAlpha = 0.9f;
 
 // Builds the prompt's card under `canvas` (hidden until the prompt opens) and hands its widgets
 // to the panel.
@@ -20,6 +24,7 @@ void BuildSharePromptCard(GameObject& canvas, Panel_SharePrompt& prompt, const P
 struct PictureHeading {
   GameObject* root = nullptr;
   Text* text = nullptr;
+  Image* band = nullptr;  // in the theme's corner colour
 };
 PictureHeading BuildPictureHeading(GameObject& holder, const Camera& camera, const Palette& theme);
 // A framed picture filling `slot` that loops the recorder's frames (the slot has the frame's shape:

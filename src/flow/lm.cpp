@@ -13,11 +13,13 @@ LM* LM::inst = nullptr;
 void LM::Awake() {
   Board::Awake();
   inst = this;
+  CompletionRecording::Register(this);
 }
 
 void LM::OnDestroy() {
   Board::OnDestroy();
   if (inst == this) inst = nullptr;
+  CompletionRecording::Unregister(this);
 }
 
 void LM::Start() {

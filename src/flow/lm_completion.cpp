@@ -167,7 +167,7 @@ Routine LMFlow::FlashPieces() {
     save.dailyComplete = true;
     if (m.gm)
       m.gm->LogAnalytics("Daily_Complete", {{"Number Undos", save.dailyUndoesUsed},
-                                            {"Daily Hole", save.numDaily},
+                                            {"Daily Hole", hole->hole},
                                             {"Daily Streak", streak}});
     if (Panel_Daily_Complete::inst) Panel_Daily_Complete::inst->Toggle(true);
   }

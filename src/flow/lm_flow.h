@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "capture/completion_recording.h"
 #include "platform/math/vector.h"
 #include "platform/render/material.h"
 #include "platform/scene/routine.h"
@@ -34,7 +35,7 @@ struct BootVisuals {
   CanvasGroup* logo = nullptr;
   Text* tapBegin = nullptr;
   bool firstFadeUp = true;
-  // A panel was open at the last frame's update: a key that closed it this frame was its own.
+  // A panel was open at the last frame's update: a press that closed it this frame was its own.
   bool panelOpenLastFrame = false;
   std::vector<Image*> loadingTiles, switchingTiles;
   GameObject* loadingTilesGO = nullptr;
@@ -54,23 +55,16 @@ struct TutorialState {
   bool reshownEndTutorial = false;
 };
 
-// The completion sequence's state and the recorder it drives.
+// The completion sequence's state; the recording it drives is a CompletionRecording.
 struct CompletionState {
   int bonusUndo = 0;      // palette shapes left over at the last completion
   int solvedInMoves = 0;  // the moves made on the hole last solved, counted before they are cleared
-  GameType currentGifType = GameType::Campaign;
-  bool gifSaved = false;
-  bool gifSaveComplete = false;
-  bool processingGifSave = false;
-  double gifSaveStartTime = 0;
-  std::string screenshotHeading;
-  Camera* recorderCamera = nullptr;
-  GIFCamera* recorderCam = nullptr;
-  BrevantGIFRecorder* recorder2 = nullptr;
-  GameObject* shareBounceGO = nullptr;
 };
 
-class LMFlow : public BootVisuals, public TutorialState, public CompletionState {
+class LMFlow : public BootVisuals,
+               public TutorialState,
+               public CompletionState,
+               public CompletionRecording {
  public:
   // The play world runs the flow from its boot; tools and tests drive holes themselves.
   bool runsLevelFlow = false;

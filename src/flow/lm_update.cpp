@@ -32,12 +32,14 @@ bool AResultScreenHasFocus() {
          (Panel_Daily_Complete::inst && Panel_Daily_Complete::inst->infoOpen);
 }
 
-// The screens that take focus today: while one is open, play input, the tutorial and the daily
-// check rest.
+// While a screen or a panel is open (a result, the daily's, the settings, the pause menu, an
+// offer, an alert, the key help: anything on the container stack), play input, the markers, the
+// tutorial and the daily check rest.
 bool AScreenHasFocus() {
   return AResultScreenHasFocus() ||
          (Panel_Daily_Intro::inst && Panel_Daily_Intro::inst->infoOpen) ||
-         (Panel_Settings::inst && Panel_Settings::inst->settingsOpen);
+         (Panel_Settings::inst && Panel_Settings::inst->settingsOpen) ||
+         !UIContainer::containerStack().empty();
 }
 
 // Rises from 0 to `length` and falls back over every 2 × length of t.
@@ -85,6 +87,7 @@ void LM::Update() {
         UINextHole::inst)
       UINextHole::inst->FlashPlayImage();
     if (BackAtTheTopLevel(input)) UIPauseMenu::BackAtTopLevel(gm);
+    panelOpenLastFrame = true;
     return;
   }
   CheckDaily(clock.frameCount);
@@ -117,11 +120,10 @@ void LM::Update() {
     }
     // A tap, or Space or Enter from a keyboard player; not a press meant for a panel on top (the
     // key help's OK or its backdrop, which may have closed it earlier in this frame).
-    const bool panelOpen = !UIContainer::containerStack().empty();
     const bool begin =
         input.pointer().up || input.GetKeyDown(KeyCode::Space) || input.GetKeyDown(KeyCode::Return);
-    if (begin && !panelOpen && !panelOpenLastFrame) StartRoutine(StartGame());
-    panelOpenLastFrame = panelOpen;
+    if (begin && !panelOpenLastFrame) StartRoutine(StartGame());
+    panelOpenLastFrame = false;
     return;
   }
 

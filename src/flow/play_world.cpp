@@ -270,6 +270,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
     error = settingsError;
     return nullptr;
   }
+  if (options.editSettings) options.editSettings(gmOptions.platform.settings);
   if (const auto& refused = LocalizationStore::Instance().refused(); !refused.empty()) {
     error = refused.front();
     return nullptr;
@@ -315,10 +316,12 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   SetUpGenerationScene(scene, lm, content->generation, shapes);
   DressTemplates(scene, lm, theme);
   w->cm_ = BuildBoardCamera(scene, lm, theme);
-  BuildCapture(scene, lm);
-  if (screensUi.nextHole) ConnectShare(*screensUi.nextHole);
+  std::vector<ThemedImage> themed = BuildCapture(scene, lm, lm);
+  if (screensUi.nextHole)
+    for (const ThemedImage& t : ConnectShare(*screensUi.nextHole)) themed.push_back(t);
   BuildPalette(scene, lm, theme);
-  std::vector<ThemedImage> themed = BuildTutorialPrompts(scene, *tutorial, lm.camera, theme);
+  for (const ThemedImage& t : BuildTutorialPrompts(scene, *tutorial, lm.camera, theme))
+    themed.push_back(t);
   for (const ThemedImage& t : BuildBootScreen(scene, lm, theme)) themed.push_back(t);
   manager->AddComponent<DeveloperKeys>();
   BuildHelps(scene, lm, *w->gm_, *ui.hud, *w->videos_, theme);

@@ -13,6 +13,7 @@
 
 #include "generation/calendar_date.h"
 #include "persistence/packed_date.h"
+#include "persistence/service_settings.h"
 #include "platform/game_services.h"
 
 namespace brevant {
@@ -47,6 +48,9 @@ struct PlayWorldOptions {
   // kept: xdg-open and the pictures folder when empty (the browser build gives its own).
   std::function<bool(const std::vector<std::string>& argv, std::string& error)> launcher = {};
   std::function<std::filesystem::path()> shareFolder = {};
+  // Changes made to the installation's service settings (content/settings.json) once read: an
+  // installation that names a support address or a store page, in tests.
+  std::function<void(ServiceSettings&)> editSettings = {};
 };
 
 class PlayWorld {

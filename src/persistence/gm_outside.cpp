@@ -12,7 +12,8 @@ std::string GMLifecycle::Localized(const std::string& key) const {
 }
 
 bool GMLifecycle::ShouldWeShowRateUs() const {
-  return !gm().saveData.beenRated && somethingCoolHappened;
+  // No offer to rate a game whose installation names no store page to rate it on.
+  return !gm().saveData.beenRated && somethingCoolHappened && !platform.settings.storePage.empty();
 }
 
 void GMLifecycle::OnClickedRateUs() {

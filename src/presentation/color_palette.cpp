@@ -4,13 +4,13 @@
 #include <cmath>
 #include <string>
 
-#include "flow/lm.h"
 #include "persistence/gm.h"
 #include "platform/log.h"
 #include "platform/scene/routine.h"
 #include "platform/scene/scene.h"
 #include "presentation/palette_image.h"
 #include "presentation/sm.h"
+#include "puzzle/board.h"
 
 namespace brevant {
 namespace {
@@ -41,7 +41,7 @@ void ColorPalette::Update() {
   scene().renderSettings().ambientLight = ambientColor;
 }
 
-bool ColorPalette::ChangesAtOnce() { return !LM::inst || LM::inst->state == GameState::Logo; }
+bool ColorPalette::ChangesAtOnce() { return !Board::inst || Board::inst->state == GameState::Logo; }
 
 void ColorPalette::OnDestroy() {
   if (inst == this) inst = nullptr;

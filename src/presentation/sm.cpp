@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "flow/lm.h"
 #include "persistence/save_data.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "puzzle/board.h"
 
 namespace brevant {
 
@@ -30,7 +30,7 @@ AudioSource* SM::NewSource() {
 
 const SaveData* SM::Save() const {
   if (saveData) return saveData;
-  return LM::inst ? LM::inst->saveData : nullptr;
+  return Board::inst ? Board::inst->saveData : nullptr;
 }
 
 bool SM::Muted() const {
@@ -125,7 +125,7 @@ void SM::StopFX(SFXType t) {
 }
 
 int SM::CurrentUnfoldLevel() const {
-  return LM::inst ? std::clamp(LM::inst->numberUnfoldsThisLevel, 0, 12) : 0;
+  return Board::inst ? std::clamp(Board::inst->numberUnfoldsThisLevel, 0, 12) : 0;
 }
 
 void SM::PlayUnfoldNote(int level, float volumeFactor) {

@@ -1,7 +1,7 @@
 // Wiring a play scene's themed pieces to the theme components.
 #include "presentation/theme_scene.h"
 
-#include "flow/lm.h"
+#include "generation/lm_generation.h"
 #include "persistence/gm.h"
 #include "platform/log.h"
 #include "platform/render/camera.h"
@@ -13,6 +13,7 @@
 #include "presentation/gradient_background.h"
 #include "presentation/theme_content.h"
 #include "presentation/ui_color_palette_switcher.h"
+#include "puzzle/board.h"
 #include "puzzle/cm.h"
 #include "puzzle/ground_piece.h"
 
@@ -25,15 +26,16 @@ T* Named(Scene& scene, const char* name) {
   return o ? o->GetComponent<T>() : nullptr;
 }
 
-void WireSwitcher(Scene& scene, LM& lm) {
+void WireSwitcher(Scene& scene, const LMGeneration& level) {
   auto* switcher =
       scene.CreateObject("UIColorPaletteSwitcher")->AddComponent<UIColorPaletteSwitcher>();
-  if (GroundPiece* g = lm.groundPiece ? lm.groundPiece->GetComponent<GroundPiece>() : nullptr) {
+  if (GroundPiece* g =
+          level.groundPiece ? level.groundPiece->GetComponent<GroundPiece>() : nullptr) {
     switcher->landMaterials = {g->groundMaterial};
     switcher->landMaterialComplete = g->groundMaterialComplete;
   }
-  if (lm.detachMaterial)
-    switcher->themedMaterials.push_back({lm.detachMaterial, "_Color", &Palette::colPieceOuter});
+  if (const MaterialRef& laid = level.board().detachMaterial)
+    switcher->themedMaterials.push_back({laid, "_Color", &Palette::colPieceOuter});
   if (Renderer* band = Named<Renderer>(scene, "PaletteBand"); band && band->sharedMaterial)
     switcher->themedMaterials.push_back(
         {band->sharedMaterial, "_Color", &Palette::colUIBack_Corners, 0.35f});
@@ -43,17 +45,17 @@ void WireSwitcher(Scene& scene, LM& lm) {
 
 }  // namespace
 
-std::vector<std::string> SetUpThemes(Scene& scene, LM& lm, GM& gm,
+std::vector<std::string> SetUpThemes(Scene& scene, LMGeneration& level, GM& gm,
                                      const std::filesystem::path& contentDir) {
   ColorPalette* palette = ColorPalette::inst;
   if (!palette) palette = scene.CreateObject("ColorPalette")->AddComponent<ColorPalette>();
   palette->gm = &gm;
   std::vector<std::string> problems;
   LoadThemeContent(contentDir / "themes", *palette, &problems);
-  WireSwitcher(scene, lm);
-  if (lm.camera) {
-    auto* sky = lm.camera->gameObject().AddComponent<GradientBackground>();
-    sky->_camera = lm.camera;
+  WireSwitcher(scene, level);
+  if (Camera* board = level.board().camera) {
+    auto* sky = board->gameObject().AddComponent<GradientBackground>();
+    sky->_camera = board;
     // The camera's background quad and the sky would each fill the screen behind the land. The
     // sky alone is drawn, in the quad's material, so the camera's fade of its background colours
     // still recolours the sky: one fill a frame, not two.

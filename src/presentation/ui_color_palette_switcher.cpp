@@ -1,13 +1,13 @@
 // Applying the active theme to the UI pieces, the land and the board's markers.
 #include "presentation/ui_color_palette_switcher.h"
 
-#include "flow/lm.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/routine.h"
 #include "platform/tween/tween_engine.h"
 #include "platform/ui/graphic.h"
 #include "presentation/color_palette.h"
+#include "puzzle/board.h"
 #include "puzzle/hint_tile.h"
 #include "puzzle/hole.h"
 
@@ -96,17 +96,17 @@ void UIColorPaletteSwitcher::SetColours() {
   for (size_t i = 0; i < offerButtonBacks.size(); ++i)
     Paint(offerButtonBacks[i], p.colUIBack_Tutorials.WithAlpha(i == 2 ? 0.85f : 0.5f), true);
 
-  if (LM* lm = LM::inst) {
+  if (Board* board = Board::inst) {
     // The markers' alpha pulses on its own: only their colour changes.
-    lm->possibleMoveColor = p.colPlacement.WithAlpha(lm->possibleMoveColor.a);
-    lm->possibleDestinationColor = p.colDestination.WithAlpha(lm->possibleDestinationColor.a);
-    if (lm->possibleMoveMaterial)
-      lm->possibleMoveMaterial->SetColor("_TintColor", lm->possibleMoveColor);
-    if (lm->possibleDestinationMaterial)
-      lm->possibleDestinationMaterial->SetColor("_TintColor", lm->possibleDestinationColor);
-    for (Hole* h : lm->currentHoles)
+    board->possibleMoveColor = p.colPlacement.WithAlpha(board->possibleMoveColor.a);
+    board->possibleDestinationColor = p.colDestination.WithAlpha(board->possibleDestinationColor.a);
+    if (board->possibleMoveMaterial)
+      board->possibleMoveMaterial->SetColor("_TintColor", board->possibleMoveColor);
+    if (board->possibleDestinationMaterial)
+      board->possibleDestinationMaterial->SetColor("_TintColor", board->possibleDestinationColor);
+    for (Hole* h : board->currentHoles)
       if (h && !h->gameObject().destroyed()) h->SetStartEndColours();
-    if (lm->currentHole) RecolourHintTiles(*lm->currentHole, p.colUIBack_Corners);
+    if (board->currentHole) RecolourHintTiles(*board->currentHole, p.colUIBack_Corners);
   }
 
   // Land is lit from the theme's own land colour and fades into the sky's bottom colour.

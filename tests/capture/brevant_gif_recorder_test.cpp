@@ -111,6 +111,29 @@ TEST(BrevantGIFRecorder, SaveEncodesTheRingOneReadBackAFrame) {
     EXPECT_NEAR(test::ImageColours(f, i)->front()[0],
                 test::DrawNumberOf(*r.recorder->snapshots[i]) * 5, 2)
         << i;
+  // The GIF plays at the rate it was recorded at (15 a second: 7 hundredths a frame) and rests on
+  // its finish: the loop lasts the recorder's shortest (2.5 s), far longer than the frames alone.
+  int loop = 0;
+  for (std::size_t i = 0; i < ringSize; ++i) {
+    loop += f.images[i].delay;
+    if (i + 1 < ringSize) {
+      EXPECT_EQ(f.images[i].delay, 7) << i;
+    }
+  }
+  EXPECT_GE(f.images.back().delay, 100) << "the finish is held a second at least";
+  EXPECT_EQ(loop, 250);
+}
+
+TEST(BrevantGIFRecorder, TheLoopRestsOnTheFinishLongEnoughToWatch) {
+  BrevantGIFRecorder recorder;
+  // {frames recorded, the last frame's delay in ms}: a short finish is held until the loop
+  // reaches 2.5 s; a long one (the whole two-second ring) still rests a second on its end.
+  const struct { int frames, finalMs; } cases[] = {{1, 2500}, {19, 2500 - 18 * 70}, {30, 1000}};
+  for (const auto& c : cases) {
+    const CaptureTheGIF::Timing t = recorder.GifTiming(c.frames);
+    EXPECT_EQ(t.frameMs, 70) << c.frames << ": 15 a second, in whole hundredths";
+    EXPECT_EQ(t.finalMs, c.finalMs) << c.frames;
+  }
 }
 
 // Nothing recorded: no encoding starts, and no file of an earlier hole is left to be shared

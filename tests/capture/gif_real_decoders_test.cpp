@@ -78,8 +78,9 @@ class RealDecoders : public ::testing::Test {
       frames.push_back(Scene(i));
       WritePpm(folder / ("frame" + std::to_string(i) + ".ppm"), frames.back());
     }
-    std::unique_ptr<GifEncodingJob> job =
-        GifEncodingJob::Start(GifSettings{}, gif, std::move(frames));
+    GifSettings settings;
+    settings.finalDelayMs = 1200;  // the finish held, as the game's recordings are
+    std::unique_ptr<GifEncodingJob> job = GifEncodingJob::Start(settings, gif, std::move(frames));
     job->Join();
     ASSERT_TRUE(job->Finished());
     // The decoders must meet a full code table: every frame's stream clears it along the way.
@@ -122,7 +123,7 @@ for i in range(im.n_frames):
   const std::regex line("frame (\\d) duration (\\d+) psnr ([0-9.]+)");
   int seen = 0;
   for (std::sregex_iterator it(r.out.begin(), r.out.end(), line), end; it != end; ++it, ++seen) {
-    EXPECT_EQ((*it)[2].str(), "30") << "frame " << (*it)[1];
+    EXPECT_EQ((*it)[2].str(), (*it)[1].str() == "2" ? "1200" : "30") << "frame " << (*it)[1];
     EXPECT_GT(std::stod((*it)[3].str()), kMinPsnr) << "frame " << (*it)[1] << ": " << (*it)[0];
   }
   EXPECT_EQ(seen, 3) << r.out;
@@ -135,7 +136,8 @@ TEST_F(RealDecoders, GifsicleReadsFramesDelaysAndLoop) {
   EXPECT_NE(r.out.find("3 images"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("logical screen 200x150"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("loop forever"), std::string::npos) << r.out;
-  EXPECT_EQ(Count(r.out, "delay 0.03s"), 3) << r.out;
+  EXPECT_EQ(Count(r.out, "delay 0.03s"), 2) << r.out;
+  EXPECT_EQ(Count(r.out, "delay 1.20s"), 1) << r.out << "the last frame is held";
   EXPECT_EQ(Count(r.out, "local color table [256]"), 2) << r.out;
   EXPECT_TRUE(r.err.empty()) << r.err;
 }
@@ -147,7 +149,8 @@ TEST_F(RealDecoders, GiflibReadsStructure) {
   ASSERT_EQ(text.status, 0) << text.err;
   EXPECT_NE(text.out.find("Width = 200, Height = 150"), std::string::npos) << text.out;
   EXPECT_EQ(Count(text.out, "Image #"), 3) << text.out;
-  EXPECT_EQ(Count(text.out, "DelayTime: 3"), 3) << text.out;
+  EXPECT_EQ(Count(text.out, "DelayTime: 3\n"), 2) << text.out;
+  EXPECT_EQ(Count(text.out, "DelayTime: 120\n"), 1) << text.out;
   EXPECT_EQ(Count(text.out, "Transparency on: yes"), 2) << text.out;
   // Frame 1's box moved from x 10 to 35, frame 2's from 35 to 60; the confetti fills the rest
   // from (80, 20) to the bottom right corner.

@@ -131,7 +131,11 @@ TEST(ShareFlow, HoleSevensFinishIsRecordedEncodedAndHandedToTheShareSheet) {
   EXPECT_EQ(gif.width, 300);  // 540 × 960 is narrower than 300 × 534: the frame is kept
   EXPECT_EQ(gif.height, 534);
   EXPECT_EQ(gif.loopCount, 0);
-  for (const test::GifImage& image : gif.images) EXPECT_EQ(image.delay, 3);
+  // Played at the recording's 15 frames a second, resting on the finish: a loop of 2.5 s.
+  int loop = 0;
+  for (const test::GifImage& image : gif.images) loop += image.delay;
+  EXPECT_EQ(gif.images.front().delay, 7);
+  EXPECT_EQ(loop, 250);
 
   f.game.Seconds(1.1f);
   EXPECT_FALSE(f.prompt().isOpen);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
 
 #include "daily_game.h"
 #include "persistence/achievement_manager.h"
@@ -24,6 +25,17 @@ long long BoardScore(const std::filesystem::path& cloud, const std::string& boar
   long long score = -1, best = -1;
   while (in >> player >> score) best = std::max(best, score);
   return best;
+}
+
+// The last analytics event of a name the game appended to the data folder's file.
+nlohmann::json LastEvent(const std::filesystem::path& data, const std::string& name) {
+  std::ifstream in(data / "analytics.jsonl");
+  nlohmann::json last;
+  for (std::string line; std::getline(in, line);) {
+    nlohmann::json e = nlohmann::json::parse(line, nullptr, false);
+    if (!e.is_discarded() && e.value("event", "") == name) last = e;
+  }
+  return last;
 }
 
 bool StreakAchievementUnlocked(SaveData& s) {
@@ -61,6 +73,10 @@ TEST(DailyStreakInPlay, GrowsOnConsecutiveDaysOnceADayAndStartsOverAfterAMissedD
     EXPECT_EQ(d.save().highestDailyStreak, c.best);
     EXPECT_EQ(d.save().numDaily, c.solved);
     EXPECT_TRUE(Panel_Daily_Complete::inst->infoOpen);
+    // The event names the daily hole played (its number, not the count of dailies solved).
+    const nlohmann::json completed = LastEvent(d.data.path(), "Daily_Complete");
+    EXPECT_EQ(completed["data"]["Daily Hole"], d.lm().currentDaily->hole) << completed;
+    EXPECT_EQ(completed["data"]["Daily Streak"], c.streak) << completed;
     EXPECT_EQ(BoardScore(d.cloud.path(), "daily-streak"), c.best);
     EXPECT_EQ(BoardScore(d.cloud.path(), "daily-count"), c.solved);
 

@@ -160,10 +160,10 @@ TEST_F(MenusWindowTest,
 TEST_F(MenusWindowTest, TheResetAnsweredYesStartsTheGameAgainOnTheTutorialHole) {
   const std::filesystem::path data = dir / "data";
   const std::string png = (dir / "reset.png").string();
-  // Settings; down the main page to the reset (nine rows below the music); up from the safe no to
-  // the yes.
+  // Settings; down the main page to the reset (eight rows below the music, the shipped settings
+  // naming no support mail or store page); up from the safe no to the yes.
   std::string keys = "wait-idle\nwait 30\nkey Tab\nwait 5\nkey Down\nwait 5\nkey Return\nwait 40\n";
-  for (int i = 0; i < 9; ++i) keys += "key Down\nwait 3\n";
+  for (int i = 0; i < 8; ++i) keys += "key Down\nwait 3\n";
   keys +=
       "key Return\nwait 40\nkey Up\nwait 5\nkey Return\nwait 120\nwait-idle\nwait 30\nscreenshot " +
       png + "\nquit\n";

@@ -10,7 +10,9 @@
 #include <map>
 #include <sstream>
 
+#include "screenshot_image.h"
 #include "support/run_process.h"
+#include "support/shipped_themes.h"
 #include "window_play.h"
 #include "xvfb_support.h"
 
@@ -73,6 +75,9 @@ class ShareWindowTest : public ::testing::Test {
   std::filesystem::path dir;
 };
 
+// A theme other than the first, whose sky the recording must wear.
+constexpr int kTheme = 3;
+
 TEST_F(ShareWindowTest, HoleSevensFinishLoopsInThePreviewAndIsSharedFromThePrompt) {
   // A player who has rated the game: the screen offers the share button, with the preview.
   testing::SaveOnHole(dir / "data", 7, [](SaveData& s) { s.beenRated = true; });
@@ -88,10 +93,10 @@ TEST_F(ShareWindowTest, HoleSevensFinishLoopsInThePreviewAndIsSharedFromThePromp
   std::ofstream(file) << script;
   std::vector<std::string> env = testing::X11Env();
   env.push_back("LANG=C");
-  auto r = RunProcess(
-      testing::UnderXvfb({BREVANT_GAME_PATH, "--hole", "7", "--mute", "--frames", "60000",
-                          "--script", file.string(), "--data-dir", (dir / "data").string()}),
-      "", env);
+  auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--hole", "7", "--mute", "--frames",
+                                          "60000", "--theme", std::to_string(kTheme), "--script",
+                                          file.string(), "--data-dir", (dir / "data").string()}),
+                      "", env);
   ASSERT_EQ(r.status, 0) << r.err;
   ASSERT_TRUE(std::filesystem::exists(Shot("closed"))) << "Escape on the prompt quit the game";
   ASSERT_NE(testing::ReadWhole(Shot("preview1").string() + ".txt").find("state 6"),
@@ -114,6 +119,23 @@ TEST_F(ShareWindowTest, HoleSevensFinishLoopsInThePreviewAndIsSharedFromThePromp
   EXPECT_GE(frames, 5);
   EXPECT_LE(frames, 30);
   EXPECT_EQ(loop, 0);
+  // In the theme on screen, not the first one: the commonest colour of the first frame's bottom
+  // row is the sky's (the gradient's bottom colour), the chosen theme's.
+  auto sky = RunProcess({"/usr/bin/python3", "-c",
+                         "import sys\nfrom collections import Counter\nfrom PIL import Image\n"
+                         "im = Image.open(sys.argv[1]).convert('RGB')\n"
+                         "row = [im.getpixel((x, im.size[1] - 1)) for x in range(im.size[0])]\n"
+                         "print(*Counter(row).most_common(1)[0][0])\n",
+                         gif.string()});
+  ASSERT_EQ(sky.status, 0) << sky.err;
+  float red = 0, green = 0, blue = 0;
+  std::istringstream(sky.out) >> red >> green >> blue;
+  const Color bottom{red / 255.0f, green / 255.0f, blue / 255.0f, 1};
+  const Color chosen = testing::ShippedTheme(kTheme).colGradientBottom;
+  const Color first = testing::ShippedTheme(0).colGradientBottom;
+  EXPECT_TRUE(testing::Near(bottom, chosen, 12 / 255.0f))
+      << testing::Show(bottom) << " is not the theme's " << testing::Show(chosen);
+  EXPECT_FALSE(testing::Near(chosen, first, 40 / 255.0f)) << "the check could not fail";
 
   // The preview shows frames of the recording, and moves on through them; it steps aside for the
   // prompt (which shows the screenshot) and is back once the prompt has closed.

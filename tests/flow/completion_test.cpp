@@ -45,7 +45,7 @@ struct CompletionBoard : test::Board {
     GameObject* screens = scene.CreateObject("Screens");
     next = screens->AddComponent<UINextHole>();
     lm->camera = scene.CreateObject("Camera")->AddComponent<Camera>();
-    BuildCapture(scene, *lm);
+    BuildCapture(scene, *lm, *lm);
     lm->camera->orthographicSize = kBoardZoom;
     Ground(-3, 3, -3, 3);
     hole->endPosition->SetPosition({0, 0, 1});

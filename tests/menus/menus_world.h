@@ -15,6 +15,7 @@
 namespace brevant::test {
 
 struct MenusWorld : HudWorld {
+  using HudWorld::HudWorld;
   GameObject& Object(const std::string& name) {
     GameObject* o = world->scene().Find(name);
     EXPECT_NE(o, nullptr) << name;

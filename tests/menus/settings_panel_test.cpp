@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "menus_world.h"
 #include "persistence/local_save_file.h"
@@ -114,7 +115,7 @@ TEST(SettingsPanel, ALanguageChosenOnItsPageRelabelsEveryOpenTextAndIsKeptAfterA
     EXPECT_EQ(l->targetLabel->text, ja.at(l->stringID)) << l->stringID;
     ++relabelled;
   }
-  EXPECT_GE(relabelled, 8);
+  EXPECT_GE(relabelled, 7);  // without the link rows, which show only where they are named
   EXPECT_EQ(w.settings().musicText->text, Format(ja.at("SOUND_MUSIC"), 100));
   EXPECT_EQ(w.settings().reminderHeadingLabel->text, ja.at("NOTIFY_OFF"));
   EXPECT_EQ(w.settings().batteryHeadingLabel->text, ja.at("BATTERY_OFF"));
@@ -157,8 +158,14 @@ TEST(SettingsPanel, RemindersAndBatterySavingFlipTheirSavedFieldsAndHeadings) {
   EXPECT_EQ(Application::targetFrameRate, 60);
 }
 
+// An installation that names its support address and store page.
+void NameTheLinks(ServiceSettings& s) {
+  s.supportEmail = "help@brevant.example";
+  s.storePage = "https://brevant.example/review";
+}
+
 TEST(SettingsPanel, SignOutAndInAgainTheServicesScreensAndTheLinksThroughTheBridge) {
-  MenusWorld w;
+  MenusWorld w(NameTheLinks);
   w.Start(5);
   // The bridge's own argument vectors, caught instead of started.
   std::vector<std::vector<std::string>> launched;
@@ -200,6 +207,42 @@ TEST(SettingsPanel, SignOutAndInAgainTheServicesScreensAndTheLinksThroughTheBrid
   EXPECT_EQ(launched[0].size(), 2u) << "one address, no shell";
   EXPECT_EQ(launched[0][1].rfind("mailto:" + settings.supportEmail, 0), 0u) << launched[0][1];
   EXPECT_EQ(launched[1], (std::vector<std::string>{"xdg-open", settings.storePage}));
+}
+
+TEST(SettingsPanel, TheLinksShowOnlyWhereTheInstallationNamesThem) {
+  struct Case {
+    const char* name;
+    std::function<void(ServiceSettings&)> edit;
+    bool mail, store;
+  };
+  const Case cases[] = {
+      {"as shipped: neither", {}, false, false},
+      {"mail only", [](ServiceSettings& s) { s.supportEmail = "help@brevant.example"; }, true,
+       false},
+      {"both", NameTheLinks, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MenusWorld w(c.edit);
+    w.Start(5);
+    w.Click("SettingsButton");
+    GameObject* mail = w.world->scene().Find("SupportRow");
+    GameObject* store = w.world->scene().Find("StoreRow");
+    EXPECT_EQ(mail != nullptr, c.mail);
+    EXPECT_EQ(store != nullptr, c.store);
+    // Alone, a link takes the whole line; the keys walk down past the rows that are missing.
+    if (mail && !store) {
+      EXPECT_EQ(mail->GetComponent<RectTransform>()->sizeDelta.x,
+                w.Object("CreditsRow").GetComponent<RectTransform>()->sizeDelta.x);
+    }
+    const UIKey* down = w.Object("AchievementsRow").GetComponent<UIKey>()->selectOnDown;
+    EXPECT_EQ(down, mail    ? mail->GetComponent<UIKey>()
+                    : store ? store->GetComponent<UIKey>()
+                            : w.Object("CreditsRow").GetComponent<UIKey>());
+    EXPECT_EQ(w.world->gm().ShouldWeShowRateUs(), false);
+    w.world->gm().somethingCoolHappened = true;
+    EXPECT_EQ(w.world->gm().ShouldWeShowRateUs(), c.store) << "the rate offer needs a store page";
+  }
 }
 
 TEST(SettingsPanel, TheModeButtonShowsOnlyWithASwitchBehindItAndStepsAsideWhileTheMenuIsOpen) {

@@ -90,6 +90,11 @@ TEST(ThemePicker, OnlyUnlockedThemesCanBeChosenAndTheChoiceRecoloursTheSceneAndI
   const std::string events = ReadAll(w.data.path() / "analytics.jsonl");
   EXPECT_NE(events.find("\"Switched_Theme\""), std::string::npos) << events;
   EXPECT_NE(events.find("\"Theme\":" + std::to_string(chosen)), std::string::npos) << events;
+  // Chosen in the campaign, the event still names the daily built beside it.
+  ASSERT_NE(w.lm().currentDaily, nullptr);
+  EXPECT_NE(events.find("\"Daily Hole\":" + std::to_string(w.lm().currentDaily->hole)),
+            std::string::npos)
+      << events;
 
   w.Close();
   w.Open();

@@ -317,8 +317,9 @@ TEST_F(GmLifecycle, SupportMailRatingAndAlertsGoThroughTheNativeBridge) {
 
   EXPECT_FALSE(run.gm->ShouldWeShowRateUs());
   run.gm->somethingCoolHappened = true;
-  EXPECT_TRUE(run.gm->ShouldWeShowRateUs());
+  EXPECT_FALSE(run.gm->ShouldWeShowRateUs()) << "no store page named, nothing to rate on";
   run.gm->platform.settings.storePage = "https://brevant.example/review";
+  EXPECT_TRUE(run.gm->ShouldWeShowRateUs());
   run.gm->OnClickedRateUs();
   EXPECT_EQ(bridge.urls, std::vector<std::string>{"https://brevant.example/review"});
   EXPECT_TRUE(run.gm->GameHasBeenRated());

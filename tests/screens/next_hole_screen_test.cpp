@@ -52,6 +52,8 @@ TEST(NextHoleScreen, ShowsTheBlocksTheHoleAndTheSaveCallFor) {
     ScreensGame g(data.path(), cloud.path());
     ASSERT_TRUE(g.StartOn(c.hole));
     g.save().beenRated = c.rated;
+    // An installation with a store page to rate the game on: without one no offer is made.
+    g.gm().platform.settings.storePage = "https://brevant.example/review";
     UINextHole& screen = *UINextHole::inst;
     // The play world connects the share prompt; a case without the share flow takes it away.
     if (c.shareHook) screen.share.openPrompt = [] {};
@@ -117,6 +119,15 @@ TEST(NextHoleScreen, ASpareShapeBonusShowsACongratulationLine) {
       table.at("DAILY_CONGRATS_1"), table.at("DAILY_CONGRATS_2"), table.at("DAILY_CONGRATS_3")};
   EXPECT_TRUE(congratulations.count(screen.bonusText->text)) << screen.bonusText->text;
   EXPECT_TRUE(Shown(screen.bonusText));
+  // The line breathes: over two seconds its alpha runs from faint to full.
+  float faintest = 1, fullest = 0;
+  for (int i = 0; i < 120; ++i) {
+    g.RunUntil([] { return false; }, 1);
+    faintest = std::min(faintest, screen.bonusText->color.a);
+    fullest = std::max(fullest, screen.bonusText->color.a);
+  }
+  EXPECT_LT(faintest, 0.45f);
+  EXPECT_GT(fullest, 0.95f);
   // A second completion of the hole (nothing granted) shows no line.
   screen.PopulateBonusText("");
   ASSERT_TRUE(g.RunUntil([&] { return screen.canvasGroupBonus->alpha == 0; }, 60));

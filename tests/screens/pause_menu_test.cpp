@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "platform/application.h"
 #include "screens/screens_game.h"
@@ -62,6 +63,24 @@ TEST_F(PauseMenu, TheBackKeyOpensItAndClosesItAgainAndPlayGoesOn) {
   EXPECT_TRUE(UIContainer::containerStack().empty());
   EXPECT_FALSE(Application::QuitRequested());
   EXPECT_EQ(g.lm().state, GameState::Playing);
+}
+
+TEST_F(PauseMenu, TheBoardRestsUnderItTheMarkersStandStill) {
+  g.Solve(0, 1);  // the first shape dropped: its roll markers breathe
+  ASSERT_NE(g.lm().currentShape, nullptr);
+  auto markerAlpha = [this] { return g.lm().possibleMoveColor.a; };
+  std::set<float> seen;
+  for (int i = 0; i < 60; ++i) g.Frame(), seen.insert(markerAlpha());
+  ASSERT_GT(seen.size(), 10u) << "the markers animate in play";
+  Back();
+  ASSERT_TRUE(menu().open());
+  const float still = markerAlpha();
+  for (int i = 0; i < 60; ++i) g.Frame();
+  EXPECT_EQ(markerAlpha(), still) << "nothing moves under the pause menu";
+  Back();
+  seen.clear();
+  for (int i = 0; i < 60; ++i) g.Frame(), seen.insert(markerAlpha());
+  EXPECT_GT(seen.size(), 10u) << "and they breathe again after it";
 }
 
 TEST_F(PauseMenu, ItsButtonsResumeOpenTheSettingsAndQuit) {

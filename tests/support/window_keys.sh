@@ -11,7 +11,7 @@ sleep 0.5
 ( sleep 60; kill $pid 2>/dev/null ) & watchdog=$!
 window=""
 for _ in $(seq 1 200); do
-  window=$(xwininfo -root -tree | grep '"Brevant": ("brevant"' | awk '{print $1}' | head -n1)
+  window=$(xwininfo -root -tree | grep '"Brevant": ("org.brevant.Brevant"' | awk '{print $1}' | head -n1)
   [ -n "$window" ] && break
   sleep 0.1
 done

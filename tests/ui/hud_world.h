@@ -2,6 +2,7 @@
 // tests of the HUD, the language it speaks and the keyboard.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,7 +33,13 @@ struct HudWorld {
   std::unique_ptr<HeadlessDriver> driver;
   ScriptedInput input;
 
+  // Changes to the installation's service settings for the worlds this one opens.
+  std::function<void(ServiceSettings&)> editSettings;
+
   HudWorld() { Open(); }
+  explicit HudWorld(std::function<void(ServiceSettings&)> edit) : editSettings(std::move(edit)) {
+    Open();
+  }
   ~HudWorld() {
     Close();
     GameInput() = InputState{};
@@ -49,7 +56,9 @@ struct HudWorld {
     Preferences::ResetDefault();
     LocalizationStore::ResetInstance();
     std::string error;
-    world = PlayWorld::Create({AppPaths::ContentDir(), data.path(), data.path() / "cloud"}, error);
+    PlayWorldOptions options{AppPaths::ContentDir(), data.path(), data.path() / "cloud"};
+    options.editSettings = editSettings;
+    world = PlayWorld::Create(options, error);
     ASSERT_TRUE(world) << error;
     driver = std::make_unique<HeadlessDriver>(world->scene());
     driver->SetInput(&input);

@@ -72,6 +72,10 @@ std::unique_ptr<DesktopVideo> DesktopVideo::Start(std::optional<WindowError>& er
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   // The name the desktop shows for the game (the screensaver's inhibition among others).
   SDL_SetHint(SDL_HINT_APP_NAME, "Brevant");
+  // SDL 2.26 reads the window's class (X11) and app id (Wayland) from its environment; this runs
+  // before any thread of the game starts.
+  setenv("SDL_VIDEO_X11_WMCLASS", BREVANT_APP_ID, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", BREVANT_APP_ID, 0);
   SDL_SetHint(SDL_HINT_SCREENSAVER_INHIBIT_ACTIVITY_NAME, "Playing a hole");
   // The screensaver is held off only while a hole is played (the frame loop says when).
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");

@@ -402,6 +402,10 @@ void UIScore::Update() {
   };
   pulse(buttonHintFlahser, hintTutorial, 2.5f);
   pulse(buttonUndoFlahser, undoTutorial, 2.5f);
+  // The hole-complete screen's bonus line breathes while it is up, so the reward is noticed.
+  if (UINextHole* next = UINextHole::inst;
+      next && next->isOpen && next->showBonus && next->bonusText)
+    next->bonusText->color.a = std::min(1.0f, PingPong(t * 1.5f, 1) + 0.3f);
 }
 
 bool UIScore::PressHint() {

@@ -236,12 +236,25 @@ void BuildSettingsPages(Panel_Settings& panel, GameObject& card, GM& gm, const P
   Row boards = KeyRow(*options, "LeaderboardsRow", panel, right, 0, kHalfWidth, theme, colours,
                       "LEADERBOARDS", 19);
   boards.key->onSubmit.Add([&panel] { panel.OnClickedLeaderboards(); });
-  Row support = KeyRow(page, "SupportRow", panel, left, y -= kStep, kHalfWidth, theme, colours,
-                       "SUPPORT_MAIL", 17);
-  support.key->onSubmit.Add([&panel] { panel.OnClicked_Support(); });
-  Row store =
-      KeyRow(page, "StoreRow", panel, right, y, kHalfWidth, theme, colours, "STORE_PAGE", 17);
-  store.key->onSubmit.Add([&panel] { panel.OnClicked_StorePage(); });
+  // The support mail and the store page only where the installation names them: a row that
+  // opens nothing is not shown. One of them alone takes the whole line; with neither, no line.
+  const bool mail = !gm.platform.settings.supportEmail.empty();
+  const bool shop = !gm.platform.settings.storePage.empty();
+  if (mail || shop) y -= kStep;
+  UIKey* supportKey = nullptr;
+  UIKey* storeKey = nullptr;
+  if (mail) {
+    Row support = KeyRow(page, "SupportRow", panel, shop ? left : 0, y,
+                         shop ? kHalfWidth : kRowWidth, theme, colours, "SUPPORT_MAIL", 17);
+    support.key->onSubmit.Add([&panel] { panel.OnClicked_Support(); });
+    supportKey = support.key;
+  }
+  if (shop) {
+    Row store = KeyRow(page, "StoreRow", panel, mail ? right : 0, y, mail ? kHalfWidth : kRowWidth,
+                       theme, colours, "STORE_PAGE", 17);
+    store.key->onSubmit.Add([&panel] { panel.OnClicked_StorePage(); });
+    storeKey = store.key;
+  }
   Row credits =
       KeyRow(page, "CreditsRow", panel, 0, y -= kStep, kRowWidth, theme, colours, "CREDITS");
   Row reset =
@@ -252,18 +265,21 @@ void BuildSettingsPages(Panel_Settings& panel, GameObject& card, GM& gm, const P
   Row close = KeyRow(page, "CloseRow", panel, 0, y -= kStep + 8, kRowWidth, theme, colours, "BACK");
   close.key->onSubmit.Add([&panel] { panel.OnClickedSettings(); });
   menu::ChainVertically({panel.musicKey, panel.sfxKey, language.key, reminders.key, battery.key,
-                         signIn.key, achievements.key, support.key, credits.key, reset.key,
-                         close.key});
+                         signIn.key, achievements.key, supportKey ? supportKey : storeKey,
+                         credits.key, reset.key, close.key});
   achievements.key->selectOnRight = boards.key;
   boards.key->selectOnLeft = achievements.key;
   boards.key->selectOnUp = signIn.key;
-  boards.key->selectOnDown = store.key;
-  support.key->selectOnRight = store.key;
-  store.key->selectOnLeft = support.key;
-  store.key->selectOnUp = boards.key;
-  store.key->selectOnDown = credits.key;
+  boards.key->selectOnDown = storeKey ? storeKey : supportKey ? supportKey : credits.key;
+  if (supportKey && storeKey) {
+    supportKey->selectOnRight = storeKey;
+    storeKey->selectOnLeft = supportKey;
+    storeKey->selectOnUp = boards.key;
+    storeKey->selectOnDown = credits.key;
+  }
   // Signed out, the account options are hidden and the chain steps over them.
-  support.key->selectOnUp = achievements.key;
+  if (supportKey) supportKey->selectOnUp = achievements.key;
+  else if (storeKey) storeKey->selectOnUp = achievements.key;
   main->defaultKey = panel.musicKey;
   panel.defaultKey = panel.musicKey;
 

@@ -157,7 +157,8 @@ void Panel_Themes::SetTheme(int id) {
     AnalyticsData data;
     SetAnalyticsValue(data, "Theme", id);
     SetAnalyticsValue(data, "Where", std::string(daily ? "Daily" : "Campaign"));
-    SetAnalyticsValue(data, "Daily Hole", daily && lm->currentHole ? lm->currentHole->hole : 0);
+    // The daily's number in either mode: the daily is built beside the campaign.
+    SetAnalyticsValue(data, "Daily Hole", lm && lm->currentDaily ? lm->currentDaily->hole : 0);
     SetAnalyticsValue(data, "Campaign Hole", gm->saveData.hole);
     gm->LogAnalytics("Switched_Theme", data);
     gm->SaveGame(true, false);
