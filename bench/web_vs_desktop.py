@@ -54,7 +54,7 @@ def desktop_start(runs):
             command = (f"start=$EPOCHREALTIME; {' '.join(PIN)} '{GAME}' --no-splash "
                        f"--quit-when-interactive --frames 3000 --mute --data-dir '{data}' "
                        f">/dev/null 2>&1; echo $start $EPOCHREALTIME")
-            out = subprocess.run([XVFB, "540x960", "bash", "-c", command], env=SOFTWARE,
+            out = subprocess.run([XVFB, "1280x1024", "bash", "-c", command], env=SOFTWARE,
                                  check=True, capture_output=True, text=True).stdout
             start, end = (float(x) for x in out.split()[-2:])
             times.append(end - start)
@@ -78,7 +78,7 @@ def web_start(runs, server):
 
 
 def desktop_frames(frames):
-    out = subprocess.run([XVFB, "540x960", *PIN, FRAME_TIMES, "--hole", "10", "--frames",
+    out = subprocess.run([XVFB, "1280x1024", *PIN, FRAME_TIMES, "--hole", "10", "--frames",
                           str(frames)], env=SOFTWARE, check=True, capture_output=True,
                          text=True).stdout
     line = next(l for l in out.splitlines() if l.startswith("frame ms") or " ms: p50" in l)

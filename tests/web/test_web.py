@@ -259,7 +259,8 @@ def desktop_screenshot(hole, path):
         f.write(f"wait-idle\nwait-seconds 1\nscreenshot {path}\nquit\n")
     data = tempfile.mkdtemp(prefix="brevant-desktop-", dir=WORK)
     support = os.path.join(os.path.dirname(__file__), "..", "support", "with_xvfb.sh")
-    subprocess.run([support, f"{WIDTH}x{HEIGHT}", ARGS.game, "--hole", str(hole), "--mute",
+    # A screen larger than the window, which the game opens at 540 x 960 where it fits.
+    subprocess.run([support, "1280x1024", ARGS.game, "--hole", str(hole), "--mute",
                     "--data-dir", data, "--script", script], check=True,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300,
                    env={**os.environ, "SDL_VIDEODRIVER": "x11"})
