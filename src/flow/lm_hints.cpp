@@ -9,7 +9,7 @@
 #include "presentation/sm.h"
 #include "puzzle/hole.h"
 #include "ui/hud/ui_score.h"
-#include "ui/panels/panel_buy_undos.h"
+#include "ui/screens/panel_buy_undos.h"
 
 namespace brevant {
 namespace {

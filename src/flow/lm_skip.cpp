@@ -13,9 +13,9 @@
 #include "puzzle/hole.h"
 #include "puzzle/shape.h"
 #include "ui/hud/ui_score.h"
-#include "ui/panels/panel_buy_undos.h"
 #include "ui/panels/panel_notification.h"
-#include "ui/panels/panel_skip_intro.h"
+#include "ui/screens/panel_buy_undos.h"
+#include "ui/screens/panel_skip_intro.h"
 #include "ui/widgets/halvor_input_module.h"
 
 namespace brevant {

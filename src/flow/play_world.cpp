@@ -53,6 +53,7 @@
 #include "ui/screens/daily_screens.h"
 #include "ui/screens/flow_panels.h"
 #include "ui/screens/screens_ui.h"
+#include "ui/screens/ui_next_hole.h"
 #include "ui/text/language_fonts.h"
 
 namespace brevant {
@@ -291,6 +292,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   AddGameReminders(scene, *w->gm_, *w->notifications_, options.desktopNotify);
   scene.CreateObject("Screens");
   const ScreensUi screensUi = BuildScreensUi(scene, theme, *w->gm_);
+  ui.hud->boardCovered = [] { return UINextHole::inst && UINextHole::inst->isOpen; };
   BuildMenus(scene, *w->gm_, *ui.hud, theme);
 
   GameObject* manager = scene.CreateObject("LM");

@@ -65,7 +65,7 @@ class DailyScreensWindow : public ::testing::Test {
   std::string ShootTheDaily(const std::string& name) {
     const std::string png = (dir / (name + ".png")).string();
     const std::string script = (dir / "script.txt").string();
-    std::ofstream(script) << "wait-idle\nwait 300\nscreenshot " << png << "\nquit\n";
+    std::ofstream(script) << "wait-idle\nwait-seconds 5\nscreenshot " << png << "\nquit\n";
     auto r = RunProcess(
         testing::UnderXvfb({BREVANT_GAME_PATH, "--daily", "--frames", "6000", "--script", script,
                             "--data-dir", (dir / "data").string(), "--language", "EN"}),

@@ -139,13 +139,13 @@ TEST_F(GameBinaryTest, AFreshPlayerSeesTheSplashTapsIsTaughtHoleOneAndGoesOnToHo
   // Each gesture once the game is at rest, and a few frames more for the tutorial's checks.
   std::string script =
       "wait-seconds 2\nscreenshot " + shot + "-splash.png\nwait-idle\nscreenshot " + shot +
-      "-prepare.png\ntap\nwait-idle\nscreenshot " + shot + "-intro.png\ntap\nwait-idle\nwait 80\n" +
-      "screenshot " + shot + "-prompt.png\n";
+      "-prepare.png\ntap\nwait-idle\nscreenshot " + shot +
+      "-intro.png\ntap\nwait-idle\nwait-seconds 1.333\n" + "screenshot " + shot + "-prompt.png\n";
   for (const char* g : {"drag-slot 0 0 0", "swipe forward 180", "swipe right 180",
                         "swipe forward 180", "swipe right 180", "swipe forward 180"})
     script += std::string(g) + "\nwait-idle\nwait-seconds 0.15\nwait-idle\n";
-  script += "screenshot " + shot + "-solved.png\ntap\nwait-idle\nwait 60\nscreenshot " + shot +
-            "-hole2.png\nquit\n";
+  script += "screenshot " + shot + "-solved.png\ntap\nwait-idle\nwait-seconds 1\nscreenshot " +
+            shot + "-hole2.png\nquit\n";
   std::ofstream(dir / "first-run.txt") << script;
   auto r = RunProcess(
       testing::UnderXvfb({BREVANT_GAME_PATH, "--frames", "6000", "--script",

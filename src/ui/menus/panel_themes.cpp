@@ -4,7 +4,6 @@
 
 #include <optional>
 
-#include "flow/lm.h"
 #include "persistence/gm.h"
 #include "platform/scene/frame_time.h"
 #include "platform/scene/game_object.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/ui_tweens.h"
 #include "presentation/color_palette.h"
 #include "presentation/sm.h"
+#include "puzzle/board.h"
 #include "puzzle/hole.h"
 #include "ui/menus/panel_leaderboard.h"
 #include "ui/menus/panel_settings.h"
@@ -48,7 +48,7 @@ const Palette* PaletteOf(int id) {
 }  // namespace
 
 int CurrentThemeHole() {
-  if (LM::inst && LM::inst->currentHole) return LM::inst->currentHole->hole;
+  if (Board::inst && Board::inst->currentHole) return Board::inst->currentHole->hole;
   return GM::inst ? GM::inst->saveData.hole : 0;
 }
 
@@ -152,13 +152,14 @@ void Panel_Themes::SetTheme(int id) {
   if (currentPaletteSwatch) currentPaletteSwatch->color = ColorPalette::Current().colSwatch;
   if (themesOpen) OnClickedThemes();
   if (GM* gm = GM::inst) {
-    const LM* lm = LM::inst;
-    const bool daily = lm && lm->currentGameType == GameType::Daily;
+    const Board* board = Board::inst;
+    const bool daily = board && board->currentGameType == GameType::Daily;
     AnalyticsData data;
     SetAnalyticsValue(data, "Theme", id);
     SetAnalyticsValue(data, "Where", std::string(daily ? "Daily" : "Campaign"));
     // The daily's number in either mode: the daily is built beside the campaign.
-    SetAnalyticsValue(data, "Daily Hole", lm && lm->currentDaily ? lm->currentDaily->hole : 0);
+    SetAnalyticsValue(data, "Daily Hole",
+                      board && board->currentDaily ? board->currentDaily->hole : 0);
     SetAnalyticsValue(data, "Campaign Hole", gm->saveData.hole);
     gm->LogAnalytics("Switched_Theme", data);
     gm->SaveGame(true, false);
@@ -175,9 +176,9 @@ void Panel_Themes::CancelInput() {
 
 bool Panel_Themes::CheckAllUnlocked() const {
   const ColorPalette* p = ColorPalette::inst;
-  const LM* lm = LM::inst;
-  if (!p || p->themeHoleUnlocks.empty() || !lm || !lm->currentHole) return false;
-  return lm->currentHole->hole >= p->themeHoleUnlocks.back();
+  const Board* board = Board::inst;
+  if (!p || p->themeHoleUnlocks.empty() || !board || !board->currentHole) return false;
+  return board->currentHole->hole >= p->themeHoleUnlocks.back();
 }
 
 }  // namespace brevant

@@ -1,6 +1,7 @@
 // The hole-complete screen: its layout by hole, share and rate offer, its buttons and its build.
 #include "ui/screens/ui_next_hole.h"
 
+#include <algorithm>
 #include <random>
 
 #include "flow/lm.h"
@@ -269,6 +270,9 @@ void UINextHole::Update() {
     if (ring && ring->activeInHierarchy())
       if (auto* image = ring->GetComponent<Image>())
         image->color.a = PingPong(static_cast<float>(t * 1.5), 1) * 0.7f;
+  // The bonus line breathes while the screen is up, so the reward is noticed.
+  if (isOpen && showBonus && bonusText)
+    bonusText->color.a = std::min(1.0f, PingPong(static_cast<float>(t) * 1.5f, 1) + 0.3f);
 }
 
 void UINextHole::RemapReferences(const CloneMap& map) {

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "flow/lm.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_tweens.h"
 #include "presentation/sm.h"
+#include "puzzle/board.h"
 
 namespace brevant {
 
@@ -65,7 +65,7 @@ void UIBounce::Pulse() {
         .SetEase(Ease::OutQuad);
   if (shareBounceRenderer && shareBounceRenderer->material())
     Tween::MaterialColor(*shareBounceRenderer->material(), ColourProperty(), colorOff, 1);
-  bool playing = LM::inst && LM::inst->state == GameState::Playing;
+  bool playing = Board::inst && Board::inst->state == GameState::Playing;
   if (alwaysBounce || (bounceCount > 0 && playing)) {
     if (SM::inst) SM::inst->PlaySFX(SFXType::PULSE);
     bounceCount = std::clamp(bounceCount - 1, 0, 3);

@@ -1,6 +1,6 @@
 // The advert-offer panel's rules (opening on the hint offer, closing, the advert handlers), its
 // refresh while open, and its build.
-#include "ui/panels/panel_buy_undos.h"
+#include "ui/screens/panel_buy_undos.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The skip panel's opening and closing, its buttons and countdown, and its build.
-#include "ui/panels/panel_skip_intro.h"
+#include "ui/screens/panel_skip_intro.h"
 
 #include "flow/lm.h"
 #include "persistence/gm.h"
@@ -10,7 +10,7 @@
 #include "platform/ui/rect_transform.h"
 #include "presentation/palette.h"
 #include "presentation/sm.h"
-#include "ui/panels/panel_buy_undos.h"
+#include "ui/screens/panel_buy_undos.h"
 #include "ui/text/lm_localization.h"
 #include "ui/text/text_format.h"
 #include "ui/widgets/screen_widgets.h"
