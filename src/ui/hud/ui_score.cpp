@@ -12,7 +12,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_tweens.h"
 #include "presentation/color_palette.h"
-#include "presentation/sm.h"
+#include "presentation/play_sound.h"
 #include "puzzle/board.h"
 #include "puzzle/hole.h"
 #include "ui/text/lm_localization.h"
@@ -56,10 +56,6 @@ HudFontSizes SizesFor(LanguageCode l) {
 }
 
 HudFontSizes Sizes() { return SizesFor(LMLocalization::CurrentLanguage()); }
-
-void Play(SFXType t) {
-  if (SM::inst) SM::inst->PlaySFX(t);
-}
 
 bool BlockedByLevel(const Board& board) {
   return board.clearingPuzzle || board.rebuildingLevel || board.isSkipping;
@@ -354,7 +350,7 @@ Routine UIScore::ShowUndoTip(bool state) {
   if (state && !tip->gameObject().activeSelf()) {
     co_await Wait(0.5);
     tip->gameObject().SetActive(true);
-    Play(SFXType::TUTORIAL_4);
+    PlaySound(SFXType::TUTORIAL_4);
   }
   Tween::Alpha(*tip, state ? 1.0f : 0.0f, 0.5f);
 }
@@ -364,7 +360,7 @@ void UIScore::FadeTip(CanvasGroup* tip, bool state) {
   if ((state && tip->alpha == 1) || (!state && tip->alpha == 0)) return;
   if (state && !tip->gameObject().activeSelf()) {
     tip->gameObject().SetActive(true);
-    Play(SFXType::TUTORIAL_RECURRING);
+    PlaySound(SFXType::TUTORIAL_RECURRING);
   }
   Tween::CancelComponent(*tip);
   Tween::Alpha(*tip, state ? 1.0f : 0.0f, 0.5f);

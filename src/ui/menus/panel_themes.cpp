@@ -12,7 +12,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_tweens.h"
 #include "presentation/color_palette.h"
-#include "presentation/sm.h"
+#include "presentation/play_sound.h"
 #include "puzzle/board.h"
 #include "puzzle/hole.h"
 #include "ui/menus/panel_leaderboard.h"
@@ -26,10 +26,6 @@ namespace brevant {
 namespace {
 
 const Color kEmptySwatch = Color::White().WithAlpha(0.2f);
-
-void Play(SFXType t, bool resetPitch = false) {
-  if (SM::inst) SM::inst->PlaySFX(t, resetPitch);
-}
 
 // The hole at which theme `id` unlocks; nothing for an id the unlock list does not reach.
 std::optional<int> UnlockHole(int id) {
@@ -130,13 +126,13 @@ void Panel_Themes::OnClickedThemes() {
     SetColours();
     FocusOnThis();
     if (Panel_Settings::inst) Panel_Settings::inst->ShowSettingsButton(false);
-    Play(SFXType::UI_SETTINGS_OPEN);
+    PlaySound(SFXType::UI_SETTINGS_OPEN);
     themesOpen = true;
     menu::SwapIcons(themeButtonVisuals, true);
   } else {
     if (Panel_Settings::inst) Panel_Settings::inst->ShowSettingsButton(true);
     blockFade = false;
-    Play(SFXType::UI_SETTINGS_CLOSE);
+    PlaySound(SFXType::UI_SETTINGS_CLOSE);
     themesOpen = false;
     menu::SwapIcons(themeButtonVisuals, false);
     if (UIContainer::currentContainer() == this) UIContainer::ForceGoBack();
@@ -147,7 +143,7 @@ void Panel_Themes::OnClickedThemes() {
 void Panel_Themes::SetTheme(int id) {
   // A locked theme's button is disabled; a call from anywhere else is refused the same way.
   if (!IsUnlocked(id) || !ColorPalette::inst) return;
-  Play(SFXType::THEME_SWITCH, true);
+  PlaySound(SFXType::THEME_SWITCH, true);
   ColorPalette::inst->SetTheme(id);
   if (currentPaletteSwatch) currentPaletteSwatch->color = ColorPalette::Current().colSwatch;
   if (themesOpen) OnClickedThemes();

@@ -9,7 +9,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "presentation/palette.h"
-#include "presentation/sm.h"
+#include "presentation/play_sound.h"
 #include "ui/screens/panel_buy_undos.h"
 #include "ui/text/lm_localization.h"
 #include "ui/text/text_format.h"
@@ -32,10 +32,10 @@ void Panel_Skip_Intro::Toggle() {
     if (nextSkipMessage) nextSkipMessage->SetActive(false);
     showButton = true;
     if (skipButton) skipButton->SetActive(true);
-    if (SM::inst) SM::inst->PlaySFX(SFXType::UI_SETTINGS_OPEN);
+    PlaySound(SFXType::UI_SETTINGS_OPEN);
     infoOpen = true;
   } else {
-    if (SM::inst) SM::inst->PlaySFX(SFXType::UI_SETTINGS_CLOSE);
+    PlaySound(SFXType::UI_SETTINGS_CLOSE);
     infoOpen = false;
     widgets::GoBackFrom(*this);
   }

@@ -17,7 +17,7 @@
 #include "platform/ui/rounded_rect.h"
 #include "platform/ui/ui_tweens.h"
 #include "presentation/palette.h"
-#include "presentation/sm.h"
+#include "presentation/play_sound.h"
 #include "puzzle/hole.h"
 #include "ui/screens/flow_panels.h"
 #include "ui/screens/next_hole_layout.h"
@@ -32,10 +32,6 @@ namespace {
 
 constexpr Vector2 kSharePosition{0, 135};
 constexpr float kGroupFadeSeconds = 1;
-
-void Play(SFXType t) {
-  if (SM::inst) SM::inst->PlaySFX(t);
-}
 
 // Hidden at once: see-through, no input, skipped by the keys.
 void HideGroup(CanvasGroup* g, UIKey* key) {
@@ -198,7 +194,7 @@ void UINextHole::PopulateBonusText(const std::string& s) {
 
 Routine UINextHole::BonusSound() {
   co_await Wait(1.5);
-  Play(SFXType::UNFOLD_BONUS);
+  PlaySound(SFXType::UNFOLD_BONUS);
 }
 
 void UINextHole::HideBonusLine() {
@@ -220,7 +216,7 @@ void UINextHole::FlashPlayImage() {
 
 void UINextHole::OnClicked_Next() {
   if (!isOpen) return;
-  Play(SFXType::UI_BUTTON_UP);
+  PlaySound(SFXType::UI_BUTTON_UP);
   if (LM::inst) LM::inst->NextHole();
 }
 
@@ -231,12 +227,12 @@ void UINextHole::OnClickedShare() {
     if (share.closePrompt) share.closePrompt();
     FocusOnThis();
     blockFade = false;
-    Play(SFXType::UI_SETTINGS_CLOSE);
+    PlaySound(SFXType::UI_SETTINGS_CLOSE);
     shareOpen = false;
     return;
   }
   share.openPrompt();
-  Play(SFXType::UI_SETTINGS_OPEN);
+  PlaySound(SFXType::UI_SETTINGS_OPEN);
   shareOpen = true;
 }
 
