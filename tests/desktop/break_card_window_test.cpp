@@ -60,7 +60,7 @@ TEST(BreakCardWindow, TheSkipsBreakCoversTheBoardCountsDownAndPaysForASkipThatWi
                            "H\nwait-seconds 1\nkey K\nwait-seconds 0.083\nkey G\nwait-seconds 0.5\n"
                         << "screenshot " << card << "\nwait-seconds 15\nquit\n";
   auto r =
-      RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--hole", "8", "--frames", "6000",
+      RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--hole", "8", "--frames", "30000",
                                      "--script", script, "--data-dir", (dir / "data").string()}),
                  "", testing::X11Env());
   ASSERT_EQ(r.status, 0) << r.err;

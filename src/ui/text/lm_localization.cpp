@@ -104,8 +104,10 @@ LanguageCode LMLocalization::CurrentLanguage() {
 void LMLocalization::ApplyLanguageFont(LanguageCode language) {
   currentFont = defaultFont.font;
   currentFontSizeOffset = defaultFont.sizeOffset;
+  // The language's own font is read now, if it was not yet; one whose file turns out unreadable
+  // leaves the language in the default font.
   for (const FontDetails& f : overrideFonts)
-    if (f.language == language) {
+    if (f.language == language && f.font && !f.font->bytes().empty()) {
       currentFont = f.font;
       currentFontSizeOffset = f.sizeOffset;
     }
