@@ -1,6 +1,7 @@
 // GM loading: the local file, the version rules, the cloud merge and the end-of-load steps.
 #include "persistence/gm.h"
 #include "persistence/local_save_file.h"
+#include "persistence/music_volume.h"
 #include "persistence/save_json_reader.h"
 #include "persistence/save_merge.h"
 #include "platform/log.h"
@@ -27,10 +28,15 @@ void GM::LoadGame() {
   // if it cannot be kept, it is not saved over either.
   const bool unreadable =
       stored.kind == StoredSave::Kind::Unreadable || read.verdict == LocalReadVerdict::Unreadable;
-  if (unreadable && !SetAsideUnreadable(path))
-    RefuseSaving(
-        "The save file " + path.string() +
-        " could not be read and cannot be kept aside; the game goes on without saving over it");
+  if (unreadable) {
+    if (const std::optional<std::filesystem::path> copy = SetAsideUnreadable(path))
+      setAside_ = "The save file " + path.string() + " could not be read; its bytes are kept in " +
+                  copy->string() + " and the game starts from a new record";
+    else
+      RefuseSaving(
+          "The save file " + path.string() +
+          " could not be read and cannot be kept aside; the game goes on without saving over it");
+  }
   FinishLoad(std::move(read));
 }
 
@@ -54,7 +60,7 @@ void GM::FinishLoad(LocalReadResult read) {
     saveData.hints = cachedHints;
     cachedHints = -1;
   }
-  if (hooks.setMusicVolume) hooks.setMusicVolume(-40.0f + (-8.0f - -40.0f) * saveData.musicVol);
+  if (hooks.setMusicVolume) hooks.setMusicVolume(MusicVolumeDecibels(saveData.musicVol));
   isLoaded = true;
 }
 
@@ -72,7 +78,7 @@ void GM::MergeDataFromCloud() {
   Log::Info("Hole: " + std::to_string(saveData.hole) + " " + std::to_string(c.hole) +
             ", timestamp: " + FormatDateTime(UnpackDate(saveData.timestamp)) + " " +
             FormatDateTime(UnpackDate(c.timestamp)) + " - " + std::to_string(c.version));
-  if (ChooseMergedRecord(saveData, c) == MergeChoice::KeepLocal) {
+  if (ChooseMergedRecord(saveData, c, Now()) == MergeChoice::KeepLocal) {
     Log::Info("Not stomping from cloud... carry on!");
     return;
   }
