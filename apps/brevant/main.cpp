@@ -21,6 +21,7 @@
 #include "platform/desktop/desktop_window.h"
 #include "platform/desktop/game_loop.h"
 #include "platform/desktop/sdl_audio_device.h"
+#include "platform/desktop/virtual_pad.h"
 #include "platform/gles/frame_renderer.h"
 #include "platform/input/input_state.h"
 #include "platform/local/data_folder_lock.h"
@@ -151,6 +152,19 @@ int Run(const brevant::GameOptions& options) {
   if (options.daily) world->StartOnDaily(options.dailyDate);
   if (options.theme) world->lm().developerTheme = *options.theme;
 
+  // A script that presses a game controller's buttons presses them on a virtual controller, so
+  // they come to the game through SDL's controller events as a real pad's do.
+  std::unique_ptr<VirtualPad> virtualPad;
+  if (script && script->usesPad()) {
+    std::string padError;
+    virtualPad = VirtualPad::Plug(padError);
+    if (!virtualPad) {
+      std::fprintf(stderr, "brevant: no virtual game controller for the script: %s\n",
+                   padError.c_str());
+      return 1;
+    }
+  }
+
   LoopOptions loop;
   loop.maxFrames = options.frames;
   loop.paced = !options.unpaced;
@@ -194,7 +208,11 @@ int Run(const brevant::GameOptions& options) {
                        options.language->c_str(), LocalizationStore::Instance().current().c_str());
       }
     }
-    if (script) script->Feed(GameInput(), world->lm());
+    if (script) {
+      script->Feed(GameInput(), world->lm());
+      if (virtualPad)
+        for (const PadEvent& e : script->TakePadEvents()) virtualPad->Apply(e);
+    }
   };
   if (script) {
     loop.captureRequest = [&] {

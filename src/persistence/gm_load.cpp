@@ -78,7 +78,7 @@ void GM::MergeDataFromCloud() {
   Log::Info("Hole: " + std::to_string(saveData.hole) + " " + std::to_string(c.hole) +
             ", timestamp: " + FormatDateTime(UnpackDate(saveData.timestamp)) + " " +
             FormatDateTime(UnpackDate(c.timestamp)) + " - " + std::to_string(c.version));
-  if (ChooseMergedRecord(saveData, c) == MergeChoice::KeepLocal) {
+  if (ChooseMergedRecord(saveData, c, Now()) == MergeChoice::KeepLocal) {
     Log::Info("Not stomping from cloud... carry on!");
     return;
   }

@@ -143,6 +143,12 @@ TEST(HostileFiles, DamagedPicturesDecodeWithinTheirBoundsOrAreRefused) {
   }
   // Most damage is caught; a flip in pixel data alone still makes a picture of the right size.
   EXPECT_GT(refused, decoded);
+  // A stream that runs on past the rows its header needs is refused before libpng inflates it all.
+  std::string error;
+  EXPECT_FALSE(DecodePicture(test::PngBomb(512, 512, 64ull << 20), "bomb", error));
+  EXPECT_NE(error.find("inflates past the"), std::string::npos) << error;
+  // A stream of exactly the rows is a picture.
+  EXPECT_TRUE(DecodePicture(test::PngBomb(64, 64, 64 * (64 * 4 + 1)), "zeros", error)) << error;
 }
 
 TEST(HostileFiles, HostileFramesAreRefusedWithExitReasonsNamingTheFile) {
