@@ -62,11 +62,9 @@ struct Laid {
   std::map<std::string, int> bySequence;
   int shapes = 0;
   void Add(const std::string& pattern) {
-    for (size_t from = 0; from < pattern.size();) {
-      size_t to = std::min(pattern.find(' ', from), pattern.size());
-      ++bySequence[pattern.substr(from, to - from)];
+    for (const std::string& q : PatternSequences(pattern)) {
+      ++bySequence[q];
       ++shapes;
-      from = to + 1;
     }
   }
   double Percent(const std::string& sequence) const {
