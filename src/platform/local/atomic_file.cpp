@@ -141,6 +141,31 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::pa
   return std::move(r.bytes);
 }
 
+int OpenPlainFileForWriting(const std::filesystem::path& path, bool append, std::string* problem) {
+  const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK |
+                    (append ? O_APPEND : O_TRUNC);
+  // A pipe or device is found before it could be truncated or waited on.
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    if (problem) *problem = std::string("it is ") + KindOf(st.st_mode) + ", not a plain file";
+    return -1;
+  }
+  const int fd = ::open(path.c_str(), flags, 0644);
+  if (fd < 0) {
+    if (problem)
+      *problem = errno == ELOOP ? "it is a link, not a plain file" : std::strerror(errno);
+    return -1;
+  }
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    if (problem) *problem = "it is not a plain file";
+    return -1;
+  }
+  // Writes block as usual from here: the file is a plain one.
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
 bool IsPlainFileOrAbsent(const std::filesystem::path& path, std::string* problem) {
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0) {
@@ -190,6 +215,14 @@ bool WriteFileAtomically(const std::filesystem::path& path,
 
 MoveAsideResult MoveWithoutReplacing(const std::filesystem::path& from,
                                      const std::filesystem::path& to) {
+#if defined(__EMSCRIPTEN__)
+  // The browser's file system has neither the no-replace rename nor hard links, and nothing else
+  // runs in it while this does: a look before the rename is enough.
+  std::error_code ec;
+  if (std::filesystem::exists(to, ec)) return MoveAsideResult::Exists;
+  return std::rename(from.c_str(), to.c_str()) == 0 ? MoveAsideResult::Moved
+                                                    : MoveAsideResult::Failed;
+#else
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
     return MoveAsideResult::Moved;
   if (errno == EEXIST) return MoveAsideResult::Exists;
@@ -199,6 +232,7 @@ MoveAsideResult MoveWithoutReplacing(const std::filesystem::path& from,
     return errno == EEXIST ? MoveAsideResult::Exists : MoveAsideResult::Failed;
   ::unlink(from.c_str());
   return MoveAsideResult::Moved;
+#endif
 }
 
 void RemoveStaleTemporaries(const std::filesystem::path& folder) {
