@@ -34,9 +34,11 @@ UNUSED_CELL = "#2a2a2e"
 #   gradientTop/Bottom  the sky behind the board, top of the screen to bottom; fog = far land
 #   land, landComplete  ground tiles, and those of a solved hole
 #   pieceOuter/Inner    the shapes' outside (and laid tiles) and inside
-#   start, end          the start and end tiles: keep them far apart in hue and off the land
+#   start, end          the start and end tiles: keep them far apart in hue and off the land,
+#                       also to colour-blind eyes (brevant-cli themes measures them)
 #   placement           where the current shape can roll; destination: the tiles just laid
-#   error, undo         flashes on the shape; bonusTile: bonus tiles
+#   error, undo         flashes on the shape (error: a refused move; keep it far from
+#                       pieceOuter, a theme may give its own); bonusTile: bonus tiles
 #   ambient             light on the faces turned from the sun (grey 0.5 = neutral shadow)
 #   ui*                 panel backs; uiCorners also tints hint tiles and the palette strip
 #   swatch              the theme's button in the theme picker
@@ -48,16 +50,16 @@ THEMES = [
         "gradientTop": "#29335f", "gradientBottom": "#ee9a78", "land": "#e3dcd0",
         "landComplete": "#a9d4b2", "pieceOuter": "#4f74c4", "pieceInner": "#f7904f",
         "placement": "#3b63c94d", "destination": "#6fd3ff4d", "undo": "#f2c12e",
-        "start": "#2e9e5b", "end": "#e8a317", "bonusTile": "#f2c12e", "ambient": "#80809a",
+        "start": "#449977", "end": "#eeaa22", "bonusTile": "#f2c12e", "ambient": "#80809a",
         "uiCorners": "#2b2f45", "uiSettings": "#23263a", "uiNextHole": "#3a4a7a",
         "uiTutorials": "#34406a", "swatch": "#ee9a78"}),
     ("Meadow", "meadow.png", 12, {
         "gradientTop": "#7cc0e6", "gradientBottom": "#eef6dc", "land": "#a9c97c",
         "landComplete": "#e6dc96", "pieceOuter": "#c4533b", "pieceInner": "#ffd9a8",
         "placement": "#2b5f9e4d", "destination": "#fff3b04d", "undo": "#f2c12e",
-        "start": "#2b6fc4", "end": "#f7d02c", "bonusTile": "#f7d02c", "ambient": "#8a9a80",
+        "start": "#2b6fc4", "end": "#887700", "bonusTile": "#f7d02c", "ambient": "#8a9a80",
         "uiCorners": "#2f4a3a", "uiSettings": "#26402f", "uiNextHole": "#3f6b4f",
-        "uiTutorials": "#365e46", "swatch": "#a9c97c"}),
+        "uiTutorials": "#365e46", "swatch": "#a9c97c", "error": "#ffaa99"}),
     ("Glacier", "glacier.png", 20, {
         "gradientTop": "#8fc4e6", "gradientBottom": "#4277b3", "land": "#f5f8fb",
         "landComplete": "#b5e2f0", "pieceOuter": "#203a74", "pieceInner": "#4fd0e0",
@@ -71,33 +73,33 @@ THEMES = [
         "placement": "#ffcf4a4d", "destination": "#ffe9a04d", "undo": "#ffe066",
         "start": "#37c6d0", "end": "#fff2d6", "bonusTile": "#ffe066", "ambient": "#6e5c5c",
         "uiCorners": "#2a1c1c", "uiSettings": "#221616", "uiNextHole": "#4a2620",
-        "uiTutorials": "#3e221e", "swatch": "#ff9f1c"}),
+        "uiTutorials": "#3e221e", "swatch": "#ff9f1c", "error": "#cc3322"}),
     ("Lagoon", "lagoon.png", 42, {
         "gradientTop": "#0f6e7a", "gradientBottom": "#86e3d3", "land": "#efdcb0",
         "landComplete": "#bfe6c6", "pieceOuter": "#ef5f57", "pieceInner": "#ffd0b8",
         "placement": "#0f6e7a4d", "destination": "#ffffff4d", "undo": "#f5c400",
-        "start": "#1d4fa8", "end": "#f5c400", "bonusTile": "#f5c400", "ambient": "#6f9a9a",
+        "start": "#1d4fa8", "end": "#bb8800", "bonusTile": "#f5c400", "ambient": "#6f9a9a",
         "uiCorners": "#0d3f46", "uiSettings": "#0a3238", "uiNextHole": "#15606b",
-        "uiTutorials": "#12525c", "swatch": "#86e3d3"}),
+        "uiTutorials": "#12525c", "swatch": "#86e3d3", "error": "#aa0011"}),
     ("Orchard", "orchard.png", 55, {
         "gradientTop": "#6a56a6", "gradientBottom": "#f4b6c2", "land": "#f6ead8",
         "landComplete": "#d6e6b2", "pieceOuter": "#7b2d6b", "pieceInner": "#f7a072",
         "placement": "#7b2d6b4d", "destination": "#ffc2e04d", "undo": "#f2c12e",
-        "start": "#3a9e4a", "end": "#e8a317", "bonusTile": "#f2c12e", "ambient": "#8a7a99",
+        "start": "#448855", "end": "#ffaa00", "bonusTile": "#f2c12e", "ambient": "#8a7a99",
         "uiCorners": "#3a2a4a", "uiSettings": "#2e223c", "uiNextHole": "#55407a",
         "uiTutorials": "#4a386a", "swatch": "#f4b6c2"}),
     ("Midnight", "midnight.png", 70, {
         "gradientTop": "#05070f", "gradientBottom": "#202a5c", "land": "#56648f",
         "landComplete": "#8aa2d6", "pieceOuter": "#5ef2b8", "pieceInner": "#2a6ff5",
         "placement": "#5ef2b84d", "destination": "#b8fff04d", "undo": "#ffe14d",
-        "start": "#ff4fd8", "end": "#ffe14d", "bonusTile": "#ffe14d", "ambient": "#4c5274",
+        "start": "#ff66ff", "end": "#ffe14d", "bonusTile": "#ffe14d", "ambient": "#4c5274",
         "uiCorners": "#141a33", "uiSettings": "#0f1428", "uiNextHole": "#26305c",
         "uiTutorials": "#202850", "swatch": "#5ef2b8"}),
     ("Desert", "desert.png", 85, {
         "gradientTop": "#d9812a", "gradientBottom": "#fbe7b0", "land": "#9c5b33",
         "landComplete": "#d9b87a", "pieceOuter": "#137a7f", "pieceInner": "#f4e1c1",
         "placement": "#137a7f4d", "destination": "#7fe6e04d", "undo": "#f2c12e",
-        "start": "#6a3fb5", "end": "#d62839", "bonusTile": "#f2c12e", "ambient": "#9a7a66",
+        "start": "#6a3fb5", "end": "#ee8899", "bonusTile": "#f2c12e", "ambient": "#9a7a66",
         "uiCorners": "#4a2e18", "uiSettings": "#3c2512", "uiNextHole": "#6b4424",
         "uiTutorials": "#5c3a1e", "swatch": "#d9812a"}),
     ("Paper", "paper.png", 100, {
@@ -111,9 +113,9 @@ THEMES = [
         "gradientTop": "#ffc9d6", "gradientBottom": "#fff5e6", "land": "#93c19c",
         "landComplete": "#e6f2c8", "pieceOuter": "#d6336c", "pieceInner": "#ffe3ec",
         "placement": "#d6336c4d", "destination": "#ffffff4d", "undo": "#f2c12e",
-        "start": "#2d6cdf", "end": "#ffb000", "bonusTile": "#ffb000", "ambient": "#a08a95",
+        "start": "#2d6cdf", "end": "#ffdd33", "bonusTile": "#ffb000", "ambient": "#a08a95",
         "uiCorners": "#4a2a36", "uiSettings": "#3c222c", "uiNextHole": "#6b3a4c",
-        "uiTutorials": "#5c3242", "swatch": "#ffc9d6"}),
+        "uiTutorials": "#5c3242", "swatch": "#ffc9d6", "error": "#771111"}),
 ]
 
 

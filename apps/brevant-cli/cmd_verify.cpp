@@ -78,8 +78,16 @@ int Run(const Request& request) {
 
   Tally tally;
   if (haveHoles)
+    // The holes are walked as play walks them: the window of the first is built as a loaded game
+    // builds it, and each next hole is the one moving on builds (--chain checks that the two
+    // ways build the same holes). A hole the walk cannot reach is built on its own.
     for (int n = holes.first; n <= holes.last; ++n) {
-      Hole* h = world->BuildCampaignHole(n);
+      Hole* h = nullptr;
+      if (n > holes.first) {
+        h = world->MoveOn();
+        if (h && h->hole != n) h = nullptr;
+      }
+      if (!h) h = world->BuildCampaignHole(n);
       if (!h) {
         tally.Count("hole " + std::to_string(n), {false, "not built"});
         continue;

@@ -2,6 +2,7 @@
 // frame loop.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <future>
 #include <memory>
@@ -192,10 +193,20 @@ int Run(const brevant::GameOptions& options) {
   // The window's place is kept for the next run however this one ends.
   struct KeepPlacement {
     DesktopWindow& window;
-    ~KeepPlacement() { SaveWindowPlacement(Preferences::Default(), window.Placement()); }
+    void Keep() const { SaveWindowPlacement(Preferences::Default(), window.Placement()); }
+    ~KeepPlacement() { Keep(); }
   } keepPlacement{*window};
   while (RunGameLoop(*window, *renderer, world->scene(), loop)) {
-    if (!world->resetRequested()) return 0;
+    if (!world->resetRequested()) {
+      // A quit ends the process at once: what must outlast it (the window's place, the last
+      // save) is written first, and everything else (the scene's objects, GL and the window, the
+      // sound) the process's end frees faster than tearing it down would. Work that a quit must
+      // do belongs here, not in a destructor.
+      keepPlacement.Keep();
+      world->gm().WaitForSaves();
+      std::fflush(nullptr);
+      std::_Exit(0);
+    }
     // A full reset from the settings: the game starts again on the fresh save, as a launch does.
     world.reset();
     world = PlayWorld::Create(worldOptions, worldError);

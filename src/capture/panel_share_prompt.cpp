@@ -15,17 +15,13 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/rect_transform.h"
-#include "presentation/sm.h"
+#include "presentation/play_sound.h"
 #include "puzzle/board.h"
 
 namespace brevant {
 namespace {
 
 constexpr int kFrameWidth = 300;  // the recorder's width the prompt's layout is made for
-
-void Play(SFXType sound) {
-  if (SM::inst) SM::inst->PlaySFX(sound, true);
-}
 
 const BrevantGIFRecorder* Recorder() {
   return CompletionRecording::Current() ? CompletionRecording::Current()->recorder2 : nullptr;
@@ -63,7 +59,7 @@ void Panel_SharePrompt::ShowSharePrompt() {
   ++opens;
   if (root) root->SetActive(true);
   if (_rawImage) _rawImage->texture = ScreenshotCamera::inst ? ScreenshotCamera::inst->rt : nullptr;
-  Play(SFXType::UI_UPSELL_OPEN);
+  PlaySound(SFXType::UI_UPSELL_OPEN, true);
   Analytics("Share_Show");
 }
 
@@ -104,7 +100,7 @@ void Panel_SharePrompt::OnClickedShare() {
     Log::Warning("Panel_SharePrompt - the file is not ready to share yet");
     return;
   }
-  Play(SFXType::SHARE);
+  PlaySound(SFXType::SHARE, true);
   const Board* board = Board::inst;
   const CompletionRecording* recording = CompletionRecording::Current();
   const std::filesystem::path file = FileToShare();
@@ -156,7 +152,7 @@ void ShareButton::OnClicked_Share() {
   if (!prompt || !recording) return;
   if (shareOpen) {
     prompt->Close();
-    Play(SFXType::UI_SETTINGS_CLOSE);
+    PlaySound(SFXType::UI_SETTINGS_CLOSE, true);
     shareOpen = false;
     return;
   }
@@ -172,7 +168,7 @@ void ShareButton::OnClicked_Share() {
     // Nothing recorded: no GIF, and the screenshot is offered at once.
     if (!recording->recorder2 || !recording->recorder2->Save()) prompt->SetSaveProgress(1);
   }
-  Play(SFXType::UI_SETTINGS_OPEN);
+  PlaySound(SFXType::UI_SETTINGS_OPEN, true);
   shareOpen = true;
 }
 

@@ -35,9 +35,10 @@ bool AddGameAudio(Scene& scene, GM& gm, const std::filesystem::path& contentDir,
     return false;
   }
   BuildAudioScene(scene, &*bank, &gm.saveData);
-  // The record's music volume reaches the mixer at load, and after it whenever it changes.
-  gm.hooks.setMusicVolume = [](float /*decibels*/) {
-    if (MusicManager::inst) MusicManager::inst->ApplyMusicVolume();
+  // The record's music volume reaches the mixer at load (the music manager applies it again
+  // whenever it changes).
+  gm.hooks.setMusicVolume = [](float decibels) {
+    if (MusicManager::inst) MusicManager::inst->SetMusicVolume(decibels);
   };
   scene.CreateObject("MuteKey")->AddComponent<MuteKey>();
   return true;

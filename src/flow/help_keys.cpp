@@ -4,8 +4,8 @@
 #include "flow/lm.h"
 #include "platform/input/input_state.h"
 #include "ui/hud/ui_score.h"
-#include "ui/panels/panel_buy_undos.h"
-#include "ui/panels/panel_skip_intro.h"
+#include "ui/screens/panel_buy_undos.h"
+#include "ui/screens/panel_skip_intro.h"
 
 namespace brevant {
 

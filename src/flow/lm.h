@@ -95,7 +95,7 @@ class LM : public ComponentOf<LM, Board>,
   // with the saved list emptied so that later moves are not saved after it.
   std::map<int, MoveHistory> SavedMovesToReplay();
 
-  // --- Localisation (ui/text/lm_localization.cpp) ---
+  // --- Localisation (lm_language.cpp) ---
   // Shows the language's table (when it has one), remembers it ("LastLang" and the save data)
   // and, after the first switch, tells every label to refresh.
   void SwitchLanguage(LanguageCode newLanguage);

@@ -16,7 +16,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "presentation/color_palette.h"
-#include "presentation/sm.h"
+#include "presentation/play_sound.h"
 #include "puzzle/cm.h"
 #include "puzzle/hole.h"
 #include "ui/hud/ui_score.h"
@@ -25,10 +25,6 @@
 
 namespace brevant {
 namespace {
-
-void Play(SFXType t) {
-  if (SM::inst) SM::inst->PlaySFX(t);
-}
 
 // One step of a row of tiles: the tile at `index` lights up and fades, the index walks on and
 // turns at either end.
@@ -153,7 +149,7 @@ Routine LMFlow::Boot() {
   UpdateStartEnd();
   FrameCurrentHole();
   m.state = GameState::Prepare;
-  Play(SFXType::PIECE_PLACED_LETGO);
+  PlaySound(SFXType::PIECE_PLACED_LETGO);
   if (loadingTilesGO) loadingTilesGO->SetActive(false);
   if (developerStartHole) m.StartRoutine(StartGame());
   else if (m.developerStartsDaily) m.StartRoutine(m.StartDeveloperDaily());
@@ -213,7 +209,7 @@ void LMFlow::FrameCurrentHole() {
 Routine LMFlow::StartGame() {
   LM& m = lm();
   if (!m.currentHole) co_return;
-  Play(SFXType::UI_TAPBEGIN);
+  PlaySound(SFXType::UI_TAPBEGIN);
   if (tapBegin) Tween::ColorTo(tapBegin->gameObject(), Color{0, 0, 0, 0}, 0.5f);
   // The rig stays where the boot framed the hole; only the aim is set.
   m.idealCamTarget = levelCenter = GroundMidpoint(*m.currentHole);

@@ -10,7 +10,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/frame_time.h"
 #include "platform/scene/game_object.h"
-#include "presentation/sm.h"
+#include "presentation/play_sound.h"
 #include "puzzle/cm.h"
 #include "puzzle/hole.h"
 #include "puzzle/shape.h"
@@ -25,10 +25,6 @@
 
 namespace brevant {
 namespace {
-
-void Play(SFXType t) {
-  if (SM::inst) SM::inst->PlaySFX(t);
-}
 
 // Every screen that holds the focus steps down: the switch leaves the player on the board.
 void CloseAllScreens() {
@@ -84,7 +80,7 @@ Routine LMDaily::SetDaily_Now() {
   CM* cm = CM::inst;
   Camera* camera = cm ? cm->_camera : nullptr;
   cachedCamOrth = camera ? camera->orthographicSize : -1;
-  Play(SFXType::SWITCH_DAILY);
+  PlaySound(SFXType::SWITCH_DAILY);
   if (Panel_Leaderboard::inst) Panel_Leaderboard::inst->Close();
   if (m.currentGameType == GameType::Campaign) {
     if (m.currentHole) m.cachedCurrentHoleNumber = m.currentHole->hole;
@@ -166,7 +162,7 @@ Routine LMDaily::SetCampaign_Now() {
   SaveData& save = *m.saveData;
   m.isSwitching = true;
   EndOfSwitch switchEnd{&m};
-  Play(SFXType::SWITCH_CAMPAIGN);
+  PlaySound(SFXType::SWITCH_CAMPAIGN);
   m.DisableBottomButtons(true);
   if (UIScore::inst) {
     UIScore::inst->FadeOut_Undo();

@@ -6,10 +6,10 @@
 #include "persistence/gm.h"
 #include "persistence/save_data.h"
 #include "platform/log.h"
-#include "presentation/sm.h"
+#include "presentation/play_sound.h"
 #include "puzzle/hole.h"
 #include "ui/hud/ui_score.h"
-#include "ui/panels/panel_buy_undos.h"
+#include "ui/screens/panel_buy_undos.h"
 
 namespace brevant {
 namespace {
@@ -17,19 +17,15 @@ namespace {
 constexpr int kHintsPerHole = 3;
 constexpr int kLastFreeHintHole = 4;
 
-void Play(SFXType t) {
-  if (SM::inst) SM::inst->PlaySFX(t);
-}
-
 }  // namespace
 
 void LM::Hint() {
-  Play(SFXType::UI_BUTTON_DOWN);
+  PlaySound(SFXType::UI_BUTTON_DOWN);
   if (!saveData || !currentHole) return;
   SaveData& save = *saveData;
   UIScore* hud = UIScore::inst;
   if (save.hole <= kLastFreeHintHole && save.hintCount < kHintsPerHole) {
-    Play(SFXType::UNFOLD_HINT);
+    PlaySound(SFXType::UNFOLD_HINT);
     ++save.hintCount;
     save.usedHint = true;
     currentHole->ToggleHintPieces(true);
@@ -62,7 +58,7 @@ void LM::Hint() {
     else if (offer) offer->ShowToBuyHint();
     return;
   }
-  Play(SFXType::UNFOLD_HINT);
+  PlaySound(SFXType::UNFOLD_HINT);
   save.ModifyHints(-1);
   save.hintCount = std::clamp(save.hintCount + 1, 0, kHintsPerHole);
   save.usedHint = true;

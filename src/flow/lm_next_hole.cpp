@@ -12,7 +12,7 @@
 #include "platform/scene/game_object.h"
 #include "presentation/color_palette.h"
 #include "presentation/music_manager.h"
-#include "presentation/sm.h"
+#include "presentation/play_sound.h"
 #include "puzzle/cm.h"
 #include "puzzle/hole.h"
 #include "ui/hud/ui_score.h"
@@ -82,7 +82,7 @@ Routine LMFlow::GenerateNewHole() {
     save->undoesUsedOnCurrentHole = 0;
     save->watchedAdThisHole = false;
   }
-  if (SM::inst) SM::inst->PlaySFX(SFXType::UI_NEXTLEVEL);
+  PlaySound(SFXType::UI_NEXTLEVEL);
   m.currentShape = nullptr;
 
   const int next = (save ? save->hole : m.currentHole ? m.currentHole->hole : 0) + 1;

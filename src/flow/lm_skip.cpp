@@ -9,13 +9,13 @@
 #include "platform/log.h"
 #include "platform/physics/box_collider.h"
 #include "platform/scene/game_object.h"
-#include "presentation/sm.h"
+#include "presentation/play_sound.h"
 #include "puzzle/hole.h"
 #include "puzzle/shape.h"
 #include "ui/hud/ui_score.h"
-#include "ui/panels/panel_buy_undos.h"
 #include "ui/panels/panel_notification.h"
-#include "ui/panels/panel_skip_intro.h"
+#include "ui/screens/panel_buy_undos.h"
+#include "ui/screens/panel_skip_intro.h"
 #include "ui/widgets/halvor_input_module.h"
 
 namespace brevant {
@@ -23,10 +23,6 @@ namespace {
 
 constexpr float kSkipRollSeconds = 0.2f;
 constexpr float kSkipRollPause = 0.25f;
-
-void Play(SFXType t) {
-  if (SM::inst) SM::inst->PlaySFX(t);
-}
 
 bool AnyInPlay(const LM& lm) {
   return std::any_of(lm.levelShapesInPlay.begin(), lm.levelShapesInPlay.end(),
@@ -76,7 +72,7 @@ void LM::Skip() {
     if (Panel_BuyUndos::inst) Panel_BuyUndos::inst->OnClicked_WatchAd_Skip();
     return;
   }
-  Play(SFXType::UI_BUTTON_DOWN);
+  PlaySound(SFXType::UI_BUTTON_DOWN);
   if (Panel_Skip_Intro::inst) Panel_Skip_Intro::inst->Toggle();
 }
 
@@ -99,7 +95,7 @@ Routine LM::SkipLevelNow() {
     UIScore::inst->ShowSkipButton(false);
     UIScore::inst->FadeOut_Undo();
   }
-  Play(SFXType::SKIP);
+  PlaySound(SFXType::SKIP);
   UIInputHold inputHold(this);
   // The undos that clear the board are the skip's, not the player's.
   const int campaignUndoes = saveData->undoesUsedOnCurrentHole;

@@ -5,7 +5,7 @@
 #include "persistence/save_data.h"
 #include "platform/input/input_state.h"
 #include "platform/scene/scene.h"
-#include "presentation/sm.h"
+#include "presentation/play_sound.h"
 #include "puzzle/shape.h"
 #include "ui/hud/ui_score.h"
 #include "ui/panels/panel_notification.h"
@@ -16,10 +16,6 @@ namespace {
 
 constexpr float kLongPressSeconds = 0.6f;
 constexpr double kQuickUndoSeconds = 0.8;
-
-void Play(SFXType t) {
-  if (SM::inst) SM::inst->PlaySFX(t);
-}
 
 }  // namespace
 
@@ -76,7 +72,7 @@ Routine LM::UndoAllShapesInPlay() {
   deepPress = false;
   ClosePaletteQuickly();
   if (UIScore::inst) UIScore::inst->FadeOut_Undo();
-  Play(SFXType::SKIP);
+  PlaySound(SFXType::SKIP);
   if (Panel_Notification::inst) Panel_Notification::inst->ShowNotification("RESET_PUZZLE", 2, 30);
   // A reset is not counted as undos, whichever kind of hole it is played on.
   const int campaignUndoes = saveData ? saveData->undoesUsedOnCurrentHole : 0;

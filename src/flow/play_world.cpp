@@ -1,6 +1,11 @@
 // Building the play scene: templates dressed with their look, cameras, palette strip, services.
 #include "flow/play_world.h"
 
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+
 #include "capture/capture_scene.h"
 #include "flow/board_listeners.h"
 #include "flow/boot_screen.h"
@@ -23,6 +28,7 @@
 #include "platform/local/local_rewarded_video.h"
 #include "platform/localization/localization_store.h"
 #include "platform/log.h"
+#include "platform/math/mathf.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh.h"
@@ -53,6 +59,7 @@
 #include "ui/screens/daily_screens.h"
 #include "ui/screens/flow_panels.h"
 #include "ui/screens/screens_ui.h"
+#include "ui/screens/ui_next_hole.h"
 #include "ui/text/language_fonts.h"
 
 namespace brevant {
@@ -78,6 +85,27 @@ MeshRef LyingQuad(const std::string& name, float y) {
   m->name = name;
   for (Vector3& v : m->vertices) v = {v.x, y, v.y};
   for (Vector3& n : m->normals) n = {0, 1, 0};
+  return m;
+}
+
+// Rectangles lying flat at height y in one mesh, each {centre x, centre z, width, depth}, the
+// whole turned about the vertical by `turnDegrees`.
+MeshRef LyingRectangles(const std::string& name, float y,
+                        std::initializer_list<std::array<float, 4>> rects, float turnDegrees = 0) {
+  const MeshRef unit = LyingQuad(name, y);
+  auto m = std::make_shared<Mesh>();
+  m->name = name;
+  const float c = std::cos(turnDegrees * kDeg2Rad), s = std::sin(turnDegrees * kDeg2Rad);
+  for (const auto& [x, z, w, d] : rects) {
+    const auto base = static_cast<std::uint32_t>(m->vertices.size());
+    for (const Vector3& v : unit->vertices) {
+      const float px = x + v.x * w, pz = z + v.z * d;
+      m->vertices.push_back({px * c - pz * s, y, px * s + pz * c});
+    }
+    m->normals.insert(m->normals.end(), unit->normals.begin(), unit->normals.end());
+    m->uvs.insert(m->uvs.end(), unit->uvs.begin(), unit->uvs.end());
+    for (std::uint32_t i : unit->indices) m->indices.push_back(base + i);
+  }
   return m;
 }
 
@@ -117,6 +145,16 @@ void DressTemplates(Scene& scene, LM& lm, const Palette& theme) {
   // renderers so the theme's start colour reaches them.
   MeshRef markerMesh = LyingQuad("MarkerQuad", 0.012f);
   for (Vector3& v : markerMesh->vertices) v = {v.x * 0.9f, v.y, v.z * 0.9f};
+  // Each carries a mark of its own shape, so that they tell apart without their colours (to
+  // colour-blind eyes, on a theme whose colours come close): a hollow square on the start, a
+  // filled one on the end (seen from the board camera, both stand on a corner).
+  // Hole::SetStartEndColours gives the marks a lightness against their tile.
+  const MeshRef startMark = LyingRectangles("StartMark", 0.014f,
+                                            {{0, 0.25f, 0.62f, 0.12f},
+                                             {0, -0.25f, 0.62f, 0.12f},
+                                             {0.25f, 0, 0.12f, 0.38f},
+                                             {-0.25f, 0, 0.12f, 0.38f}});
+  const MeshRef endMark = LyingRectangles("EndMark", 0.014f, {{0, 0, 0.44f, 0.44f}});
   if (Hole* h = lm.holeTemplate->GetComponent<Hole>()) {
     for (Transform* marker : {h->startPosition, h->endPosition}) {
       GameObject& m = marker->gameObject();
@@ -124,6 +162,11 @@ void DressTemplates(Scene& scene, LM& lm, const Palette& theme) {
       auto* r = m.AddComponent<Renderer>();
       r->mesh = markerMesh;
       r->sharedMaterial = MakeMaterial(m.name, theme.colStart, "Unlit");
+      GameObject* mark = scene.CreateObject(Hole::kMarkName, marker);
+      mark->layer = m.layer;
+      auto* markRenderer = mark->AddComponent<Renderer>();
+      markRenderer->mesh = marker == h->startPosition ? startMark : endMark;
+      markRenderer->sharedMaterial = MakeMaterial(m.name + "Mark", Color::White(), "Unlit");
     }
   }
   // Hint tiles: a faint square that drops into place.
@@ -291,6 +334,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   AddGameReminders(scene, *w->gm_, *w->notifications_, options.desktopNotify);
   scene.CreateObject("Screens");
   const ScreensUi screensUi = BuildScreensUi(scene, theme, *w->gm_);
+  ui.hud->boardCovered = [] { return UINextHole::inst && UINextHole::inst->isOpen; };
   BuildMenus(scene, *w->gm_, *ui.hud, theme);
 
   GameObject* manager = scene.CreateObject("LM");

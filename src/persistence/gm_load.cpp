@@ -1,6 +1,7 @@
 // GM loading: the local file, the version rules, the cloud merge and the end-of-load steps.
 #include "persistence/gm.h"
 #include "persistence/local_save_file.h"
+#include "persistence/music_volume.h"
 #include "persistence/save_json_reader.h"
 #include "persistence/save_merge.h"
 #include "platform/log.h"
@@ -54,7 +55,7 @@ void GM::FinishLoad(LocalReadResult read) {
     saveData.hints = cachedHints;
     cachedHints = -1;
   }
-  if (hooks.setMusicVolume) hooks.setMusicVolume(-40.0f + (-8.0f - -40.0f) * saveData.musicVol);
+  if (hooks.setMusicVolume) hooks.setMusicVolume(MusicVolumeDecibels(saveData.musicVol));
   isLoaded = true;
 }
 

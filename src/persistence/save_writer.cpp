@@ -59,6 +59,9 @@ SaveWriter::Counts SaveWriter::counts() const {
 }
 
 void SaveWriter::Run() {
+  // Behind the frame loop: on a machine with few cores a save woken by the hand-over would
+  // otherwise take the main thread's core for the length of a deflate.
+  LowerThisThreadsPriority();
   std::unique_lock lock(mutex_);
   while (true) {
     wake_.wait(lock, [this] { return pending_ || stopping_; });

@@ -1,6 +1,13 @@
 // Background work with threads, and frame slices without them.
 #include "platform/background_work.h"
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <deque>
@@ -32,6 +39,17 @@ bool BackgroundThreads() {
 unsigned BackgroundWorkerCount() {
   if (!BackgroundThreads()) return 1;
   return std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+}
+
+void LowerThisThreadsPriority() {
+#if defined(__linux__)
+  // Linux keeps a nice value for each thread: 10 more than the process's leaves the thread a
+  // tenth of a core that the frame loop wants, and all of one nobody wants.
+  const id_t thread = static_cast<id_t>(::gettid());
+  errno = 0;
+  const int nice = getpriority(PRIO_PROCESS, thread);
+  if (errno == 0) setpriority(PRIO_PROCESS, thread, std::min(nice + 10, 19));
+#endif
 }
 
 void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work) {

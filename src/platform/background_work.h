@@ -27,6 +27,10 @@ unsigned BackgroundWorkerCount();
 // first, when several fail); the other indices still run.
 void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work);
 
+// Lowers the calling thread's scheduling priority below the frame loop's (work that may wait a
+// little, such as writing a save); where the system has no such thing, nothing happens.
+void LowerThisThreadsPriority();
+
 // A long job done on the main thread in bounded pieces: the threadless frame loop calls `slice`
 // between frames (RunFrameSlices) while it returns true (more to do). Destroying the handle drops
 // what is left; a slice is never cut short.

@@ -9,7 +9,7 @@
 #include "platform/scene/routine.h"
 #include "platform/scene/scene.h"
 #include "presentation/palette_image.h"
-#include "presentation/sm.h"
+#include "presentation/play_sound.h"
 #include "puzzle/board.h"
 
 namespace brevant {
@@ -22,9 +22,7 @@ Routine WaitForSaveThenInitialise(ColorPalette* p) {
   if (!p->initialised) p->Initialise();
 }
 
-void PlayUnlockSound() {
-  if (SM::inst) SM::inst->PlaySFX(SFXType::THEME_UNLOCK);
-}
+void PlayUnlockSound() { PlaySound(SFXType::THEME_UNLOCK); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "persistence/music_volume.h"
 #include "persistence/save_data.h"
 #include "platform/audio/audio_system.h"
 #include "platform/scene/game_object.h"
@@ -54,10 +55,6 @@ AudioSource* MusicManager::GetSource() {
   s->SetOutputGroup(_groupMusic);
   _sources.push_back(s->Ref());
   return s;
-}
-
-float MusicManager::MusicVolumeDecibels(float musicVol) {
-  return -40.0f + (-8.0f - -40.0f) * std::clamp(musicVol, 0.0f, 1.0f);
 }
 
 void MusicManager::SetMusicVolume(float vol) {

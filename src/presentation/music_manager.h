@@ -40,10 +40,9 @@ class MusicManager : public ComponentOf<MusicManager> {
   // The mixer parameters, in decibels; -40 and below mutes.
   void SetMusicVolume(float vol);
   void SetSFXVolume(float vol);
-  // Sets "volMusic" from the record's music volume (-40 dB at 0 to -8 dB at 1). Runs at load
-  // and whenever the volume changes.
+  // Sets "volMusic" from the record's music volume (MusicVolumeDecibels). Runs at start and
+  // whenever the volume changes.
   void ApplyMusicVolume();
-  static float MusicVolumeDecibels(float musicVol);
 
  private:
   float MusicVolume() const;

@@ -11,7 +11,7 @@
 #include "platform/scene/scene.h"
 #include "platform/tween/tween_engine.h"
 #include "platform/ui/event_system.h"
-#include "presentation/sm.h"
+#include "presentation/play_sound.h"
 #include "puzzle/board.h"
 #include "puzzle/hole.h"
 #include "puzzle/shape.h"
@@ -26,10 +26,6 @@ ShapeMoveDirection SwipeDirectionForAngle(float a) {
 }
 
 namespace {
-
-void PlaySfx(SFXType t) {
-  if (SM::inst) SM::inst->PlaySFX(t);
-}
 
 // The board camera's world point under a screen point, at ground level.
 Vector3 GroundPointUnder(const Camera& cam, Vector2 screen) {
@@ -139,7 +135,7 @@ void Board::PickUpShape(Shape& s) {
     for (Transform* t : currentShape->lastDetatched) validDropSpots.push_back(t->position());
   s.transform().SetParent(nullptr, true);
   ShowPalette(false);
-  PlaySfx(SFXType::PIECE_GRABBED);
+  PlaySound(SFXType::PIECE_GRABBED);
 }
 
 void Board::SnapDraggedShape() {
@@ -156,7 +152,7 @@ void Board::SnapDraggedShape() {
   s.transform().SetLocalScale(keepScale);
   double now = Time::time();
   if (now - lastDragSound > 0.5) {
-    PlaySfx(SFXType::PIECE_PLACED);
+    PlaySound(SFXType::PIECE_PLACED);
     lastDragSound = now;
   }
 }
@@ -175,7 +171,7 @@ void Board::PlaceDraggedShape() {
   draggingShape = nullptr;  // placed: the board no longer treats it as dragged
   hasDropSpot = false;
   SetCurrentShape(s);
-  PlaySfx(SFXType::PIECE_PLACED_LETGO);
+  PlaySound(SFXType::PIECE_PLACED_LETGO);
   Raise(events.undoCountChanged);
   Raise(events.shapePlaced);
   // The hole-2 prompt pointed at where this shape was to go: it has been followed.

@@ -4,6 +4,7 @@
 #include "persistence/save_data.h"
 #include "platform/log.h"
 #include "platform/scene/game_object.h"
+#include "presentation/play_sound.h"
 #include "presentation/sm.h"
 #include "puzzle/board.h"
 #include "puzzle/hole.h"
@@ -12,10 +13,6 @@
 
 namespace brevant {
 namespace {
-
-void Play(SFXType t) {
-  if (SM::inst) SM::inst->PlaySFX(t);
-}
 
 // Puts a shape whose placement was undone back into its palette slot.
 void ReturnToSlot(Board& board, Shape& s, FaceType placedFace) {
@@ -49,7 +46,7 @@ void Board::Undo(float time, bool showPopUp) {
   if (currentShape && showPopUp) {
     currentShape->FlashUndoDirection();
     Raise(events.undoPopUp, currentShape->transform().position());
-    Play(SFXType::UNFOLD_UNDO);
+    PlaySound(SFXType::UNFOLD_UNDO);
   } else if (SM::inst) {
     SM::inst->PlayUfold_UndoSoft();
   }

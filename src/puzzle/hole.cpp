@@ -26,14 +26,28 @@ void Hole::ToggleStartEnd(bool state) {
     if (marker) marker->gameObject().SetActive(state);
 }
 
+Color Hole::MarkColourOn(Color tile) {
+  // Relative luminance of the (gamma-encoded) tile, near enough to pick a side.
+  const float luminance = 0.2126f * tile.r + 0.7152f * tile.g + 0.0722f * tile.b;
+  const Color toward = luminance > 0.45f ? Color{0, 0, 0, 1} : Color{1, 1, 1, 1};
+  const float amount = luminance > 0.45f ? 0.55f : 0.7f;
+  return {tile.r + (toward.r - tile.r) * amount, tile.g + (toward.g - tile.g) * amount,
+          tile.b + (toward.b - tile.b) * amount, 1};
+}
+
 void Hole::SetStartEndColours() {
-  // The end takes its own colour, so the goal and the way in tell apart at a glance.
+  // The end takes its own colour, so the goal and the way in tell apart at a glance; the marks
+  // on them stand out by lightness.
   const Palette& theme = ColorPalette::Current();
   for (auto [marker, colour] :
        {std::pair{startPosition, theme.colStart}, std::pair{endPosition, theme.colEnd}}) {
     if (!marker) continue;
     Renderer* r = marker->gameObject().GetComponent<Renderer>();
     if (r && r->material()) r->material()->SetColor(colour);
+    if (Transform* mark = marker->Find(kMarkName)) {
+      Renderer* m = mark->gameObject().GetComponent<Renderer>();
+      if (m && m->material()) m->material()->SetColor(MarkColourOn(colour));
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/math/color.h"
 #include "platform/math/geometry.h"
 #include "platform/scene/component.h"
 #include "puzzle/vocabulary.h"
@@ -47,6 +48,10 @@ class Hole : public ComponentOf<Hole> {
 
   void ToggleStartEnd(bool state);
   void SetStartEndColours();
+  // The start and end markers each hold a child of this name: the mark of its own shape that
+  // tells them apart without colour. Its colour is the tile's, darkened or lightened.
+  static constexpr const char* kMarkName = "Mark";
+  static Color MarkColourOn(Color tile);
   void ToggleHintPieces(bool state);
   void ToggleHintPiecesTutorial(bool state);
 

@@ -6,6 +6,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
 #include "presentation/color_palette.h"
+#include "presentation/play_sound.h"
 #include "presentation/sm.h"
 #include "puzzle/board.h"
 #include "puzzle/hole.h"
@@ -21,10 +22,6 @@ void EmitPuff(ParticleEmitter* emitter, Vector3 at) {
 
 void SetPuffColour(ParticleEmitter* emitter) {
   if (emitter) emitter->startColor = ColorPalette::Current().colPieceInner.WithAlpha(0.7f);
-}
-
-void Play(SFXType t) {
-  if (SM::inst) SM::inst->PlaySFX(t);
 }
 
 }  // namespace
@@ -95,10 +92,10 @@ void Shape::FinishShape(RollKind kind) {
   ParticleEmitter* emitter = board ? board->unusedPiecesParticle : nullptr;
   if (!puffs.empty()) {
     SetPuffColour(emitter);
-    Play(SFXType::EXTRA_PIECES);
+    PlaySound(SFXType::EXTRA_PIECES);
     for (Vector3 p : puffs) EmitPuff(emitter, p);
   }
-  Play(SFXType::PIECE_FINISHED);
+  PlaySound(SFXType::PIECE_FINISHED);
 
   int left = board ? board->GetNumberOfShapesInPallette() : 0;
   if (!replaying && board && left == 0) Raise(board->events.noShapeLeft);

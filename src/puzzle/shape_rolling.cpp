@@ -4,7 +4,7 @@
 #include "platform/log.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
-#include "presentation/sm.h"
+#include "presentation/play_sound.h"
 #include "puzzle/board.h"
 #include "puzzle/shape.h"
 
@@ -27,7 +27,7 @@ float PivotYaw(ShapeMoveDirection d) {
 
 void RefuseRoll(Shape& s) {
   s.FlashInvalidDirection();
-  if (SM::inst) SM::inst->PlaySFX(SFXType::PIECE_ERROR);
+  PlaySound(SFXType::PIECE_ERROR);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ std::string FirstDifference(const std::string& want, const std::string& got) {
 TEST(HoleGoldens, EveryKeptHoleIsGeneratedByteForByte) {
   std::vector<std::filesystem::path> files;
   for (const auto& e :
-       std::filesystem::directory_iterator(std::string(BREVANT_TEST_DATA_DIR) + "/holes"))
+       std::filesystem::directory_iterator(std::filesystem::path(BREVANT_TEST_DATA_DIR) / "holes"))
     if (e.path().extension() == ".json") files.push_back(e.path());
   std::sort(files.begin(), files.end());
   ASSERT_FALSE(files.empty()) << "no kept holes in " << BREVANT_TEST_DATA_DIR << "/holes";

@@ -55,12 +55,12 @@ TEST(BreakCardWindow, TheSkipsBreakCoversTheBoardCountsDownAndPaysForASkipThatWi
   // Waits are in game time, so a slow machine's longer frames change nothing: the card has faded
   // in long before its 5 s are up, and 15 s more see the break out and the skip to its win.
   // Three hints spend the hole's help, and the skip button takes the hint button's place.
-  std::ofstream(script) << "wait-idle\nwait 20\nscreenshot " << board
-                        << "\nkey H\nwait 10\nkey H\nwait 10\nkey H\nwait-seconds 1\nkey K\nwait "
-                           "5\nkey G\nwait-seconds 0.5\n"
+  std::ofstream(script) << "wait-idle\nwait-seconds 0.333\nscreenshot " << board
+                        << "\nkey H\nwait-seconds 0.167\nkey H\nwait-seconds 0.167\nkey "
+                           "H\nwait-seconds 1\nkey K\nwait-seconds 0.083\nkey G\nwait-seconds 0.5\n"
                         << "screenshot " << card << "\nwait-seconds 15\nquit\n";
   auto r =
-      RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--hole", "8", "--frames", "6000",
+      RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--hole", "8", "--frames", "30000",
                                      "--script", script, "--data-dir", (dir / "data").string()}),
                  "", testing::X11Env());
   ASSERT_EQ(r.status, 0) << r.err;

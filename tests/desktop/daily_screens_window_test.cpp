@@ -65,9 +65,9 @@ class DailyScreensWindow : public ::testing::Test {
   std::string ShootTheDaily(const std::string& name) {
     const std::string png = (dir / (name + ".png")).string();
     const std::string script = (dir / "script.txt").string();
-    std::ofstream(script) << "wait-idle\nwait 300\nscreenshot " << png << "\nquit\n";
+    std::ofstream(script) << "wait-idle\nwait-seconds 5\nscreenshot " << png << "\nquit\n";
     auto r = RunProcess(
-        testing::UnderXvfb({BREVANT_GAME_PATH, "--daily", "--frames", "6000", "--script", script,
+        testing::UnderXvfb({BREVANT_GAME_PATH, "--daily", "--frames", "30000", "--script", script,
                             "--data-dir", (dir / "data").string(), "--language", "EN"}),
         "", testing::X11Env());
     EXPECT_EQ(r.status, 0) << r.err;

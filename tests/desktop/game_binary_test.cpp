@@ -139,16 +139,16 @@ TEST_F(GameBinaryTest, AFreshPlayerSeesTheSplashTapsIsTaughtHoleOneAndGoesOnToHo
   // Each gesture once the game is at rest, and a few frames more for the tutorial's checks.
   std::string script =
       "wait-seconds 2\nscreenshot " + shot + "-splash.png\nwait-idle\nscreenshot " + shot +
-      "-prepare.png\ntap\nwait-idle\nscreenshot " + shot + "-intro.png\ntap\nwait-idle\nwait 80\n" +
-      "screenshot " + shot + "-prompt.png\n";
+      "-prepare.png\ntap\nwait-idle\nscreenshot " + shot +
+      "-intro.png\ntap\nwait-idle\nwait-seconds 1.333\n" + "screenshot " + shot + "-prompt.png\n";
   for (const char* g : {"drag-slot 0 0 0", "swipe forward 180", "swipe right 180",
                         "swipe forward 180", "swipe right 180", "swipe forward 180"})
     script += std::string(g) + "\nwait-idle\nwait-seconds 0.15\nwait-idle\n";
-  script += "screenshot " + shot + "-solved.png\ntap\nwait-idle\nwait 60\nscreenshot " + shot +
-            "-hole2.png\nquit\n";
+  script += "screenshot " + shot + "-solved.png\ntap\nwait-idle\nwait-seconds 1\nscreenshot " +
+            shot + "-hole2.png\nquit\n";
   std::ofstream(dir / "first-run.txt") << script;
   auto r = RunProcess(
-      testing::UnderXvfb({BREVANT_GAME_PATH, "--frames", "6000", "--script",
+      testing::UnderXvfb({BREVANT_GAME_PATH, "--frames", "30000", "--script",
                           (dir / "first-run.txt").string(), "--data-dir", (dir / "data").string()}),
       "", testing::X11Env());
   ASSERT_EQ(r.status, 0) << r.err;
@@ -228,6 +228,30 @@ TEST_F(GameBinaryTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
   std::stringstream text;
   text << log.rdbuf();
   EXPECT_NE(text.str().find("[error] Screenshot: cannot write"), std::string::npos) << text.str();
+}
+
+// SIGINT ends the game as SIGTERM does, with its save on disk, even when it was started in the
+// background of a script (which starts it with SIGINT ignored); a game that takes no notice plays
+// on until the test's deadline.
+TEST_F(GameBinaryTest, SigintAndSigtermQuitTheGameWithItsSave) {
+  for (const char* signal : {"INT", "TERM"}) {
+    SCOPED_TRACE(signal);
+    const std::filesystem::path data = dir / (std::string("data-") + signal);
+    // The signal goes once the game has written its first save, so it has set itself up.
+    const std::string script =
+        std::string("\"$1\" --hole 10 --mute --data-dir \"$2\" & game=$!\n") +
+        "for i in $(seq 600); do [ -e \"$2/SaveGame.Data\" ] && break; "
+        "sleep 0.1; done\n"
+        "sleep 0.5; kill -" +
+        signal + " $game; wait $game\n";
+    auto r = RunProcess(
+        testing::UnderXvfb({"/bin/bash", "-c", script, "game", BREVANT_GAME_PATH, data.string()}),
+        "", testing::X11Env());
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string saved =
+        RunProcess({BREVANT_CLI_PATH, "save", "decode", (data / "SaveGame.Data").string()}).out;
+    EXPECT_NE(saved.find("\"hole\": 10,"), std::string::npos) << saved;
+  }
 }
 
 TEST_F(GameBinaryTest, ASaveFileThatIsAFolderIsReportedInOneLineAndPlayGoesOnWithoutSaving) {

@@ -53,12 +53,18 @@ class GameSoundTest : public ::testing::Test {
   // under three seconds on a fast machine.
   testing::ProcessResult PlayScriptedHole(std::vector<std::string> extra) {
     std::string script = (dir / "script.txt").string();
-    std::ofstream(script)
-        << "wait-idle\ndrag-slot 0 0 0 40\nwait-idle\nswipe forward 180 20\nwait-idle\nwait 60\n"
-           "wait-seconds 4\nquit\n";
-    std::vector<std::string> argv = {
-        BREVANT_GAME_PATH,      "--hole", "2", "--frames", "6000", "--script", script, "--data-dir",
-        (dir / "data").string()};
+    std::ofstream(script) << "wait-idle\ndrag-slot 0 0 0 40\nwait-idle\nswipe forward 180 "
+                             "20\nwait-idle\nwait-seconds 1\n"
+                             "wait-seconds 4\nquit\n";
+    std::vector<std::string> argv = {BREVANT_GAME_PATH,
+                                     "--hole",
+                                     "2",
+                                     "--frames",
+                                     "30000",
+                                     "--script",
+                                     script,
+                                     "--data-dir",
+                                     (dir / "data").string()};
     argv.insert(argv.end(), extra.begin(), extra.end());
     sound = dir / "sound.raw";
     soundEnv = "SDL_DISKAUDIOFILE=" + sound.string();

@@ -64,7 +64,7 @@ TEST_P(HudInLanguage, EveryTextOfTheHudReadsWhole) {
   const std::string language = GetParam();
   std::string png = (dir / (std::string(language) + ".png")).string();
   auto r = Run({"--hole", "5", "--language", language},
-               "wait-idle\nwait 90\nscreenshot " + png + "\nquit\n", 600);
+               "wait-idle\nwait-seconds 1.5\nscreenshot " + png + "\nquit\n", 600);
   ASSERT_EQ(r.status, 0) << r.err;
   if (const char* keep = std::getenv("BREVANT_KEEP_SCREENSHOTS"))
     std::filesystem::copy_file(
@@ -120,8 +120,8 @@ TEST_F(HudWindowTest, HolesOneAndTwoAreSolvedWithTheKeyboardAlone) {
     EXPECT_EQ(keys.find("drag"), std::string::npos);
     EXPECT_EQ(keys.find("swipe"), std::string::npos);
     std::string png = (dir / ("solved" + std::to_string(hole) + ".png")).string();
-    auto r = Run({"--hole", std::to_string(hole)}, keys + "wait 30\nscreenshot " + png + "\nquit\n",
-                 5000);
+    auto r = Run({"--hole", std::to_string(hole)},
+                 keys + "wait-seconds 0.5\nscreenshot " + png + "\nquit\n", 5000);
     ASSERT_EQ(r.status, 0) << r.err;
     // The hole-complete screen names the solved hole and offers the way on.
     auto texts = ReadUiReport(png + ".ui.txt");

@@ -72,11 +72,13 @@ TEST_P(SettingsAndThemesInLanguage, TheSettingsAndTheThemePickerFromTheKeyboard)
   // Tab to the HUD's buttons, down to the gear, Enter; back out (to the HUD's first button), down
   // and right to the themes button.
   const std::string script =
-      "wait-idle\nwait 30\nkey Tab\nwait 5\nkey Down\nwait 5\nkey Return\nwait 60\n"
+      "wait-idle\nwait-seconds 0.5\nkey Tab\nwait-seconds 0.083\nkey Down\nwait-seconds 0.083\nkey "
+      "Return\nwait-seconds 1\n"
       "screenshot " +
       settings +
-      "\nkey Escape\nwait 60\nkey Down\nwait 5\nkey Right\nwait 5\nkey Return\n"
-      "wait 60\nscreenshot " +
+      "\nkey Escape\nwait-seconds 1\nkey Down\nwait-seconds 0.083\nkey Right\nwait-seconds "
+      "0.083\nkey Return\n"
+      "wait-seconds 1\nscreenshot " +
       themes + "\nquit\n";
   auto r = Run({"--hole", "20", "--language", language}, script, 1500, dir / ("data-" + language));
   ASSERT_EQ(r.status, 0) << r.err;
@@ -119,19 +121,23 @@ TEST_F(MenusWindowTest,
                     again = (dir / "again.png").string();
   // Settings; down past the two sliders to the language; Japanese is four rows down the page;
   // close; down and right to the themes button; the second theme.
-  const std::string keys = "wait-idle\nwait 30\nscreenshot " + before +
-                           "\nkey Tab\nwait 5\nkey Down\nwait 5\nkey Return\nwait 40\nkey "
-                           "Down\nwait 5\nkey Down\nwait 5\n"
-                           "key Return\nwait 40\nkey Down\nwait 5\nkey Down\nwait 5\nkey "
-                           "Down\nwait 5\nkey Down\nwait 5\n"
-                           "key Return\nwait 40\nkey Escape\nwait 40\nkey Down\nwait 5\nkey "
-                           "Right\nwait 5\nkey Return\nwait 40\n"
-                           "key Right\nwait 5\nkey Return\nwait 90\nscreenshot " +
-                           after + "\nquit\n";
+  const std::string keys =
+      "wait-idle\nwait-seconds 0.5\nscreenshot " + before +
+      "\nkey Tab\nwait-seconds 0.083\nkey Down\nwait-seconds 0.083\nkey Return\nwait-seconds "
+      "0.667\nkey "
+      "Down\nwait-seconds 0.083\nkey Down\nwait-seconds 0.083\n"
+      "key Return\nwait-seconds 0.667\nkey Down\nwait-seconds 0.083\nkey Down\nwait-seconds "
+      "0.083\nkey "
+      "Down\nwait-seconds 0.083\nkey Down\nwait-seconds 0.083\n"
+      "key Return\nwait-seconds 0.667\nkey Escape\nwait-seconds 0.667\nkey Down\nwait-seconds "
+      "0.083\nkey "
+      "Right\nwait-seconds 0.083\nkey Return\nwait-seconds 0.667\n"
+      "key Right\nwait-seconds 0.083\nkey Return\nwait-seconds 1.5\nscreenshot " +
+      after + "\nquit\n";
   auto r = Run({"--hole", "20"}, keys, 1500, data);
   ASSERT_EQ(r.status, 0) << r.err;
-  auto r2 =
-      Run({"--hole", "20"}, "wait-idle\nwait 60\nscreenshot " + again + "\nquit\n", 1000, data);
+  auto r2 = Run({"--hole", "20"}, "wait-idle\nwait-seconds 1\nscreenshot " + again + "\nquit\n",
+                1000, data);
   ASSERT_EQ(r2.status, 0) << r2.err;
   Keep(after, "changed.png");
   Keep(again, "changed-restarted.png");
@@ -162,10 +168,13 @@ TEST_F(MenusWindowTest, TheResetAnsweredYesStartsTheGameAgainOnTheTutorialHole) 
   const std::string png = (dir / "reset.png").string();
   // Settings; down the main page to the reset (eight rows below the music, the shipped settings
   // naming no support mail or store page); up from the safe no to the yes.
-  std::string keys = "wait-idle\nwait 30\nkey Tab\nwait 5\nkey Down\nwait 5\nkey Return\nwait 40\n";
-  for (int i = 0; i < 8; ++i) keys += "key Down\nwait 3\n";
+  std::string keys =
+      "wait-idle\nwait-seconds 0.5\nkey Tab\nwait-seconds 0.083\nkey Down\nwait-seconds 0.083\nkey "
+      "Return\nwait-seconds 0.667\n";
+  for (int i = 0; i < 8; ++i) keys += "key Down\nwait-seconds 0.05\n";
   keys +=
-      "key Return\nwait 40\nkey Up\nwait 5\nkey Return\nwait 120\nwait-idle\nwait 30\nscreenshot " +
+      "key Return\nwait-seconds 0.667\nkey Up\nwait-seconds 0.083\nkey Return\nwait-seconds "
+      "2\nwait-idle\nwait-seconds 0.5\nscreenshot " +
       png + "\nquit\n";
   auto r = Run({"--hole", "9"}, keys, 3000, data);
   ASSERT_EQ(r.status, 0) << r.err;

@@ -98,8 +98,9 @@ TEST_P(HoleCompleteAndPauseScreens,
                     after = (dir / (language + "-after.png")).string();
   // Down moves the keys off the pointer (nothing is below Next), Enter presses Next.
   const std::string script =
-      solve + "wait-idle\nwait 30\nscreenshot " + next + "\nkey Escape\nwait-idle\nscreenshot " +
-      pause + "\nkey Escape\nwait-idle\nkey Down\nkey Return\nwait-idle\nwait 60\nscreenshot " +
+      solve + "wait-idle\nwait-seconds 0.5\nscreenshot " + next +
+      "\nkey Escape\nwait-idle\nscreenshot " + pause +
+      "\nkey Escape\nwait-idle\nkey Down\nkey Return\nwait-idle\nwait-seconds 1\nscreenshot " +
       after + "\nquit\n";
   auto r = Run({"--hole", "7", "--language", language}, script, dir / (language + "-data"));
   ASSERT_EQ(r.status, 0) << r.err;
@@ -153,12 +154,13 @@ TEST_P(SkipAndOfferScreens, TheSkipPanelAndTheHintOffer) {
   const std::string skip = (dir / (language + "-skip.png")).string(),
                     offer = (dir / (language + "-offer.png")).string();
   auto r = Run({"--hole", "7", "--language", language},
-               "wait-idle\nwait 30\nkey K\nwait-idle\nwait 10\nscreenshot " + skip +
-                   "\nkey Escape\nwait-idle\nquit\n",
+               "wait-idle\nwait-seconds 0.5\nkey K\nwait-idle\nwait-seconds 0.167\nscreenshot " +
+                   skip + "\nkey Escape\nwait-idle\nquit\n",
                skipData);
   ASSERT_EQ(r.status, 0) << r.err;
   r = Run({"--hole", "7", "--language", language},
-          "wait-idle\nwait 30\nkey H\nwait-idle\nwait 10\nscreenshot " + offer + "\nquit\n",
+          "wait-idle\nwait-seconds 0.5\nkey H\nwait-idle\nwait-seconds 0.167\nscreenshot " + offer +
+              "\nquit\n",
           offerData);
   ASSERT_EQ(r.status, 0) << r.err;
   Keep(skip, "skip-" + language + ".png");

@@ -86,7 +86,7 @@ TEST_F(ShareWindowTest, HoleSevensFinishLoopsInThePreviewAndIsSharedFromThePromp
   // The prompt is looked at again once it offers the share, however long the encoding takes.
   script += "wait-idle\nwait-seconds 0.5\nscreenshot " + Shot("preview1").string() +
             "\nwait-seconds 0.35\nscreenshot " + Shot("preview2").string() +
-            "\nkey G\nwait 2\nscreenshot " + Shot("encoding").string() +
+            "\nkey G\nwait-seconds 0.033\nscreenshot " + Shot("encoding").string() +
             "\nwait-shown ShareButtonText\nscreenshot " + Shot("ready").string() +
             "\nkey Escape\nwait-seconds 0.3\nscreenshot " + Shot("closed").string() + "\nquit\n";
   const std::filesystem::path file = dir / "script.txt";

@@ -18,9 +18,9 @@
 #include "puzzle/shape.h"
 #include "puzzle/slot.h"
 #include "ui/hud/ui_hint_number.h"
-#include "ui/panels/panel_buy_undos.h"
 #include "ui/panels/panel_notification.h"
-#include "ui/panels/panel_skip_intro.h"
+#include "ui/screens/panel_buy_undos.h"
+#include "ui/screens/panel_skip_intro.h"
 
 namespace brevant::test {
 

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -57,6 +61,23 @@ TEST(BackgroundWork, ParallelForHandsAFaultToTheCaller) {
                            }),
                std::runtime_error);
   for (std::size_t i = 0; i < count; ++i) ASSERT_EQ(seen[i].load(), 1) << i;
+}
+
+// A thread that lowers its priority is ten steps nicer than the thread that started it (Linux
+// keeps a nice value a thread); the starter keeps its own.
+TEST(BackgroundWork, ALoweredThreadIsTenStepsNicer) {
+#if defined(__linux__)
+  const int before = getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()));
+  int lowered = 0;
+  std::thread([&] {
+    LowerThisThreadsPriority();
+    lowered = getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()));
+  }).join();
+  EXPECT_EQ(lowered, std::min(before + 10, 19));
+  EXPECT_EQ(getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid())), before);
+#else
+  GTEST_SKIP() << "no per-thread priority here";
+#endif
 }
 
 // Two jobs take turns, one slice each, until each says it is done; a job dropped before its end

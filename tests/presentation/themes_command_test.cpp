@@ -1,5 +1,5 @@
-// brevant-cli themes: the shipped list with its unlock holes, and a palette image that does not
-// load named with exit status 1.
+// brevant-cli themes: the shipped list with its unlock holes, a palette image that does not load
+// named with exit status 1, and the colours a player must tell apart measured to every eye.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -72,6 +72,33 @@ TEST(ThemesCommand, NamesEachImageThatDoesNotLoadAndExitsOne) {
   auto none = RunThemes(content.path());
   EXPECT_EQ(none.status, 1);
   EXPECT_NE(none.err.find("themes.json"), std::string::npos) << none.err;
+}
+
+// Every shipped theme keeps its start, end, land and refused-move colours apart to normal and
+// colour-blind eyes; a theme whose colours are all one is told pair by pair, and fails.
+TEST(ThemesCommand, ChecksTheColoursAPlayerMustTellApartUnderEveryVision) {
+  auto shipped = RunThemes(AppPaths::ContentDir());
+  ASSERT_EQ(shipped.status, 0) << shipped.out << shipped.err;
+  EXPECT_NE(shipped.out.find("normal deuteranopia   protanopia   tritanopia"), std::string::npos)
+      << shipped.out;
+  EXPECT_EQ(shipped.out.find("below the floor"), std::string::npos) << shipped.out;
+  for (const char* pair : {"start/end", "start/land", "end/land", "refused/shape"})
+    EXPECT_NE(shipped.out.find(std::string("Dusk         ") + pair), std::string::npos) << pair;
+
+  test::TempFolder content;
+  std::filesystem::create_directories(content / "themes");
+  test::WriteBytes(content.path() / "themes" / "flat.png",
+                   test::EncodePng(test::BlankPalette(256, 160)));
+  std::ofstream(content.path() / "themes" / "themes.json")
+      << R"({"themes": [{"name": "Flat", "image": "flat.png", "unlockHole": 0}]})";
+  auto flat = RunThemes(content.path());
+  EXPECT_EQ(flat.status, 1);
+  size_t below = 0;
+  for (size_t at = flat.out.find("below the floor"); at != std::string::npos;
+       at = flat.out.find("below the floor", at + 1))
+    ++below;
+  EXPECT_EQ(below, 4u) << flat.out;
+  EXPECT_NE(flat.err.find("4 colour pairs are closer than 20"), std::string::npos) << flat.err;
 }
 
 }  // namespace

@@ -10,11 +10,11 @@
 #include "screens/screens_game.h"
 #include "ui/hud/ui_score.h"
 #include "ui/panels/panel_alert_box.h"
-#include "ui/panels/panel_buy_undos.h"
 #include "ui/panels/panel_intro.h"
 #include "ui/panels/panel_notification.h"
-#include "ui/panels/panel_skip_intro.h"
 #include "ui/panels/panel_unlocking.h"
+#include "ui/screens/panel_buy_undos.h"
+#include "ui/screens/panel_skip_intro.h"
 #include "ui/text/lm_localization.h"
 #include "ui/text/text_format.h"
 

@@ -9,9 +9,9 @@
 #include "platform/application.h"
 #include "screens/screens_game.h"
 #include "ui/menus/panel_settings.h"
-#include "ui/panels/panel_buy_undos.h"
 #include "ui/panels/panel_key_help.h"
-#include "ui/panels/panel_skip_intro.h"
+#include "ui/screens/panel_buy_undos.h"
+#include "ui/screens/panel_skip_intro.h"
 #include "ui/screens/ui_next_hole.h"
 #include "ui/screens/ui_pause_menu.h"
 

@@ -156,11 +156,12 @@ inline ProcessResult RunProcessToFile(const std::vector<std::string>& argv,
 
 // The tool runs with a data folder of its own (the default one, under XDG_DATA_HOME), so what it
 // keeps there (the log of `play`) never lands in the machine's real one.
-inline ProcessResult RunCli(std::vector<std::string> args, const std::string& input = "") {
-  args.insert(args.begin(), BREVANT_CLI_PATH);
+inline ProcessResult RunCli(const std::vector<std::string>& args, const std::string& input = "") {
+  std::vector<std::string> argv{BREVANT_CLI_PATH};
+  argv.insert(argv.end(), args.begin(), args.end());
   char home[] = "/tmp/brevant-test-xdgXXXXXX";
   if (!mkdtemp(home)) return {};
-  ProcessResult r = RunProcess(args, input, {std::string("XDG_DATA_HOME=") + home});
+  ProcessResult r = RunProcess(argv, input, {std::string("XDG_DATA_HOME=") + home});
   std::error_code ec;
   std::filesystem::remove_all(home, ec);
   return r;

@@ -2,11 +2,13 @@
 // bus is there to carry the request (without one libnotify would wait on a bus that never comes).
 #include "platform/desktop/desktop_notifications.h"
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <type_traits>
 
 #include <libnotify/notify.h>
 
@@ -23,21 +25,51 @@ bool HaveSessionBus() {
   return std::filesystem::exists("/run/user/" + std::to_string(::getuid()) + "/bus", ec);
 }
 
+// libnotify and the GLib calls that go with it, loaded when the first notification is shown: the
+// library and the dozen it pulls in cost every start some milliseconds, and most runs show none.
+struct Notify {
+  decltype(&notify_init) init = nullptr;
+  decltype(&notify_notification_new) create = nullptr;
+  decltype(&notify_notification_show) show = nullptr;
+  decltype(&g_object_unref) unref = nullptr;
+  decltype(&g_error_free) freeError = nullptr;
+
+  static const Notify* Load() {
+    void* library = dlopen("libnotify.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+      Log::Warning(std::string("Desktop notifications unavailable: ") + dlerror());
+      return nullptr;
+    }
+    static Notify n;
+    auto find = [library](auto& fn, const char* name) {
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(library, name));
+      return fn != nullptr;
+    };
+    if (!find(n.init, "notify_init") || !find(n.create, "notify_notification_new") ||
+        !find(n.show, "notify_notification_show") || !find(n.unref, "g_object_unref") ||
+        !find(n.freeError, "g_error_free")) {
+      Log::Warning("Desktop notifications unavailable: libnotify lacks a call it should have");
+      return nullptr;
+    }
+    return &n;
+  }
+};
+
 }  // namespace
 
 bool ShowDesktopNotification(const std::string& title, const std::string& message) {
-  static const bool ready = HaveSessionBus() && notify_init("Brevant");
+  static const Notify* notify = HaveSessionBus() ? Notify::Load() : nullptr;
+  static const bool ready = notify && notify->init("Brevant");
   if (!ready) return false;
-  NotifyNotification* n =
-      notify_notification_new(title.c_str(), message.c_str(), "dialog-information");
+  NotifyNotification* n = notify->create(title.c_str(), message.c_str(), "dialog-information");
   if (!n) return false;
   GError* error = nullptr;
-  const bool shown = notify_notification_show(n, &error);
+  const bool shown = notify->show(n, &error);
   if (error) {
     Log::Warning(std::string("Desktop notification not shown: ") + error->message);
-    g_error_free(error);
+    notify->freeError(error);
   }
-  g_object_unref(n);
+  notify->unref(n);
   return shown;
 }
 

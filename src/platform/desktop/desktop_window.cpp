@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "platform/desktop/quit_signals.h"
 #include "platform/log.h"
 
 namespace brevant {
@@ -79,6 +80,10 @@ std::unique_ptr<DesktopVideo> DesktopVideo::Start(std::optional<WindowError>& er
   SDL_SetHint(SDL_HINT_SCREENSAVER_INHIBIT_ACTIVITY_NAME, "Playing a hole");
   // The screensaver is held off only while a hole is played (the frame loop says when).
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // The game catches SIGINT and SIGTERM itself (SDL only would when they were left at their
+  // defaults), so both quit through the frame loop and its last save.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  CatchQuitSignals();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = WindowError{WindowFailure::NoDisplay,
                         std::string("cannot reach the display (") + SDL_GetError() +

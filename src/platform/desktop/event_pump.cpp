@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "platform/desktop/desktop_window.h"
+#include "platform/desktop/quit_signals.h"
 
 namespace brevant {
 namespace {
@@ -75,6 +76,7 @@ Vector2 FingerToPixels(const DesktopWindow& window, float x, float y) {
 
 PumpResult EventPump::Pump(const DesktopWindow& window, InputState& input) {
   PumpResult result;
+  result.quit = QuitSignalled();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {

@@ -10,7 +10,7 @@ namespace brevant {
 class DesktopWindow;
 
 struct PumpResult {
-  bool quit = false;     // the window was closed
+  bool quit = false;     // the window was closed, or SIGINT or SIGTERM came
   bool resized = false;  // the drawable size may have changed (resize, minimise, restore)
   bool focusChanged =
       false;  // the window gained or lost the keyboard focus, or was minimised or restored

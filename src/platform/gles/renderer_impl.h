@@ -94,6 +94,8 @@ struct FrameRenderer::Impl {
   void DrawUiNode(const GameObject& object, const RectTransform& rect, const UiNodeContext& ctx,
                   UiDrawState& draw);
   void UseUiTexture(UiDrawState& draw, GLuint texture, QuadFill fill);
+  // A nine-slice texture over `area` (see Texture2D::NineSlice), each slice clipped.
+  void AddNineSlices(Rect area, const Texture2D& texture, Color color, const UiNodeContext& ctx);
   // A quad cut to the clip of rectangle masks above it.
   void AddClippedQuad(Rect r, Vector2 uv0, Vector2 uv1, Color color, const UiNodeContext& ctx);
   GLuint TextureFor(const std::shared_ptr<Texture2D>& texture);

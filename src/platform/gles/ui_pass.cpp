@@ -96,6 +96,30 @@ void FrameRenderer::Impl::AddClippedQuad(Rect r, Vector2 uv0, Vector2 uv1, Color
   quads->AddRect(r.x, r.y, r.width, r.height, uv0, uv1, color);
 }
 
+void FrameRenderer::Impl::AddNineSlices(Rect area, const Texture2D& texture, Color color,
+                                        const UiNodeContext& ctx) {
+  const Texture2D::NineSlice& n = *texture.nineSlice;
+  if (n.width <= 0 || n.height <= 0 || texture.width <= 0 || texture.height <= 0) return;
+  // The slices' edges across the area and across the texture: the corners keep their share of
+  // the picture the texture stands for, the middle takes the rest.
+  const float sx = area.width / n.width, sy = area.height / n.height;
+  const float xs[4] = {area.x, area.x + static_cast<float>(n.left) * sx,
+                       area.xMax() - static_cast<float>(n.right) * sx, area.xMax()};
+  const float ys[4] = {area.y, area.y + static_cast<float>(n.bottom) * sy,
+                       area.yMax() - static_cast<float>(n.top) * sy, area.yMax()};
+  const float tw = static_cast<float>(texture.width), th = static_cast<float>(texture.height);
+  const float us[4] = {0, static_cast<float>(n.left) / tw,
+                       static_cast<float>(texture.width - n.right) / tw, 1};
+  const float vs[4] = {0, static_cast<float>(n.bottom) / th,
+                       static_cast<float>(texture.height - n.top) / th, 1};
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 3; ++column) {
+      const Rect slice{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
+      if (slice.width <= 0 || slice.height <= 0) continue;
+      AddClippedQuad(slice, {us[column], vs[row]}, {us[column + 1], vs[row + 1]}, color, ctx);
+    }
+}
+
 void FrameRenderer::Impl::DrawUiNode(const GameObject& object, const RectTransform&,
                                      const UiNodeContext& ctx, UiDrawState& draw) {
   if (ctx.alpha <= 0) return;
@@ -117,6 +141,10 @@ void FrameRenderer::Impl::DrawUiNode(const GameObject& object, const RectTransfo
       }
     } else {
       UseUiTexture(draw, 0, QuadFill::Color);
+    }
+    if (image->texture && image->texture->nineSlice) {
+      AddNineSlices(area, *image->texture, color, ctx);
+      continue;
     }
     AddClippedQuad(area, {0, 0}, {1, 1}, color, ctx);
   }

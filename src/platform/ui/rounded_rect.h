@@ -6,8 +6,9 @@
 
 namespace brevant {
 
-// `width` x `height` pixels with corners of `radius` pixels; with `border` > 0 only a ring of
-// that thickness is filled.
+// A picture of `width` x `height` pixels with corners of `radius` pixels; with `border` > 0 only
+// a ring of that thickness is filled. The texture holds the corners and one row and column of
+// the straight edges between them, drawn in nine slices (a few kilobytes, whatever the size).
 Texture2DRef RoundedRectTexture(int width, int height, float radius, float border = 0);
 
 }  // namespace brevant

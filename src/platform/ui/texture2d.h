@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,16 @@ class Texture2D {
   // RGBA, 8 bits a channel, rows from the bottom up.
   std::vector<std::uint8_t> pixels;
   std::string name;  // the file it was read from, for log lines
+
+  // A picture drawn in nine slices: the corners as they are, the edges and the middle
+  // stretched. The texture stands for a picture of `width` x `height` pixels; its first `left`
+  // columns are that picture's left edge, its last `right` its right edge, and the one between
+  // them is repeated across the middle (likewise `bottom`, `top` and the rows).
+  struct NineSlice {
+    int left = 0, right = 0, bottom = 0, top = 0;
+    float width = 0, height = 0;
+  };
+  std::optional<NineSlice> nineSlice;
 
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
   // The pixel at column x, row y counted from the bottom; clear black outside the image.

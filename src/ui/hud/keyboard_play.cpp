@@ -11,7 +11,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/tween_engine.h"
-#include "presentation/sm.h"
+#include "presentation/play_sound.h"
 #include "puzzle/board_input.h"
 #include "puzzle/shape.h"
 #include "puzzle/side.h"
@@ -30,9 +30,7 @@ constexpr KeyCode kUndoKeys[] = {KeyCode::Z, KeyCode::Backspace, KeyCode::U};
 constexpr KeyCode kRollKeys[] = {KeyCode::Up, KeyCode::Right, KeyCode::Down, KeyCode::Left,
                                  KeyCode::W,  KeyCode::D,     KeyCode::S,    KeyCode::A};
 
-void Refuse() {
-  if (SM::inst) SM::inst->PlaySFX(SFXType::PIECE_ERROR);
-}
+void Refuse() { PlaySound(SFXType::PIECE_ERROR); }
 
 bool NoPanel() { return UIContainer::containerStack().empty(); }
 

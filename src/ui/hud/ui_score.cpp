@@ -1,7 +1,6 @@
 // The HUD's refreshes, button fades, tips and pulses.
 #include "ui/hud/ui_score.h"
 
-#include "flow/lm.h"
 #include "persistence/save_data.h"
 #include "platform/input/input_state.h"
 #include "platform/log.h"
@@ -13,9 +12,10 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_tweens.h"
 #include "presentation/color_palette.h"
-#include "presentation/sm.h"
+#include "presentation/play_sound.h"
+#include "puzzle/board.h"
 #include "puzzle/hole.h"
-#include "ui/screens/ui_next_hole.h"
+#include "ui/text/lm_localization.h"
 #include "ui/text/localization_label.h"
 #include "ui/text/text_format.h"
 #include "ui/widgets/ui_key.h"
@@ -57,17 +57,13 @@ HudFontSizes SizesFor(LanguageCode l) {
 
 HudFontSizes Sizes() { return SizesFor(LMLocalization::CurrentLanguage()); }
 
-void Play(SFXType t) {
-  if (SM::inst) SM::inst->PlaySFX(t);
+bool BlockedByLevel(const Board& board) {
+  return board.clearingPuzzle || board.rebuildingLevel || board.isSkipping;
 }
 
-bool BlockedByLevel(const LM& lm) {
-  return lm.clearingPuzzle || lm.rebuildingLevel || lm.isSkipping;
-}
+bool DailyPlay(const Board* board) { return board && board->currentGameType == GameType::Daily; }
 
-bool DailyPlay(const LM* lm) { return lm && lm->currentGameType == GameType::Daily; }
-
-bool HoleComplete(const LM& lm) { return lm.currentHole && lm.currentHole->complete; }
+bool HoleComplete(const Board& board) { return board.currentHole && board.currentHole->complete; }
 
 }  // namespace
 
@@ -130,24 +126,24 @@ void UIScore::ShowUI(bool state) {
 
 void UIScore::UpdateScore(bool lanChanged) {
   // The settings panel's mode button is set here too, once that panel exists.
-  LM* lm = LM::inst;
-  const SaveData* save = lm ? lm->saveData : nullptr;
+  Board* board = Board::inst;
+  const SaveData* save = board ? board->saveData : nullptr;
   HudFontSizes sizes = Sizes();
   if (level) {
-    if (DailyPlay(lm)) {
-      level->text = LM::GetLocalizedStringRaw("DAILY");
+    if (DailyPlay(board)) {
+      level->text = LMLocalization::GetLocalizedStringRaw("DAILY");
       level->wrap = true;
       level->fontSize = sizes.headingDaily;
     } else {
       int hole = save ? save->hole : 1;
       level->wrap = false;
       // "Hole 12" on every hole: a bare number from some hole on reads as a score.
-      level->text = Format(LM::GetLocalizedStringRaw("SS_HEADING_CAMPAIGN"), hole);
+      level->text = Format(LMLocalization::GetLocalizedStringRaw("SS_HEADING_CAMPAIGN"), hole);
       level->fontSize = sizes.headingCampaign;
     }
   }
   if (skips) {
-    skips->text = LM::GetLocalizedStringRaw("SKIP");
+    skips->text = LMLocalization::GetLocalizedStringRaw("SKIP");
     skips->fontSize = sizes.skip;
   }
   if (!lanChanged && canvasGroup && canvasGroup->alpha < 1) {
@@ -185,31 +181,31 @@ void UIScore::UpdateText() {
 }
 
 void UIScore::UpdateText_Undos() {
-  LM* lm = LM::inst;
-  if (!lm || BlockedByLevel(*lm)) return;
+  Board* board = Board::inst;
+  if (!board || BlockedByLevel(*board)) return;
   if (undoes) {
-    undoes->text = LM::GetLocalizedStringRaw("UNDO");
+    undoes->text = LMLocalization::GetLocalizedStringRaw("UNDO");
     undoes->fontSize = Sizes().undo;
   }
-  bool noMove = lm->moves.empty();
-  if (!DailyPlay(lm)) {
-    undoOffered = !(noMove || HoleComplete(*lm));
+  bool noMove = board->moves.empty();
+  if (!DailyPlay(board)) {
+    undoOffered = !(noMove || HoleComplete(*board));
     // Only a change of state is faded; a button already where it should be is left alone.
     if (!undoOffered && Visible(canvasUndo)) FadeButton(canvasUndo, false);
     else if (undoOffered && canvasUndo && canvasUndo->alpha < 1) FadeButton(canvasUndo, true);
   } else {
-    bool dailyDone = lm->saveData && lm->saveData->dailyComplete;
-    undoOffered = !(dailyDone || noMove || HoleComplete(*lm));
+    bool dailyDone = board->saveData && board->saveData->dailyComplete;
+    undoOffered = !(dailyDone || noMove || HoleComplete(*board));
     FadeButton(canvasUndo, undoOffered);
   }
   SyncKeys();
 }
 
 void UIScore::UpdateText_Hints() {
-  LM* lm = LM::inst;
-  if (!lm || BlockedByLevel(*lm)) return;
-  const SaveData* save = lm->saveData;
-  if (DailyPlay(lm)) {
+  Board* board = Board::inst;
+  if (!board || BlockedByLevel(*board)) return;
+  const SaveData* save = board->saveData;
+  if (DailyPlay(board)) {
     FadeButton(canvasHint, false);
     FadeButton(canvasSkip, false);
     hintOffered = skipOffered = false;
@@ -238,7 +234,7 @@ void UIScore::UpdateText_Hints() {
       canvasSkip->interactable = canvasSkip->blocksRaycasts = false;
     }
     if (hints) {
-      hints->text = LM::GetLocalizedStringRaw("HINT");
+      hints->text = LMLocalization::GetLocalizedStringRaw("HINT");
       hints->fontSize = Sizes().hint;
     }
     hintOffered = true;
@@ -247,7 +243,7 @@ void UIScore::UpdateText_Hints() {
     // Every hint of the hole is used: the skip button takes the hint button's place.
     FadeButton(canvasHint, false);
     hintOffered = false;
-    if (!HoleComplete(*lm) && canvasSkip) {
+    if (!HoleComplete(*board) && canvasSkip) {
       canvasSkip->gameObject().SetActive(true);
       if (canvasSkip->alpha == 0) FadeButton(canvasSkip, true);
       canvasSkip->interactable = canvasSkip->blocksRaycasts = true;
@@ -258,16 +254,16 @@ void UIScore::UpdateText_Hints() {
 }
 
 void UIScore::ShowButtons(bool state) {
-  LM* lm = LM::inst;
-  if (lm && (lm->clearingPuzzle || lm->rebuildingLevel)) return;
+  Board* board = Board::inst;
+  if (board && (board->clearingPuzzle || board->rebuildingLevel)) return;
   UpdateText_Undos();
   ShowHintButton(state);
 }
 
 void UIScore::ShowHintButton(bool state) {
-  LM* lm = LM::inst;
+  Board* board = Board::inst;
   if (!canvasHint) return;
-  if (!lm || lm->state == GameState::Logo) {
+  if (!board || board->state == GameState::Logo) {
     Tween::CancelComponent(*canvasHint);
     canvasHint->alpha = state ? 1.0f : 0.0f;
   } else {
@@ -330,7 +326,7 @@ void UIScore::ShowSkipButton(bool show) {
 }
 
 void UIScore::SetIcon() {
-  bool daily = DailyPlay(LM::inst);
+  bool daily = DailyPlay(Board::inst);
   if (iconCampaign) iconCampaign->SetActive(!daily);
   if (iconDaily) iconDaily->SetActive(daily);
 }
@@ -354,7 +350,7 @@ Routine UIScore::ShowUndoTip(bool state) {
   if (state && !tip->gameObject().activeSelf()) {
     co_await Wait(0.5);
     tip->gameObject().SetActive(true);
-    Play(SFXType::TUTORIAL_4);
+    PlaySound(SFXType::TUTORIAL_4);
   }
   Tween::Alpha(*tip, state ? 1.0f : 0.0f, 0.5f);
 }
@@ -364,7 +360,7 @@ void UIScore::FadeTip(CanvasGroup* tip, bool state) {
   if ((state && tip->alpha == 1) || (!state && tip->alpha == 0)) return;
   if (state && !tip->gameObject().activeSelf()) {
     tip->gameObject().SetActive(true);
-    Play(SFXType::TUTORIAL_RECURRING);
+    PlaySound(SFXType::TUTORIAL_RECURRING);
   }
   Tween::CancelComponent(*tip);
   Tween::Alpha(*tip, state ? 1.0f : 0.0f, 0.5f);
@@ -388,9 +384,8 @@ void UIScore::ToggleResetTutorial(bool state) {
 }
 
 void UIScore::Update() {
-  // A tip points at a button of the hole in play: none is in play while the hole-complete screen
-  // is up over the board.
-  if (tipsLayer) tipsLayer->alpha = UINextHole::inst && UINextHole::inst->isOpen ? 0.0f : 1.0f;
+  // A tip points at a button of the hole in play: none is in play while a screen covers the board.
+  if (tipsLayer) tipsLayer->alpha = boardCovered && boardCovered() ? 0.0f : 1.0f;
   if (!ready) return;
   float t = static_cast<float>(scene().time().time);
   // A button's overlay pulses while its tip is showing.
@@ -402,10 +397,6 @@ void UIScore::Update() {
   };
   pulse(buttonHintFlahser, hintTutorial, 2.5f);
   pulse(buttonUndoFlahser, undoTutorial, 2.5f);
-  // The hole-complete screen's bonus line breathes while it is up, so the reward is noticed.
-  if (UINextHole* next = UINextHole::inst;
-      next && next->isOpen && next->showBonus && next->bonusText)
-    next->bonusText->color.a = std::min(1.0f, PingPong(t * 1.5f, 1) + 0.3f);
 }
 
 bool UIScore::PressHint() {

@@ -3,6 +3,8 @@
 // container whose keys are the buttons, so the keyboard can move between them.
 #pragma once
 
+#include <functional>
+
 #include "platform/math/color.h"
 #include "platform/math/vector.h"
 #include "platform/ui/ui_event.h"
@@ -36,8 +38,10 @@ class UIScore : public ComponentOf<UIScore, UIContainer> {
   CanvasGroup* undoTutorial = nullptr;
   CanvasGroup* hintTutorial = nullptr;
   CanvasGroup* resetTutorial = nullptr;
-  CanvasGroup* tipsLayer =
-      nullptr;  // holds the three tips: hidden while the hole-complete screen is up
+  CanvasGroup* tipsLayer = nullptr;  // holds the three tips: hidden while boardCovered says so
+  // True while a screen covers the board (the hole-complete screen): no button of the hole is in
+  // play, so no tip points at one. Wired by the play world; never covered without it.
+  std::function<bool()> boardCovered;
   LocalizationLabel* resetLabel = nullptr;
   GameObject* iconCampaign = nullptr;
   GameObject* iconDaily = nullptr;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "flow/lm.h"
 #include "persistence/gm.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_tweens.h"
 #include "presentation/color_palette.h"
+#include "puzzle/board.h"
 #include "puzzle/hole.h"
 #include "ui/text/lm_localization.h"
 
@@ -120,8 +120,8 @@ std::vector<LeaderboardFriendScore> Panel_Leaderboard::RowsToShow(
 }
 
 void Panel_Leaderboard::Open() {
-  const LM* lm = LM::inst;
-  if (lm && lm->currentGameType == GameType::Daily) {
+  const Board* board = Board::inst;
+  if (board && board->currentGameType == GameType::Daily) {
     if (isOpen) Close();
     return;
   }
@@ -161,9 +161,9 @@ void Panel_Leaderboard::Hide(bool hide) {
 }
 
 void Panel_Leaderboard::HideWhileMenuOpen(bool menuOpen) {
-  const LM* lm = LM::inst;
-  if (inst && lm && lm->currentGameType == GameType::Campaign && lm->currentHole &&
-      lm->currentHole->complete)
+  const Board* board = Board::inst;
+  if (inst && board && board->currentGameType == GameType::Campaign && board->currentHole &&
+      board->currentHole->complete)
     inst->Hide(menuOpen);
 }
 

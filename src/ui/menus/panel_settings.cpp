@@ -13,7 +13,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_tweens.h"
-#include "presentation/sm.h"
+#include "presentation/play_sound.h"
 #include "puzzle/hole.h"
 #include "ui/menus/panel_leaderboard.h"
 #include "ui/menus/panel_themes.h"
@@ -28,10 +28,6 @@ namespace brevant {
 namespace {
 
 SaveData* Save() { return GM::inst ? &GM::inst->saveData : nullptr; }
-
-void Play(SFXType t) {
-  if (SM::inst) SM::inst->PlaySFX(t);
-}
 
 void SaveNow() {
   if (GM::inst) GM::inst->SaveGame(true, false);
@@ -113,13 +109,13 @@ void Panel_Settings::OnClickedSettings() {
     RefreshTexts();
     if (Panel_Themes::inst) Panel_Themes::inst->ShowThemesButton(false);
     menu::SwapIcons(settingsButtonVisuals, true);
-    Play(SFXType::UI_SETTINGS_OPEN);
+    PlaySound(SFXType::UI_SETTINGS_OPEN);
     ApplyCampaignButtonState(CampaignButtonVisualState::None);
   } else {
     if (SlideUI::current && SlideUI::current != mainSettings) CloseCurrentSlider();
     blockFade = false;
     menu::SwapIcons(settingsButtonVisuals, false);
-    Play(SFXType::UI_SETTINGS_CLOSE);
+    PlaySound(SFXType::UI_SETTINGS_CLOSE);
     settingsOpen = false;
     if (Panel_Themes::inst && LM::inst && LM::inst->CanShowPalette())
       Panel_Themes::inst->ShowThemesButton(true);

@@ -4,7 +4,6 @@
 
 #include <optional>
 
-#include "flow/lm.h"
 #include "persistence/gm.h"
 #include "platform/scene/frame_time.h"
 #include "platform/scene/game_object.h"
@@ -13,7 +12,8 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_tweens.h"
 #include "presentation/color_palette.h"
-#include "presentation/sm.h"
+#include "presentation/play_sound.h"
+#include "puzzle/board.h"
 #include "puzzle/hole.h"
 #include "ui/menus/panel_leaderboard.h"
 #include "ui/menus/panel_settings.h"
@@ -26,10 +26,6 @@ namespace brevant {
 namespace {
 
 const Color kEmptySwatch = Color::White().WithAlpha(0.2f);
-
-void Play(SFXType t, bool resetPitch = false) {
-  if (SM::inst) SM::inst->PlaySFX(t, resetPitch);
-}
 
 // The hole at which theme `id` unlocks; nothing for an id the unlock list does not reach.
 std::optional<int> UnlockHole(int id) {
@@ -48,7 +44,7 @@ const Palette* PaletteOf(int id) {
 }  // namespace
 
 int CurrentThemeHole() {
-  if (LM::inst && LM::inst->currentHole) return LM::inst->currentHole->hole;
+  if (Board::inst && Board::inst->currentHole) return Board::inst->currentHole->hole;
   return GM::inst ? GM::inst->saveData.hole : 0;
 }
 
@@ -130,13 +126,13 @@ void Panel_Themes::OnClickedThemes() {
     SetColours();
     FocusOnThis();
     if (Panel_Settings::inst) Panel_Settings::inst->ShowSettingsButton(false);
-    Play(SFXType::UI_SETTINGS_OPEN);
+    PlaySound(SFXType::UI_SETTINGS_OPEN);
     themesOpen = true;
     menu::SwapIcons(themeButtonVisuals, true);
   } else {
     if (Panel_Settings::inst) Panel_Settings::inst->ShowSettingsButton(true);
     blockFade = false;
-    Play(SFXType::UI_SETTINGS_CLOSE);
+    PlaySound(SFXType::UI_SETTINGS_CLOSE);
     themesOpen = false;
     menu::SwapIcons(themeButtonVisuals, false);
     if (UIContainer::currentContainer() == this) UIContainer::ForceGoBack();
@@ -147,18 +143,19 @@ void Panel_Themes::OnClickedThemes() {
 void Panel_Themes::SetTheme(int id) {
   // A locked theme's button is disabled; a call from anywhere else is refused the same way.
   if (!IsUnlocked(id) || !ColorPalette::inst) return;
-  Play(SFXType::THEME_SWITCH, true);
+  PlaySound(SFXType::THEME_SWITCH, true);
   ColorPalette::inst->SetTheme(id);
   if (currentPaletteSwatch) currentPaletteSwatch->color = ColorPalette::Current().colSwatch;
   if (themesOpen) OnClickedThemes();
   if (GM* gm = GM::inst) {
-    const LM* lm = LM::inst;
-    const bool daily = lm && lm->currentGameType == GameType::Daily;
+    const Board* board = Board::inst;
+    const bool daily = board && board->currentGameType == GameType::Daily;
     AnalyticsData data;
     SetAnalyticsValue(data, "Theme", id);
     SetAnalyticsValue(data, "Where", std::string(daily ? "Daily" : "Campaign"));
     // The daily's number in either mode: the daily is built beside the campaign.
-    SetAnalyticsValue(data, "Daily Hole", lm && lm->currentDaily ? lm->currentDaily->hole : 0);
+    SetAnalyticsValue(data, "Daily Hole",
+                      board && board->currentDaily ? board->currentDaily->hole : 0);
     SetAnalyticsValue(data, "Campaign Hole", gm->saveData.hole);
     gm->LogAnalytics("Switched_Theme", data);
     gm->SaveGame(true, false);
@@ -175,9 +172,9 @@ void Panel_Themes::CancelInput() {
 
 bool Panel_Themes::CheckAllUnlocked() const {
   const ColorPalette* p = ColorPalette::inst;
-  const LM* lm = LM::inst;
-  if (!p || p->themeHoleUnlocks.empty() || !lm || !lm->currentHole) return false;
-  return lm->currentHole->hole >= p->themeHoleUnlocks.back();
+  const Board* board = Board::inst;
+  if (!p || p->themeHoleUnlocks.empty() || !board || !board->currentHole) return false;
+  return board->currentHole->hole >= p->themeHoleUnlocks.back();
 }
 
 }  // namespace brevant

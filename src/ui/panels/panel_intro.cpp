@@ -11,15 +11,11 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_tweens.h"
 #include "presentation/palette.h"
-#include "presentation/sm.h"
+#include "presentation/play_sound.h"
 #include "ui/widgets/screen_widgets.h"
 
 namespace brevant {
 namespace {
-
-void Play(SFXType t) {
-  if (SM::inst) SM::inst->PlaySFX(t, true);
-}
 
 void FadeIn(CanvasGroup* g, float seconds) {
   if (g) Tween::Alpha(*g, 1, seconds);
@@ -56,17 +52,17 @@ Routine Panel_Intro::Run() {
   FadeIn(canvas, 1);
   co_await Wait(1.5);
   FadeIn(canvasMessages[0], 1.5f);
-  Play(SFXType::TUTORIAL_4);
+  PlaySound(SFXType::TUTORIAL_4, true);
   if (LM::inst && LM::inst->logo) LM::inst->logo->alpha = 0;
   co_await Wait(2);
   FadeIn(canvasMessages[1], 1.5f);
-  Play(SFXType::TUTORIAL_5);
+  PlaySound(SFXType::TUTORIAL_5, true);
   co_await Wait(2);
   FadeIn(canvasMessages[2], 1.5f);
-  Play(SFXType::TUTORIAL_6);
+  PlaySound(SFXType::TUTORIAL_6, true);
   co_await Wait(2);
   FadeIn(canvasMessages[3], 1);
-  Play(SFXType::TUTORIAL_FINAL);
+  PlaySound(SFXType::TUTORIAL_FINAL, true);
   // A press already down when the last line comes in does not count: it is let go first.
   co_await Wait(1);
   while (HeldDown()) co_await NextFrame();

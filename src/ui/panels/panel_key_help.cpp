@@ -11,7 +11,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/rounded_rect.h"
 #include "presentation/palette.h"
-#include "presentation/sm.h"
+#include "presentation/play_sound.h"
 #include "ui/text/localization_label.h"
 #include "ui/widgets/menu_parts.h"
 #include "ui/widgets/ui_key.h"
@@ -33,13 +33,13 @@ void Panel_KeyHelp::Toggle() {
     Close();
     return;
   }
-  if (SM::inst) SM::inst->PlaySFX(SFXType::UI_SETTINGS_OPEN);
+  PlaySound(SFXType::UI_SETTINGS_OPEN);
   FocusOnThis();
 }
 
 void Panel_KeyHelp::Close() {
   if (!open()) return;
-  if (SM::inst) SM::inst->PlaySFX(SFXType::UI_SETTINGS_CLOSE);
+  PlaySound(SFXType::UI_SETTINGS_CLOSE);
   UIContainer::ForceGoBack();
 }
 

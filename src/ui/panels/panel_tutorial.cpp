@@ -4,17 +4,10 @@
 #include "platform/scene/game_object.h"
 #include "platform/tween/tween_engine.h"
 #include "platform/ui/canvas_group.h"
-#include "presentation/sm.h"
+#include "presentation/play_sound.h"
 #include "ui/widgets/ui_position.h"
 
 namespace brevant {
-namespace {
-
-void Play(SFXType t) {
-  if (SM::inst) SM::inst->PlaySFX(t);
-}
-
-}  // namespace
 
 void Panel_Tutorial::RemapReferences(const CloneMap& map) {
   map.Remap(root);
@@ -90,7 +83,7 @@ Routine Panel_Tutorial::ShowTutoral_Hole1_Now(UIPosition* marker, CanvasGroup* g
   if (root) root->SetActive(true);
   marker->Place();
   Tween::Alpha(g, 1, 0.5f);
-  Play(sound);
+  PlaySound(sound);
 }
 
 Routine Panel_Tutorial::ShowTutoral_Later_Now(UIPosition* marker, CanvasGroup* group, bool show,
@@ -107,7 +100,7 @@ Routine Panel_Tutorial::ShowTutoral_Later_Now(UIPosition* marker, CanvasGroup* g
   marker->gameObject().SetActive(true);
   marker->Place();
   Tween::Alpha(g, 1, 0.5f);
-  Play(sound);
+  PlaySound(sound);
 }
 
 void Panel_Tutorial::TakeDown(UIPosition* marker, CanvasGroup* group) {
@@ -193,7 +186,7 @@ Routine Panel_Tutorial::ShowTutoral_Easy_Now(bool show) {
   g.SetActive(true);
   Tween::Alpha(g, 1, 0.5f);
   co_await Wait(0.5);
-  Play(SFXType::TUTORIAL_FINAL);
+  PlaySound(SFXType::TUTORIAL_FINAL);
 }
 
 }  // namespace brevant

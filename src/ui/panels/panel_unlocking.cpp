@@ -9,17 +9,10 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_tweens.h"
 #include "presentation/palette.h"
-#include "presentation/sm.h"
+#include "presentation/play_sound.h"
 #include "ui/widgets/screen_widgets.h"
 
 namespace brevant {
-namespace {
-
-void Play(SFXType t) {
-  if (SM::inst) SM::inst->PlaySFX(t);
-}
-
-}  // namespace
 
 void Panel_Unlocking::Awake() {
   inst = this;
@@ -52,12 +45,12 @@ void Panel_Unlocking::Show(RectTransform* banner, bool& flag) {
 }
 
 void Panel_Unlocking::ShowUnlockDaily() {
-  Play(SFXType::NEW_UNLOCK_DAILY);
+  PlaySound(SFXType::NEW_UNLOCK_DAILY);
   Show(rootUnlockDaily, isShowingDaily);
 }
 
 void Panel_Unlocking::ShowUnlockTheme() {
-  Play(SFXType::NEW_UNLOCK_THEMES);
+  PlaySound(SFXType::NEW_UNLOCK_THEMES);
   Show(rootUnlockThemes, isShwowingThemes);
 }
 
@@ -68,8 +61,8 @@ void Panel_Unlocking::FlashIcon() {
 
 void Panel_Unlocking::Close() {
   if (scene().time().time < clickWait) return;
-  Play(SFXType::UI_BUTTON_UP);
-  Play(SFXType::UI_SETTINGS_CLOSE);
+  PlaySound(SFXType::UI_BUTTON_UP);
+  PlaySound(SFXType::UI_SETTINGS_CLOSE);
   isShowingDaily = isShwowingThemes = false;
   if (canvas) {
     Tween::CancelComponent(*canvas);

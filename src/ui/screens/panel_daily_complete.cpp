@@ -10,7 +10,7 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
-#include "presentation/sm.h"
+#include "presentation/play_sound.h"
 #include "ui/screens/daily_countdown.h"
 #include "ui/screens/panel_daily_next.h"
 #include "ui/screens/ui_daily_hole.h"
@@ -23,10 +23,6 @@ namespace {
 SystemTime Now() { return GM::inst ? GM::inst->GetNowTime() : std::chrono::system_clock::now(); }
 
 std::string Text_(const std::string& key) { return LMLocalization::GetLocalizedStringRaw(key); }
-
-void Play(SFXType t) {
-  if (SM::inst) SM::inst->PlaySFX(t);
-}
 
 }  // namespace
 
@@ -57,13 +53,13 @@ void Panel_Daily_Complete::Toggle(bool finished) {
   if (UIDailyHole::inst) UIDailyHole::inst->Show(true);
   FocusOnThis();
   if (LM::inst) LM::inst->DisableBottomButtons(false);
-  Play(SFXType::UI_SETTINGS_OPEN);
+  PlaySound(SFXType::UI_SETTINGS_OPEN);
   infoOpen = true;
 }
 
 void Panel_Daily_Complete::Close() {
   if (!infoOpen) return;
-  Play(SFXType::UI_SETTINGS_CLOSE);
+  PlaySound(SFXType::UI_SETTINGS_CLOSE);
   infoOpen = false;
   if (Panel_Daily_Next::inst && Panel_Daily_Next::inst->infoOpen) Panel_Daily_Next::inst->Toggle();
   if (UIContainer::currentContainer() == this) UIContainer::ForceGoBack();

@@ -4,7 +4,7 @@
 
 #include "flow/lm.h"
 #include "persistence/gm.h"
-#include "presentation/sm.h"
+#include "presentation/play_sound.h"
 #include "ui/hud/ui_score.h"
 
 namespace brevant {
@@ -18,11 +18,11 @@ void Panel_Daily_Intro::Toggle() {
   if (!infoOpen) {
     FocusOnThis();
     if (UIScore::inst) UIScore::inst->FadeOut_Undo();
-    if (SM::inst) SM::inst->PlaySFX(SFXType::UI_SETTINGS_OPEN);
+    PlaySound(SFXType::UI_SETTINGS_OPEN);
     infoOpen = true;
     return;
   }
-  if (SM::inst) SM::inst->PlaySFX(SFXType::UI_SETTINGS_CLOSE);
+  PlaySound(SFXType::UI_SETTINGS_CLOSE);
   Close();
   if (UIScore::inst) UIScore::inst->RefreshUndoCounter();
   // The switch to the daily left the bottom buttons hidden for the panel; without them the

@@ -2,7 +2,7 @@
 #include "ui/screens/panel_daily_next.h"
 
 #include "persistence/gm.h"
-#include "presentation/sm.h"
+#include "presentation/play_sound.h"
 
 namespace brevant {
 
@@ -14,11 +14,11 @@ void Panel_Daily_Next::OnDestroy() {
 void Panel_Daily_Next::Toggle() {
   if (!infoOpen) {
     FocusOnThis();
-    if (SM::inst) SM::inst->PlaySFX(SFXType::UI_SETTINGS_OPEN);
+    PlaySound(SFXType::UI_SETTINGS_OPEN);
     infoOpen = true;
     return;
   }
-  if (SM::inst) SM::inst->PlaySFX(SFXType::UI_SETTINGS_CLOSE);
+  PlaySound(SFXType::UI_SETTINGS_CLOSE);
   infoOpen = false;
   if (UIContainer::currentContainer() == this) UIContainer::ForceGoBack();
 }

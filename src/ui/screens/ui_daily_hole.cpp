@@ -9,7 +9,7 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
-#include "presentation/sm.h"
+#include "presentation/play_sound.h"
 #include "ui/hud/ui_score.h"
 
 namespace brevant {
@@ -59,8 +59,7 @@ void UIDailyHole::OnClickedLeaderboard() {
 void UIDailyHole::OnClickedShare() {
   Log::Info("Clicked share");
   if (!share.available()) {
-    if (SM::inst)
-      SM::inst->PlaySFX(shareOpen ? SFXType::UI_SETTINGS_CLOSE : SFXType::UI_SETTINGS_OPEN);
+    PlaySound(shareOpen ? SFXType::UI_SETTINGS_CLOSE : SFXType::UI_SETTINGS_OPEN);
     shareOpen = !shareOpen;
     return;
   }

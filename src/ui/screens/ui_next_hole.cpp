@@ -1,6 +1,7 @@
 // The hole-complete screen: its layout by hole, share and rate offer, its buttons and its build.
 #include "ui/screens/ui_next_hole.h"
 
+#include <algorithm>
 #include <random>
 
 #include "flow/lm.h"
@@ -16,7 +17,7 @@
 #include "platform/ui/rounded_rect.h"
 #include "platform/ui/ui_tweens.h"
 #include "presentation/palette.h"
-#include "presentation/sm.h"
+#include "presentation/play_sound.h"
 #include "puzzle/hole.h"
 #include "ui/screens/flow_panels.h"
 #include "ui/screens/next_hole_layout.h"
@@ -31,10 +32,6 @@ namespace {
 
 constexpr Vector2 kSharePosition{0, 135};
 constexpr float kGroupFadeSeconds = 1;
-
-void Play(SFXType t) {
-  if (SM::inst) SM::inst->PlaySFX(t);
-}
 
 // Hidden at once: see-through, no input, skipped by the keys.
 void HideGroup(CanvasGroup* g, UIKey* key) {
@@ -197,7 +194,7 @@ void UINextHole::PopulateBonusText(const std::string& s) {
 
 Routine UINextHole::BonusSound() {
   co_await Wait(1.5);
-  Play(SFXType::UNFOLD_BONUS);
+  PlaySound(SFXType::UNFOLD_BONUS);
 }
 
 void UINextHole::HideBonusLine() {
@@ -219,7 +216,7 @@ void UINextHole::FlashPlayImage() {
 
 void UINextHole::OnClicked_Next() {
   if (!isOpen) return;
-  Play(SFXType::UI_BUTTON_UP);
+  PlaySound(SFXType::UI_BUTTON_UP);
   if (LM::inst) LM::inst->NextHole();
 }
 
@@ -230,12 +227,12 @@ void UINextHole::OnClickedShare() {
     if (share.closePrompt) share.closePrompt();
     FocusOnThis();
     blockFade = false;
-    Play(SFXType::UI_SETTINGS_CLOSE);
+    PlaySound(SFXType::UI_SETTINGS_CLOSE);
     shareOpen = false;
     return;
   }
   share.openPrompt();
-  Play(SFXType::UI_SETTINGS_OPEN);
+  PlaySound(SFXType::UI_SETTINGS_OPEN);
   shareOpen = true;
 }
 
@@ -269,6 +266,9 @@ void UINextHole::Update() {
     if (ring && ring->activeInHierarchy())
       if (auto* image = ring->GetComponent<Image>())
         image->color.a = PingPong(static_cast<float>(t * 1.5), 1) * 0.7f;
+  // The bonus line breathes while the screen is up, so the reward is noticed.
+  if (isOpen && showBonus && bonusText)
+    bonusText->color.a = std::min(1.0f, PingPong(static_cast<float>(t) * 1.5f, 1) + 0.3f);
 }
 
 void UINextHole::RemapReferences(const CloneMap& map) {

@@ -6,7 +6,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "presentation/palette.h"
-#include "presentation/sm.h"
+#include "presentation/play_sound.h"
 #include "ui/widgets/screen_widgets.h"
 #include "ui/widgets/ui_key.h"
 
@@ -14,10 +14,6 @@ namespace brevant {
 namespace {
 
 constexpr float kCardHeight = 420, kFirstRowY = -112, kRowStep = 94;
-
-void Play(SFXType t) {
-  if (SM::inst) SM::inst->PlaySFX(t);
-}
 
 }  // namespace
 
@@ -46,13 +42,13 @@ void UIPauseMenu::Open() {
   if (card) card->sizeDelta.y = settings ? kCardHeight : kCardHeight - kRowStep;
   if (quitButton) quitButton->anchoredPosition.y = kFirstRowY - kRowStep * (settings ? 2.0f : 1.0f);
   currentKey = nullptr;  // Resume has the keys' focus
-  Play(SFXType::UI_SETTINGS_OPEN);
+  PlaySound(SFXType::UI_SETTINGS_OPEN);
   FocusOnThis();
 }
 
 void UIPauseMenu::OnClicked_Resume() {
   if (!open()) return;
-  Play(SFXType::UI_SETTINGS_CLOSE);
+  PlaySound(SFXType::UI_SETTINGS_CLOSE);
   UIContainer::ForceGoBack();
 }
 

@@ -71,10 +71,12 @@ std::optional<LanguageFonts> LoadLanguageFonts(const std::filesystem::path& file
   if (damaged) *damaged = false;
   LanguageFonts fonts;
   std::vector<FontRef> all;
-  auto read = [&](const nlohmann::json& e) {
+  // The default font is read now; the others when a text first needs them.
+  auto read = [&](const nlohmann::json& e, bool now) {
     FontDetails d;
     if (std::optional<FoundFont> found = Resolve(e, finder)) {
-      d.font = Font::Load(found->file, found->face);
+      d.font = now ? Font::Load(found->file, found->face)
+                   : Font::LoadWhenNeeded(found->file, found->face);
     } else {
       Log::Warning("Fonts: no installed font writes " + e.value("lang", std::string("?")) +
                    " (family " + e.value("family", std::string("?")) + ", nor " +
@@ -84,7 +86,7 @@ std::optional<LanguageFonts> LoadLanguageFonts(const std::filesystem::path& file
     if (d.font) all.push_back(d.font);
     return d;
   };
-  fonts.defaultFont = read(j["default"]);
+  fonts.defaultFont = read(j["default"], true);
   if (!fonts.defaultFont.font) {
     error = "no font is installed that writes the default language of " + file.string() +
             " (the family " + j["default"].value("family", std::string("?")) + ", from " +
@@ -98,7 +100,7 @@ std::optional<LanguageFonts> LoadLanguageFonts(const std::filesystem::path& file
                    e.value("language", ""));
       continue;
     }
-    FontDetails d = read(e);
+    FontDetails d = read(e, false);
     d.language = *language;
     if (d.font) fonts.overrideFonts.push_back(d);
   }
@@ -109,8 +111,10 @@ std::optional<LanguageFonts> LoadLanguageFonts(const std::filesystem::path& file
 
 FontRef FontForLanguage(const LanguageFonts& fonts, LanguageCode language) {
   FontRef f = fonts.defaultFont.font;
+  // A language's own font is read here, when the language is chosen; one whose file turns out
+  // unreadable leaves the language in the default font.
   for (const FontDetails& d : fonts.overrideFonts)
-    if (d.language == language) f = d.font;
+    if (d.language == language && d.font && !d.font->bytes().empty()) f = d.font;
   return f;
 }
 

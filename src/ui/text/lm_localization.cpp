@@ -1,13 +1,10 @@
-// Lookups, colour markup, fonts and the language switch of the level manager.
+// Lookups, colour markup and fonts of the level manager's localisation.
 #include "ui/text/lm_localization.h"
 
 #include <optional>
 
-#include "flow/lm.h"
-#include "persistence/save_data.h"
 #include "platform/localization/localization_store.h"
 #include "platform/log.h"
-#include "platform/prefs/preferences.h"
 #include "platform/ui/graphic.h"
 #include "ui/text/plural_rules.h"
 #include "ui/text/text_format.h"
@@ -107,31 +104,14 @@ LanguageCode LMLocalization::CurrentLanguage() {
 void LMLocalization::ApplyLanguageFont(LanguageCode language) {
   currentFont = defaultFont.font;
   currentFontSizeOffset = defaultFont.sizeOffset;
+  // The language's own font is read now, if it was not yet; one whose file turns out unreadable
+  // leaves the language in the default font.
   for (const FontDetails& f : overrideFonts)
-    if (f.language == language) {
+    if (f.language == language && f.font && !f.font->bytes().empty()) {
       currentFont = f.font;
       currentFontSizeOffset = f.sizeOffset;
     }
   if (currentFont) Font::SetDefault(currentFont);
-}
-
-void LM::SwitchLanguage(LanguageCode newLanguage) {
-  LocalizationStore& store = LocalizationStore::Instance();
-  const std::string name = LanguageName(newLanguage);
-  store.SwitchTo(name);  // a language without a table leaves the store as it was
-  Preferences& prefs = Preferences::Default();
-  prefs.SetString("LastLang", name);
-  prefs.Save();
-  // The font follows the language actually shown, so a refused language keeps a font that has
-  // its letters.
-  ApplyLanguageFont(CurrentLanguage());
-  if (saveData) saveData->opt_launguage = static_cast<int>(newLanguage);
-  if (firstLanguage) {
-    firstLanguage = false;
-    return;
-  }
-  Log::Error("*** LM SWITCHING LANGUAGE!");
-  onChangedLanguage.Raise();
 }
 
 }  // namespace brevant

@@ -5,7 +5,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_tweens.h"
-#include "presentation/sm.h"
+#include "presentation/play_sound.h"
 #include "ui/widgets/halvor_input_module.h"
 #include "ui/widgets/ui_container.h"
 
@@ -24,7 +24,7 @@ void SlideUI::Slide(bool open) {
       TurnOn();
     }
     if (canvasGroup) Tween::Alpha(*canvasGroup, 1, kSlideSeconds);
-    if (SM::inst) SM::inst->PlaySFX(SFXType::UI_SETTINGS_SWITCH);
+    PlaySound(SFXType::UI_SETTINGS_SWITCH);
     return;
   }
   if (canvasGroup) canvasGroup->interactable = false;

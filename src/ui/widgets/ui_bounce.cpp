@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "flow/lm.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
@@ -12,7 +11,8 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_tweens.h"
-#include "presentation/sm.h"
+#include "presentation/play_sound.h"
+#include "puzzle/board.h"
 
 namespace brevant {
 
@@ -56,8 +56,8 @@ void UIBounce::Pulse() {
     if (shareBounceRect)
       Tween::Scale(shareBounceRect->gameObject(), {1.5f, 1.5f, 1.5f}, 1).SetEase(Ease::OutQuad);
     if (shareBounceImage) Tween::GraphicColor(*shareBounceImage, Color::White().WithAlpha(0), 1);
-    if (playSound && (!canvasReuiredForSound || canvasReuiredForSound->alpha > 0.5f) && SM::inst)
-      SM::inst->PlaySFX(SFXType::ARROW_PULSE);
+    if (playSound && (!canvasReuiredForSound || canvasReuiredForSound->alpha > 0.5f))
+      PlaySound(SFXType::ARROW_PULSE);
     return;
   }
   if (shareBounceTransform)
@@ -65,9 +65,9 @@ void UIBounce::Pulse() {
         .SetEase(Ease::OutQuad);
   if (shareBounceRenderer && shareBounceRenderer->material())
     Tween::MaterialColor(*shareBounceRenderer->material(), ColourProperty(), colorOff, 1);
-  bool playing = LM::inst && LM::inst->state == GameState::Playing;
+  bool playing = Board::inst && Board::inst->state == GameState::Playing;
   if (alwaysBounce || (bounceCount > 0 && playing)) {
-    if (SM::inst) SM::inst->PlaySFX(SFXType::PULSE);
+    PlaySound(SFXType::PULSE);
     bounceCount = std::clamp(bounceCount - 1, 0, 3);
   }
 }

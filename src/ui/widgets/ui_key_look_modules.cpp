@@ -4,17 +4,10 @@
 #include "platform/scene/game_object.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_tweens.h"
-#include "presentation/sm.h"
+#include "presentation/play_sound.h"
 #include "ui/widgets/ui_key.h"
 
 namespace brevant {
-namespace {
-
-void Play(SFXType t) {
-  if (SM::inst) SM::inst->PlaySFX(t);
-}
-
-}  // namespace
 
 void UIKeyModule_ChangeColour::FadeTo(Color c) {
   if (!targetImage) return;
@@ -36,10 +29,10 @@ void UIKeyModule_ChangeColour::SetDisabled(bool state) {
 }
 
 void UIKeyModule_ChangeColour::OnClicked(bool state) {
-  if (state && !(key && key->disabled)) Play(SFXType::UI_BUTTON_DOWN);
+  if (state && !(key && key->disabled)) PlaySound(SFXType::UI_BUTTON_DOWN);
 }
 
-void UIKeyModule_ChangeColour::OnFiredSubmitEvent() { Play(SFXType::UI_BUTTON_UP); }
+void UIKeyModule_ChangeColour::OnFiredSubmitEvent() { PlaySound(SFXType::UI_BUTTON_UP); }
 
 void UIKeyModule_ChangeColour::Reset() {
   if (!targetImage) targetImage = gameObject().GetComponent<Image>();

@@ -5,16 +5,9 @@
 #include "platform/input/input_state.h"
 #include "platform/log.h"
 #include "platform/scene/scene.h"
-#include "presentation/sm.h"
+#include "presentation/play_sound.h"
 
 namespace brevant {
-namespace {
-
-void Play(SFXType t) {
-  if (SM::inst) SM::inst->PlaySFX(t);
-}
-
-}  // namespace
 
 void UILongPressButton::OnPointerDown(PointerEventData& e) {
   Button::OnPointerDown(e);
@@ -60,12 +53,12 @@ void UILongPressButton::Update() {
 void UIButtonSFX::OnPointerDown(PointerEventData& e) {
   Button::OnPointerDown(e);
   _pressed = true;
-  Play(SFXType::UI_BUTTON_DOWN);
+  PlaySound(SFXType::UI_BUTTON_DOWN);
 }
 
 void UIButtonSFX::OnPointerUp(PointerEventData* e) {
   Button::OnPointerUp(e);
-  if (_pressed) Play(SFXType::UI_BUTTON_UP);
+  if (_pressed) PlaySound(SFXType::UI_BUTTON_UP);
   _pressed = false;
 }
 

@@ -1,6 +1,6 @@
 // The advert-offer panel's rules (opening on the hint offer, closing, the advert handlers), its
 // refresh while open, and its build.
-#include "ui/panels/panel_buy_undos.h"
+#include "ui/screens/panel_buy_undos.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "presentation/palette.h"
-#include "presentation/sm.h"
+#include "presentation/play_sound.h"
 #include "puzzle/hole.h"
 #include "ui/hud/ui_score.h"
 #include "ui/panels/panel_notification.h"
@@ -23,10 +23,6 @@
 
 namespace brevant {
 namespace {
-
-void Play(SFXType t) {
-  if (SM::inst) SM::inst->PlaySFX(t);
-}
 
 const char* TrueFalse(bool b) { return b ? "True" : "False"; }
 
@@ -64,7 +60,7 @@ void Panel_BuyUndos::ShowToBuyHint() {
 }
 
 void Panel_BuyUndos::OnSelectStateChanged(bool state) {
-  Play(state ? SFXType::UI_UPSELL_OPEN : SFXType::UI_UPSELL_CLOSE);
+  PlaySound(state ? SFXType::UI_UPSELL_OPEN : SFXType::UI_UPSELL_CLOSE);
   UIContainer_Fade::OnSelectStateChanged(state);
 }
 

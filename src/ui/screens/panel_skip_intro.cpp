@@ -1,5 +1,5 @@
 // The skip panel's opening and closing, its buttons and countdown, and its build.
-#include "ui/panels/panel_skip_intro.h"
+#include "ui/screens/panel_skip_intro.h"
 
 #include "flow/lm.h"
 #include "persistence/gm.h"
@@ -9,8 +9,8 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "presentation/palette.h"
-#include "presentation/sm.h"
-#include "ui/panels/panel_buy_undos.h"
+#include "presentation/play_sound.h"
+#include "ui/screens/panel_buy_undos.h"
 #include "ui/text/lm_localization.h"
 #include "ui/text/text_format.h"
 #include "ui/widgets/screen_widgets.h"
@@ -32,10 +32,10 @@ void Panel_Skip_Intro::Toggle() {
     if (nextSkipMessage) nextSkipMessage->SetActive(false);
     showButton = true;
     if (skipButton) skipButton->SetActive(true);
-    if (SM::inst) SM::inst->PlaySFX(SFXType::UI_SETTINGS_OPEN);
+    PlaySound(SFXType::UI_SETTINGS_OPEN);
     infoOpen = true;
   } else {
-    if (SM::inst) SM::inst->PlaySFX(SFXType::UI_SETTINGS_CLOSE);
+    PlaySound(SFXType::UI_SETTINGS_CLOSE);
     infoOpen = false;
     widgets::GoBackFrom(*this);
   }
