@@ -8,7 +8,7 @@
 #include "platform/prefs/preferences.h"
 #include "platform/scene/game_object.h"
 #include "platform/tween/tween_engine.h"
-#include "presentation/sm.h"
+#include "presentation/play_sound.h"
 #include "puzzle/shape.h"
 #include "ui/hud/ui_score.h"
 #include "ui/panels/panel_no_shapes_left.h"
@@ -82,7 +82,7 @@ void ListenToBoard(LM& lm) {
         Tween::Scale(tile, rest, 0.35f).SetEase(Ease::OutBounce);
       });
     }
-    if (SM::inst) SM::inst->PlaySFX(SFXType::PIECE_ERROR);
+    PlaySound(SFXType::PIECE_ERROR);
     if (Panel_Tutorial::inst && NoteStillDue(lm, "endNeedsAFaceNotes", 2))
       Panel_Tutorial::inst->ShowEndNeedsAFace(endTile);
   };

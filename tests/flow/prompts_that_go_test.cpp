@@ -41,7 +41,8 @@ std::vector<std::string> PromptsShowing() {
     if (rootUp && Panel_Tutorial::MarkerActive(q.marker) && q.group->alpha > 0.01f)
       up.push_back(q.name);
   const UIScore& hud = *UIScore::inst;
-  for (auto [name, tip] : {std::pair{"undo tip", hud.undoTutorial}, {"hint tip", hud.hintTutorial},
+  for (auto [name, tip] : {std::pair{"undo tip", hud.undoTutorial},
+                           {"hint tip", hud.hintTutorial},
                            {"reset tip", hud.resetTutorial}})
     if (tip && tip->gameObject().activeInHierarchy() && tip->alpha > 0.01f) up.push_back(name);
   return up;
@@ -83,7 +84,8 @@ TEST(PromptsThatGo, EachIsTakenDownWhenFollowedAndNoneOutlivesItsHole) {
   EXPECT_EQ(PromptsShowing(), Names{"hole 2 start"});
   Gesture(g, 0);
   EXPECT_EQ(PromptsShowing(), Names{}) << "the drop followed the start prompt";
-  const size_t firstShapeGestures = g.lm().GetSequenceList(*g.lm().currentShape, g.hole())
+  const size_t firstShapeGestures = g.lm()
+                                        .GetSequenceList(*g.lm().currentShape, g.hole())
                                         .at(static_cast<size_t>(g.hole().parUnfoldSequence[0]))
                                         .directions.size() +
                                     1;

@@ -4,7 +4,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/ui/graphic.h"
 #include "presentation/palette.h"
-#include "presentation/sm.h"
+#include "presentation/play_sound.h"
 #include "ui/widgets/screen_widgets.h"
 #include "ui/widgets/ui_key.h"
 
@@ -20,14 +20,14 @@ void Panel_NoShapesLeft::OnDestroy() {
 void Panel_NoShapesLeft::Open() {
   if (infoOpen) return;
   infoOpen = true;
-  if (SM::inst) SM::inst->PlaySFX(SFXType::UI_SETTINGS_OPEN);
+  PlaySound(SFXType::UI_SETTINGS_OPEN);
   FocusOnThis();
 }
 
 void Panel_NoShapesLeft::Close() {
   if (!infoOpen) return;
   infoOpen = false;
-  if (SM::inst) SM::inst->PlaySFX(SFXType::UI_SETTINGS_CLOSE);
+  PlaySound(SFXType::UI_SETTINGS_CLOSE);
   widgets::GoBackFrom(*this);
 }
 

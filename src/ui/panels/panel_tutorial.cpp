@@ -166,7 +166,7 @@ Routine Panel_Tutorial::ShowNote_Now(UIPosition* marker, CanvasGroup* group, Tra
   if (root) root->SetActive(true);
   marker->Place();
   Tween::Alpha(g, 1, 0.3f);
-  Play(SFXType::TUTORIAL_RECURRING);
+  PlaySound(SFXType::TUTORIAL_RECURRING);
   co_await Wait(noteSeconds);
   running_.erase(group);
   TakeDown(marker, group);
