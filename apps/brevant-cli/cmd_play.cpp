@@ -18,6 +18,7 @@
 #include "generation/hole_report.h"
 #include "hole_arguments.h"
 #include "persistence/gm.h"
+#include "persistence/local_save_file.h"
 #include "platform/app_paths.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/local/data_folder_lock.h"
@@ -133,12 +134,33 @@ class TerminalGame {
     else if (cmd == "show" && words.size() == 1) Show();
     else if (cmd == "state" && words.size() == 1) std::printf("%s\n", State().dump().c_str());
     else Error("unknown or malformed command '" + line + "' (try help)");
-    std::fflush(stdout);
+    Answer();
     return true;
+  }
+
+  // Hands the answer over only once the save of the move is on disk: a player (or a program)
+  // that has read an answer never finds that move missing after a crash. Standard output is
+  // fully buffered (see Run), so nothing of the answer leaves before this flush.
+  void Answer() {
+    if (GM* gm = lm_.gm) {
+      gm->WaitForSaves();
+      const bool kept = gm->ProgressKept();
+      if (!kept && !toldNotKept_)
+        std::fprintf(stderr,
+                     "brevant-cli play: progress is not being saved: %s cannot be written (the "
+                     "disk may be full); every move tries again\n",
+                     (gm->SaveDataPath() / kSaveFileName).c_str());
+      else if (kept && toldNotKept_)
+        std::fprintf(stderr, "brevant-cli play: progress is saved again\n");
+      toldNotKept_ = !kept;
+    }
+    std::fflush(stdout);
   }
 
  private:
   static void Error(const std::string& why) { std::printf("error: %s\n", why.c_str()); }
+
+  bool toldNotKept_ = false;  // the player has been told the last save did not reach the disk
 
   Vector3 Start() const { return hole_.startPosition->position(); }
   std::pair<int, int> FromStart(Vector3 p) const {
@@ -329,7 +351,8 @@ int Run(const Request& request) {
   DataFolderLock::Attempt lock;
   if (dataDir) {
     lock = DataFolderLock::Acquire(*dataDir);
-    if (lock.outcome == DataFolderLock::Outcome::InUse) {
+    if (lock.outcome == DataFolderLock::Outcome::InUse ||
+        lock.outcome == DataFolderLock::Outcome::NotAFolder) {
       std::fprintf(stderr, "brevant-cli play: %s\n", lock.message.c_str());
       return 1;
     }
@@ -354,6 +377,8 @@ int Run(const Request& request) {
     gm->LoadGame();
     if (const auto& refused = gm->SavingRefused())
       std::fprintf(stderr, "brevant-cli play: %s\n", refused->c_str());
+    if (const auto& aside = gm->SetAside())
+      std::fprintf(stderr, "brevant-cli play: %s\n", aside->c_str());
     save = &gm->saveData;
     if (hole && save->hole != *hole) {
       save->hole = *hole;
@@ -362,8 +387,12 @@ int Run(const Request& request) {
     }
     if (daily) save->dailyMoves.clear();
   }
+  // Answers leave only when TerminalGame::Answer flushes them, after their save is on disk.
+  static char answers[1 << 16];
+  std::setvbuf(stdout, answers, _IOFBF, sizeof answers);
   TerminalGame game(*world, *h, gm.get(), *save);
   game.Begin();
+  game.Answer();
   const bool prompt = ::isatty(0) != 0;
   std::string line;
   while (true) {
@@ -372,6 +401,12 @@ int Run(const Request& request) {
       std::fflush(stdout);
     }
     if (!std::getline(std::cin, line) || !game.Run(line)) break;
+  }
+  std::fflush(stdout);
+  if (gm && !gm->FinishSaving()) {
+    std::fprintf(stderr, "brevant-cli play: the latest progress could not be saved to %s\n",
+                 (gm->SaveDataPath() / kSaveFileName).c_str());
+    return 1;
   }
   return 0;
 }

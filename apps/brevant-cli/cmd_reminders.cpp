@@ -1,7 +1,9 @@
 // brevant-cli reminders --data-dir DIR: the reminders the game scheduled in a data folder, soonest
 // first, with their request codes.
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "command.h"
 #include "persistence/packed_date.h"
@@ -11,6 +13,13 @@ namespace brevant::cli {
 namespace {
 
 int Run(const std::string& dataDir) {
+  // An empty name would read the working folder's schedule; a file is no data folder.
+  std::error_code ec;
+  if (dataDir.empty() || !std::filesystem::is_directory(dataDir, ec)) {
+    std::fprintf(stderr, "brevant-cli reminders: %s is not a data folder\n",
+                 dataDir.empty() ? "''" : dataDir.c_str());
+    return 1;
+  }
   const std::filesystem::path file = std::filesystem::path(dataDir) / kReminderFileName;
   std::string error;
   std::vector<std::string> dropped;

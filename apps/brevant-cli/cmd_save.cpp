@@ -11,6 +11,8 @@
 #include "persistence/save_json_reader.h"
 #include "persistence/save_json_writer.h"
 #include "persistence/save_load_rules.h"
+#include "platform/local/atomic_file.h"
+#include "platform/local/data_folder_lock.h"
 #include "platform/log.h"
 
 namespace brevant::cli {
@@ -52,6 +54,14 @@ int WriteRecord(const SaveData& data, const std::string& file) {
   std::string problem;
   if (!IsPlainFileOrAbsent(file, &problem))
     return Fail(file + ": " + problem + "; refusing to replace it");
+  // A game running on that folder would keep its own record and save over this one: its folder
+  // is left alone. The folder's lock is held until the file is in place.
+  const std::filesystem::path folder = std::filesystem::path(file).has_parent_path()
+                                           ? std::filesystem::path(file).parent_path()
+                                           : std::filesystem::path(".");
+  const DataFolderLock::Attempt lock = DataFolderLock::AcquireForTool(folder);
+  if (lock.outcome == DataFolderLock::Outcome::InUse)
+    return Fail(file + ": " + lock.message + "; refusing to replace its save");
   const Bytes bytes = CompressString(WriteSaveJson(data));
   if (bytes.empty()) return Fail("could not build the archive");
   if (!WriteFileAtomically(file, bytes)) return Fail(file + ": cannot be written");

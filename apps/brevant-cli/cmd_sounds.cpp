@@ -44,6 +44,11 @@ bool WriteClip(const std::filesystem::path& dir, const AudioClip& clip) {
 }
 
 int Run(const std::filesystem::path& out, double seconds) {
+  // An empty name would write into the working folder's "effects" and "music".
+  if (out.empty()) {
+    std::fprintf(stderr, "brevant-cli sounds: --out needs the name of a folder\n");
+    return 2;
+  }
   auto started = std::chrono::steady_clock::now();
   std::string error;
   auto bank = LoadSoundBank(AppPaths::Content("sounds"), error);
@@ -53,11 +58,14 @@ int Run(const std::filesystem::path& out, double seconds) {
   }
   double loadMs =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-  std::error_code ec;
-  for (const char* sub : {"effects", "music"}) std::filesystem::create_directories(out / sub, ec);
-  if (ec) {
-    std::fprintf(stderr, "cannot make %s: %s\n", out.string().c_str(), ec.message().c_str());
-    return 1;
+  for (const char* sub : {"effects", "music"}) {
+    std::error_code ec;
+    std::filesystem::create_directories(out / sub, ec);
+    if (ec || !std::filesystem::is_directory(out / sub)) {
+      std::fprintf(stderr, "brevant-cli sounds: cannot make %s: %s\n", (out / sub).string().c_str(),
+                   ec ? ec.message().c_str() : "something else is there");
+      return 1;
+    }
   }
   std::printf("synthesised %zu clips in %.0f ms\n\n", bank->recipes.size(), loadMs);
   PrintHeader();

@@ -15,11 +15,13 @@
 #include "flow/play_world.h"
 #include "game_options.h"
 #include "persistence/gm.h"
+#include "persistence/local_save_file.h"
 #include "platform/app_paths.h"
 #include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/desktop/game_loop.h"
 #include "platform/desktop/sdl_audio_device.h"
+#include "platform/desktop/virtual_pad.h"
 #include "platform/gles/frame_renderer.h"
 #include "platform/input/input_state.h"
 #include "platform/local/data_folder_lock.h"
@@ -53,13 +55,30 @@ int NoTextAtAll() {
   return 1;
 }
 
+// Quitting: a save the disk would not take is tried once more, and when it still does not land
+// the player is told again (the game told them once during play), on standard error and in a
+// message box, since the window is gone.
+bool ProgressKeptOnQuitting(brevant::PlayWorld& world) {
+  using namespace brevant;
+  if (world.gm().FinishSaving()) return true;
+  const LocalizationStore& texts = LocalizationStore::Instance();
+  const std::string title = texts.Lookup("SAVE_NOT_KEPT_TITLE").value_or("Progress not saved");
+  const std::string message =
+      texts.Lookup("SAVE_LOST_ON_QUIT").value_or("Your latest progress could not be saved.");
+  const std::string file = (world.gm().SaveDataPath() / kSaveFileName).string();
+  std::fprintf(stderr, "brevant: %s (%s)\n", message.c_str(), file.c_str());
+  ShowErrorBox(title, message + "\n\n" + file);
+  return false;
+}
+
 int Run(const brevant::GameOptions& options) {
   using namespace brevant;
   if (options.dataDir) AppPaths::SetDataDir(*options.dataDir);
   // One game per data folder: a second one would save over the first one's progress (and
   // start a new log over its log).
   DataFolderLock::Attempt dataLock = DataFolderLock::Acquire(AppPaths::DataDir());
-  if (dataLock.outcome == DataFolderLock::Outcome::InUse) {
+  if (dataLock.outcome == DataFolderLock::Outcome::InUse ||
+      dataLock.outcome == DataFolderLock::Outcome::NotAFolder) {
     std::fprintf(stderr, "brevant: %s\n", dataLock.message.c_str());
     return 1;
   }
@@ -133,6 +152,19 @@ int Run(const brevant::GameOptions& options) {
   if (options.daily) world->StartOnDaily(options.dailyDate);
   if (options.theme) world->lm().developerTheme = *options.theme;
 
+  // A script that presses a game controller's buttons presses them on a virtual controller, so
+  // they come to the game through SDL's controller events as a real pad's do.
+  std::unique_ptr<VirtualPad> virtualPad;
+  if (script && script->usesPad()) {
+    std::string padError;
+    virtualPad = VirtualPad::Plug(padError);
+    if (!virtualPad) {
+      std::fprintf(stderr, "brevant: no virtual game controller for the script: %s\n",
+                   padError.c_str());
+      return 1;
+    }
+  }
+
   LoopOptions loop;
   loop.maxFrames = options.frames;
   loop.paced = !options.unpaced;
@@ -165,6 +197,8 @@ int Run(const brevant::GameOptions& options) {
       refusalTold = true;
       if (const auto& refused = world->gm().SavingRefused())
         std::fprintf(stderr, "brevant: %s\n", refused->c_str());
+      if (const auto& aside = world->gm().SetAside())
+        std::fprintf(stderr, "brevant: %s\n", aside->c_str());
       // A language asked for on the command line is chosen as the settings would choose it, over
       // the one the save was just read with, and kept for the next start.
       if (options.language) {
@@ -174,7 +208,11 @@ int Run(const brevant::GameOptions& options) {
                        options.language->c_str(), LocalizationStore::Instance().current().c_str());
       }
     }
-    if (script) script->Feed(GameInput(), world->lm());
+    if (script) {
+      script->Feed(GameInput(), world->lm());
+      if (virtualPad)
+        for (const PadEvent& e : script->TakePadEvents()) virtualPad->Apply(e);
+    }
   };
   if (script) {
     loop.captureRequest = [&] {
@@ -201,11 +239,12 @@ int Run(const brevant::GameOptions& options) {
       // A quit ends the process at once: what must outlast it (the window's place, the last
       // save) is written first, and everything else (the scene's objects, GL and the window, the
       // sound) the process's end frees faster than tearing it down would. Work that a quit must
-      // do belongs here, not in a destructor.
+      // do belongs here, not in a destructor. The saves are waited for, and one the disk would
+      // not take is tried once more.
       keepPlacement.Keep();
-      world->gm().WaitForSaves();
+      const bool kept = ProgressKeptOnQuitting(*world);
       std::fflush(nullptr);
-      std::_Exit(0);
+      std::_Exit(kept ? 0 : 1);
     }
     // A full reset from the settings: the game starts again on the fresh save, as a launch does.
     world.reset();
@@ -216,7 +255,8 @@ int Run(const brevant::GameOptions& options) {
     }
     StartDesktopAudio(world->scene(), options.mute);
   }
-  std::fprintf(stderr, "brevant: a screenshot could not be written; the log in %s says why\n",
+  std::fprintf(stderr, "brevant: the screenshot %s could not be written; the log in %s says why\n",
+               options.screenshot ? options.screenshot->c_str() : "asked for by the script",
                AppPaths::DataDir().c_str());
   return 1;
 }

@@ -1,8 +1,10 @@
 // Reading play scripts and turning their gestures into pointer events frame by frame.
 #include "flow/play_script.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "flow/lm.h"
 #include "platform/input/input_state.h"
@@ -172,6 +174,16 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string
       if (c.args.size() < 2 || c.args.size() > 3) return bad("tab-to takes X Z [CONTACT]");
       for (const std::string& a : c.args)
         if (!ToInt(a, n)) return bad("tab-to takes whole numbers");
+    } else if (c.verb == "pad") {
+      if (c.args.size() != 1 || !PadControlFromName(c.args[0]))
+        return bad("pad takes a control: A, B, X, Y, Back, Start, LB, RB, a d-pad or stick way");
+    } else if (c.verb == "pad-hold") {
+      if (c.args.size() != 2 || !PadControlFromName(c.args[0]) || !ToInt(c.args[1], n) || n <= 0)
+        return bad("pad-hold takes a control and a frame count");
+    } else if (c.verb == "pad-to") {
+      if (c.args.size() < 2 || c.args.size() > 3) return bad("pad-to takes X Z [CONTACT]");
+      for (const std::string& a : c.args)
+        if (!ToInt(a, n)) return bad("pad-to takes whole numbers");
     } else if (c.verb == "screenshot") {
       if (c.args.size() != 1) return bad("screenshot takes a file name");
     } else if (c.verb == "wait-shown") {
@@ -186,6 +198,7 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string
 
 void PlayScript::Expand(const Command& c, LM& lm) {
   pending_.clear();
+  padPending_.clear();
   pendingAt_ = 0;
   auto frames = [&](size_t index, int fallback) {
     int n = fallback;
@@ -219,12 +232,19 @@ void PlayScript::Expand(const Command& c, LM& lm) {
     pending_.push_back({InputEvent::KeyDown(key)});
     if (c.verb == "hold") pending_.resize(pending_.size() + static_cast<size_t>(frames(1, 1)) - 1);
     pending_.push_back({InputEvent::KeyUp(key)});
-  } else if (c.verb == "tab-to") {
+  } else if (c.verb == "pad" || c.verb == "pad-hold") {
+    const PadControl control = *PadControlFromName(c.args[0]);
+    padPending_.push_back({{control, true}});
+    if (c.verb == "pad-hold")
+      padPending_.resize(padPending_.size() + static_cast<size_t>(frames(1, 1)) - 1);
+    padPending_.push_back({{control, false}});
+    pending_.resize(padPending_.size());
+  } else if (c.verb == "tab-to" || c.verb == "pad-to") {
     int x = 0, z = 0, contact = 0;
     ToInt(c.args[0], x);
     ToInt(c.args[1], z);
     if (c.args.size() > 2) ToInt(c.args[2], contact);
-    tabTarget_ = TabTarget{x, z, contact, 0};
+    tabTarget_ = TabTarget{x, z, contact, 0, c.verb == "pad-to"};
   } else if (c.verb == "drag-slot") {
     int slot = 0, x = 0, z = 0;
     ToInt(c.args[0], slot);
@@ -338,7 +358,8 @@ void PlayScript::Feed(InputState& input, LM& lm) {
     // One Tab a press and release, looking at the hand in between, as a player would.
     TabTarget& t = *tabTarget_;
     if (t.presses % 2 == 1) {
-      input.Apply(InputEvent::KeyUp(KeyCode::Tab));
+      if (t.pad) padOut_.push_back({PadControl::DpadRight, false});
+      else input.Apply(InputEvent::KeyUp(KeyCode::Tab));
       ++t.presses;
       return;
     }
@@ -349,7 +370,8 @@ void PlayScript::Feed(InputState& input, LM& lm) {
                    std::to_string(t.z));
       tabTarget_.reset();
     } else {
-      input.Apply(InputEvent::KeyDown(KeyCode::Tab));
+      if (t.pad) padOut_.push_back({PadControl::DpadRight, true});
+      else input.Apply(InputEvent::KeyDown(KeyCode::Tab));
       ++t.presses;
       return;
     }
@@ -382,11 +404,21 @@ void PlayScript::Feed(InputState& input, LM& lm) {
     return;
   }
   for (const InputEvent& e : pending_[pendingAt_]) input.Apply(e);
+  if (pendingAt_ < padPending_.size())
+    padOut_.insert(padOut_.end(), padPending_[pendingAt_].begin(), padPending_[pendingAt_].end());
   ++pendingAt_;
   if (pendingAt_ >= pending_.size()) {
     pending_.clear();
+    padPending_.clear();
     pendingAt_ = 0;
   }
+}
+
+std::vector<PadEvent> PlayScript::TakePadEvents() { return std::exchange(padOut_, {}); }
+
+bool PlayScript::usesPad() const {
+  return std::any_of(commands_.begin(), commands_.end(),
+                     [](const Command& c) { return c.verb.starts_with("pad"); });
 }
 
 bool PlayScript::WriteScreenReport(const std::filesystem::path& file, const LM& lm) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/input/input_event.h"
+#include "platform/input/pad_control.h"
 
 namespace brevant {
 
@@ -44,6 +45,11 @@ class PlayScript {
   //   tab-to X Z [CONTACT]       press Tab, a frame at a time, until the shape in the hand would go
   //                              on board cell (X, Z) of the current hole with its bottom cube
   //                              CONTACT (default 0) on it (at most 40 presses)
+  //   pad CONTROL                press a game controller's control for one frame: A, B, X, Y,
+  //                              Back, Start, LB, RB, Up, Down, Left, Right (the d-pad),
+  //                              StickUp, StickDown, StickLeft, StickRight (the left stick)
+  //   pad-hold CONTROL FRAMES    hold it for FRAMES frames
+  //   pad-to X Z [CONTACT]       as tab-to, pressing the d-pad's Right
   //   screenshot FILE            write a PNG of the window after this frame is drawn
   //   quit                       end the game after this frame
   // Null with `error` set (naming the line) for a file that cannot be read or parsed.
@@ -52,6 +58,11 @@ class PlayScript {
 
   // Applies this frame's events (gesture positions are resolved now, against the live scene).
   void Feed(InputState& input, LM& lm);
+  // The game controller's presses and releases of this frame, for a virtual controller to make
+  // (the script never touches the input state for them: the controller's events do).
+  std::vector<PadEvent> TakePadEvents();
+  // The script presses a game controller's controls.
+  bool usesPad() const;
   // The screenshot asked for by the command just fed, if any.
   std::optional<std::filesystem::path> TakeScreenshotRequest();
   bool done() const {
@@ -78,6 +89,9 @@ class PlayScript {
   size_t next_ = 0;
   // Frames still to play from the command being run: each a list of events.
   std::vector<std::vector<InputEvent>> pending_;
+  // The controller's events of the same frames (as many frames, or none).
+  std::vector<std::vector<PadEvent>> padPending_;
+  std::vector<PadEvent> padOut_;
   size_t pendingAt_ = 0;
   std::optional<std::filesystem::path> screenshot_;
   int idleFramesLeft_ = 0;  // while waiting for the game to come to rest
@@ -85,6 +99,7 @@ class PlayScript {
   struct TabTarget {
     int x, z, contact;
     int presses;  // key events sent (a press and a release each)
+    bool pad;     // the d-pad's Right rather than Tab
   };
   std::optional<TabTarget> tabTarget_;
   // A press moved in real time from `from` to `to` over `seconds`, held there `holdSeconds` and

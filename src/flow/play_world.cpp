@@ -292,7 +292,13 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   auto content = LoadGameContent(options.contentDir, error);
   if (!content) return nullptr;
   std::unique_ptr<PlayWorld> w(new PlayWorld());
-  w->services_ = std::make_unique<LocalGameServices>(options.cloudDir);
+  auto services = std::make_unique<LocalGameServices>(options.cloudDir);
+  // A cloud folder that can hold nothing would play a whole session whose cloud saves all fail.
+  if (!services->FolderProblem().empty()) {
+    error = services->FolderProblem();
+    return nullptr;
+  }
+  w->services_ = std::move(services);
   w->bridge_ = std::make_unique<LocalNativeBridge>();
   w->analytics_ = std::make_unique<LocalAnalytics>(options.dataDir / "analytics.jsonl");
   w->videos_ = std::make_unique<LocalRewardedVideo>(options.breakSeconds, options.rewardedVideos);

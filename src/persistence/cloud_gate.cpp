@@ -25,13 +25,13 @@ const char* StandingName(CloudCopyStanding s) {
   return "?";
 }
 
-CloudCopyStanding JudgeCloudCopy(const SaveData& inUse,
+CloudCopyStanding JudgeCloudCopy(const SaveData& inUse, SystemTime now,
                                  const std::optional<std::string>& cloudText) {
   if (!cloudText) return CloudCopyStanding::NotRead;
   if (cloudText->empty()) return CloudCopyStanding::Absent;
   SaveReadResult cloud = ReadSaveJson(*cloudText);
   if (!cloud.record) return CloudCopyStanding::Unreadable;
-  return ChooseMergedRecord(inUse, *cloud.record) == MergeChoice::TakeCloud
+  return ChooseMergedRecord(inUse, *cloud.record, now) == MergeChoice::TakeCloud
              ? CloudCopyStanding::Ahead
              : CloudCopyStanding::NotAhead;
 }
@@ -42,7 +42,7 @@ void GM::OpenCloudWritesIfSafe() {
   std::optional<std::string> text;
   if (auto it = fileIO_.clouddata.find(kSaveFileName); it != fileIO_.clouddata.end())
     text = it->second;
-  const CloudCopyStanding standing = JudgeCloudCopy(saveData, text);
+  const CloudCopyStanding standing = JudgeCloudCopy(saveData, Now(), text);
   if (CloudWritesSafe(standing)) {
     Log::Info(std::string("GM - the cloud copy is ") + StandingName(standing) +
               "; saves go to the cloud again");

@@ -19,7 +19,7 @@ enum class CloudCopyStanding {
 const char* StandingName(CloudCopyStanding s);
 
 // How the cloud copy (its text as fetched, nothing when not fetched) stands against `inUse`.
-CloudCopyStanding JudgeCloudCopy(const SaveData& inUse,
+CloudCopyStanding JudgeCloudCopy(const SaveData& inUse, SystemTime now,
                                  const std::optional<std::string>& cloudText);
 inline bool CloudWritesSafe(CloudCopyStanding s) {
   return s != CloudCopyStanding::NotRead && s != CloudCopyStanding::Ahead;

@@ -38,6 +38,12 @@ class FileIO {
   void WaitForLocalSaves();
   // Forgets a local save that has not begun and waits for the one being written.
   void DiscardLocalSaves();
+  // True while the newest local save is not on disk (see SaveWriter::Unsaved).
+  bool LocalSaveUnsaved() const { return writer_ && writer_->Unsaved(); }
+  // Writes the newest local save again when it failed.
+  void RetryLocalSave() {
+    if (writer_) writer_->Retry();
+  }
   // The writer's tallies, for tests and benchmarks.
   SaveWriter::Counts LocalSaveCounts() const;
 

@@ -75,6 +75,13 @@ class GM : public GMLifecycle, public GMAds, public GMLeaderboards {
   void SaveGame(bool includeCloud, bool bypassRateLimits);
   // Returns once every save made so far is on disk (or has failed, which is logged).
   void WaitForSaves();
+  // Whether the player's progress is on disk: false while the newest save could not be written.
+  bool ProgressKept() const { return !fileIO_.LocalSaveUnsaved(); }
+  // Before quitting: waits for the saves, tries a failed one once more, and returns whether the
+  // progress is on disk (the caller tells the player when it is not).
+  bool FinishSaving();
+  // Seconds between tries of a save that failed, while no new save comes to try it.
+  static constexpr double kSaveRetrySeconds = 5.0;
   // The player's answer to the reminders question, and every pending reminder cancelled
   // (gm_notifications.cpp).
   void SetNotifications(bool isOK);
@@ -103,7 +110,8 @@ class GM : public GMLifecycle, public GMAds, public GMLeaderboards {
 
   const std::filesystem::path& SaveDataPath() const { return dataFolder_; }
   GameServices* services() const { return services_; }
-  // The frame hook: advances unscaled time and delivers the game services' answers.
+  // The frame hook: advances unscaled time, delivers the game services' answers, and while the
+  // newest save is not on disk tries it again every kSaveRetrySeconds, telling the player once.
   void Tick(float unscaledDeltaTime);
   double UnscaledTime() const { return unscaledTime_; }
   SystemTime Now() const;
@@ -113,10 +121,14 @@ class GM : public GMLifecycle, public GMAds, public GMLeaderboards {
   // Why nothing is saved in this run, when something at the save file's place can be neither
   // read nor safely replaced (a folder, an unopenable file); saves then do nothing at all.
   const std::optional<std::string>& SavingRefused() const { return savingRefused_; }
+  // What the last LoadGame did with a save file it could not read: one line naming the file and
+  // where its bytes were kept; nothing when there was no such file.
+  const std::optional<std::string>& SetAside() const { return setAside_; }
 
  private:
   void FinishLoad(LocalReadResult read);
   void CaptureHoles();
+  void KeepTryingToSave();
   // Logs `why` as the one line that tells the player, and turns saving off for this run.
   void RefuseSaving(std::string why);
 
@@ -129,9 +141,13 @@ class GM : public GMLifecycle, public GMAds, public GMLeaderboards {
   bool savePending_ = false;
   bool pendingIncludeCloud_ = false;
   bool pendingBypass_ = false;
-  std::size_t lastTextBytes_ = 0;  // the length of the last save's text, to make room for the next
+  std::size_t lastTextBytes_ = 0;
+  double nextSaveRetry_ = 0;          // unscaled time of the next try of a failed save
+  bool toldProgressNotKept_ = false;  // the player has been told since the last save landed  // the
+                                      // length of the last save's text, to make room for the next
   LocalReadVerdict lastVerdict_ = LocalReadVerdict::NoData;
   std::optional<std::string> savingRefused_;
+  std::optional<std::string> setAside_;
 };
 
 }  // namespace brevant

@@ -28,10 +28,15 @@ void GM::LoadGame() {
   // if it cannot be kept, it is not saved over either.
   const bool unreadable =
       stored.kind == StoredSave::Kind::Unreadable || read.verdict == LocalReadVerdict::Unreadable;
-  if (unreadable && !SetAsideUnreadable(path))
-    RefuseSaving(
-        "The save file " + path.string() +
-        " could not be read and cannot be kept aside; the game goes on without saving over it");
+  if (unreadable) {
+    if (const std::optional<std::filesystem::path> copy = SetAsideUnreadable(path))
+      setAside_ = "The save file " + path.string() + " could not be read; its bytes are kept in " +
+                  copy->string() + " and the game starts from a new record";
+    else
+      RefuseSaving(
+          "The save file " + path.string() +
+          " could not be read and cannot be kept aside; the game goes on without saving over it");
+  }
   FinishLoad(std::move(read));
 }
 
@@ -73,7 +78,7 @@ void GM::MergeDataFromCloud() {
   Log::Info("Hole: " + std::to_string(saveData.hole) + " " + std::to_string(c.hole) +
             ", timestamp: " + FormatDateTime(UnpackDate(saveData.timestamp)) + " " +
             FormatDateTime(UnpackDate(c.timestamp)) + " - " + std::to_string(c.version));
-  if (ChooseMergedRecord(saveData, c) == MergeChoice::KeepLocal) {
+  if (ChooseMergedRecord(saveData, c, Now()) == MergeChoice::KeepLocal) {
     Log::Info("Not stomping from cloud... carry on!");
     return;
   }

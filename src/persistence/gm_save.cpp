@@ -26,6 +26,35 @@ SystemTime GM::Now() const { return clock_ ? clock_() : std::chrono::system_cloc
 void GM::Tick(float unscaledDeltaTime) {
   unscaledTime_ += static_cast<double>(unscaledDeltaTime);
   if (services_ != nullptr) services_->Pump();
+  KeepTryingToSave();
+}
+
+void GM::KeepTryingToSave() {
+  if (ProgressKept()) {
+    if (toldProgressNotKept_) Log::Info("GM - the save is on disk again");
+    toldProgressNotKept_ = false;
+    return;
+  }
+  if (!toldProgressNotKept_) {
+    toldProgressNotKept_ = true;
+    nextSaveRetry_ = unscaledTime_ + kSaveRetrySeconds;
+    Log::Warning(
+        "GM - progress is not being kept: the save file cannot be written; it is tried "
+        "again every few seconds and with every move");
+    ShowAlert("SAVE_NOT_KEPT", "SAVE_NOT_KEPT_TITLE");
+  }
+  if (unscaledTime_ >= nextSaveRetry_) {
+    nextSaveRetry_ = unscaledTime_ + kSaveRetrySeconds;
+    fileIO_.RetryLocalSave();
+  }
+}
+
+bool GM::FinishSaving() {
+  fileIO_.WaitForLocalSaves();
+  if (ProgressKept()) return true;
+  fileIO_.RetryLocalSave();
+  fileIO_.WaitForLocalSaves();
+  return ProgressKept();
 }
 
 void GM::SetBlockSave(bool block) {

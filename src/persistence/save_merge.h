@@ -8,7 +8,8 @@ namespace brevant {
 enum class MergeChoice { KeepLocal, TakeCloud };
 
 // The cloud record wins when it is current (version 19 or more) and either further on (a higher
-// hole) or on the same hole and saved strictly later.
-MergeChoice ChooseMergedRecord(const SaveData& local, const SaveData& cloud);
+// hole) or on the same hole and saved strictly later. A stamp more than a day after `now` (a clock
+// set wrong, a damaged record) wins nothing by itself: it counts as older than any other.
+MergeChoice ChooseMergedRecord(const SaveData& local, const SaveData& cloud, SystemTime now);
 
 }  // namespace brevant

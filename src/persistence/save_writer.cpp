@@ -15,7 +15,10 @@ SaveWriter::SaveWriter(std::filesystem::path file) : file_(std::move(file)) {
 }
 
 SaveWriter::~SaveWriter() {
-  if (!thread_.joinable()) return;
+  if (!thread_.joinable()) {
+    if (unsaved_) Retry();
+    return;
+  }
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -48,6 +51,27 @@ void SaveWriter::Discard() {
   idle_.wait(lock, [this] { return !busy_; });
 }
 
+bool SaveWriter::Unsaved() const {
+  std::lock_guard lock(mutex_);
+  return unsaved_.has_value();
+}
+
+void SaveWriter::Retry() {
+  std::optional<Job> job;
+  {
+    std::lock_guard lock(mutex_);
+    if (!unsaved_ || pending_ || busy_) return;
+    job = std::move(unsaved_);
+    unsaved_.reset();
+    if (thread_.joinable()) {
+      pending_ = std::move(job);
+      job.reset();
+    }
+  }
+  if (job) Write(std::move(*job));
+  else wake_.notify_one();
+}
+
 Bytes SaveWriter::LatestArchive() const {
   std::lock_guard lock(mutex_);
   return latest_;
@@ -63,9 +87,16 @@ void SaveWriter::Run() {
   // otherwise take the main thread's core for the length of a deflate.
   LowerThisThreadsPriority();
   std::unique_lock lock(mutex_);
+  bool lastTry = false;
   while (true) {
     wake_.wait(lock, [this] { return pending_ || stopping_; });
-    // A save still waiting is written before stopping.
+    // A save still waiting is written before stopping; a newest save that failed is tried once
+    // more (the disk may have room again by the time the game quits).
+    if (!pending_ && unsaved_ && !lastTry) {
+      lastTry = true;
+      pending_ = std::move(unsaved_);
+      unsaved_.reset();
+    }
     if (!pending_) break;
     Job job = std::move(*pending_);
     pending_.reset();
@@ -86,10 +117,14 @@ void SaveWriter::Write(Job job) {
   const bool written = built && WriteFileAtomically(file_, bytes);
   if (built && !written)
     Log::Error(
-        "SaveWriter - the save file was not written; play goes on and the next save tries again");
+        "SaveWriter - the save file was not written; play goes on, and the save is tried again "
+        "with the next move and on a timer");
   std::lock_guard lock(mutex_);
   if (built) latest_ = std::move(bytes);
   ++(written ? counts_.written : counts_.failed);
+  // Saves are written in the order they were made: whatever lands holds everything before it.
+  if (written) unsaved_.reset();
+  else unsaved_ = std::move(job);
 }
 
 }  // namespace brevant

@@ -18,7 +18,8 @@ namespace brevant {
 class SaveWriter {
  public:
   explicit SaveWriter(std::filesystem::path file);
-  // Writes a save still waiting, then stops: quitting never loses the last save.
+  // Writes a save still waiting (or, when the newest failed, tries it once more), then stops:
+  // quitting never loses the last save the disk can take.
   ~SaveWriter();
   SaveWriter(const SaveWriter&) = delete;
   SaveWriter& operator=(const SaveWriter&) = delete;
@@ -30,6 +31,13 @@ class SaveWriter {
   void Wait();
   // Forgets a save that has not begun and waits for the one being written.
   void Discard();
+
+  // True while the newest save handed over is not on disk: its archive or its write failed and
+  // no later save has landed.
+  bool Unsaved() const;
+  // Writes that save again, unless a newer one is already waiting (the game calls this on a
+  // timer; a newer save, made with the next move, holds everything and is tried anyway).
+  void Retry();
 
   // The archive of the newest save built so far; empty before the first.
   Bytes LatestArchive() const;
@@ -55,6 +63,7 @@ class SaveWriter {
   std::condition_variable wake_;  // a job or the stop arrived
   std::condition_variable idle_;  // nothing pending and nothing being written
   std::optional<Job> pending_;
+  std::optional<Job> unsaved_;  // the newest save, while its write failed
   bool busy_ = false;
   bool stopping_ = false;
   Bytes latest_;

@@ -1,6 +1,7 @@
 // PNG decoding through libpng: limits set before the header is read, the size checked before any
 // row is inflated, every ancillary chunk but transparency skipped unread.
 #include <png.h>
+#include <zlib.h>
 
 #include <cstring>
 
@@ -83,10 +84,67 @@ struct PngStructs {
   ~PngStructs() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
 };
 
+std::uint32_t BigEndian(const std::uint8_t* p) {
+  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
+         std::uint32_t{p[3]};
+}
+
+// libpng inflates whatever compressed data follows the last row before it finishes (to check
+// the stream's end), so a small file can hold a stream far longer than its picture: a bomb that
+// costs seconds to refuse. This inflates the picture's data first, into nothing, and stops at the
+// most the header's size can need: an error when the stream runs on past it.
+std::string StreamLongerThanPicture(const std::vector<std::uint8_t>& bytes) {
+  if (bytes.size() < 33) return {};
+  const std::uint64_t width = BigEndian(&bytes[16]), height = BigEndian(&bytes[20]);
+  const std::uint64_t depth = bytes[24], colorType = bytes[25];
+  const std::uint64_t channels = colorType == 2 ? 3 : colorType == 4 ? 2 : colorType == 6 ? 4 : 1;
+  // Every row with its filter byte; interlacing adds a filter byte per row of each pass.
+  const std::uint64_t rowBytes = (width * channels * depth + 7) / 8;
+  const std::uint64_t most = (rowBytes + 1) * height + 15 * height + 65536;
+  z_stream z{};
+  if (inflateInit(&z) != Z_OK) return {};
+  std::uint8_t sink[16384];
+  std::uint64_t inflated = 0;
+  std::string problem;
+  int status = Z_OK;
+  for (std::size_t at = 8; at + 12 <= bytes.size() && status == Z_OK && problem.empty();) {
+    const std::uint32_t length = BigEndian(&bytes[at]);
+    if (length > bytes.size() - at - 12) break;  // damaged: libpng says so
+    if (std::memcmp(&bytes[at + 4], "IDAT", 4) == 0) {
+      z.next_in = const_cast<Bytef*>(&bytes[at + 8]);
+      z.avail_in = length;
+      while (z.avail_in > 0 && status == Z_OK) {
+        z.next_out = sink;
+        z.avail_out = sizeof sink;
+        status = inflate(&z, Z_NO_FLUSH);
+        inflated += sizeof sink - z.avail_out;
+        if (inflated > most) {
+          problem = "its compressed data inflates past the " + std::to_string(most) +
+                    " bytes a picture of its size can hold";
+          break;
+        }
+        if (status == Z_BUF_ERROR) status = Z_OK;  // no progress without more input
+        if (z.avail_out != 0 && z.avail_in == 0) break;
+      }
+    }
+    at += 12 + length;
+  }
+  inflateEnd(&z);
+  return problem;
+}
+
 }  // namespace
 
 std::optional<DecodedImage> DecodePng(const std::vector<std::uint8_t>& bytes,
                                       const ImageLimits& limits, std::string& error) {
+  // Only a header within the limits is worth the look: the decoder refuses the others unread.
+  if (bytes.size() >= 24 &&
+      CheckImageSize(BigEndian(&bytes[16]), BigEndian(&bytes[20]), limits).empty()) {
+    if (std::string bomb = StreamLongerThanPicture(bytes); !bomb.empty()) {
+      error = bomb;
+      return std::nullopt;
+    }
+  }
   PngSource source{&bytes};
   PngStructs structs;
   structs.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, &OnError, &OnWarning);

@@ -1,6 +1,8 @@
 // The real game binary: a window under Xvfb with a screenshot of the board, no display, bad flags.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -216,18 +218,27 @@ TEST_F(GameBinaryTest, WithoutADisplayItSaysSoInOneLineAndExitsOne) {
 }
 
 TEST_F(GameBinaryTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
-  // The player is told on the terminal; the reason is in the log file of the data folder.
-  std::string png = (dir / "missing-folder" / "out.png").string();
-  auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--frames", "2", "--screenshot", png,
-                                          "--data-dir", (dir / "data").string()}),
-                      "", testing::X11Env());
-  EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("brevant: a screenshot could not be written"), std::string::npos) << r.err;
-  EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
-  std::ifstream log(dir / "data" / "brevant.log");
-  std::stringstream text;
-  text << log.rdbuf();
-  EXPECT_NE(text.str().find("[error] Screenshot: cannot write"), std::string::npos) << text.str();
+  // The player is told on the terminal, the file named; the reason is in the log file of the data
+  // folder. A device that takes no bytes and a pipe no one reads are refused at once, not written
+  // to (an empty file, or a hang).
+  ASSERT_EQ(::mkfifo((dir / "pipe.png").c_str(), 0644), 0);
+  for (const std::string& png : {(dir / "missing-folder" / "out.png").string(),
+                                 std::string("/dev/full"), (dir / "pipe.png").string()}) {
+    SCOPED_TRACE(png);
+    std::filesystem::remove(dir / "data" / "brevant.log");
+    auto r = RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--frames", "2", "--screenshot", png,
+                                            "--data-dir", (dir / "data").string()}),
+                        "", testing::X11Env());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("brevant: the screenshot " + png + " could not be written"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
+    std::ifstream log(dir / "data" / "brevant.log");
+    std::stringstream text;
+    text << log.rdbuf();
+    EXPECT_NE(text.str().find("[error] Screenshot: cannot write"), std::string::npos) << text.str();
+  }
 }
 
 // SIGINT ends the game as SIGTERM does, with its save on disk, even when it was started in the

@@ -105,9 +105,10 @@ inline std::string HoleSevensShortestSolution() {
   return script;
 }
 
-// The keys a player presses to play a hole's recorded solution: pick the shape, Tab it to its
-// place, drop it, roll it with the arrows.
-inline std::string SolutionByKeys(int holeNumber, const std::filesystem::path& dataDir) {
+// The keys (or a game controller's buttons) a player presses to play a hole's recorded solution:
+// pick the shape, Tab it to its place (the pad: the d-pad), drop it, roll it with the arrows (the
+// pad: the d-pad, and the left stick for every other roll).
+inline std::string SolutionBy(int holeNumber, const std::filesystem::path& dataDir, bool pad) {
   Log::SetEcho(false);
   Camera::SetScreenSize(540,
                         960);  // the window's size: the palette reads left to right as on screen
@@ -136,13 +137,34 @@ inline std::string SolutionByKeys(int holeNumber, const std::filesystem::path& d
     auto at = std::find(leftToRight.begin(), leftToRight.end(), s);
     return std::to_string(at - leftToRight.begin() + 1);
   };
+  // The pad picks with its shoulders: RB takes the next shape still in the palette, from the
+  // left; each shape laid leaves the palette.
+  std::vector<Shape*> unused = keys.PaletteLeftToRight();
+  unused.erase(std::remove(unused.begin(), unused.end(), nullptr), unused.end());
+  auto pick = [&](Shape* s) {
+    if (!pad) return "key " + keyFor(s) + "\n";
+    std::string presses;
+    for (Shape* u : unused) {
+      presses += "pad RB\nwait 2\n";
+      if (u == s) break;
+    }
+    unused.erase(std::remove(unused.begin(), unused.end(), s), unused.end());
+    return presses;
+  };
+  const std::string place = pad ? "pad-to " : "tab-to ";
+  const std::string drop = pad ? "pad A\n" : "key Return\n";
+  int rollsMade = 0;
+  auto roll = [&](ShapeMoveDirection d) {
+    if (!pad) return "key " + arrowFor.at(d) + "\n";
+    return std::string(rollsMade++ % 2 == 0 ? "pad " : "pad Stick") + arrowFor.at(d) + "\n";
+  };
   std::ostringstream script;
   // At rest, and then long enough for the tutorial's checks (ten a second) to have had their say:
   // a stage of the tutorial that begins blocks the keys for a moment.
   const std::string rest = "wait-idle\nwait-seconds 0.2\nwait-idle\n";
   script << rest;
   auto rolls = [&](const std::vector<ShapeMoveDirection>& ds) {
-    for (ShapeMoveDirection d : ds) script << "key " << arrowFor.at(d) << "\n" << rest;
+    for (ShapeMoveDirection d : ds) script << roll(d) << rest;
   };
   if (hole.parUnfoldSequence.empty()) {
     // The first hole is drawn by hand: its one shape rolls along the path to the end.
@@ -155,20 +177,26 @@ inline std::string SolutionByKeys(int holeNumber, const std::filesystem::path& d
                                    ShapeMoveDirection::Left, ShapeMoveDirection::Right})
         if (GetDirection(d) == step) ds.push_back(d);
     }
-    script << "key " << keyFor(lm.levelShapesInPlay.at(0)) << "\ntab-to 0 0\nkey Return\n" << rest;
+    script << pick(lm.levelShapesInPlay.at(0)) << place << "0 0\n" << drop << rest;
     rolls(ds);
   } else {
     for (size_t i = 0; i < hole.parUnfoldSequence.size(); ++i) {
       Shape* s = lm.levelShapesInPlay.at(static_cast<size_t>(hole.hintSlotOrder.at(i)));
       Vector3 at = Flatten(hole.unfoldPlaces.at(i));
-      script << "key " << keyFor(s) << "\ntab-to " << at.x << ' ' << at.z << " 0\nkey Return\n"
-             << rest;
+      script << pick(s) << place << at.x << ' ' << at.z << " 0\n" << drop << rest;
       rolls(lm.GetSequenceList(*s, hole)
                 .at(static_cast<size_t>(hole.parUnfoldSequence[i]))
                 .directions);
     }
   }
   return script.str();
+}
+
+inline std::string SolutionByKeys(int holeNumber, const std::filesystem::path& dataDir) {
+  return SolutionBy(holeNumber, dataDir, false);
+}
+inline std::string SolutionByPad(int holeNumber, const std::filesystem::path& dataDir) {
+  return SolutionBy(holeNumber, dataDir, true);
 }
 
 }  // namespace brevant::testing

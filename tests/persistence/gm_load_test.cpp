@@ -126,6 +126,12 @@ TEST_F(GmLoad, HoleResetRunsOnceForOldMarkers) {
 TEST(SaveMerge, Table) {
   const std::int64_t earlier = PackDate({kUnixEpochTicks + 100 * kTicksPerDay, DateKind::Local});
   const std::int64_t later = PackDate({kUnixEpochTicks + 101 * kTicksPerDay, DateKind::Local});
+  // The merge runs on day 101: up to a day ahead is believed, the year 9999 is not.
+  const SystemTime now = SystemTime(std::chrono::hours(24 * 101));
+  const std::int64_t dayAhead =
+      PackDate({kUnixEpochTicks + 101 * kTicksPerDay + 6 * kTicksPerHour, DateKind::Local});
+  // 9999-12-31: 3,652,058 days after 0001-01-01.
+  const std::int64_t year9999 = PackDate({3'652'058 * kTicksPerDay, DateKind::Local});
   const struct {
     int cloudVersion, localHole, cloudHole;
     std::int64_t localTime, cloudTime;
@@ -138,13 +144,21 @@ TEST(SaveMerge, Table) {
       {19, 6, 5, earlier, later, MergeChoice::KeepLocal},  // behind
       {18, 5, 9, earlier, later, MergeChoice::KeepLocal},  // too old a version
       {20, 5, 9, earlier, later, MergeChoice::TakeCloud},
+      // A stamp from the far future wins nothing by itself: the other's real stamp is later.
+      {19, 5, 5, year9999, later, MergeChoice::TakeCloud},
+      {19, 5, 5, later, year9999, MergeChoice::KeepLocal},
+      {19, 5, 5, year9999, year9999, MergeChoice::KeepLocal},
+      // A day ahead is a clock a little wrong, still believed.
+      {19, 5, 5, earlier, dayAhead, MergeChoice::TakeCloud},
+      // Further on wins whatever the stamps say.
+      {19, 5, 6, later, year9999, MergeChoice::TakeCloud},
   };
   for (const auto& c : cases) {
     SaveData local = Record(19, c.localHole);
     local.timestamp = c.localTime;
     SaveData cloud = Record(c.cloudVersion, c.cloudHole);
     cloud.timestamp = c.cloudTime;
-    EXPECT_EQ(ChooseMergedRecord(local, cloud), c.choice)
+    EXPECT_EQ(ChooseMergedRecord(local, cloud, now), c.choice)
         << c.cloudVersion << " " << c.localHole << " " << c.cloudHole;
   }
 }

@@ -95,8 +95,8 @@ TEST_F(GmSave, ASaveInTheRepeatedHourIsStampedWithItsOwnInstant) {
   earlier.version = later.version = 19;
   earlier.timestamp = daylight;
   later.timestamp = standard;
-  EXPECT_EQ(ChooseMergedRecord(earlier, later), MergeChoice::TakeCloud);
-  EXPECT_EQ(ChooseMergedRecord(later, earlier), MergeChoice::KeepLocal);
+  EXPECT_EQ(ChooseMergedRecord(earlier, later, now), MergeChoice::TakeCloud);
+  EXPECT_EQ(ChooseMergedRecord(later, earlier, now), MergeChoice::KeepLocal);
 }
 
 TEST_F(GmSave, KeepsTheLoadedDailyRecordUntilTheDailyHoleIsRebuilt) {

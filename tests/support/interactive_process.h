@@ -69,6 +69,12 @@ class InteractiveProcess {
   }
   // Sends one line and returns the first line of the answer.
   std::string Ask(const std::string& line) { return Send(line) ? ReadLine() : std::string(); }
+  // Kills it at once (nothing of its own runs after) and reaps it.
+  void Kill() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    Finish();
+  }
   // Closes its input (it quits at the end of input) and returns its exit status.
   int Finish() {
     if (in_ >= 0) ::close(std::exchange(in_, -1));

@@ -79,6 +79,7 @@ PumpResult EventPump::Pump(const DesktopWindow& window, InputState& input) {
   result.quit = QuitSignalled();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    if (pads_.Handle(e, input)) continue;
     switch (e.type) {
       case SDL_QUIT:
         result.quit = true;

@@ -3,6 +3,7 @@
 
 #include <unordered_map>
 
+#include "platform/desktop/game_pads.h"
 #include "platform/input/input_state.h"
 
 namespace brevant {
@@ -29,6 +30,7 @@ class EventPump {
   // The key each physical key's press was reported as, so its release matches it even when a
   // modifier changed in between (Shift+/ is '?').
   std::unordered_map<int, KeyCode> pressedAs_;
+  GamePads pads_;
   long long fingerId_ = -1;  // the finger that is the pointer; -1 when none is
   int fingersDown_ = 0;
 };

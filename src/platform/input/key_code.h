@@ -54,6 +54,10 @@ enum class KeyCode {
   F1,
   Question,  // '?', wherever the keyboard layout puts it
   Shift,     // either shift key
+  // A game controller's shoulder buttons: the palette's shape to the left or right of the one in
+  // the hand (the controller's other buttons stand for keys: A for Enter, B for Escape...).
+  PreviousShape,
+  NextShape,
   Count,
 };
 

@@ -1,4 +1,5 @@
-// One game per data folder: an advisory lock on a file in the folder, held for the game's life.
+// One game per data folder: an advisory lock on the folder itself (and on the lock file in it,
+// which older games lock), held for the game's life.
 #pragma once
 
 #include <filesystem>
@@ -15,13 +16,18 @@ class DataFolderLock {
   enum class Outcome {
     Taken,        // this process has the folder
     InUse,        // another game has it
-    Unavailable,  // no lock can be taken there (a read-only folder, say); nor can saves be made
+    NotAFolder,   // the path is a file, or a folder cannot be made there: nothing can be saved
+    Unavailable,  // the system takes no lock there (some network file systems); saves may work
   };
   struct Attempt;
 
   // Takes the folder (creating it when missing) for this process. Once taken, the temporary files
-  // a killed writer left in the folder are removed: no one else writes there.
+  // a killed writer left in the folder are removed: no one else writes there. Whatever stands at
+  // the lock file's name (a folder, a link) the folder's own lock is still taken.
   static Attempt Acquire(const std::filesystem::path& folder);
+  // Takes an existing folder that a tool writes a save into, so that it never replaces the save
+  // of a game that is running there. Makes nothing in the folder and removes nothing.
+  static Attempt AcquireForTool(const std::filesystem::path& folder);
 
   DataFolderLock(DataFolderLock&& other) noexcept;
   DataFolderLock& operator=(DataFolderLock&& other) noexcept;
@@ -30,8 +36,11 @@ class DataFolderLock {
   ~DataFolderLock();
 
  private:
-  explicit DataFolderLock(int fd) : fd_(fd) {}
-  int fd_ = -1;
+  DataFolderLock(int folderFd, int fileFd) : folderFd_(folderFd), fileFd_(fileFd) {}
+  static Attempt Take(const std::filesystem::path& folder, bool forGame);
+  void Release();
+  int folderFd_ = -1;
+  int fileFd_ = -1;
 };
 
 struct DataFolderLock::Attempt {

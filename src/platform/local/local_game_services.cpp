@@ -100,9 +100,11 @@ LocalGameServices::LocalGameServices(std::filesystem::path cloudFolder)
     : folder_(std::move(cloudFolder)) {
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
-  if (ec)
-    Log::Error("LocalGameServices - cannot create the cloud folder " + folder_.string() + ": " +
-               ec.message());
+  if (ec || !std::filesystem::is_directory(folder_)) {
+    folderProblem_ = "the cloud folder " + folder_.string() +
+                     " cannot be used: " + (ec ? ec.message() : std::string("it is not a folder"));
+    Log::Error("LocalGameServices - " + folderProblem_);
+  }
   signedIn_ = std::filesystem::exists(folder_ / "signed-in", ec);
   if (signedIn_) RefreshLocalPicture();
 }

@@ -54,6 +54,9 @@ class LocalGameServices final : public GameServices, private SavedGameClient {
   void Pump() override { calls_.Pump(); }
 
   const std::filesystem::path& CloudFolder() const { return folder_; }
+  // Why the cloud folder cannot hold anything (a file in its place, no way to make it); empty
+  // when it can.
+  const std::string& FolderProblem() const { return folderProblem_; }
 
  private:
   void OpenWithAutomaticConflictResolution(
@@ -70,6 +73,7 @@ class LocalGameServices final : public GameServices, private SavedGameClient {
   void RefreshLocalPicture();
 
   std::filesystem::path folder_;
+  std::string folderProblem_;
   bool signedIn_ = false;
   std::vector<PlayerProfile> friends_;
   // The ids of friends_, for the lookups of the leaderboard's lines.

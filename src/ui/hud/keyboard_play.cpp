@@ -104,6 +104,23 @@ bool KeyboardPlay::CanRoll(const LM& lm) const {
          !lm.rebuildingLevel;
 }
 
+bool KeyboardPlay::PickNeighbour(int step) {
+  LM* lm = Lm();
+  if (!lm || !CanPick(*lm)) return false;
+  const std::vector<Shape*> shapes = PaletteLeftToRight();
+  const int count = static_cast<int>(shapes.size());
+  if (count == 0) return false;
+  int at = step > 0 ? -1 : count;  // from the end the step leaves
+  for (int i = 0; i < count; ++i)
+    if (shapes[static_cast<size_t>(i)] && shapes[static_cast<size_t>(i)] == lm->draggingShape)
+      at = i;
+  for (int n = 1; n <= count; ++n) {
+    const int i = ((at + step * n) % count + count) % count;
+    if (shapes[static_cast<size_t>(i)]) return Pick(i);
+  }
+  return false;
+}
+
 bool KeyboardPlay::Pick(int fromLeft) {
   LM* lm = Lm();
   if (!lm || !CanPick(*lm)) return false;
@@ -257,10 +274,20 @@ void KeyboardPlay::Update() {
       UIScore::inst->FocusOnThis();
     }
   }
-  if ((in.GetKeyDown(KeyCode::Return) || in.GetKeyDown(KeyCode::Space)) && holding()) Drop();
-  if (!holding())
+  if (in.GetKeyDown(KeyCode::PreviousShape)) PickNeighbour(-1);
+  if (in.GetKeyDown(KeyCode::NextShape)) PickNeighbour(1);
+  if ((in.GetKeyDown(KeyCode::Return) || in.GetKeyDown(KeyCode::Space)) && holding()) {
+    Drop();
+  } else if (holding()) {
+    // Right and down go on to the next place, left and up back.
+    for (KeyCode k : {KeyCode::Right, KeyCode::Down})
+      if (in.GetKeyDown(k)) NextPlacement(1);
+    for (KeyCode k : {KeyCode::Left, KeyCode::Up})
+      if (in.GetKeyDown(k)) NextPlacement(-1);
+  } else {
     for (KeyCode k : kRollKeys)
       if (in.GetKeyDown(k)) Roll(*RollFor(k));
+  }
   UndoKeys(*lm);
   if (in.GetKeyDown(KeyCode::H) && UIScore::inst) UIScore::inst->PressHint();
   if (in.GetKeyDown(KeyCode::L)) CycleLanguage(*lm);

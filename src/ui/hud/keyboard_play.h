@@ -1,7 +1,9 @@
 // Keyboard play: the arrows (or WASD) roll the current shape, 1 to 5 take a palette shape into the
 // hand, Tab moves it between the places it may go, Enter or Space puts it down and Escape puts it
 // back; Z, Backspace or U undo (held, they reset the hole), H asks for a hint, Tab with nothing in
-// the hand moves to the HUD's buttons, F1 or '?' shows the keys and L changes the language.
+// the hand moves to the HUD's buttons, F1 or '?' shows the keys and L changes the language. With a
+// shape in the hand the arrows move it between its places too (a game controller's d-pad), and
+// the shoulder buttons take the palette's next shape.
 #pragma once
 
 #include <optional>
@@ -41,6 +43,9 @@ class KeyboardPlay : public ComponentOf<KeyboardPlay> {
 
   // The actions, each false when it cannot be done now.
   bool Pick(int fromLeft);
+  // The next shape still in the palette, left (-1) or right (+1) of the one in the hand (from
+  // the left or right end when the hand is empty), round the palette.
+  bool PickNeighbour(int step);
   bool NextPlacement(int step);
   bool Drop();
   bool PutBack();

@@ -34,7 +34,13 @@ void Panel_KeyHelp::Toggle() {
     return;
   }
   PlaySound(SFXType::UI_SETTINGS_OPEN);
+  ShowCapsFor(GameInput().lastDevice());
   FocusOnThis();
+}
+
+void Panel_KeyHelp::ShowCapsFor(InputDevice device) {
+  for (const Caps& c : caps)
+    if (c.text) c.text->text = device == InputDevice::Pad && *c.pad ? c.pad : c.keys;
 }
 
 void Panel_KeyHelp::Close() {
@@ -51,23 +57,24 @@ constexpr float kCardWidth = 520, kRowHeight = 42, kCapsWidth = 150;
 struct Row {
   const char* keys;  // the same on every keyboard layout we name
   const char* what;  // the table key of what they do
+  const char* pad;   // a game controller's buttons for it; empty: none
 };
 constexpr Row kRows[] = {
-    {"\u2190 \u2191 \u2192 \u2193  WASD", "KEYS_ROLL"},
-    {"1 \u2013 5", "KEYS_PICK"},
-    {"Tab", "KEYS_SPOT"},
-    {"Enter   Space", "KEYS_DROP"},
-    {"Z   U   \u232B", "KEYS_UNDO"},
-    {"H", "KEYS_HINT"},
-    {"K", "KEYS_SKIP"},
-    {"G", "KEYS_OFFER"},
-    {"N   Enter", "KEYS_NEXT"},
-    {"Tab", "KEYS_FOCUS"},
-    {"Esc", "KEYS_BACK"},
-    {"M", "KEYS_MUTE"},
-    {"L", "KEYS_LANGUAGE"},
-    {"F", "KEYS_FPS"},
-    {"F1   ?", "KEYS_HELP"},
+    {"\u2190 \u2191 \u2192 \u2193  WASD", "KEYS_ROLL", "D-pad   Stick"},
+    {"1 \u2013 5", "KEYS_PICK", "LB   RB"},
+    {"Tab", "KEYS_SPOT", "D-pad"},
+    {"Enter   Space", "KEYS_DROP", "A"},
+    {"Z   U   \u232B", "KEYS_UNDO", "Y"},
+    {"H", "KEYS_HINT", "X"},
+    {"K", "KEYS_SKIP", ""},
+    {"G", "KEYS_OFFER", ""},
+    {"N   Enter", "KEYS_NEXT", "A"},
+    {"Tab", "KEYS_FOCUS", ""},
+    {"Esc", "KEYS_BACK", "B   Start"},
+    {"M", "KEYS_MUTE", ""},
+    {"L", "KEYS_LANGUAGE", ""},
+    {"F", "KEYS_FPS", ""},
+    {"F1   ?", "KEYS_HELP", "Back"},
 };
 
 Text* TextIn(GameObject& o, int size, TextAnchor alignment, Color colour) {
@@ -111,11 +118,12 @@ Panel_KeyHelp* BuildKeyHelp(GameObject& canvas, const Palette& theme) {
   float y = -96;
   Color caps = Color::White().WithAlpha(0.75f);
   for (const Row& row : kRows) {
-    GameObject* keys = menu::Box(*card, std::string("Keys ") + row.what, {0, 1}, {24, y},
+    GameObject* keys = menu::Box(*card, std::string("Keys_") + row.what, {0, 1}, {24, y},
                                  {kCapsWidth, kRowHeight});
     Text* capsText = TextIn(*keys, 18, TextAnchor::MiddleLeft, caps);
     capsText->text = row.keys;
     capsText->wrap = false;
+    panel->caps.push_back({capsText, row.keys, row.pad});
     GameObject* what = menu::Box(*card, row.what, {0, 1}, {24 + kCapsWidth + 10, y},
                                  {kCardWidth - 48 - kCapsWidth - 10, kRowHeight});
     Text* t = TextIn(*what, 18, TextAnchor::MiddleLeft, Color::White());

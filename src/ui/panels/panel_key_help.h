@@ -2,11 +2,15 @@
 // '?', closed with the back key, its OK key or a click beside it.
 #pragma once
 
+#include <vector>
+
+#include "platform/input/input_state.h"
 #include "ui/widgets/ui_container_fade.h"
 
 namespace brevant {
 
 class GameObject;
+class Text;
 struct Palette;
 
 class Panel_KeyHelp : public ComponentOf<Panel_KeyHelp, UIContainer_Fade> {
@@ -14,8 +18,20 @@ class Panel_KeyHelp : public ComponentOf<Panel_KeyHelp, UIContainer_Fade> {
   static Panel_KeyHelp* inst;
 
   bool open() const { return UIContainer::currentContainer() == this; }
+  // Opens it naming the keys, or the game controller's buttons when a pad was the last device
+  // used.
   void Toggle();
   void Close();
+
+  // Each row's caps: what the keyboard presses, and what a game controller does (empty: the
+  // keyboard's alone).
+  struct Caps {
+    Text* text = nullptr;
+    const char* keys = "";
+    const char* pad = "";
+  };
+  std::vector<Caps> caps;
+  void ShowCapsFor(InputDevice device);
 
   void Awake() override;
   void OnDestroy() override;
