@@ -99,13 +99,17 @@ void SpecialFileInPlace(benchmark::State& state, std::size_t which, OutsideFileK
   Measure(state, [&] { benchmark::DoNotOptimize(ReadOutsideFile(folder / "file", kind)); });
 }
 BENCHMARK_CAPTURE(SpecialFileInPlace, PipeAsPreferences, 0, OutsideFileKind::Preferences)
-    ->Unit(benchmark::kMillisecond)->Iterations(5);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK_CAPTURE(SpecialFileInPlace, DevZeroAsContent, 3, OutsideFileKind::Content)
-    ->Unit(benchmark::kMillisecond)->Iterations(5);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK_CAPTURE(SpecialFileInPlace, UrandomAsFriends, 4, OutsideFileKind::ServiceList)
-    ->Unit(benchmark::kMillisecond)->Iterations(5);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK_CAPTURE(SpecialFileInPlace, SparseGiantAsFont, 6, OutsideFileKind::Font)
-    ->Unit(benchmark::kMillisecond)->Iterations(5);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 void ReadWithFile(benchmark::State& state, const test::HostileFile& f,
                   const std::function<void(const std::filesystem::path&)>& read) {
@@ -137,16 +141,18 @@ BENCHMARK(RemindersAtTheBound)->Unit(benchmark::kMillisecond)->Iterations(3);
 void HostileFrame(benchmark::State& state, const std::string& header) {
   test::HostileBytes ppm(header.begin(), header.end());
   ppm.resize(ppm.size() + (8 << 20), 0x55);
-  ReadWithFile(state, test::BytesFile("frame", ppm), [](const std::filesystem::path& p) {
-    benchmark::DoNotOptimize(ReadFrameFile(p));
-  });
+  ReadWithFile(state, test::BytesFile("frame", ppm),
+               [](const std::filesystem::path& p) { benchmark::DoNotOptimize(ReadFrameFile(p)); });
 }
 BENCHMARK_CAPTURE(HostileFrame, TwentyDigitSize, std::string("P6 99999999999999999999 8 255\n"))
-    ->Unit(benchmark::kMillisecond)->Iterations(3);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK_CAPTURE(HostileFrame, SixteenBitTooLarge, std::string("P6 8192 2048 65535\n"))
-    ->Unit(benchmark::kMillisecond)->Iterations(3);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK_CAPTURE(HostileFrame, ShortPixels, std::string("P6 4000 4000 255\n"))
-    ->Unit(benchmark::kMillisecond)->Iterations(3);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 }  // namespace brevant

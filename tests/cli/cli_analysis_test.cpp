@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Holes, CliSolveSample,
                                            std::vector<std::string>{"--hole", "100"},
                                            std::vector<std::string>{"--hole", "250"},
                                            std::vector<std::string>{"--hole", "600"},
-                                           std::vector<std::string>{"--daily", "2027-03-14"},
+                                           std::vector<std::string>{"--daily", "2027-03-16"},
                                            std::vector<std::string>{"--daily", "2026-12-25"}),
                          [](const ::testing::TestParamInfo<std::vector<std::string>>& hole) {
                            std::string name =
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Holes, CliSolveSample,
 
 // The daily's shortest solution sets the second contact point of a shape on its tile.
 TEST(CliSolve, TheDailysShortestSolutionNamesASecondContactPoint) {
-  auto solved = RunCli({"solve", "--daily", "2027-03-14"});
+  auto solved = RunCli({"solve", "--daily", "2027-03-16"});
   ASSERT_EQ(solved.status, 0) << solved.err;
   EXPECT_NE(ShortestMoves(solved.out).find(" contact 1"), std::string::npos) << solved.out;
 }

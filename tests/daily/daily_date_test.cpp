@@ -53,7 +53,8 @@ TEST(DailyDate, TheGameAndTheToolBuildTheSameDailyForADate) {
 
 TEST(DailyDate, MidnightWhileTheDailyIsPlayedTakesThePlayerBackAndReplacesIt) {
   DailyGame d;
-  const CalendarDate today{2026, 12, 17}, tomorrow{2026, 12, 18};
+  // A daily whose start tile the portrait view shows, so the gestures begin on the shape.
+  const CalendarDate today{2026, 12, 14}, tomorrow{2026, 12, 15};
   d.clock.now = LocalInstant(today, 23, 59, 30);
   test::PutSave(d.data.path(), test::RecordOnHole(8));
   d.Launch();

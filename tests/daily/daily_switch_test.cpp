@@ -47,6 +47,8 @@ ModeView Look(DailyGame& d) {
 
 TEST(DailySwitch, ToTheDailyAndBackKeepsEachHoleItsMovesAndTheCampaignCamera) {
   DailyGame d;
+  // A daily whose start tile the portrait view shows, so the gestures begin on the shape.
+  d.clock.now = test::LocalInstant({2026, 12, 15});
   test::PutSave(d.data.path(), test::RecordOnHole(8));
   d.Launch();
   FlowGame& g = d.g();
