@@ -15,6 +15,12 @@ BREVANT_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev unzip python3 
 gifsicle imagemagick xvfb xauth gdb libgl1-mesa-dri libegl1 libgles2 desktop-file-utils appstream xdotool x11-utils openbox \
 lld clang-format"
 
+# The browser build and its tests (scripts/web.sh, tests/web): Emscripten, the tools apt-get source
+# unpacks Debian's source packages with, the system's Chromium, and the header-only libraries and
+# the fonts the page packs.
+BREVANT_WEB_PACKAGES="emscripten binaryen dpkg-dev chromium nlohmann-json3-dev libglm-dev \
+libstb-dev fonts-dejavu-core fonts-wqy-microhei"
+
 ensure_packages() {
   local missing=()
   local pkg
@@ -39,4 +45,34 @@ build_tree() {
   local dir=$1; shift
   cmake -S "$BREVANT_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
   cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# apt-get source needs a deb-src entry for the archive the packages come from. Without one, one is
+# added beside the deb entries (as root; otherwise the command to do it is printed), for the same
+# addresses, suites and components.
+ensure_deb_src() {
+  [ -n "$(apt-cache showsrc zlib 2>/dev/null | head -n1)" ] && return 0
+  local file=/etc/apt/sources.list.d/brevant-deb-src.sources
+  local entries=""
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    entries=$(sed -e 's/^Types:.*$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources)
+  elif [ -f /etc/apt/sources.list ]; then
+    file=/etc/apt/sources.list.d/brevant-deb-src.list
+    entries=$(sed -n 's/^deb \(.*\)$/deb-src \1/p' /etc/apt/sources.list)
+  fi
+  if [ -z "$entries" ]; then
+    echo "error: no apt source to add a deb-src entry for; add one for Debian's archive" >&2
+    exit 1
+  fi
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "error: apt has no deb-src entry (apt-get source needs one). Add it with:" >&2
+    echo "  sudo tee $file <<'EOF'" >&2
+    echo "$entries" >&2
+    echo "EOF" >&2
+    echo "  sudo apt-get update" >&2
+    exit 1
+  fi
+  echo "Adding a deb-src entry for apt-get source: $file"
+  echo "$entries" >"$file"
+  apt-get update -qq
 }

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds Brevant and runs the whole test suite: once as a normal build, once under
 # AddressSanitizer and UBSan; in between it compiles a Release build, as players and packagers
-# build it, and checks its generated holes. Warnings are errors in all three. `--quick` runs the
-# normal build only.
+# build it, and checks its generated holes. Warnings are errors in all three. The browser build
+# (scripts/web.sh --build-only) is then played in Debian's headless Chromium (tests/web). `--quick`
+# runs the normal build and the browser's tests only.
 set -euo pipefail
 BREVANT_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 . "$BREVANT_ROOT/scripts/deps.sh"
-ensure_packages $BREVANT_RUNTIME_PACKAGES $BREVANT_BUILD_PACKAGES $BREVANT_TEST_PACKAGES
+ensure_packages $BREVANT_RUNTIME_PACKAGES $BREVANT_BUILD_PACKAGES $BREVANT_TEST_PACKAGES \
+  $BREVANT_WEB_PACKAGES
 
 quick=0
 for arg in "$@"; do
@@ -20,6 +22,12 @@ done
 jobs=$(nproc)
 build_tree "$BREVANT_ROOT/build" -DBREVANT_WERROR=ON
 (cd "$BREVANT_ROOT/build" && ctest --output-on-failure --parallel "$jobs")
+web_start=$(date +%s)
+"$BREVANT_ROOT/scripts/web.sh" --build-only
+web_built=$(date +%s)
+python3 "$BREVANT_ROOT/tests/web/test_web.py" "$BREVANT_ROOT/build-web/site" \
+  "$BREVANT_ROOT/build/apps/brevant/brevant"
+echo "The browser build took $((web_built - web_start)) s, its tests $(($(date +%s) - web_built)) s"
 if [ "$quick" -eq 0 ]; then
   build_tree "$BREVANT_ROOT/build-release" -DBREVANT_WERROR=ON -DCMAKE_BUILD_TYPE=Release
   (cd "$BREVANT_ROOT/build-release" && ctest --output-on-failure --parallel "$jobs" -R HoleGoldens)

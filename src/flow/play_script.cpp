@@ -268,7 +268,11 @@ void PlayScript::Expand(const Command& c, LM& lm) {
       for (const DropPlacement& p : DropPlacements(shape, cell))
         if (p.contact == contact) aim = {p.position.x, 0, p.position.z};
     }
-    Gesture(from, Screen(*lm.camera, aim), c.args.size() > 3 ? c.args[3] : "30", 30, 20);
+    Vector2 to = Screen(*lm.camera, aim);
+    // A dragged shape rides 0.4 inch above the pointer (where a finger does not hide it): the
+    // pointer aims that far below the cell, as a player's does.
+    to.y -= 0.4f * GameInput().screenDpi();
+    Gesture(from, to, c.args.size() > 3 ? c.args[3] : "30", 30, 20);
   } else if (c.verb == "swipe") {
     ShapeMoveDirection d{};
     ParseDirection(c.args[0], d);
@@ -304,8 +308,7 @@ void PlayScript::Gesture(Vector2 from, Vector2 to, const std::string& time, int 
   pending_.push_back({InputEvent::PointerUp(to)});
 }
 
-// True when nothing the player could be waiting for is still under way.
-static bool AtRest(const LM& lm) {
+bool PlayScript::AtRest(const LM& lm) {
   if (lm.state == GameState::Prepare) return true;  // waiting for the tap to begin
   // The introduction waits for a press once its last line is in.
   if (lm.state == GameState::Intro) return Panel_Intro::inst && Panel_Intro::inst->waitingForHold();
@@ -319,6 +322,23 @@ static bool AtRest(const LM& lm) {
   // A panel fading in or out (the hole-complete screen after a win) takes no input yet.
   if (HalvorInputModule::inst && HalvorInputModule::inst->blockInput()) return false;
   return !lm.paletteRoot || !Tween::IsTweening(lm.paletteRoot->gameObject());
+}
+
+std::vector<Vector2> PlayScript::GesturePath(const std::string& line, LM& lm, std::string& error) {
+  std::optional<PlayScript> script = Parse(line, error);
+  if (!script) return {};
+  if (script->commands_.size() != 1 ||
+      (script->commands_[0].verb != "tap" && script->commands_[0].verb != "drag-slot" &&
+       script->commands_[0].verb != "swipe")) {
+    error = "not one gesture: " + line;
+    return {};
+  }
+  script->Expand(script->commands_[0], lm);
+  std::vector<Vector2> path;
+  for (const std::vector<InputEvent>& frame : script->pending_)
+    for (const InputEvent& e : frame) path.push_back(e.position);
+  if (path.empty()) error = "nothing to aim at for " + line;
+  return path;
 }
 
 // Whether the shape in the hand is at the wanted placement: spot (x, z) from the start tile,

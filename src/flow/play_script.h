@@ -75,6 +75,14 @@ class PlayScript {
   // counted from the top), then the hole and the level state ("hole N", "state S" with the
   // state's number), for checks of the picture.
   static bool WriteScreenReport(const std::filesystem::path& file, const LM& lm);
+  // True when nothing the player could be waiting for is still under way (what wait-idle waits
+  // for).
+  static bool AtRest(const LM& lm);
+  // The pointer's path of one gesture command (tap, drag-slot, swipe) against the live scene, one
+  // position a frame from the press to the release, in pixels from the bottom left: for a driver
+  // that plays it through real events (the browser tests). Empty, with `error`, for a line that
+  // is not such a gesture or has nothing to aim at.
+  static std::vector<Vector2> GesturePath(const std::string& line, LM& lm, std::string& error);
 
   struct Command {
     std::string verb;

@@ -299,7 +299,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
     return nullptr;
   }
   w->services_ = std::move(services);
-  w->bridge_ = std::make_unique<LocalNativeBridge>();
+  w->bridge_ = std::make_unique<LocalNativeBridge>(options.launcher, options.shareFolder);
   w->analytics_ = std::make_unique<LocalAnalytics>(options.dataDir / "analytics.jsonl");
   w->videos_ = std::make_unique<LocalRewardedVideo>(options.breakSeconds, options.rewardedVideos);
   GmOptions gmOptions{options.dataDir, w->services_.get(), options.clock};

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "generation/calendar_date.h"
 #include "persistence/packed_date.h"
@@ -43,6 +44,10 @@ struct PlayWorldOptions {
   // Shows a reminder that falls due on the desktop; without it (or when it fails) reminders
   // are in-game notices.
   std::function<bool(const std::string& title, const std::string& message)> desktopNotify = {};
+  // How the device services hand an address or a shared file to the system, and where shares are
+  // kept: xdg-open and the pictures folder when empty (the browser build gives its own).
+  std::function<bool(const std::vector<std::string>& argv, std::string& error)> launcher = {};
+  std::function<std::filesystem::path()> shareFolder = {};
   // Changes made to the installation's service settings (content/settings.json) once read: an
   // installation that names a support address or a store page, in tests.
   std::function<void(ServiceSettings&)> editSettings = {};

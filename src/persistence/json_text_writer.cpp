@@ -12,10 +12,18 @@ namespace {
 
 std::string FormatGeneral(double value, int precision) {
   char buf[64];
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
   auto [end, ec] =
       std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, precision);
   if (ec != std::errc()) return "0";
   std::string text(buf, end);
+#else
+  // A standard library without floating-point to_chars (the browser build's): printf's %g is
+  // the same form by definition.
+  const int length = std::snprintf(buf, sizeof buf, "%.*g", precision, value);
+  if (length <= 0 || length >= static_cast<int>(sizeof buf)) return "0";
+  std::string text(buf, static_cast<std::size_t>(length));
+#endif
   for (char& c : text)
     if (c == 'e') c = 'E';
   // A negative zero (a rounded -0.4, say) is written as plain 0.

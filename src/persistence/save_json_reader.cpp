@@ -22,8 +22,9 @@ class RecordReader {
   void Object(const Json& v, Record& r, const char* field) {
     if (!v.is_object())
       throw JsonReadError(std::string("field '") + field + "': expected an object");
-    for (const auto& [key, value] : v.items()) {
-      const Json& item = value;
+    for (const auto& entry : v.items()) {
+      const std::string& key = entry.key();
+      const Json& item = entry.value();
       VisitFields(r, [&](const char* name, auto&& target) {
         if (key == name) Value(item, target, name);
       });

@@ -79,6 +79,14 @@ void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work
   if (fault) std::rethrow_exception(fault);
 }
 
+StoppableThread::StoppableThread(std::function<void(const std::atomic<bool>& stop)> work)
+    : thread_([this, work = std::move(work)] { work(stop_); }) {}
+
+StoppableThread::~StoppableThread() {
+  stop_.store(true);
+  thread_.join();
+}
+
 struct FrameSlices::Job {
   std::function<bool()> slice;
   bool done = false;

@@ -2,10 +2,12 @@
 // game, tools, tests), on the main thread between frames where it has none (the browser build).
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace brevant {
 
@@ -26,6 +28,21 @@ unsigned BackgroundWorkerCount();
 // threads they run here, in order. A fault in one index is thrown here once all have ended (the
 // first, when several fail); the other indices still run.
 void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work);
+
+// A worker thread that is asked to stop, and joined, when it goes: std::jthread's promise, which
+// the browser build's standard library lacks (so code built for both uses this instead). `work`
+// reads the flag between pieces and returns once it is set. Only where BackgroundThreads().
+class StoppableThread {
+ public:
+  explicit StoppableThread(std::function<void(const std::atomic<bool>& stop)> work);
+  ~StoppableThread();
+  StoppableThread(const StoppableThread&) = delete;
+  StoppableThread& operator=(const StoppableThread&) = delete;
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::thread thread_;  // last: starts once the flag exists
+};
 
 // Lowers the calling thread's scheduling priority below the frame loop's (work that may wait a
 // little, such as writing a save); where the system has no such thing, nothing happens.

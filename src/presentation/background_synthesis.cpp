@@ -21,10 +21,10 @@ void BackgroundSynthesis::Start() {
           });
       co_return;
     }
-    self->worker_ =
-        std::make_shared<std::jthread>([clips = std::move(self->clips_)](std::stop_token stop) {
+    self->worker_ = std::make_shared<StoppableThread>(
+        [clips = std::move(self->clips_)](const std::atomic<bool>& stop) {
           for (const AudioClipRef& clip : clips) {
-            if (stop.stop_requested()) return;
+            if (stop.load()) return;
             clip->MakeSamplesUnlessBegun();
           }
         });

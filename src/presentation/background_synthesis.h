@@ -3,7 +3,6 @@
 #pragma once
 
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
@@ -24,8 +23,9 @@ class BackgroundSynthesis : public ComponentOf<BackgroundSynthesis> {
 
  private:
   std::vector<AudioClipRef> clips_;
-  std::shared_ptr<std::jthread> worker_;  // shared by copies of the component, joined by the last
-  std::shared_ptr<FrameSlices> slices_;   // without threads; dropped with the last copy
+  std::shared_ptr<StoppableThread>
+      worker_;                           // shared by copies of the component, joined by the last
+  std::shared_ptr<FrameSlices> slices_;  // without threads; dropped with the last copy
 };
 
 }  // namespace brevant

@@ -27,9 +27,21 @@ bool HaveAlsaCard() {
   return false;
 }
 
+// Whether a PipeWire server's socket is there. PipeWire's client library comes with programs that
+// only may use it (a browser, say): without a server it fails, complaining on standard error.
+bool PipeWireServerRunning() {
+  const char* folder = std::getenv("PIPEWIRE_RUNTIME_DIR");
+  if (!folder || !*folder) folder = std::getenv("XDG_RUNTIME_DIR");
+  if (!folder || !*folder) return false;
+  const char* remote = std::getenv("PIPEWIRE_REMOTE");
+  std::error_code ec;
+  return std::filesystem::exists(
+      std::filesystem::path(folder) / (remote && *remote ? remote : "pipewire-0"), ec);
+}
+
 // Starts SDL audio on the first driver that works: the one the user named in SDL_AUDIODRIVER, or
 // else each of SDL's drivers in its own order, leaving out the ones that only work on demand
-// (disk, dummy) and, when there is no card, the ones that need one.
+// (disk, dummy), PipeWire without its server and, when there is no card, the ones that need one.
 bool StartAudioDriver(std::string& error) {
   const char* named = std::getenv("SDL_AUDIODRIVER");
   if (named && *named) {
@@ -42,6 +54,7 @@ bool StartAudioDriver(std::string& error) {
     std::string_view driver = SDL_GetAudioDriver(i);
     bool needsCard = driver == "alsa" || driver == "sndio" || driver == "dsp";
     if (driver == "disk" || driver == "dummy" || (needsCard && !card)) continue;
+    if (driver == "pipewire" && !PipeWireServerRunning()) continue;
     if (SDL_AudioInit(std::string(driver).c_str()) == 0) return true;
   }
   error = card ? SDL_GetError() : "no sound card, and no PulseAudio or PipeWire server";

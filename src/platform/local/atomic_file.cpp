@@ -190,6 +190,14 @@ bool WriteFileAtomically(const std::filesystem::path& path,
 
 MoveAsideResult MoveWithoutReplacing(const std::filesystem::path& from,
                                      const std::filesystem::path& to) {
+#if defined(__EMSCRIPTEN__)
+  // The browser's file system has neither the no-replace rename nor hard links, and nothing else
+  // runs in it while this does: a look before the rename is enough.
+  std::error_code ec;
+  if (std::filesystem::exists(to, ec)) return MoveAsideResult::Exists;
+  return std::rename(from.c_str(), to.c_str()) == 0 ? MoveAsideResult::Moved
+                                                    : MoveAsideResult::Failed;
+#else
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
     return MoveAsideResult::Moved;
   if (errno == EEXIST) return MoveAsideResult::Exists;
@@ -199,6 +207,7 @@ MoveAsideResult MoveWithoutReplacing(const std::filesystem::path& from,
     return errno == EEXIST ? MoveAsideResult::Exists : MoveAsideResult::Failed;
   ::unlink(from.c_str());
   return MoveAsideResult::Moved;
+#endif
 }
 
 void RemoveStaleTemporaries(const std::filesystem::path& folder) {

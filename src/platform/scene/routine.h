@@ -1,10 +1,11 @@
 // Routines: C++20 coroutines that the scene advances once per frame (waits, next frame, nesting).
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <utility>
+
+#include "platform/scene/coroutine_support.h"
 
 namespace brevant {
 
