@@ -8,7 +8,8 @@ under Xvfb with LP_NUM_THREADS=2) at 540 x 960:
   browser the time between animation frames with the frame-rate limit lifted (so neither is held
   to the display's 60 a second), p50 and p90.
 
-    python3 bench/web_vs_desktop.py [--runs N] [--frames N]   (after scripts/test.sh)
+    python3 bench/web_vs_desktop.py [--runs N] [--frames N]   (after scripts/test.sh;
+    BREVANT_SITE names another copy of build-web/site)
 """
 
 import argparse
@@ -25,7 +26,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
 from cdp import Browser, StaticServer  # noqa: E402
 
-SITE = os.path.join(ROOT, "build-web", "site")
+SITE = os.environ.get("BREVANT_SITE", os.path.join(ROOT, "build-web", "site"))
 GAME = os.path.join(ROOT, "build", "apps", "brevant", "brevant")
 FRAME_TIMES = os.path.join(ROOT, "build", "bench", "frame_times")
 XVFB = os.path.join(ROOT, "tests", "support", "with_xvfb.sh")

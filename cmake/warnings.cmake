@@ -10,10 +10,12 @@ function(brevant_warnings target)
   if(BREVANT_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
-  # At -O3, GCC 12 reports false positives inside libstdc++: -Wrestrict in std::string
-  # concatenation (GCC PR 105329) and -Wmaybe-uninitialized on std::optional (PR 80635).
+  # At -O3, GCC 12 reports false positives inside libstdc++: -Wrestrict, -Wstringop-overflow and
+  # -Warray-bounds in std::string's copies (GCC PR 105329, PR 105651, PR 107852) and
+  # -Wmaybe-uninitialized on std::optional (PR 80635).
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${target} PRIVATE
-      $<$<CONFIG:Release>:-Wno-restrict> $<$<CONFIG:Release>:-Wno-maybe-uninitialized>)
+      $<$<CONFIG:Release>:-Wno-restrict> $<$<CONFIG:Release>:-Wno-stringop-overflow>
+      $<$<CONFIG:Release>:-Wno-array-bounds> $<$<CONFIG:Release>:-Wno-maybe-uninitialized>)
   endif()
 endfunction()

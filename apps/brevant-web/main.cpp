@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <emscripten/html5.h>
 
@@ -82,8 +83,8 @@ std::string StartingLanguage(const Game& g) {
   if (!g.language.empty()) return g.language;
   const std::string last = Preferences::Default().GetString("LastLang", "");
   if (!last.empty()) return last;
-  for (const std::string& code : LocalizationStore::DeviceLanguages()) return code;
-  return "EN";
+  const std::vector<std::string> device = LocalizationStore::DeviceLanguages();
+  return device.empty() ? "EN" : device.front();
 }
 
 bool BuildWorld(Game& g) {

@@ -115,6 +115,7 @@ int main(int argc, char** argv) {
   };
 
   LoopOptions loop;
+  loop.paced = false;  // each frame as soon as the last is done: the frames are what is timed
   loop.onResize = [&world] { world->cm().InvalidateFrames(); };
   loop.beforeStep = [&] {
     const Clock::time_point now = Clock::now();

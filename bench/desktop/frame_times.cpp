@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
   starts.reserve(static_cast<size_t>(o.settle + o.frames + 1));
   FrameRenderer::Stats stats;
   LoopOptions loop;
+  loop.paced = false;  // each frame as soon as the last is done: the frames are what is timed
   loop.maxFrames = o.settle + o.frames + 1;
   loop.onResize = [&world] { world->cm().InvalidateFrames(); };
   double cpuAtSettle = 0;

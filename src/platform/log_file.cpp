@@ -1,10 +1,13 @@
 // Writing the log to a file in the data folder.
 #include "platform/log_file.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <memory>
 #include <system_error>
 
+#include "platform/local/atomic_file.h"
 #include "platform/log.h"
 
 namespace brevant {
@@ -24,10 +27,15 @@ std::optional<std::filesystem::path> LogToFile(const std::filesystem::path& fold
   const std::filesystem::path file = folder / kLogFileName;
   if (std::filesystem::exists(file, ec))
     std::filesystem::rename(file, folder / kPreviousLogFileName, ec);
-  std::shared_ptr<std::FILE> out(std::fopen(file.c_str(), "w"), FileCloser{});
+  // Never through a link, nor into a pipe or device, whatever stands at the log's name.
+  std::string problem;
+  const int fd = OpenPlainFileForWriting(file, false, &problem);
+  std::shared_ptr<std::FILE> out(fd >= 0 ? ::fdopen(fd, "w") : nullptr, FileCloser{});
   if (!out) {
-    Log::Warning("Log - cannot write the log file " + file.string() +
-                 "; the log stays on the terminal");
+    if (fd >= 0) ::close(fd);
+    Log::Warning("Log - cannot write the log file " + file.string() + " (" +
+                 (problem.empty() ? std::string("cannot open it") : problem) +
+                 "); the log stays on the terminal");
     return std::nullopt;
   }
   // Each line is flushed, so the file holds everything up to a crash.

@@ -20,9 +20,11 @@
 #include "platform/app_paths.h"
 #include "platform/image_decode.h"
 #include "platform/local/file_notifications.h"
+#include "platform/local/local_analytics.h"
 #include "platform/local/local_game_services.h"
 #include "platform/localization/localization_store.h"
 #include "platform/log.h"
+#include "platform/log_file.h"
 #include "platform/outside_file.h"
 #include "platform/prefs/preferences.h"
 #include "platform/ui/picture_texture.h"
@@ -364,6 +366,30 @@ TEST(HostileFiles, AGameOnHostileContentRefusesToStartNamingTheFile) {
       EXPECT_TRUE(Names(error, c.dir / file) || error.find(file) != std::string::npos) << error;
     }
   }
+}
+
+// The files the game appends to or writes afresh: nothing is written through a link or into a
+// pipe or device at their names, and nothing waits on one.
+TEST(HostileFiles, AnalyticsAndTheLogRefuseWhatIsNoPlainFileAtTheirNames) {
+  Log::SetEcho(false);
+  for (const HostileFile& f : test::SpecialFiles()) {
+    if (f.name == "a 4 GiB sparse file") continue;  // a plain file: written to, as it should be
+    SCOPED_TRACE(f.name);
+    TempFolder folder;
+    const std::filesystem::path events = Make(folder, f, "analytics.jsonl");
+    LocalAnalytics analytics(events);
+    EXPECT_EQ(analytics.CustomEvent("Install", {}), AnalyticsResult::Failed);
+  }
+  // The log's name a link to someone's file, and the previous log's name a folder, so the link
+  // cannot be moved aside: the file stays untouched and the log stays on the terminal.
+  TempFolder folder;
+  std::ofstream(folder / "theirs.txt") << "kept";
+  std::filesystem::create_symlink(folder / "theirs.txt", folder / kLogFileName);
+  std::filesystem::create_directory(folder / kPreviousLogFileName);
+  EXPECT_FALSE(LogToFile(folder.path()));
+  StopLogFile();
+  std::ifstream theirs(folder / "theirs.txt");
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(theirs)), {}), "kept");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // GLSL ES 3.00 sources of the renderer's programs, compiled and linked at start.
 #include "platform/gles/gl_programs.h"
 
+#include <string>
 #include <vector>
 
 #include "platform/log.h"
@@ -79,41 +80,26 @@ void main() {
 )";
 
 // One fragment shader a fill, so none branches: the software rasteriser runs every branch of a
-// shader for every pixel, whichever a uniform picks.
-constexpr const char* kQuadFragmentColor = R"(#version 300 es
-precision mediump float;
-in vec2 vUv;
-in vec4 vColor;
-out vec4 fragColor;
-void main() { fragColor = vColor; }
-)";
-
-constexpr const char* kQuadFragmentTexture = R"(#version 300 es
+// shader for every pixel, whichever a uniform picks. Each is the shared head and its own body.
+constexpr const char* kQuadFragmentHead = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
-void main() { fragColor = texture(uTexture, vUv) * vColor; }
 )";
+
+constexpr const char* kQuadFragmentColor = "void main() { fragColor = vColor; }\n";
+
+constexpr const char* kQuadFragmentTexture =
+    "void main() { fragColor = texture(uTexture, vUv) * vColor; }\n";
 
 // A glyph atlas holds coverage in its red channel.
-constexpr const char* kQuadFragmentGlyph = R"(#version 300 es
-precision mediump float;
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTexture;
-out vec4 fragColor;
-void main() { fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r); }
-)";
+constexpr const char* kQuadFragmentGlyph =
+    "void main() { fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r); }\n";
 
 // A round puff fading out from the middle (particles).
-constexpr const char* kQuadFragmentSoftDisc = R"(#version 300 es
-precision mediump float;
-in vec2 vUv;
-in vec4 vColor;
-out vec4 fragColor;
-void main() {
+constexpr const char* kQuadFragmentSoftDisc = R"(void main() {
   float d = length(vUv * 2.0 - 1.0);
   fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.55, 1.0, d)));
 }
@@ -187,7 +173,7 @@ QuadProgram BuildQuadProgram(QuadFill fill, std::string& error) {
       break;
   }
   QuadProgram p;
-  p.program = Link(kQuadVertex, fragment, error);
+  p.program = Link(kQuadVertex, (std::string(kQuadFragmentHead) + fragment).c_str(), error);
   if (!p.program) return p;
   GLuint id = p.program.get();
   p.clip = glGetUniformLocation(id, "uClip");

@@ -141,6 +141,31 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::pa
   return std::move(r.bytes);
 }
 
+int OpenPlainFileForWriting(const std::filesystem::path& path, bool append, std::string* problem) {
+  const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK |
+                    (append ? O_APPEND : O_TRUNC);
+  // A pipe or device is found before it could be truncated or waited on.
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    if (problem) *problem = std::string("it is ") + KindOf(st.st_mode) + ", not a plain file";
+    return -1;
+  }
+  const int fd = ::open(path.c_str(), flags, 0644);
+  if (fd < 0) {
+    if (problem)
+      *problem = errno == ELOOP ? "it is a link, not a plain file" : std::strerror(errno);
+    return -1;
+  }
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    if (problem) *problem = "it is not a plain file";
+    return -1;
+  }
+  // Writes block as usual from here: the file is a plain one.
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
 bool IsPlainFileOrAbsent(const std::filesystem::path& path, std::string* problem) {
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0) {

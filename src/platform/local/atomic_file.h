@@ -53,6 +53,11 @@ bool WriteFileAtomically(const std::filesystem::path& path, const std::vector<st
 using FileSyncCall = int (*)(int fd);
 void SetFileSyncForTesting(FileSyncCall sync);
 
+// Opens the plain file at `path` for writing (appending, or from empty), creating it when absent;
+// -1 (with `problem` saying why) when anything else is there: a link is not followed and a pipe
+// or device is not waited on, so nothing can be written through a link or block the caller.
+int OpenPlainFileForWriting(const std::filesystem::path& path, bool append, std::string* problem);
+
 // True when nothing, or a plain file, is at `path` (a link counts as something else).
 bool IsPlainFileOrAbsent(const std::filesystem::path& path, std::string* problem = nullptr);
 

@@ -16,6 +16,7 @@ class LocalAnalytics final : public AnalyticsService {
 
  private:
   std::filesystem::path file_;
+  bool warned_ = false;  // a refused file is logged once, not at every event
 };
 
 }  // namespace brevant
