@@ -1,4 +1,4 @@
-// The level manager's state for the two board gestures: dragging a shape from the palette and
+// The board's state for its two gestures: dragging a shape from the palette and
 // swiping the current shape over an edge.
 #pragma once
 
