@@ -21,6 +21,9 @@ class SeedRandom;
 class Slot;
 class Transform;
 
+// How high a shape bounces, in degrees, when a roll it began falls back.
+inline constexpr float kCancelWobbleDegrees = 10;
+
 class Shape : public ComponentOf<Shape> {
  public:
   // --- Authored fields ---
@@ -124,6 +127,8 @@ class Shape : public ComponentOf<Shape> {
   Vector3 GetPlacementOffset(int index) const;
   bool CheckPlacement(Vector3 groundPos, Vector3 distancePoint, Vector3& offset);
   bool CheckWin() const;
+  // A cube of the shape's bottom stands on `cell` (laid there or not).
+  bool StandsOn(Vector3 cell) const;
 
  private:
   enum class RollKind { RealTime, Timed };

@@ -216,6 +216,9 @@ void BuildSettingsPages(Panel_Settings& panel, GameObject& card, GM& gm, const P
   Row battery =
       KeyRow(page, "BatteryRow", panel, 0, y -= kStep, kRowWidth, theme, colours, nullptr);
   panel.batteryHeadingLabel = battery.label;
+  Row motion = KeyRow(page, "MotionRow", panel, 0, y -= kStep, kRowWidth, theme, colours, nullptr);
+  panel.motionHeadingLabel = motion.label;
+  motion.key->onSubmit.Add([&panel] { panel.OnClicked_Motion(); });
   battery.key->onSubmit.Add([&panel, &gm] {
     if (gm.saveData.opt_converveBattery) panel.OnClicked_Battery_No();
     else panel.OnClicked_Battery_Yes();
@@ -265,8 +268,8 @@ void BuildSettingsPages(Panel_Settings& panel, GameObject& card, GM& gm, const P
   Row close = KeyRow(page, "CloseRow", panel, 0, y -= kStep + 8, kRowWidth, theme, colours, "BACK");
   close.key->onSubmit.Add([&panel] { panel.OnClickedSettings(); });
   menu::ChainVertically({panel.musicKey, panel.sfxKey, language.key, reminders.key, battery.key,
-                         signIn.key, achievements.key, supportKey ? supportKey : storeKey,
-                         credits.key, reset.key, close.key});
+                         motion.key, signIn.key, achievements.key,
+                         supportKey ? supportKey : storeKey, credits.key, reset.key, close.key});
   achievements.key->selectOnRight = boards.key;
   boards.key->selectOnLeft = achievements.key;
   boards.key->selectOnUp = signIn.key;
