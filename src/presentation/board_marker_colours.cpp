@@ -19,8 +19,7 @@ Color Over(Color c, Color ground, float alpha) {
   return Lerp(ground.WithAlpha(1), c.WithAlpha(1), alpha);
 }
 
-Color StandOut(Color c, Color ground, float alpha, Color against, double normal,
-               double dichromat) {
+Color StandOut(Color c, Color ground, float alpha, Color against, double normal, double dichromat) {
   c = c.WithAlpha(1);
   // Away from the lightness of what it must part from: from a light land a darker marker, from a
   // dark one a lighter.
@@ -43,8 +42,8 @@ BoardMarkerColours MarkerColoursFor(const Palette& theme) {
   // from the tiles laid round it.
   Color spot = StandOut(theme.colDestination, land, kMarkerFullAlpha, theme.colPieceOuter,
                         kMarkerContrast / 2, kMarkerContrastDichromat / 2);
-  m.dropSpot = StandOut(spot, land, kMarkerFullAlpha, land, kMarkerContrast,
-                        kMarkerContrastDichromat);
+  m.dropSpot =
+      StandOut(spot, land, kMarkerFullAlpha, land, kMarkerContrast, kMarkerContrastDichromat);
   return m;
 }
 

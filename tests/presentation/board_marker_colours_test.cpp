@@ -1,8 +1,9 @@
 // The board's markers stand out in every shipped theme, to normal and colour-blind eyes: the roll
 // markers and the hint tiles from the land, the drop spots from the land and the laid tiles.
+#include "presentation/board_marker_colours.h"
+
 #include <gtest/gtest.h>
 
-#include "presentation/board_marker_colours.h"
 #include "presentation/colour_vision.h"
 #include "support/shipped_themes.h"
 
@@ -28,7 +29,8 @@ TEST(BoardMarkerColours, EveryMarkerStandsOutInEveryTheme) {
     const Color roll = Over(m.rollMarker, land, kMarkerFullAlpha);
     const Color spot = Over(m.dropSpot, land, kMarkerFullAlpha);
     const Color hint = Over(m.hintTile, land, kHintTileAlpha);
-    for (auto [what, shown] : {std::pair{"roll marker", roll}, {"drop spot", spot}, {"hint", hint}}) {
+    for (auto [what, shown] :
+         {std::pair{"roll marker", roll}, {"drop spot", spot}, {"hint", hint}}) {
       SCOPED_TRACE(what);
       EXPECT_GE(DeltaE2000(shown, land), kMarkerContrast);
       EXPECT_GE(Least(shown, land), kMarkerContrastDichromat);
