@@ -215,7 +215,8 @@ Vector3 ShapeRollModel::Simulate(const ShapeUnfoldSequence& sequence, Vector3 st
     const Vector3 p = run.Position(0);
     const Vector3 pivot = Vector3{p.x, 0, p.z} + GetDirection(d) * (sideways ? e.x : e.z);
     run.RotateRootAround(pivot, GetRotateAmount(d) / 90.0f, 90.0f);
-    if (const SideModel* side = FirstSide(GetOpposite(UpFace(run)))) run.Detach(*side, lastDetached);
+    if (const SideModel* side = FirstSide(GetOpposite(UpFace(run))))
+      run.Detach(*side, lastDetached);
     par += static_cast<int>(lastDetached.size());
     for (int f : lastDetached) {
       const Vector3 at = run.Position(f);

@@ -25,8 +25,8 @@ struct Rolled {
 
 // Hole generation's roll as the scene does it: a copy of the template dropped at `start`, rolled
 // with the play code's instant roll, then freed.
-Rolled RollSceneCopy(Scene& scene, const Shape& shape, const ShapeUnfoldSequence& q,
-                     Vector3 start, SeedRandom seed) {
+Rolled RollSceneCopy(Scene& scene, const Shape& shape, const ShapeUnfoldSequence& q, Vector3 start,
+                     SeedRandom seed) {
   Rolled r;
   GameObject* copy =
       scene.Instantiate(shape.gameObject(), {start.x, 0, start.z}, Quaternion::Identity());
@@ -53,8 +53,7 @@ Rolled RollSceneCopy(Scene& scene, const Shape& shape, const ShapeUnfoldSequence
   return r;
 }
 
-Rolled RollModel(const Shape& shape, const ShapeUnfoldSequence& q, Vector3 start,
-                 SeedRandom seed) {
+Rolled RollModel(const Shape& shape, const ShapeUnfoldSequence& q, Vector3 start, SeedRandom seed) {
   Rolled r;
   r.next = shape.Simulate(q, start, seed, r.par, r.hpath, r.path, r.bridge);
   r.draws = seed.uses;
@@ -87,8 +86,10 @@ void ExpectSameRoll(Scene& scene, const Shape& shape, const ShapeUnfoldSequence&
 
 // Starts as holes chain them: whole cells, and the last laid face's cell of an earlier shape,
 // whose coordinates carry the roundings of the rolls that laid it.
-const Vector3 kStarts[] = {
-    {0, 0, 0}, {3, kLaidFaceHeight, 4}, {2.9999998f, 0.00999999f, -3.0000002f}, {-17.000002f, 0, 24}};
+const Vector3 kStarts[] = {{0, 0, 0},
+                           {3, kLaidFaceHeight, 4},
+                           {2.9999998f, 0.00999999f, -3.0000002f},
+                           {-17.000002f, 0, 24}};
 
 TEST(ShapeRollModel, LaysTheCellsOfASceneCopyBitForBitForEveryKindAndSequence) {
   Board b;
