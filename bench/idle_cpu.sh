@@ -9,8 +9,9 @@ game=${BREVANT_GAME:-$root/build/apps/brevant/brevant}
 seconds=${1:-10}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-SDL_VIDEODRIVER=x11 "$root/tests/support/with_xvfb.sh" 1280x1024 bash -s "$game" "$work" "$seconds" <<'SH'
-game=$1 work=$2 seconds=$3
+SDL_VIDEODRIVER=x11 "$root/tests/support/with_xvfb.sh" 1280x1024 bash -s "$game" "$work" "$seconds" "$root" <<'SH'
+game=$1 work=$2 seconds=$3 root=$4
+. "$root/tests/support/game_window.sh"
 openbox >/dev/null 2>&1 & wm=$!
 sleep 0.5
 ticks=$(getconf CLK_TCK)
@@ -19,12 +20,7 @@ for state in front unpaced behind minimised; do
   extra=()
   [ "$state" = unpaced ] && extra=(--unpaced)
   "$game" --hole 2 --mute --data-dir "$work/$state" "${extra[@]}" >/dev/null 2>&1 & pid=$!
-  window=""
-  for _ in $(seq 1 200); do
-    window=$(xwininfo -root -tree | grep '"Brevant": ("org.brevant.Brevant"' | awk '{print $1}' | head -n1)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
+  wait_for_game_window
   sleep 4  # the hole built, the camera settled
   case $state in
     behind) xmessage -geometry 300x100+0+0 "in front" & other=$!; sleep 1

@@ -50,36 +50,36 @@ void AddHoleChoice(CLI::App& command, HoleChoice& choice) {
   hole->excludes(daily);
 }
 
-// A check that runs a throwing parser on the value and reports what it says.
-static CLI::Validator ParsedBy(std::function<void(const std::string&)> parse, std::string name) {
-  return CLI::Validator(
-      [parse](std::string& text) -> std::string {
-        try {
-          parse(text);
-          return {};
-        } catch (const UsageError& e) {
-          return e.what();
-        }
-      },
-      std::move(name));
+// An option whose value a throwing parser reads: its UsageError is the option's refusal, and a
+// good value is parsed into `target`.
+template <typename T>
+CLI::Option* AddParsedOption(CLI::App& command, const std::string& name, T& target,
+                             T (*parse)(const std::string&), const char* typeName,
+                             const std::string& help) {
+  return command
+      .add_option_function<std::string>(
+          name, [&target, parse](const std::string& v) { target = parse(v); }, help)
+      ->type_name(typeName)
+      ->check(CLI::Validator(
+          [parse](std::string& text) -> std::string {
+            try {
+              parse(text);
+              return {};
+            } catch (const UsageError& e) {
+              return e.what();
+            }
+          },
+          ""));
 }
 
 CLI::Option* AddHoleRange(CLI::App& command, const std::string& name, HoleRange& range,
                           const std::string& help) {
-  return command
-      .add_option_function<std::string>(
-          name, [&range](const std::string& v) { range = ParseHoleRange(v); }, help)
-      ->type_name("A-B")
-      ->check(ParsedBy([](const std::string& v) { ParseHoleRange(v); }, ""));
+  return AddParsedOption(command, name, range, &ParseHoleRange, "A-B", help);
 }
 
 CLI::Option* AddDateRange(CLI::App& command, const std::string& name, DateRange& range,
                           const std::string& help) {
-  return command
-      .add_option_function<std::string>(
-          name, [&range](const std::string& v) { range = ParseDateRange(v); }, help)
-      ->type_name("FROM..TO")
-      ->check(ParsedBy([](const std::string& v) { ParseDateRange(v); }, ""));
+  return AddParsedOption(command, name, range, &ParseDateRange, "FROM..TO", help);
 }
 
 void RequireOneHole(const HoleChoice& choice) {

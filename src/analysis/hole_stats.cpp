@@ -61,15 +61,11 @@ struct SequenceCounts {
   std::map<std::string, int> laid;
   int shapes = 0;
   explicit SequenceCounts(const std::vector<const HoleStats*>& rows) {
-    for (const HoleStats* r : rows) {
-      size_t from = 0;
-      while (from < r->rollPattern.size()) {
-        size_t to = std::min(r->rollPattern.find(' ', from), r->rollPattern.size());
-        ++laid[r->rollPattern.substr(from, to - from)];
+    for (const HoleStats* r : rows)
+      for (const std::string& q : PatternSequences(r->rollPattern)) {
+        ++laid[q];
         ++shapes;
-        from = to + 1;
       }
-    }
   }
   // The sequences, most laid first (ties in letter order).
   std::vector<std::string> ByShare() const {
@@ -114,6 +110,16 @@ std::string RollPattern(const LMGeneration& level, const Hole& h) {
     size_t k = static_cast<size_t>(h.parUnfoldSequence[i]);
     if (!out.empty()) out += ' ';
     out += k < list.size() ? Letters(list[k]) : "?";
+  }
+  return out;
+}
+
+std::vector<std::string> PatternSequences(const std::string& pattern) {
+  std::vector<std::string> out;
+  for (size_t from = 0; from < pattern.size();) {
+    size_t to = std::min(pattern.find(' ', from), pattern.size());
+    out.push_back(pattern.substr(from, to - from));
+    from = to + 1;
   }
   return out;
 }

@@ -30,6 +30,8 @@ struct HoleStats {
 
 // The sequences `h`'s shapes follow, in laying order, as letters ("FRRRF FLFFL FFRFF").
 std::string RollPattern(const LMGeneration& level, const Hole& h);
+// The sequences of a roll pattern, in laying order: "FRRRF FLFFL" gives FRRRF, FLFFL.
+std::vector<std::string> PatternSequences(const std::string& pattern);
 
 // Measures `hole`, built on `level`'s board: its layout and a search of its play.
 HoleStats MeasureHole(LMGeneration& level, Hole& hole, const std::string& name,

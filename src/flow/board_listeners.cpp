@@ -2,16 +2,90 @@
 #include "flow/board_listeners.h"
 
 #include "flow/lm.h"
+#include "persistence/gm.h"
+#include "platform/input/input_state.h"
 #include "platform/math/color.h"
+#include "platform/prefs/preferences.h"
+#include "platform/scene/game_object.h"
+#include "platform/tween/tween_engine.h"
+#include "presentation/play_sound.h"
+#include "puzzle/shape.h"
 #include "ui/hud/ui_score.h"
+#include "ui/panels/panel_no_shapes_left.h"
 #include "ui/panels/panel_score_pickup.h"
 #include "ui/panels/panel_tutorial.h"
 
 namespace brevant {
 
+namespace {
+
+// How often a passing note of play is shown to a player, counted across runs in the data folder's
+// preferences: a few times teaches, more would nag.
+bool NoteStillDue(LM& lm, const char* key, int times) {
+  Preferences& prefs = lm.gm ? lm.gm->Prefs() : Preferences::Default();
+  const int shown = prefs.GetInt(key, 0);
+  if (shown >= times) return false;
+  prefs.SetInt(key, shown + 1);
+  prefs.Save();
+  return true;
+}
+
+// Every prompt and tip of the hole is taken down: it ended, and none may stand over its
+// hole-complete screen or the next hole.
+void TakeDownEveryPrompt() {
+  if (Panel_Tutorial::inst) Panel_Tutorial::inst->HideAll();
+  if (UIScore* hud = UIScore::inst) {
+    if (hud->hintTutorialShown) hud->ToggleHintTutorial(false);
+    if (hud->undoTutorialShown) hud->ToggleUndoTutorial(false);
+    if (hud->resetTutorialShown) hud->ToggleResetTutorial(false);
+  }
+}
+
+}  // namespace
+
 void ListenToBoard(LM& lm) {
   BoardEvents& e = lm.events;
-  e.holeWon = [&lm] { lm.WinLevel(); };
+  e.holeWon = [&lm] {
+    TakeDownEveryPrompt();
+    lm.WinLevel();
+  };
+  e.shapePlaced = [] {
+    if (Panel_Tutorial::inst) Panel_Tutorial::inst->PromptsFollowedByADrop();
+    // The hint tip asks whether the player is stuck: a drop says they are playing on.
+    if (UIScore::inst && UIScore::inst->hintTutorialShown) UIScore::inst->ToggleHintTutorial(false);
+  };
+  e.shapeRolled = [] {
+    if (Panel_Tutorial::inst) Panel_Tutorial::inst->PromptsFollowedByARoll();
+  };
+  e.rollFellShort = [&lm] {
+    // The first few short swipes of a player who swipes are told why nothing rolled.
+    if (GameInput().lastDevice() != InputDevice::Pointer || !lm.currentShape ||
+        !Panel_Tutorial::inst || !NoteStillDue(lm, "swipeFurtherNotes", 3))
+      return;
+    Panel_Tutorial::inst->ShowSwipeFurther(&lm.currentShape->transform());
+  };
+  e.noShapeLeft = [&lm] {
+    Panel_NoShapesLeft* notice = Panel_NoShapesLeft::inst;
+    if (!notice) return;
+    // The notice's two ways on are the HUD's: one move back, or the hole's reset.
+    notice->onUndo = [&lm] { lm.Undo(0.25f, true); };
+    notice->onReset = [&lm] { lm.StartRoutine(lm.UndoAllShapesInPlay()); };
+    notice->Open();
+  };
+  e.standingOnEnd = [&lm](Transform* endTile) {
+    // The tile jumps under the shape, and the first times a note says what it wants.
+    if (!endTile) return;
+    GameObject& tile = endTile->gameObject();
+    if (!Tween::IsTweening(tile)) {
+      const Vector3 rest = endTile->localScale();
+      Tween::Scale(tile, rest * 1.35f, 0.12f).OnComplete([&tile, rest] {
+        Tween::Scale(tile, rest, 0.35f).SetEase(Ease::OutBounce);
+      });
+    }
+    PlaySound(SFXType::PIECE_ERROR);
+    if (Panel_Tutorial::inst && NoteStillDue(lm, "endNeedsAFaceNotes", 2))
+      Panel_Tutorial::inst->ShowEndNeedsAFace(endTile);
+  };
   e.undoCountChanged = [] {
     if (UIScore::inst) UIScore::inst->RefreshUndoCounter();
   };

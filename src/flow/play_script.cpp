@@ -16,6 +16,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 #include "puzzle/hole.h"
+#include "puzzle/palette_drop.h"
 #include "puzzle/shape.h"
 #include "puzzle/slot.h"
 #include "ui/hud/keyboard_play.h"
@@ -54,6 +55,20 @@ std::optional<double> ToSeconds(const std::string& s) {
   } catch (...) {
   }
   return std::nullopt;
+}
+
+// A gesture's time in seconds when it is written with an s ("0.25s").
+std::optional<double> GestureSeconds(const std::string& s) {
+  if (s.size() < 2 || s.back() != 's') return std::nullopt;
+  auto v = ToSeconds(s.substr(0, s.size() - 1));
+  if (!v || *v <= 0) return std::nullopt;
+  return v;
+}
+
+// A gesture's time: a positive frame count, or seconds written with an s.
+bool IsTime(const std::string& s) {
+  int n = 0;
+  return GestureSeconds(s) || (ToInt(s, n) && n > 0);
 }
 
 bool ParseDirection(const std::string& s, ShapeMoveDirection& d) {
@@ -137,14 +152,16 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string
     } else if (c.verb == "wait-idle" || c.verb == "tap" || c.verb == "quit") {
       if (!c.args.empty()) return bad(c.verb + " takes nothing");
     } else if (c.verb == "drag-slot") {
-      if (c.args.size() < 3 || c.args.size() > 4) return bad("drag-slot takes SLOT X Z [FRAMES]");
-      for (const std::string& a : c.args)
-        if (!ToInt(a, n)) return bad("drag-slot takes whole numbers");
+      if (c.args.size() < 3 || c.args.size() > 5)
+        return bad("drag-slot takes SLOT X Z [TIME [CONTACT]]");
+      for (size_t i = 0; i < c.args.size(); ++i)
+        if (!(i == 3 ? IsTime(c.args[i]) : ToInt(c.args[i], n)))
+          return bad("drag-slot takes whole numbers, its time in frames or seconds (0.5s)");
     } else if (c.verb == "swipe") {
       if (c.args.size() < 2 || c.args.size() > 3 || !ParseDirection(c.args[0], d))
-        return bad("swipe takes left|right|forward|back PIXELS [FRAMES]");
-      for (size_t i = 1; i < c.args.size(); ++i)
-        if (!ToInt(c.args[i], n) || n <= 0) return bad("swipe takes positive whole numbers");
+        return bad("swipe takes left|right|forward|back PIXELS [TIME]");
+      if (!ToInt(c.args[1], n) || n <= 0 || (c.args.size() > 2 && !IsTime(c.args[2])))
+        return bad("swipe takes positive whole pixels, its time in frames or seconds (0.25s)");
     } else if (c.verb == "key") {
       KeyCode k{};
       if (c.args.size() != 1 || !ParseKey(c.args[0], k))
@@ -233,7 +250,6 @@ void PlayScript::Expand(const Command& c, LM& lm) {
     ToInt(c.args[0], slot);
     ToInt(c.args[1], x);
     ToInt(c.args[2], z);
-    int moveFrames = frames(3, 30);
     if (!lm.camera || !lm.paletteCamera || slot < 0 ||
         slot >= static_cast<int>(lm.uiSlots.size()) ||
         !lm.uiSlots[static_cast<size_t>(slot)]->_shape || !lm.currentHole) {
@@ -241,26 +257,27 @@ void PlayScript::Expand(const Command& c, LM& lm) {
                    c.args[0]);
       return;
     }
-    Vector2 from = Screen(*lm.paletteCamera,
-                          lm.uiSlots[static_cast<size_t>(slot)]->_shape->transform().position());
+    Shape& shape = *lm.uiSlots[static_cast<size_t>(slot)]->_shape;
+    Vector2 from = Screen(*lm.paletteCamera, shape.transform().position());
     Vector3 cell = Flatten(lm.currentHole->startPosition->position()) +
                    Vector3{static_cast<float>(x), 0, static_cast<float>(z)};
-    Vector2 to = Screen(*lm.camera, cell);
+    Vector3 aim = cell;
+    int contact = -1;
+    if (c.args.size() > 4 && ToInt(c.args[4], contact)) {
+      // Where the shape stands with that cube on the cell: the drop there takes that cube.
+      for (const DropPlacement& p : DropPlacements(shape, cell))
+        if (p.contact == contact) aim = {p.position.x, 0, p.position.z};
+    }
+    Vector2 to = Screen(*lm.camera, aim);
     // A dragged shape rides 0.4 inch above the pointer (where a finger does not hide it): the
     // pointer aims that far below the cell, as a player's does.
     to.y -= 0.4f * GameInput().screenDpi();
-    pending_.push_back({InputEvent::PointerDown(from)});
-    for (int i = 1; i <= moveFrames; ++i)
-      pending_.push_back({InputEvent::PointerMove(
-          from + (to - from) * (static_cast<float>(i) / static_cast<float>(moveFrames)))});
-    for (int i = 0; i < 20; ++i) pending_.push_back({InputEvent::PointerMove(to)});
-    pending_.push_back({InputEvent::PointerUp(to)});
+    Gesture(from, to, c.args.size() > 3 ? c.args[3] : "30", 30, 20);
   } else if (c.verb == "swipe") {
     ShapeMoveDirection d{};
     ParseDirection(c.args[0], d);
     int pixels = 0;
     ToInt(c.args[1], pixels);
-    int moveFrames = frames(2, 20);
     if (!lm.camera || !lm.currentShape) {
       Log::Warning("PlayScript - line " + std::to_string(c.line) + ": no current shape to swipe");
       return;
@@ -269,13 +286,26 @@ void PlayScript::Expand(const Command& c, LM& lm) {
     Vector2 from = Screen(*lm.camera, at);
     Vector2 dir = (Screen(*lm.camera, at + GetDirection(d)) - from).Normalized();
     Vector2 to = from + dir * static_cast<float>(pixels);
-    pending_.push_back({InputEvent::PointerDown(from)});
-    for (int i = 1; i <= moveFrames; ++i)
-      pending_.push_back({InputEvent::PointerMove(
-          from + (to - from) * (static_cast<float>(i) / static_cast<float>(moveFrames)))});
-    for (int i = 0; i < 10; ++i) pending_.push_back({InputEvent::PointerMove(to)});
-    pending_.push_back({InputEvent::PointerUp(to)});
+    Gesture(from, to, c.args.size() > 2 ? c.args[2] : "20", 20, 10);
   }
+}
+
+void PlayScript::Gesture(Vector2 from, Vector2 to, const std::string& time, int defaultFrames,
+                         int holdFrames) {
+  if (auto seconds = GestureSeconds(time)) {
+    // The hold as long as its frames last at 60 a second.
+    stroke_ = Stroke{from, to, *seconds, holdFrames / 60.0, -1};
+    return;
+  }
+  int moveFrames = defaultFrames;
+  ToInt(time, moveFrames);
+  moveFrames = std::max(moveFrames, 1);
+  pending_.push_back({InputEvent::PointerDown(from)});
+  for (int i = 1; i <= moveFrames; ++i)
+    pending_.push_back({InputEvent::PointerMove(
+        from + (to - from) * (static_cast<float>(i) / static_cast<float>(moveFrames)))});
+  for (int i = 0; i < holdFrames; ++i) pending_.push_back({InputEvent::PointerMove(to)});
+  pending_.push_back({InputEvent::PointerUp(to)});
 }
 
 bool PlayScript::AtRest(const LM& lm) {
@@ -366,10 +396,29 @@ void PlayScript::Feed(InputState& input, LM& lm) {
       return;
     }
   }
+  if (stroke_) {
+    // In real time: the finger is where the stroke has brought it by now, whatever the frame rate.
+    Stroke& s = *stroke_;
+    const double now = Time::unscaledTime();
+    if (s.start < 0) {
+      s.start = now;
+      input.Apply(InputEvent::PointerDown(s.from));
+    } else if (now - s.start < s.seconds) {
+      const float f = static_cast<float>((now - s.start) / s.seconds);
+      input.Apply(InputEvent::PointerMove(s.from + (s.to - s.from) * f));
+    } else if (now - s.start < s.seconds + s.holdSeconds) {
+      input.Apply(InputEvent::PointerMove(s.to));
+    } else {
+      input.Apply(InputEvent::PointerMove(s.to));
+      input.Apply(InputEvent::PointerUp(s.to));
+      stroke_.reset();
+    }
+    return;
+  }
   while (pendingAt_ >= pending_.size() && next_ < commands_.size() && idleFramesLeft_ == 0 &&
-         waitUntil_ < 0 && !tabTarget_ && !shownWait_)
+         waitUntil_ < 0 && !tabTarget_ && !shownWait_ && !stroke_)
     Expand(commands_[next_++], lm);
-  if (idleFramesLeft_ > 0 || waitUntil_ >= 0 || tabTarget_ || shownWait_) return;
+  if (idleFramesLeft_ > 0 || waitUntil_ >= 0 || tabTarget_ || shownWait_ || stroke_) return;
   if (pendingAt_ >= pending_.size()) {
     pending_.clear();
     return;

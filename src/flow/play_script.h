@@ -29,10 +29,16 @@ class PlayScript {
   //   wait-shown NAME            until a text or picture of that name is on show, as the UI
   //                              report would list it (at most 120 s of game time)
   //   tap                        press and release at the middle of the window
-  //   drag-slot S X Z [FRAMES]   press on palette slot S's shape, move to board cell (X, Z) of the
-  //                              current hole (relative to its start tile), hold, release
-  //   swipe DIR PIXELS [FRAMES]  swipe across the current shape along the screen image of the
+  //   drag-slot S X Z [TIME [CONTACT]]
+  //                              press on palette slot S's shape, move to board cell (X, Z) of the
+  //                              current hole (relative to its start tile), hold, release; with
+  //                              CONTACT, the finger goes where the shape must be for its bottom
+  //                              cube CONTACT to sit on the cell (the drop's footprint there)
+  //   swipe DIR PIXELS [TIME]    swipe across the current shape along the screen image of the
   //                              world direction (left, right, forward, back)
+  //                              TIME is a frame count (30 for a drag, 20 for a swipe), or seconds
+  //                              with an s ("0.25s"): the finger then moves in real time, the same
+  //                              gesture at any frame rate
   //   key K                      tap a key for one frame: A-Z, 0-9, Up, Down, Left, Right, Tab,
   //                              Return, Space, Escape, Backspace, F1, ?
   //   hold K FRAMES              hold a key down for FRAMES frames
@@ -61,7 +67,7 @@ class PlayScript {
   std::optional<std::filesystem::path> TakeScreenshotRequest();
   bool done() const {
     return next_ >= commands_.size() && pending_.empty() && idleFramesLeft_ == 0 &&
-           waitUntil_ < 0 && !tabTarget_ && !shownWait_;
+           waitUntil_ < 0 && !tabTarget_ && !shownWait_ && !stroke_;
   }
   bool quitRequested() const { return quit_; }
   // Beside a screenshot: where the start tile, every laid face and every tutorial prompt on show
@@ -104,6 +110,18 @@ class PlayScript {
     bool pad;     // the d-pad's Right rather than Tab
   };
   std::optional<TabTarget> tabTarget_;
+  // A press moved in real time from `from` to `to` over `seconds`, held there `holdSeconds` and
+  // let go.
+  struct Stroke {
+    Vector2 from, to;
+    double seconds = 0, holdSeconds = 0;
+    double start = -1;  // unscaled time of the press; below 0 until it is made
+  };
+  std::optional<Stroke> stroke_;
+  // The events of a press at `from`, a move to `to` over `time` (frames, or seconds with an s),
+  // `holdFrames` frames at `to` and the release.
+  void Gesture(Vector2 from, Vector2 to, const std::string& time, int defaultFrames,
+               int holdFrames);
   bool quit_ = false;
   double waitUntil_ = -1;  // game time a wait-seconds waits for; negative when none
   struct ShownWait {

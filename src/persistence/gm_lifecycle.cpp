@@ -224,6 +224,13 @@ void GMLifecycle::SetQuality() {
   const bool battery = gm().saveData.opt_converveBattery;
   Application::qualityLevel = battery ? 1 : 0;
   Application::targetFrameRate = battery ? 30 : 60;
+  Application::reducedMotion = Prefs().GetInt(kReducedMotionKey, 0) == 1;
+}
+
+void GMLifecycle::SetReducedMotion(bool on) {
+  Application::reducedMotion = on;
+  Prefs().SetInt(kReducedMotionKey, on ? 1 : 0);
+  Prefs().Save();
 }
 
 }  // namespace brevant

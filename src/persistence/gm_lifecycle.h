@@ -40,6 +40,7 @@ class GMLifecycle {
   static constexpr float kCloudWait = 20;
   static constexpr const char* kAttemptedFirstTimeKey = "attemptedFirstTimeGooglePlay";
   static constexpr const char* kSignedInKey = "signedIntoGooglePlay";
+  static constexpr const char* kReducedMotionKey = "reducedMotion";
   static constexpr const char* playerIdentifier = "Brevant";
 
   GmPlatform platform;
@@ -85,6 +86,8 @@ class GMLifecycle {
   void OnApplicationPause(bool pauseStatus);
   void QuitGame();
   void SetQuality();
+  // Reduced motion, kept in the preferences ("reducedMotion"): SetQuality applies it too.
+  void SetReducedMotion(bool on);
   SystemTime GetNowTime() const;
 
   // --- Rating, support, the browser, alerts, the sign-in toggle (gm_outside.cpp) ---

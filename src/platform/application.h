@@ -14,6 +14,10 @@ class Application {
   static inline int vSyncCount = 1;
   // Keep stepping the game while the window is hidden or has lost focus.
   static inline bool runInBackground = false;
+  // Less movement for players it troubles: tweens take kReducedMotionTime of their time and the
+  // board camera goes straight to where it aims instead of gliding there.
+  static inline bool reducedMotion = false;
+  static constexpr float kReducedMotionTime = 0.4f;
 
   // Asks the loop to end after the frame being stepped.
   static void Quit() { quitRequested_ = true; }

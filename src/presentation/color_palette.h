@@ -61,7 +61,7 @@ class ColorPalette : public ComponentOf<ColorPalette> {
   // One step of `ambientColor` towards the active theme's colAmbient (factor 4 × frame time).
   void FadeAmbient(float unscaledDeltaTime);
 
-  // Whether a theme change recolours at once (nothing is running yet: no level manager, or it
+  // Whether a theme change recolours at once (nothing is running yet: no board, or it
   // is still loading) rather than fading over half a second.
   static bool ChangesAtOnce();
 

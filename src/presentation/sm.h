@@ -28,7 +28,7 @@ class SM : public ComponentOf<SM> {
   std::vector<UnfoldClip> unfoldClips;
   std::vector<AudioClipRef> embelishClips;
   AudioClipRef harpClip;
-  // The mute flag and effect volume; without a record the level manager's is used, and without
+  // The mute flag and effect volume; without a record the board's is used, and without
   // either, sound plays unmuted at full volume.
   const SaveData* saveData = nullptr;
   std::mt19937 random{std::random_device{}()};
@@ -49,7 +49,7 @@ class SM : public ComponentOf<SM> {
 
   void PlaySFX(SFXType t, bool resetPitch = false);
   void StopFX(SFXType t);
-  // Plays the note of the level manager's current unfold level (the argument is not used).
+  // Plays the note of the board's current unfold level (the argument is not used).
   void PlayUfold(int level = 0);
   void PlayUfold_UndoSoft();
   void PlayIntro(int level);

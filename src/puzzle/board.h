@@ -113,6 +113,16 @@ struct BoardEvents {
   std::function<void()> nextDropPromptDone;
   // The hint badge of palette slot `slot` shows `number`; slot -1 hides every badge.
   std::function<void(int slot, int number)> slotHint;
+  // The player put a shape down on the board (a drop, from the pointer or the keys).
+  std::function<void()> shapePlaced;
+  // A roll of the player's has been laid (not a replay of saved moves, nor an undo).
+  std::function<void()> shapeRolled;
+  // A swipe was let go short of a roll: the shape falls back.
+  std::function<void()> rollFellShort;
+  // The last shape has no roll left and the hole is not solved: only an undo or a reset helps.
+  std::function<void()> noShapeLeft;
+  // The shape came to rest standing on the end tile without laying a face on it.
+  std::function<void(Transform* endTile)> standingOnEnd;
 };
 
 // Raises an event when someone listens to it.
@@ -157,6 +167,9 @@ class Board : public ComponentOf<Board>,
   bool PointerBelongsToUi();
   void DragHandler();
   void SwipeHandler();
+  // The swipe has moved far enough: its direction is chosen from where it went, and it is measured
+  // along that direction's screen image from now on.
+  void LockSwipe();
   // The steps of a drag, shared by the pointer and the keyboard: take a palette shape into the
   // hand, show the rolls open from its drop spot, glide it there, put it down, or send it back.
   void PickUpShape(Shape& s);

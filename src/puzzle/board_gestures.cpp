@@ -173,9 +173,14 @@ void Board::PlaceDraggedShape() {
   SetCurrentShape(s);
   PlaySound(SFXType::PIECE_PLACED_LETGO);
   Raise(events.undoCountChanged);
+  Raise(events.shapePlaced);
   // The hole-2 prompt pointed at where this shape was to go: it has been followed.
   if (currentHole && currentHole->holeType == GameType::Campaign && currentHole->hole == 2)
     Raise(events.nextDropPromptDone);
+  // Put down over the end tile where its footprint lays nothing: no win, and the player is told.
+  if (currentHole && currentHole->endPosition && !s->CheckWin() &&
+      s->StandsOn(currentHole->endPosition->position()))
+    Raise(events.standingOnEnd, currentHole->endPosition);
 }
 
 void Board::ReturnDraggedShape() {
@@ -203,28 +208,31 @@ void Board::SwipeHandler() {
   const PointerState& p = GameInput().pointer();
   if (!camera || !currentShape) return;
   Shape& shape = *currentShape;
-  float w = static_cast<float>(Camera::screenWidth()),
-        hgt = static_cast<float>(Camera::screenHeight());
+  const float w = static_cast<float>(Camera::screenWidth()),
+              hgt = static_cast<float>(Camera::screenHeight());
+  // Real time, not frames: the same finger movement is the same swipe at any frame rate.
+  const double now = scene().time().unscaledTime;
   if (p.down && !isDragging) {
     isDragging = true;
     startDragPosition = p.position;
+    swipe = SwipeGesture(SwipeMetrics::ForScreen(w, hgt));
+    swipe.Begin(p.position, now);
     if (worldFinger) worldFinger->SetPosition(GroundPointUnder(*camera, p.position));
     bool insideX = p.position.x > 0 && p.position.x < w;
     bool insideY = p.position.y > 0.05f * hgt && p.position.y < 0.95f * hgt;
     if (!insideX || !insideY) forceDragRelease = true;
   }
+  if (isDragging) swipe.Track(p.position, now);
   if (p.up && isDragging) {
-    if (dragLocked) {
+    // A flick quick enough to travel the whole way within one frame locks at its release.
+    if (!dragLocked && !forceDragRelease && swipe.ReadyToLock()) LockSwipe();
+    if (dragLocked && !forceDragRelease) {
       fpos = p.position;
       currentDragDelta = fpos - startDragPosition;
-      float c = Clamp(currentDragDelta.Magnitude() * 0.5f, 0, 100) * clamp;
-      int mode = 0;
-      if (currentDragMagnitude < c) mode = 1;
-      else if (currentDragMagnitude > c) mode = shape.currentAngle > 80 ? 0 : 2;
-      if (!forceDragRelease) {
-        if (shape.isRolling) shape.LetgoRealtimeRotate(mode);
-        else shape.Unfold(currentSwipeDirection, 0.33f);
-      }
+      const bool completes = swipe.Completes();
+      if (shape.isRolling) shape.LetgoRealtimeRotate(completes ? 1 : 2);
+      else if (completes) shape.Unfold(currentSwipeDirection, 0.33f);
+      if (!completes) Raise(events.rollFellShort);
     }
     currentSwipeDirection = ShapeMoveDirection::None;
     isDragging = false;
@@ -235,40 +243,35 @@ void Board::SwipeHandler() {
     forceDragRelease = false;
   }
   if (!isDragging) return;
-  float dpi = GameInput().screenDpi();
-  dragThreshold = dpi > 0 ? 0.2f * dpi : 0.05f * w;
+  dragThreshold = swipe.metrics().lockDistance;
+  fpos = p.position;
+  currentDragDelta = fpos - startDragPosition;
   if (dragLocked) {
-    fpos = p.position;
-    currentDragDelta = fpos - startDragPosition;
-    if (worldFingerPos) worldFingerPos->SetPosition(GroundPointUnder(*camera, p.position));
-    if (worldFinger && worldFingerPos) {
-      dir = (worldFingerPos->position() - worldFinger->position()).Normalized();
-      clamp = Clamp(Dot(worldFinger->forward(), dir), 0, 1);
-    }
-    float c = Clamp(currentDragDelta.Magnitude() * 0.5f, 0, 1000) * clamp;
-    if (std::fabs(c - currentDragMagnitude) >= 5)
-      currentDragMagnitude += c > currentDragMagnitude ? 5.0f : -5.0f;
-    else currentDragMagnitude = c;
-    if (currentDragMagnitude < 30 || shape.isRolling) {
-      if (!shape.RealTimeRotate(currentSwipeDirection, Clamp(currentDragMagnitude / 100, 0, 1),
-                                true))
-        forceDragRelease = true;
-    }
+    currentDragMagnitude = swipe.Travel();
+    // The shape follows the finger towards its edge; a blocked direction flashes once and voids
+    // the swipe until the finger is lifted.
+    if (!shape.RealTimeRotate(currentSwipeDirection, swipe.Tilt(), true)) forceDragRelease = true;
   } else {
-    currentDragDelta = p.position - startDragPosition;
     currentDragMagnitude = Clamp(currentDragDelta.Magnitude(), 0, 1000);
+    if (swipe.ReadyToLock()) LockSwipe();
   }
-  if (currentDragMagnitude > dragThreshold && !dragLocked) {
-    Vector2 n = currentDragDelta.Normalized();
-    dragLocked = true;
-    startDragPosition = p.position;
-    if (worldFinger) worldFinger->SetPosition(GroundPointUnder(*camera, p.position));
-    currentSwipeDirection = SwipeDirectionForAngle(std::atan2(n.x, n.y));
-    if (worldFinger)
-      worldFinger->SetRotation(Quaternion::LookRotation(GetDirection(currentSwipeDirection)));
-    currentDragDelta = p.position - startDragPosition;
-    currentDragMagnitude = Clamp(currentDragDelta.Magnitude(), 0, 1000);
-  }
+}
+
+void Board::LockSwipe() {
+  const Vector2 n = swipe.Delta().Normalized();
+  currentSwipeDirection = SwipeDirectionForAngle(std::atan2(n.x, n.y));
+  dragLocked = true;
+  // From now on the swipe is measured along the screen image of the roll's world direction, from
+  // the ground point under the press.
+  const Vector3 origin =
+      worldFinger ? worldFinger->position() : GroundPointUnder(*camera, startDragPosition);
+  const Vector3 a = camera->WorldToScreenPoint(origin);
+  const Vector3 b = camera->WorldToScreenPoint(origin + GetDirection(currentSwipeDirection));
+  swipe.Lock({b.x - a.x, b.y - a.y});
+  if (worldFinger)
+    worldFinger->SetRotation(Quaternion::LookRotation(GetDirection(currentSwipeDirection)));
+  clamp = 1;
+  currentDragMagnitude = swipe.Travel();
 }
 
 }  // namespace brevant

@@ -1,10 +1,11 @@
-// The level manager's state for the two board gestures: dragging a shape from the palette and
+// The board's state for its two gestures: dragging a shape from the palette and
 // swiping the current shape over an edge.
 #pragma once
 
 #include <vector>
 
 #include "platform/math/vector.h"
+#include "puzzle/swipe_gesture.h"
 #include "puzzle/vocabulary.h"
 
 namespace brevant {
@@ -39,6 +40,9 @@ struct BoardInput {
   Camera* paletteCamera = nullptr;
   // The pointer went down on the UI (a HUD button): the press is the UI's until it is let go.
   bool pressOnUi = false;
+  // The swipe under way, measured in real time and in proportion to the screen; the fields above
+  // (magnitude, threshold, lock) follow it for those who read them.
+  SwipeGesture swipe;
 };
 
 // The roll direction of a swipe, from a = atan2(x, y) of its screen direction (0 straight up,

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/application.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
@@ -130,7 +131,8 @@ void CM::Update() {
   board->idealCamTarget = aim;
   if (camMove) {
     float rate = board->switchingModes ? 5.0f : board->currentShape ? 0.5f : 2.0f;
-    camMove->SetPosition(Lerp(camMove->position(), aim, dt * rate));
+    camMove->SetPosition(Application::reducedMotion ? aim
+                                                    : Lerp(camMove->position(), aim, dt * rate));
   }
 
   if (scene().time().frameCount % 5 == 0) {

@@ -1,4 +1,5 @@
-// The level manager's play state: which state the game is in and the flags its routines raise.
+// The level's state on the board: which state the game is in and the flags the level manager's
+// routines raise, which the rules read.
 #pragma once
 
 #include <cstdint>

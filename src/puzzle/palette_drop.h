@@ -14,7 +14,7 @@ class Shape;
 
 // The start tile before the hole's first move, then the tiles the current shape laid last.
 std::vector<Vector3> OfferedDropSpots(const Board& board);
-// The same rule for a hole played without the level manager's move record: the start tile while
+// The same rule for a hole played without the board's move record: the start tile while
 // nothing has been dropped (`current` none), then the tiles `current` laid last.
 std::vector<Vector3> OfferedDropSpots(const Hole& hole, const Shape* current);
 

@@ -23,6 +23,9 @@ class ShapeRollModel;
 class Slot;
 class Transform;
 
+// How high a shape bounces, in degrees, when a roll it began falls back.
+inline constexpr float kCancelWobbleDegrees = 10;
+
 class Shape : public ComponentOf<Shape> {
  public:
   // --- Authored fields ---
@@ -57,12 +60,12 @@ class Shape : public ComponentOf<Shape> {
   // Follows the theme while enabled.
   void OnEnable() override;
   void OnDisable() override;
-  // A destroyed shape leaves the level manager's references to it, as the engine's destroyed
+  // A destroyed shape leaves the board's references to it, as the engine's destroyed
   // objects read as none.
   void OnDestroy() override;
   void RemapReferences(const CloneMap& map) override;
 
-  // --- Sides and geometry (shape_sides.cpp, unfold_roll.cpp) ---
+  // --- Sides and geometry (unfold_roll.cpp) ---
   Side* GetSide(Vector3 direction);
   Side* GetSideFromFace(FaceType f);
   FaceType DetachFace(FaceType f, bool simulate);
@@ -126,10 +129,13 @@ class Shape : public ComponentOf<Shape> {
   Vector3 GetPlacementOffset(int index) const;
   bool CheckPlacement(Vector3 groundPos, Vector3 distancePoint, Vector3& offset);
   bool CheckWin() const;
+  // A cube of the shape's bottom stands on `cell` (laid there or not).
+  bool StandsOn(Vector3 cell) const;
 
  private:
   enum class RollKind { RealTime, Timed };
-  // Ends a roll in direction d with rotation r; returns true when the hole was won.
+  // Ends a roll in direction d with rotation r: lays the landed side, records the move, reports a
+  // won hole to the board, and retires the shape when it has no roll left.
   void CommitRoll(ShapeMoveDirection d, Vector3 r, RollKind kind);
   void FinishShape(RollKind kind);
   void PlayWinEffect();

@@ -46,6 +46,15 @@ bool Shape::CheckPlacement(Vector3 groundPos, Vector3 distancePoint, Vector3& of
   return true;
 }
 
+bool Shape::StandsOn(Vector3 cell) const {
+  for (const Side& s : sides) {
+    if (s.face != GetOpposite(currentUp)) continue;
+    for (const Transform* c : s.placement)
+      if (c && SameCell(c->position(), cell)) return true;
+  }
+  return false;
+}
+
 bool Shape::CheckWin() const {
   Board* board = Board::inst;
   if (!board || !board->currentHole || !board->currentHole->endPosition) return false;

@@ -41,11 +41,17 @@ void Shape::CommitRoll(ShapeMoveDirection d, Vector3 r, RollKind kind) {
   }
   if (SM::inst) SM::inst->PlayUfold(board ? board->numberUnfoldsThisLevel : 0);
   if (kind == RollKind::Timed && board) Raise(board->events.undoCountChanged);
+  const bool players = board && !board->rebuildingLevel;
+  if (players) Raise(board->events.shapeRolled);
   if (CheckWin()) {
     PlayWinEffect();
     if (board) Raise(board->events.holeWon);
     return;
   }
+  // On the end tile with a side that was laid before: no face lands there, so no win.
+  if (players && board->currentHole && board->currentHole->endPosition &&
+      StandsOn(board->currentHole->endPosition->position()))
+    Raise(board->events.standingOnEnd, board->currentHole->endPosition);
   CalculateValidMoves_Height(false, true);
   if (HasValidMove()) {
     cachedLastMoveRemoved.clear();
@@ -92,6 +98,7 @@ void Shape::FinishShape(RollKind kind) {
   PlaySound(SFXType::PIECE_FINISHED);
 
   int left = board ? board->GetNumberOfShapesInPallette() : 0;
+  if (!replaying && board && left == 0) Raise(board->events.noShapeLeft);
   if (kind == RollKind::RealTime && board) {
     if (!board->UsedUndo() && left == 0) Raise(board->events.undoTip, true);
     if (left > 0 && board->currentHole && board->currentHole->hole == 2 && !lastDetatched.empty())

@@ -1,4 +1,6 @@
 // Rolling a shape: under the finger, on release, cancelled, and timed.
+#include <cmath>
+
 #include "platform/log.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -96,10 +98,20 @@ Routine Shape::CompleteRotation() {
 }
 
 Routine Shape::CancelRotation() {
+  // The shape falls back (180° a second) and wobbles on the spot, two small bounces that die
+  // away: it tried the roll and did not make it, which a player sees at once.
+  const float fall = 180;
   if (currentAngle > 3) {
     while (currentAngle > 0) {
-      currentAngle = Clamp(currentAngle - 3, 0, 90);
+      currentAngle = Clamp(currentAngle - scene().time().deltaTime * fall, 0, 90);
       SetPivotAngle(currentAngle);
+      co_await NextFrame();
+    }
+  }
+  for (float bounce : {kCancelWobbleDegrees, kCancelWobbleDegrees * 0.4f}) {
+    const float seconds = 0.06f + bounce / 120.0f;  // up and back down, quicker when smaller
+    for (float t = 0; t < seconds; t += scene().time().deltaTime) {
+      SetPivotAngle(bounce * std::sin(3.14159265f * t / seconds));
       co_await NextFrame();
     }
   }

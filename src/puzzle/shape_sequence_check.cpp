@@ -80,7 +80,7 @@ SequenceCheck CheckSequence(Scene& scene, const Shape& shapeTemplate,
   if (result.problem.empty()) result.problem = ForwardProblem(result, rollOfCell);
   result.passed = result.problem.empty();
 
-  // Leave the board as it was: the laid faces, the copy and the level manager's play state.
+  // Leave the board as it was: the laid faces, the copy and the board's play state.
   worker->CleanupShape();
   scene.DestroyImmediate(copy);
   scene.Step(0);

@@ -1,7 +1,7 @@
 // The shipped content against what the campaign and the dailies should offer: every sequence the
 // cube can follow laid by a fair share of the late campaign's shapes, no hole that repeats the
 // rolls of the one before, dailies that differ from day to day and leave something to find, and
-// first holes no harder than hole 3. The figures of the whole campaign up to 3000 are
+// first holes that are no wall after hole 3. The figures of the whole campaign up to 3000 are
 // bench/bench_content_goals.cpp's.
 #include <gtest/gtest.h>
 
@@ -62,11 +62,9 @@ struct Laid {
   std::map<std::string, int> bySequence;
   int shapes = 0;
   void Add(const std::string& pattern) {
-    for (size_t from = 0; from < pattern.size();) {
-      size_t to = std::min(pattern.find(' ', from), pattern.size());
-      ++bySequence[pattern.substr(from, to - from)];
+    for (const std::string& q : PatternSequences(pattern)) {
+      ++bySequence[q];
       ++shapes;
-      from = to + 1;
     }
   }
   double Percent(const std::string& sequence) const {

@@ -25,6 +25,13 @@ TEST(HoleStats, PercentilesTakeTheNearestRank) {
   EXPECT_EQ(Percentile({4}, 0.9), 4);
 }
 
+TEST(HoleStats, APatternSplitsIntoItsSequencesInLayingOrder) {
+  EXPECT_EQ(PatternSequences("FRRRF FLFFL FFRFF"),
+            (std::vector<std::string>{"FRRRF", "FLFFL", "FFRFF"}));
+  EXPECT_EQ(PatternSequences("FFFR"), (std::vector<std::string>{"FFFR"}));
+  EXPECT_TRUE(PatternSequences("").empty()) << "a hole that lays nothing (hole 1)";
+}
+
 HoleStats Row(int hole, const char* pattern, std::int64_t winning,
               GameType type = GameType::Campaign) {
   HoleStats r;

@@ -166,12 +166,12 @@ TEST_F(MenusWindowTest,
 TEST_F(MenusWindowTest, TheResetAnsweredYesStartsTheGameAgainOnTheTutorialHole) {
   const std::filesystem::path data = dir / "data";
   const std::string png = (dir / "reset.png").string();
-  // Settings; down the main page to the reset (eight rows below the music, the shipped settings
+  // Settings; down the main page to the reset (nine rows below the music, the shipped settings
   // naming no support mail or store page); up from the safe no to the yes.
   std::string keys =
       "wait-idle\nwait-seconds 0.5\nkey Tab\nwait-seconds 0.083\nkey Down\nwait-seconds 0.083\nkey "
       "Return\nwait-seconds 0.667\n";
-  for (int i = 0; i < 8; ++i) keys += "key Down\nwait-seconds 0.05\n";
+  for (int i = 0; i < 9; ++i) keys += "key Down\nwait-seconds 0.05\n";
   keys +=
       "key Return\nwait-seconds 0.667\nkey Up\nwait-seconds 0.083\nkey Return\nwait-seconds "
       "2\nwait-idle\nwait-seconds 0.5\nscreenshot " +

@@ -94,7 +94,8 @@ class FlowGame {
     return lm().state == GameState::Playing;
   }
   // Plays the current hole's recorded solution as a player would: each shape dragged from its
-  // slot onto its drop cell, then swiped along its sequence, one gesture at a time until the
+  // slot onto its drop cell (aimed so its first bottom cube sits there), then swiped along its
+  // sequence, one gesture at a time until the
   // hole is solved (a solution may reach the end tile before its last roll). True when solved.
   // Gestures `from` … `from` + `count` − 1 only, for a hole left part way and taken up again.
   bool Solve(size_t from = 0, size_t count = SIZE_MAX) {
@@ -104,7 +105,8 @@ class FlowGame {
       const Vector3 cell = h.unfoldPlaces[i];
       all.push_back("drag-slot " + std::to_string(h.hintSlotOrder[i]) + " " +
                     std::to_string(static_cast<int>(std::lround(cell.x))) + " " +
-                    std::to_string(static_cast<int>(std::lround(cell.z))));
+                    std::to_string(static_cast<int>(std::lround(cell.z))) +
+                    " 30 0");  // the first bottom cube on the cell, as the solution was recorded
       const Shape* t = nullptr;
       for (Shape* k : lm().levelShapes)
         if (k->shapeType == h.shapeOrder[i]) t = k;

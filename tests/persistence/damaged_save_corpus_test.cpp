@@ -1,6 +1,6 @@
-// The damaged-save corpus: files made here from a real record (cut short, bytes flipped, ZIP
+// The damaged-save corpus (damaged_save_corpus.h: a real record cut short, bytes flipped, ZIP
 // headers that lie, values of the wrong type, extreme numbers, broken move lists, archives that
-// inflate to far more than they hold, special files) are loaded by the game's own loader. Every
+// inflate to far more than they hold, special files) loaded by the game's own loader. Every
 // one is loaded or refused, within the bounds on memory and work, and the save that follows is one
 // the loader reads back.
 #include "damaged_save_corpus.h"
@@ -11,12 +11,7 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <functional>
-#include <limits>
 #include <map>
-#include <random>
-
-#include <nlohmann/json.hpp>
 
 #include "heap_meter.h"
 #include "load_work_meter.h"
@@ -25,9 +20,7 @@
 #include "persistence/save_json_reader.h"
 #include "persistence/save_json_writer.h"
 #include "platform/log.h"
-#include "puzzle/move_history.h"
 #include "test_support.h"
-#include "zip_fields.h"
 
 namespace brevant {
 namespace {

@@ -234,50 +234,126 @@ TEST(BoardGestures, ABlockedSwipeFlashesOnceAndIsVoidUntilRelease) {
   EXPECT_EQ(b.sm->CountPlayed(SFXType::PIECE_ERROR), 1);
 }
 
-TEST(BoardGestures, ReleaseCompletesFollowsOrCancelsTheRoll) {
-  // Held where the magnitude settled: released as it stands, past 40 degrees: completes.
-  {
-    SwipeBoard b;
-    Vector2 dir = b.ScreenDirection({0, 0, 1});
-    Vector2 end = b.SwipeFrom({kW / 2.0f, kH / 2.0f}, dir, 10, 16);
-    b.Hold(end, 20);
-    EXPECT_GT(b.cube->currentAngle, 40);
-    b.Step({InputEvent::PointerUp(end)});
-    b.Frames(40);
-    EXPECT_EQ(b.lm->moveCount, 2);
+// A swipe as a finger makes it: pressed on the board's middle, moved along the screen image of a
+// world direction at an even pace, `length` (a fraction of the screen's short side) in `seconds`,
+// then back `back` of that if asked, and let go; played at `fps` frames a second.
+struct Swipe {
+  float length, seconds;
+  float back = 0;
+};
+
+struct Outcome {
+  int moves;
+  ShapeMoveDirection last;
+  Vector3 cell;
+  int fellShort;
+  bool operator==(const Outcome&) const = default;
+};
+
+Outcome Play(const Swipe& swipe, float fps, Vector3 world = {0, 0, 1}) {
+  SwipeBoard b;
+  int fellShort = 0;
+  b.lm->events.rollFellShort = [&fellShort] { ++fellShort; };
+  const float dt = 1.0f / fps;
+  const Vector2 start{kW / 2.0f, kH / 2.0f};
+  const Vector2 dir = b.ScreenDirection(world);
+  const float pixels = swipe.length * std::min(kW, kH);
+  auto at = [&](float t) {
+    const float f = std::min(1.0f, t / swipe.seconds);
+    // Out along the direction, and back at the end when the swipe comes back.
+    const float out = swipe.back > 0 ? std::min(1.0f, f * 2) : f;
+    const float in = swipe.back > 0 ? std::max(0.0f, f * 2 - 1) : 0;
+    return start + dir * (pixels * out - pixels * swipe.back * in);
+  };
+  auto step = [&](std::initializer_list<InputEvent> events) {
+    GameInput().BeginFrame();
+    for (const InputEvent& e : events) GameInput().Apply(e);
+    b.scene.Step(dt);
+  };
+  step({InputEvent::PointerDown(start)});
+  float t = dt;
+  for (; t < swipe.seconds; t += dt) step({InputEvent::PointerMove(at(t))});
+  step({InputEvent::PointerMove(at(swipe.seconds)), InputEvent::PointerUp(at(swipe.seconds))});
+  for (float rest = 0; rest < 1.5f; rest += dt) step({});
+  EXPECT_FALSE(b.cube->isMoving || b.cube->isRolling);
+  return {b.lm->moveCount, b.LastMove(), Flatten(b.cube->transform().position()), fellShort};
+}
+
+// The short side is 540 px: a roll takes 54 px, a flick (over 432 px a second) 22 px.
+TEST(BoardGestures, ATenthOfTheShortSideRollsAFlickLessAndAnythingShorterFallsBack) {
+  const struct {
+    const char* what;
+    Swipe swipe;
+    bool rolls;
+  } cases[] = {
+      {"a tenth, unhurried", {0.11f, 0.6f}, true},
+      {"the 113 px swipe of a slow player", {0.21f, 1.2f}, true},
+      {"short and slow", {0.08f, 0.6f}, false},
+      {"a flick of 6 %", {0.06f, 0.06f}, true},
+      {"a flick too short to count", {0.03f, 0.02f}, false},
+      {"out past a roll and back to 5 %", {0.15f, 0.8f, 0.67f}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Outcome o = Play(c.swipe, 60);
+    EXPECT_EQ(o.moves, c.rolls ? 2 : 1);
+    if (c.rolls) {
+      EXPECT_EQ(o.last, ShapeMoveDirection::Forward);
+    }
+    EXPECT_TRUE(o.cell == (c.rolls ? Vector3(2, 0, 3) : Vector3(2, 0, 2)));
+    // A swipe that fell short says so, once; a roll says nothing.
+    EXPECT_EQ(o.fellShort, c.rolls ? 0 : 1);
   }
-  // Dragged back towards the start before letting go, below 80 degrees: cancels.
-  {
-    SwipeBoard b;
-    Vector2 start{kW / 2.0f, kH / 2.0f};
-    Vector2 dir = b.ScreenDirection({0, 0, 1});
-    Vector2 end = b.SwipeFrom(start, dir, 10, 12);
-    b.Hold(end, 20);
-    float before = b.cube->currentAngle;
-    ASSERT_LT(before, 80);
-    Vector2 back = end - dir * 80;
-    b.Step({InputEvent::PointerMove(back), InputEvent::PointerUp(back)});
-    b.Frames(60);
-    EXPECT_EQ(b.lm->moveCount, 1);
-    EXPECT_FALSE(b.cube->isRolling);
-    EXPECT_TRUE(Flatten(b.cube->transform().position()) == Vector3(2, 0, 2));
+}
+
+TEST(BoardGestures, TheSameSwipeRollsTheSameAtThirtySixtyAndThreeHundredFramesASecond) {
+  const Swipe swipes[] = {{0.11f, 0.6f}, {0.08f, 0.6f},        {0.06f, 0.06f},
+                          {0.05f, 0.1f}, {0.15f, 0.8f, 0.67f}, {0.3f, 0.25f}};
+  for (const Swipe& s : swipes) {
+    SCOPED_TRACE(std::to_string(s.length) + " in " + std::to_string(s.seconds) + " s");
+    const Outcome at60 = Play(s, 60, {1, 0, 0});
+    EXPECT_EQ(Play(s, 30, {1, 0, 0}), at60) << "at 30 frames a second";
+    EXPECT_EQ(Play(s, 300, {1, 0, 0}), at60) << "at 300 frames a second";
   }
-  // A flick: released right after the direction is chosen, before the shape hangs on the
-  // pivot: a timed roll.
-  {
-    SwipeBoard b;
-    Vector2 start{kW / 2.0f, kH / 2.0f};
-    Vector2 dir = b.ScreenDirection({-1, 0, 0});
-    b.Step({InputEvent::PointerDown(start)});
-    b.Step({InputEvent::PointerMove(start + dir * 40)});
-    ASSERT_TRUE(b.lm->dragLocked);
-    EXPECT_FALSE(b.cube->isRolling);
-    b.Step({InputEvent::PointerUp(start + dir * 40)});
-    EXPECT_TRUE(b.cube->isMoving);
-    b.Frames(30);
-    EXPECT_EQ(b.lm->moveCount, 2);
-    EXPECT_EQ(b.LastMove(), ShapeMoveDirection::Left);
+}
+
+TEST(BoardGestures, AFallingBackShapeWobblesOnItsSpotAndSettlesUpright) {
+  SwipeBoard b;
+  const Vector2 start{kW / 2.0f, kH / 2.0f};
+  const Vector2 dir = b.ScreenDirection({0, 0, 1});
+  Vector2 end = b.SwipeFrom(start, dir, 2, 20);  // 40 px, slowly: short of a roll
+  ASSERT_TRUE(b.cube->isRolling);
+  b.Step({InputEvent::PointerUp(end)});
+  // Once back down, the cube rises off its spot twice more before it rests.
+  float highest = 0;
+  bool wasDown = false;
+  int rises = 0;
+  for (int i = 0; i < 60; ++i) {
+    b.Step();
+    const float y = b.cube->transform().position().y;
+    if (y < 0.51f) wasDown = true;
+    else if (wasDown && y > 0.52f) ++rises, wasDown = false;
+    highest = std::max(highest, y);
   }
+  EXPECT_EQ(rises, 2);
+  EXPECT_FALSE(b.cube->isMoving || b.cube->isRolling);
+  EXPECT_TRUE(Flatten(b.cube->transform().position()) == Vector3(2, 0, 2));
+  EXPECT_EQ(b.lm->moveCount, 1);
+}
+
+TEST(BoardGestures, AFlickReleasedRightAfterItsDirectionIsChosenIsATimedRoll) {
+  SwipeBoard b;
+  Vector2 start{kW / 2.0f, kH / 2.0f};
+  Vector2 dir = b.ScreenDirection({-1, 0, 0});
+  b.Step({InputEvent::PointerDown(start)});
+  b.Step({InputEvent::PointerMove(start + dir * 40)});
+  ASSERT_TRUE(b.lm->dragLocked);
+  EXPECT_FALSE(b.cube->isRolling);
+  b.Step({InputEvent::PointerUp(start + dir * 40)});
+  EXPECT_TRUE(b.cube->isMoving);
+  b.Frames(30);
+  EXPECT_EQ(b.lm->moveCount, 2);
+  EXPECT_EQ(b.LastMove(), ShapeMoveDirection::Left);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ TEST(PlayScript, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
   std::string error;
   auto script = PlayScript::Parse(
       "# a session\n\nwait 10\nwait-idle\ndrag-slot 0 1 2\ndrag-slot 1 0 0 25\n"
+      "drag-slot 1 0 0 0.5s 1\nswipe back 60 0.2s\n"
       "swipe forward 180\nswipe left 90 12  # a short one\nkey U\nkey Up\nkey 3\nkey ?\nhold Z 70\n"
       "tab-to 1 2\ntab-to 0 1 1\nscreenshot /tmp/x.png\ntap\nwait-seconds 2\nwait-seconds "
       "0.25\nwait-shown ShareButtonText\nquit\n",
@@ -62,6 +63,39 @@ TEST(PlayScript, EachCommandPlaysOutOnTheFramesItSays) {
   EXPECT_LE(shot, 7 + 16);
 }
 
+// A gesture timed in seconds lasts as long, and goes through the same points, whatever the frame
+// rate: the pointer is where the time has brought it.
+TEST(PlayScript, AGestureInSecondsTakesThatLongAtAnyFrameRate) {
+  for (int fps : {30, 300}) {
+    SCOPED_TRACE(fps);
+    test::TempFolder data;
+    test::FlowGame g(data.path(), data.path() / "cloud");
+    ASSERT_TRUE(g.world->StartCampaignHole(5, false));
+    ASSERT_TRUE(g.Play("wait-idle"));
+    std::string error;
+    auto script = PlayScript::Parse("drag-slot 0 0 0 0.5s 0\n", error);
+    ASSERT_TRUE(script) << error;
+    double pressed = -1, released = -1;
+    Vector2 halfway;
+    InputState& input = GameInput();
+    for (int frame = 0; frame < 10 * fps && !script->done(); ++frame) {
+      input.BeginFrame();
+      script->Feed(input, g.lm());
+      const double now = g.scene().time().unscaledTime;
+      if (input.pointer().down) pressed = now;
+      if (input.pointer().up) released = now;
+      if (pressed >= 0 && now - pressed <= 0.25) halfway = input.pointer().position;
+      g.scene().Step(1.0f / static_cast<float>(fps));
+    }
+    // Half a second moving, a third of a second held (20 frames at 60 a second), then let go.
+    EXPECT_NEAR(released - pressed, 0.5 + 20 / 60.0, 1.5 / fps);
+    ASSERT_EQ(g.lm().moves.size(), 1u) << "the drag put the shape down";
+    static Vector2 halfwayAt30;
+    if (fps == 30) halfwayAt30 = halfway;
+    else EXPECT_LT((halfway - halfwayAt30).Magnitude(), 8.0f) << "where the finger is at 0.25 s";
+  }
+}
+
 TEST(PlayScript, ABadLineIsNamedByNumber) {
   const struct {
     const char* text;
@@ -69,10 +103,13 @@ TEST(PlayScript, ABadLineIsNamedByNumber) {
   } cases[] = {
       {"wait ten", "line 1: wait takes a frame count"},
       {"wait 3\nfly away", "line 2: unknown command 'fly'"},
-      {"drag-slot 0 1", "line 1: drag-slot takes SLOT X Z [FRAMES]"},
+      {"drag-slot 0 1", "line 1: drag-slot takes SLOT X Z [TIME [CONTACT]]"},
       {"drag-slot a b c", "line 1: drag-slot takes whole numbers"},
-      {"swipe up 100", "line 1: swipe takes left|right|forward|back PIXELS [FRAMES]"},
-      {"swipe left -5", "line 1: swipe takes positive whole numbers"},
+      {"drag-slot 0 1 2 soon", "line 1: drag-slot takes whole numbers, its time in frames or"},
+      {"drag-slot 0 1 2 0.5s x", "line 1: drag-slot takes whole numbers"},
+      {"swipe up 100", "line 1: swipe takes left|right|forward|back PIXELS [TIME]"},
+      {"swipe left -5", "line 1: swipe takes positive whole pixels"},
+      {"swipe left 50 0s", "line 1: swipe takes positive whole pixels, its time in frames or"},
       {"key u", "line 1: key takes a key: A-Z, 0-9 or a key name"},
       {"key Upward", "line 1: key takes a key"},
       {"hold Z", "line 1: hold takes a key and a frame count"},

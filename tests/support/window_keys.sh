@@ -4,17 +4,13 @@
 # prints the window's place), and prints the game's exit status.
 # Usage (under with_xvfb.sh): window_keys.sh GAME DATA-DIR FRAMES "KEYS..." [game options...]
 set -u
+. "$(dirname "$0")/game_window.sh"
 game=$1 data=$2 frames=$3 keys=$4; shift 4
 openbox >/dev/null 2>&1 & wm=$!
 sleep 0.5
 "$game" --frames "$frames" --data-dir "$data" "$@" & pid=$!
 ( sleep 60; kill $pid 2>/dev/null ) & watchdog=$!
-window=""
-for _ in $(seq 1 200); do
-  window=$(xwininfo -root -tree | grep '"Brevant": ("org.brevant.Brevant"' | awk '{print $1}' | head -n1)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
+wait_for_game_window
 geometry() {
   xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
     /Width:/ {w=$2} /Height:/ {h=$2} END {print "geometry", x, y, w, h}'

@@ -1,6 +1,8 @@
 // Mixes playing voices into interleaved stereo: pitch by resampling, per-voice volume and pan,
 // the gain of each voice's mixer group, and a soft clip at the end. The game thread starts,
-// changes and stops voices while a device thread renders; each call holds a lock briefly.
+// changes and stops voices while a device thread renders. Every call takes one lock: the game
+// thread's calls hold it briefly, Render and Advance for the whole buffer they are given, so a
+// game-thread call may wait up to one device buffer.
 #pragma once
 
 #include <array>

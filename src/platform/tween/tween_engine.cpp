@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/application.h"
 #include "platform/log.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -87,7 +88,7 @@ TweenRef Make(GameObject& owner, const void* target, std::function<TweenValue()>
   s->get = std::move(get);
   s->set = std::move(set);
   s->to = to;
-  s->duration = duration;
+  s->duration = Application::reducedMotion ? duration * Application::kReducedMotionTime : duration;
   return owner.scene().tweens().Add(std::move(s));
 }
 
@@ -146,7 +147,7 @@ TweenRef MaterialColor(Material& material, const std::string& property, Color to
   s->get = [m, property] { return FromColor(m->GetColor(property)); };
   s->set = [m, property](const TweenValue& v) { m->SetColor(property, ToColor(v)); };
   s->to = FromColor(to);
-  s->duration = duration;
+  s->duration = Application::reducedMotion ? duration * Application::kReducedMotionTime : duration;
   return Scene::CurrentOrDie().tweens().Add(std::move(s));
 }
 

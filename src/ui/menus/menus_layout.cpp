@@ -59,8 +59,8 @@ void Themed(MenuColours& colours, const Row& r, Color Palette::*colour, float al
   colours.Set(r.back, colour, alpha, r.object->GetComponent<UIKeyModule_ChangeColour>());
 }
 
-// A full-screen layer: a dim backdrop that takes the pointer (a click on it runs `onBackdrop`)
-// and a card in the middle, both under a group the container fades.
+// A full-screen layer: a dim backdrop that takes the pointer (its `backdrop` button; each panel
+// closes on its click) and a card in the middle, both under a group the container fades.
 struct Card {
   GameObject* root;
   CanvasGroup* group;
@@ -216,6 +216,9 @@ void BuildSettingsPages(Panel_Settings& panel, GameObject& card, GM& gm, const P
   Row battery =
       KeyRow(page, "BatteryRow", panel, 0, y -= kStep, kRowWidth, theme, colours, nullptr);
   panel.batteryHeadingLabel = battery.label;
+  Row motion = KeyRow(page, "MotionRow", panel, 0, y -= kStep, kRowWidth, theme, colours, nullptr);
+  panel.motionHeadingLabel = motion.label;
+  motion.key->onSubmit.Add([&panel] { panel.OnClicked_Motion(); });
   battery.key->onSubmit.Add([&panel, &gm] {
     if (gm.saveData.opt_converveBattery) panel.OnClicked_Battery_No();
     else panel.OnClicked_Battery_Yes();
@@ -265,8 +268,8 @@ void BuildSettingsPages(Panel_Settings& panel, GameObject& card, GM& gm, const P
   Row close = KeyRow(page, "CloseRow", panel, 0, y -= kStep + 8, kRowWidth, theme, colours, "BACK");
   close.key->onSubmit.Add([&panel] { panel.OnClickedSettings(); });
   menu::ChainVertically({panel.musicKey, panel.sfxKey, language.key, reminders.key, battery.key,
-                         signIn.key, achievements.key, supportKey ? supportKey : storeKey,
-                         credits.key, reset.key, close.key});
+                         motion.key, signIn.key, achievements.key,
+                         supportKey ? supportKey : storeKey, credits.key, reset.key, close.key});
   achievements.key->selectOnRight = boards.key;
   boards.key->selectOnLeft = achievements.key;
   boards.key->selectOnUp = signIn.key;

@@ -6,6 +6,7 @@
 
 #include "flow/lm.h"
 #include "persistence/gm.h"
+#include "platform/application.h"
 #include "platform/scene/frame_time.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas_group.h"
@@ -197,6 +198,18 @@ void Panel_Settings::SetBatteryHeading() {
         s && s->opt_converveBattery ? "BATTERY_ON" : "BATTERY_OFF");
 }
 
+void Panel_Settings::SetMotionHeading() {
+  if (motionHeadingLabel)
+    motionHeadingLabel->text = LMLocalization::GetLocalizedStringRaw(
+        Application::reducedMotion ? "MOTION_REDUCED" : "MOTION_FULL");
+}
+
+void Panel_Settings::OnClicked_Motion() {
+  if (GM::inst) GM::inst->SetReducedMotion(!Application::reducedMotion);
+  else Application::reducedMotion = !Application::reducedMotion;
+  SetMotionHeading();
+}
+
 void Panel_Settings::UpdateGooglePlayButton() {
   const bool signedIn = GM::inst && GM::inst->IsSignedIn();
   if (googlePlay_options) googlePlay_options->SetActive(signedIn);
@@ -217,6 +230,7 @@ void Panel_Settings::RefreshTexts() {
   UpdateMusicLabels();
   SetRemindersHeading();
   SetBatteryHeading();
+  SetMotionHeading();
   UpdateGooglePlayButton();
 }
 

@@ -66,6 +66,7 @@ class Panel_Settings : public ComponentOf<Panel_Settings, UIContainer_Fade> {
   Text* sfxText = nullptr;
   Text* reminderHeadingLabel = nullptr;
   Text* batteryHeadingLabel = nullptr;
+  Text* motionHeadingLabel = nullptr;
   Text* googlePlay_currentStateText = nullptr;
   Text* googlePlay_buttonText = nullptr;
   GameObject* googlePlay_options = nullptr;  // shown while signed in
@@ -89,6 +90,8 @@ class Panel_Settings : public ComponentOf<Panel_Settings, UIContainer_Fade> {
   void UpdateMusicLabels();
   bool SetRemindersHeading();
   void SetBatteryHeading();
+  // "MOTION_REDUCED" or "MOTION_FULL", as the preferences keep it.
+  void SetMotionHeading();
   void UpdateGooglePlayButton();
   void PopulateGooglePlay();
   // Every label the menu fills itself (the rest follow the language on their own).
@@ -102,6 +105,8 @@ class Panel_Settings : public ComponentOf<Panel_Settings, UIContainer_Fade> {
   void OnClicked_Reminders_No();
   void OnClicked_Battery_Yes();
   void OnClicked_Battery_No();
+  // Turns reduced motion on or off (no camera glide, shorter tweens).
+  void OnClicked_Motion();
   void OnClicked_GoogleSignInOut();
   void OnClickedAchievements();
   void OnClickedLeaderboards();

@@ -12,10 +12,11 @@ namespace brevant {
 void Panel_Tutorial::RemapReferences(const CloneMap& map) {
   map.Remap(root);
   for (UIPosition** p : {&startPosition, &nextPosition, &endPosition, &startPosition2,
-                         &endPosition2, &relaxPosition})
+                         &endPosition2, &relaxPosition, &swipeFurtherPosition, &endFacePosition})
     map.Remap(*p);
-  for (CanvasGroup** g : {&startCanvasGroup, &nextCanvasGroup, &endCanvasGroup, &startCanvasGroup2,
-                          &endCanvasGroup2, &relaxCanvasGroup, &easyCanvasGroup})
+  for (CanvasGroup** g :
+       {&startCanvasGroup, &nextCanvasGroup, &endCanvasGroup, &startCanvasGroup2, &endCanvasGroup2,
+        &relaxCanvasGroup, &easyCanvasGroup, &swipeFurtherCanvasGroup, &endFaceCanvasGroup})
     map.Remap(*g);
 }
 
@@ -100,6 +101,75 @@ Routine Panel_Tutorial::ShowTutoral_Later_Now(UIPosition* marker, CanvasGroup* g
   marker->Place();
   Tween::Alpha(g, 1, 0.5f);
   PlaySound(sound);
+}
+
+void Panel_Tutorial::TakeDown(UIPosition* marker, CanvasGroup* group) {
+  if (!marker || !group || !MarkerActive(marker)) return;
+  if (auto it = running_.find(group); it != running_.end()) StopRoutine(it->second);
+  running_.erase(group);
+  Tween::Cancel(group->gameObject());
+  GameObject* o = &marker->gameObject();
+  // Taken down once faded, unless it was shown again meanwhile.
+  Tween::Alpha(group->gameObject(), 0, 0.3f).OnComplete([o, group] {
+    if (group->alpha <= 0.01f) o->SetActive(false);
+  });
+}
+
+void Panel_Tutorial::PromptsFollowedByADrop() {
+  // Hole 2's "start here", hole 3's "no rush" and the next-shape prompt point at the drop.
+  TakeDown(startPosition2, startCanvasGroup2);
+  TakeDown(relaxPosition, relaxCanvasGroup);
+  TakeDown(swipeFurtherPosition, swipeFurtherCanvasGroup);
+}
+
+void Panel_Tutorial::PromptsFollowedByARoll() {
+  TakeDown(nextPosition, nextCanvasGroup);
+  TakeDown(relaxPosition, relaxCanvasGroup);
+  TakeDown(swipeFurtherPosition, swipeFurtherCanvasGroup);
+  TakeDown(endFacePosition, endFaceCanvasGroup);
+}
+
+void Panel_Tutorial::HideAll() {
+  const std::pair<UIPosition*, CanvasGroup*> prompts[] = {
+      {startPosition, startCanvasGroup},
+      {nextPosition, nextCanvasGroup},
+      {endPosition, endCanvasGroup},
+      {startPosition2, startCanvasGroup2},
+      {endPosition2, endCanvasGroup2},
+      {relaxPosition, relaxCanvasGroup},
+      {swipeFurtherPosition, swipeFurtherCanvasGroup},
+      {endFacePosition, endFaceCanvasGroup}};
+  for (auto [marker, group] : prompts) {
+    // A prompt still waiting to fade in is called off as well.
+    if (auto it = running_.find(group); it != running_.end()) StopRoutine(it->second);
+    running_.erase(group);
+    TakeDown(marker, group);
+  }
+  hole2EndShown = false;
+}
+
+void Panel_Tutorial::ShowSwipeFurther(Transform* shape) {
+  Run(swipeFurtherCanvasGroup, ShowNote_Now(swipeFurtherPosition, swipeFurtherCanvasGroup, shape));
+}
+
+void Panel_Tutorial::ShowEndNeedsAFace(Transform* endTile) {
+  Run(endFaceCanvasGroup, ShowNote_Now(endFacePosition, endFaceCanvasGroup, endTile));
+}
+
+Routine Panel_Tutorial::ShowNote_Now(UIPosition* marker, CanvasGroup* group, Transform* target) {
+  if (!marker || !group) co_return;
+  GameObject& g = group->gameObject();
+  Tween::Cancel(g);
+  group->alpha = 0;
+  marker->SetTarget(target);
+  marker->gameObject().SetActive(true);
+  if (root) root->SetActive(true);
+  marker->Place();
+  Tween::Alpha(g, 1, 0.3f);
+  PlaySound(SFXType::TUTORIAL_RECURRING);
+  co_await Wait(noteSeconds);
+  running_.erase(group);
+  TakeDown(marker, group);
 }
 
 Routine Panel_Tutorial::ShowTutoral_Easy_Now(bool show) {

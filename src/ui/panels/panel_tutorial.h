@@ -34,6 +34,13 @@ class Panel_Tutorial : public ComponentOf<Panel_Tutorial> {
   CanvasGroup* endCanvasGroup2 = nullptr;
   UIPosition* relaxPosition = nullptr;
   CanvasGroup* relaxCanvasGroup = nullptr;
+  // Passing notes of play: a swipe that fell short (at the shape), a shape standing on the end
+  // tile with no face to lay there (at the tile). Each shows for a few seconds.
+  UIPosition* swipeFurtherPosition = nullptr;
+  CanvasGroup* swipeFurtherCanvasGroup = nullptr;
+  UIPosition* endFacePosition = nullptr;
+  CanvasGroup* endFaceCanvasGroup = nullptr;
+  float noteSeconds = 3;
   CanvasGroup* easyCanvasGroup = nullptr;
   float waitTime = 0.5f;  // before a prompt fades in
 
@@ -65,12 +72,21 @@ class Panel_Tutorial : public ComponentOf<Panel_Tutorial> {
   void ShowTutoral_Hole2_End(bool show, Transform* target);
   void ShowTutorial_Relax(bool show, Transform* target);
   void ShowTutoral_Easy(bool show) { Run(easyCanvasGroup, ShowTutoral_Easy_Now(show)); }
+  void ShowSwipeFurther(Transform* shape);
+  void ShowEndNeedsAFace(Transform* endTile);
+
+  // The player did what a prompt asked, or its hole is over: the prompts of that step fade out
+  // and their markers are taken down, so none lingers over the board, a screen or the next hole.
+  void PromptsFollowedByADrop();
+  void PromptsFollowedByARoll();
+  void HideAll();
 
   Routine ShowTutoral_Hole1_Now(UIPosition* marker, CanvasGroup* group, bool show,
                                 Transform* target, SFXType sound);
   Routine ShowTutoral_Later_Now(UIPosition* marker, CanvasGroup* group, bool show,
                                 Transform* target, SFXType sound);
   Routine ShowTutoral_Easy_Now(bool show);
+  Routine ShowNote_Now(UIPosition* marker, CanvasGroup* group, Transform* target);
 
   // The marker of a prompt is active (it has been shown and not taken down).
   static bool MarkerActive(const UIPosition* marker);
@@ -81,6 +97,8 @@ class Panel_Tutorial : public ComponentOf<Panel_Tutorial> {
   void Later(const char* name, UIPosition* marker, CanvasGroup* group, bool show, Transform* target,
              SFXType sound);
   void Run(CanvasGroup* group, Routine routine);
+  // Fades a prompt out and takes its marker down once it has faded.
+  void TakeDown(UIPosition* marker, CanvasGroup* group);
   std::map<const CanvasGroup*, RoutineId> running_;
 };
 

@@ -108,6 +108,8 @@ std::vector<ThemedImage> BuildTutorialPrompts(Scene& scene, Panel_Tutorial& pane
       {"TUTORIAL_HOLE2_START", &panel.startPosition2, &panel.startCanvasGroup2},
       {"TUTORIAL_HOLE2_END", &panel.endPosition2, &panel.endCanvasGroup2},
       {"TUTORIAL_RELAX", &panel.relaxPosition, &panel.relaxCanvasGroup},
+      {"TUTORIAL_SWIPE_FURTHER", &panel.swipeFurtherPosition, &panel.swipeFurtherCanvasGroup},
+      {"END_NEEDS_FACE", &panel.endFacePosition, &panel.endFaceCanvasGroup},
   };
   for (const auto& p : prompts)
     Prompt(scene, &root->transform(), p.key, boardCamera, theme, ring, pointer, *p.marker, *p.group,

@@ -7,6 +7,7 @@
 #include "ui/panels/panel_alert_box.h"
 #include "ui/panels/panel_frame_counter.h"
 #include "ui/panels/panel_intro.h"
+#include "ui/panels/panel_no_shapes_left.h"
 #include "ui/panels/panel_notification.h"
 #include "ui/panels/panel_score_pickup.h"
 #include "ui/panels/panel_unlocking.h"
@@ -39,6 +40,7 @@ ScreensUi BuildScreensUi(Scene& scene, const Palette& theme, GM& gm) {
   BuildBuyUndos(*canvas, theme);
   BuildAlertBox(*canvas, theme);
   BuildReminderBox(*canvas, theme);
+  BuildNoShapesLeft(*canvas, theme);
   BuildFrameCounter(*canvas);
   ui.pauseMenu = BuildPauseMenu(*widgets::MakeCanvas(scene, "PauseCanvas", kPauseOrder), theme, gm);
   ui.pauseMenu->openSettings = [] {
