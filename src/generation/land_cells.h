@@ -54,8 +54,8 @@ class LandCells {
 
   CellTable cells_;  // cell → its newest entry
   std::vector<Entry> entries_;
-  std::uint32_t free_ = CellTable::kNone;  // unused entries, chained through `next`
-  LayerMask layers_ = 0;                   // the layers of indexed land: a filter for Forget
+  std::uint32_t free_ = CellTable::kNone;   // unused entries, chained through `next`
+  LayerMask layers_ = 0;                    // the layers of indexed land: a filter for Forget
   std::vector<const GameObject*> offCell_;  // land off a cell centre: every answer is Unsure
 };
 

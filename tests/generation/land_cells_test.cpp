@@ -38,7 +38,7 @@ TEST_F(LandCellsTest, AProbeThroughACellCentreMeetsThatCellsLandOnly) {
   };
   const Case cases[] = {
       {{2, 0, 3}, false, Found::One, &standing},
-      {{2, 5, 3}, false, Found::One, &standing},  // the probe's height is its own
+      {{2, 5, 3}, false, Found::One, &standing},           // the probe's height is its own
       {{2.0000005f, 0, 3}, false, Found::One, &standing},  // a roll's rounding
       {{4, 0, 3}, false, Found::One, &sunken},
       {{4, 0, 3}, true, Found::Nothing, nullptr},  // sunken land is not standing
