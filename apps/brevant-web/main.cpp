@@ -193,6 +193,8 @@ int Start() {
     web::ShowNotice("This browser cannot draw the game: " + error);
     return 1;
   }
+  // "?unpaced=1": every display frame taken, as the desktop's --unpaced (for benchmarks).
+  g.loop->paced = web::QueryParameter("unpaced").empty();
   g.loop->hooks.beforeStep = [&g] {
     if (!g.world) return;
     AfterLoad(g);

@@ -70,7 +70,7 @@ void WebFrameLoop::NoteSize() {
 }
 
 void WebFrameLoop::Frame(double nowMs) {
-  if (scene_ && TooSoonForTheRate(nowMs, lastMs_)) return;
+  if (scene_ && paced && TooSoonForTheRate(nowMs, lastMs_)) return;
   const double started = emscripten_get_now();
   if (canvas_.Refit()) {
     NoteSize();
