@@ -35,8 +35,9 @@ CoveredScreen MeasureCover(const PlayScreenParts& parts) {
   };
   if (const UIScore* hud = parts.hud; hud && hud->_offsetRect)
     for (const CanvasGroup* g : {hud->canvasUndo, hud->canvasHint, hud->canvasSkip})
-      if (g) atRest(*g->gameObject().GetComponent<RectTransform>(), *hud->_offsetRect,
-                    UIScore::kShownPosition);
+      if (g)
+        atRest(*g->gameObject().GetComponent<RectTransform>(), *hud->_offsetRect,
+               UIScore::kShownPosition);
   if (parts.bottomRow)
     for (const Transform* child : parts.bottomRow->transform().children())
       if (const auto* r = child->gameObject().GetComponent<RectTransform>())

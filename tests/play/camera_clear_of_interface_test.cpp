@@ -22,7 +22,7 @@ struct Screen {
 };
 
 struct Case {
-  int hole;                           // a campaign hole, or 0 for the daily of `date`
+  int hole;  // a campaign hole, or 0 for the daily of `date`
   CalendarDate date{2027, 1, 4};
 };
 
@@ -39,8 +39,7 @@ std::vector<Rect> InterfaceRects(test::FlowGame& g) {
   for (GameObject* o : g.scene().Objects()) {
     const std::string& n = o->name;
     if (n != "HeadingBand" && n != "UndoButton" && n != "HintButton" && n != "SkipButton" &&
-        n != "SettingsButton" && n != "ThemesButton" && n != "DailyButton" &&
-        n != "CampaignButton")
+        n != "SettingsButton" && n != "ThemesButton" && n != "DailyButton" && n != "CampaignButton")
       continue;
     if (!o->activeInHierarchy()) continue;
     const Rect r = o->GetComponent<RectTransform>()->ScreenRect().Intersect(screen);
@@ -61,9 +60,19 @@ class CameraClearOfInterface : public ::testing::TestWithParam<Screen> {
 
 TEST_P(CameraClearOfInterface, StartEndAndShapeInPlayShowUncovered) {
   const Screen s = GetParam();
-  const std::vector<Case> cases = {{1},   {2},   {3},   {4},   {5},  {12}, {50},
-                                   {120}, {300}, {0, {2027, 1, 4}}, {0, {2026, 12, 14}},
-                                   {0, {2027, 2, 9}}, {0, {2027, 5, 23}}};
+  const std::vector<Case> cases = {{1},
+                                   {2},
+                                   {3},
+                                   {4},
+                                   {5},
+                                   {12},
+                                   {50},
+                                   {120},
+                                   {300},
+                                   {0, {2027, 1, 4}},
+                                   {0, {2026, 12, 14}},
+                                   {0, {2027, 2, 9}},
+                                   {0, {2027, 5, 23}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(Name(c) + " at " + std::to_string(s.width) + "x" + std::to_string(s.height));
     test::Folder data, cloud;
@@ -97,8 +106,8 @@ TEST_P(CameraClearOfInterface, StartEndAndShapeInPlayShowUncovered) {
       for (const Rect& r : InterfaceRects(g)) {
         const Rect near{r.x - half, r.y - half, r.width + 2 * half, r.height + 2 * half};
         EXPECT_FALSE(near.Contains(p.x, p.y))
-            << what << " at " << p.x << ", " << p.y << " under the rectangle " << r.x << ", "
-            << r.y << " " << r.width << " x " << r.height;
+            << what << " at " << p.x << ", " << p.y << " under the rectangle " << r.x << ", " << r.y
+            << " " << r.width << " x " << r.height;
       }
     };
     g.Seconds(6);  // the view at rest
