@@ -16,13 +16,20 @@ void MirrorHorizontally(RectTransform& r) {
 
 TextAnchor MirroredAlignment(TextAnchor a) {
   switch (a) {
-    case TextAnchor::UpperLeft: return TextAnchor::UpperRight;
-    case TextAnchor::UpperRight: return TextAnchor::UpperLeft;
-    case TextAnchor::MiddleLeft: return TextAnchor::MiddleRight;
-    case TextAnchor::MiddleRight: return TextAnchor::MiddleLeft;
-    case TextAnchor::LowerLeft: return TextAnchor::LowerRight;
-    case TextAnchor::LowerRight: return TextAnchor::LowerLeft;
-    default: return a;
+    case TextAnchor::UpperLeft:
+      return TextAnchor::UpperRight;
+    case TextAnchor::UpperRight:
+      return TextAnchor::UpperLeft;
+    case TextAnchor::MiddleLeft:
+      return TextAnchor::MiddleRight;
+    case TextAnchor::MiddleRight:
+      return TextAnchor::MiddleLeft;
+    case TextAnchor::LowerLeft:
+      return TextAnchor::LowerRight;
+    case TextAnchor::LowerRight:
+      return TextAnchor::LowerLeft;
+    default:
+      return a;
   }
 }
 
