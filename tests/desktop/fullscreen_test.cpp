@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "screenshot_image.h"
@@ -85,6 +86,20 @@ TEST_P(FullscreenTest, FillsTheScreenWithTheHudScaledToIt) {
   EXPECT_GT(bottom - top, units(24)) << "text " << bottom - top << " px tall";
   EXPECT_LT(bottom - top, units(34)) << "text " << bottom - top << " px tall";
   EXPECT_NEAR((left + right) / 2, s.width / 2, units(20)) << "the heading is centred in its box";
+
+  // The start tile, as the game reports it beside the screenshot (pixels from the top left), lies
+  // in the part no interface covers: below the heading's band (124 units), above the palette strip
+  // (the bottom 22 %), and inside the width with the outer frame's tenth to spare.
+  std::istringstream report(testing::ReadWhole(png + ".txt"));
+  std::string what;
+  int x = -1, y = -1;
+  while (report >> what && what != "start") report.ignore(1 << 10, '\n');
+  ASSERT_TRUE(report >> x >> y) << "no start in the screen report";
+  EXPECT_GT(y, units(124)) << "the start under the heading";
+  EXPECT_LT(y, static_cast<int>(0.78f * static_cast<float>(s.height)))
+      << "the start under the palette";
+  EXPECT_GE(x, s.width / 10) << "the start at the left edge";
+  EXPECT_LE(x, s.width - s.width / 10) << "the start at the right edge";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FullscreenTest,

@@ -60,19 +60,16 @@ class CameraClearOfInterface : public ::testing::TestWithParam<Screen> {
 
 TEST_P(CameraClearOfInterface, StartEndAndShapeInPlayShowUncovered) {
   const Screen s = GetParam();
-  const std::vector<Case> cases = {{1},
-                                   {2},
-                                   {3},
-                                   {4},
-                                   {5},
-                                   {12},
-                                   {50},
-                                   {120},
-                                   {300},
-                                   {0, {2027, 1, 4}},
-                                   {0, {2026, 12, 14}},
-                                   {0, {2027, 2, 9}},
-                                   {0, {2027, 5, 23}}};
+  // Campaign holes from the tutorial to the far end of the curve, and dailies across a year
+  // (half of them put the start off a 540 px view once).
+  std::vector<Case> cases;
+  for (int hole : {1, 2, 3, 4, 5, 12, 50, 120, 300}) cases.push_back({hole});
+  for (CalendarDate date :
+       {CalendarDate{2026, 12, 14}, CalendarDate{2027, 1, 4}, CalendarDate{2027, 1, 5},
+        CalendarDate{2027, 1, 6}, CalendarDate{2027, 2, 9}, CalendarDate{2027, 3, 17},
+        CalendarDate{2027, 5, 23}, CalendarDate{2027, 7, 1}, CalendarDate{2027, 9, 30},
+        CalendarDate{2027, 11, 11}})
+    cases.push_back({0, date});
   for (const Case& c : cases) {
     SCOPED_TRACE(Name(c) + " at " + std::to_string(s.width) + "x" + std::to_string(s.height));
     test::Folder data, cloud;
