@@ -131,6 +131,18 @@ Vector3 CM::RigTarget(Vector3 aim) const {
   return aim + shift;
 }
 
+void CM::LookAtFrames(const Hole& hole, const Shape* shape) {
+  MeasureFrames();  // the interface slides in and out, and the tile's size changes with the zoom
+  for (size_t i = 0; i < 4; ++i) boundsBRPointVisible[i] = IsPositionVisible(hole.hintCorners[i]);
+  startPointVisible = hole.startPosition
+                          ? IsKeyPositionVisible(Flatten(hole.startPosition->position()))
+                          : ScreenSpaceState::InFrame;
+  endPointVisible = hole.endPosition ? IsKeyPositionVisible(Flatten(hole.endPosition->position()))
+                                     : ScreenSpaceState::InFrame;
+  currentShapeVisible =
+      shape ? IsKeyPositionVisible(shape->transform().position()) : ScreenSpaceState::InFrame;
+}
+
 Vector3 CM::AimPoint(Vector3 start, Vector3 end, Vector3 hintCentre) {
   Vector3 p = LerpUnclamped(brevant::Flatten(start), brevant::Flatten(end), 0.55f);
   return LerpUnclamped(p, brevant::Flatten(hintCentre), 0.55f);
@@ -178,14 +190,13 @@ void CM::Update() {
                                                     : Lerp(camMove->position(), target, dt * rate));
   }
 
-  if (scene().time().frameCount % 5 == 0) {
-    MeasureFrames();  // the interface slides in and out, and the tile's size changes with the zoom
-    for (size_t i = 0; i < 4; ++i) boundsBRPointVisible[i] = IsPositionVisible(hole.hintCorners[i]);
-    startPointVisible = IsKeyPositionVisible(Flatten(hole.startPosition->position()));
-    endPointVisible = IsKeyPositionVisible(Flatten(hole.endPosition->position()));
-    currentShapeVisible = board->currentShape
-                              ? IsKeyPositionVisible(board->currentShape->transform().position())
-                              : ScreenSpaceState::InFrame;
+  // Looked at on game time, not on a frame count: the zoom below reacts to what it saw, and how
+  // far it overshoots must not depend on the frame rate. A hair of tolerance keeps the fifth of
+  // five 1/60 s steps on time despite float sums.
+  sinceLook += dt;
+  if (sinceLook + 1e-5f >= kLookInterval) {
+    sinceLook = sinceLook - kLookInterval > kLookInterval ? 0 : sinceLook - kLookInterval;
+    LookAtFrames(hole, board->currentShape);
   }
 
   GameState st = board->state;

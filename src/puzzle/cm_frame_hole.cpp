@@ -6,6 +6,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/tween/tween_engine.h"
+#include "puzzle/board.h"
 #include "puzzle/cm.h"
 #include "puzzle/hole.h"
 
@@ -46,8 +47,18 @@ void CM::FrameHoleNow(const Hole& hole) {
   };
   float size = 7;
   while (size < kMaxSize && !fits(size, size < static_cast<float>(cap))) size += 0.25f;
+  // A little wider than the narrowest fit (the farthest point at 39 % of the screen from the
+  // middle where the frame is at 40 %), so that the point is inside the band where the zoom
+  // holds still and no rounding puts it out.
+  // Below the cap the hint area decided, and the cap still holds; above it the start or the end.
+  if (size > 7)
+    size = std::min(size * 0.40f / 0.39f,
+                    size < static_cast<float>(cap) ? static_cast<float>(cap) : kMaxSize);
   fits(std::min(size, kMaxSize), false);
+  // What the zoom sees from the first frame is this framing, not what an earlier view left.
   InvalidateFrames();
+  LookAtFrames(hole, Board::inst ? Board::inst->currentShape : nullptr);
+  sinceLook = 0;
 }
 
 }  // namespace brevant
