@@ -94,7 +94,8 @@ TEST(NewcomerWindow, AFreshPlayerSolvesHolesOneToFiveWithThePointerAloneAndNoGes
   ASSERT_EQ(r.status, 0) << r.err;
   for (int hole = 1; hole <= 5; ++hole) {
     SCOPED_TRACE(hole);
-    const ScreenReport done = ReadReport((dir / ("done" + std::to_string(hole) + ".png.txt")).string());
+    const ScreenReport done =
+        ReadReport((dir / ("done" + std::to_string(hole) + ".png.txt")).string());
     EXPECT_EQ(done.hole, hole);
     EXPECT_EQ(done.state, 6) << "the hole-complete screen";
     EXPECT_EQ(done.prompts, 0) << "a prompt left on the hole-complete screen";
