@@ -35,6 +35,7 @@ bool NoteStillDue(LM& lm, const char* key, int times) {
 void TakeDownEveryPrompt() {
   if (Panel_Tutorial::inst) Panel_Tutorial::inst->HideAll();
   if (UIScore* hud = UIScore::inst) {
+    hud->hintTipDue = false;
     if (hud->hintTutorialShown) hud->ToggleHintTutorial(false);
     if (hud->undoTutorialShown) hud->ToggleUndoTutorial(false);
     if (hud->resetTutorialShown) hud->ToggleResetTutorial(false);
@@ -52,10 +53,14 @@ void ListenToBoard(LM& lm) {
   e.shapePlaced = [] {
     if (Panel_Tutorial::inst) Panel_Tutorial::inst->PromptsFollowedByADrop();
     // The hint tip asks whether the player is stuck: a drop says they are playing on.
-    if (UIScore::inst && UIScore::inst->hintTutorialShown) UIScore::inst->ToggleHintTutorial(false);
+    if (UIScore* hud = UIScore::inst) {
+      if (hud->hintTutorialShown) hud->ToggleHintTutorial(false);
+      hud->NoteProgress();
+    }
   };
   e.shapeRolled = [] {
     if (Panel_Tutorial::inst) Panel_Tutorial::inst->PromptsFollowedByARoll();
+    if (UIScore::inst) UIScore::inst->NoteProgress();
   };
   e.rollFellShort = [&lm] {
     // The first few short swipes of a player who swipes are told why nothing rolled.
@@ -65,6 +70,7 @@ void ListenToBoard(LM& lm) {
     Panel_Tutorial::inst->ShowSwipeFurther(&lm.currentShape->transform());
   };
   e.noShapeLeft = [&lm] {
+    if (UIScore::inst) UIScore::inst->NoteLooksStuck();
     Panel_NoShapesLeft* notice = Panel_NoShapesLeft::inst;
     if (!notice) return;
     // The notice's two ways on are the HUD's: one move back, or the hole's reset.
@@ -90,7 +96,10 @@ void ListenToBoard(LM& lm) {
     if (UIScore::inst) UIScore::inst->RefreshUndoCounter();
   };
   e.undoTaken = [] {
-    if (UIScore::inst) UIScore::inst->FlashUndoText();
+    if (UIScore::inst) {
+      UIScore::inst->FlashUndoText();
+      UIScore::inst->NoteLooksStuck();
+    }
   };
   e.undoPopUp = [](Vector3 at) {
     if (Panel_ScorePickup::inst)

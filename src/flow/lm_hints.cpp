@@ -30,6 +30,7 @@ void LM::Hint() {
     save.usedHint = true;
     currentHole->ToggleHintPieces(true);
     if (hud) {
+      hud->hintTipDue = false;
       hud->ToggleHintTutorial(false);
       if (save.hintCount == kHintsPerHole) hud->FadeOutHintCounter(0.5f);
     }
@@ -65,6 +66,7 @@ void LM::Hint() {
   SetSlotHints(currentHole->hintSlotOrder[static_cast<size_t>(save.hintCount - 1)], -1);
   if (hud) {
     hud->UpdateText_Hints();
+    hud->hintTipDue = false;
     hud->ToggleHintTutorial(false);
   }
   currentHole->ToggleHintPieces(true);

@@ -65,7 +65,11 @@ TEST_P(HudInLanguage, EveryTextOfTheHudReadsWhole) {
   const std::string language = GetParam();
   std::string png = (dir / (std::string(language) + ".png")).string();
   auto r = Run({"--hole", "5", "--language", language},
-               "wait-idle\nwait-seconds 1.5\nscreenshot " + png + "\nquit\n", 600);
+               // A drop taken back: the player looks stuck, so the hint tip shows too.
+               "wait-idle\ndrag-slot 0 0 0 40\nwait-idle\nkey U\nwait-idle\nwait-seconds 1.5\n"
+               "screenshot " +
+                   png + "\nquit\n",
+               900);
   ASSERT_EQ(r.status, 0) << r.err;
   if (const char* keep = std::getenv("BREVANT_KEEP_SCREENSHOTS"))
     std::filesystem::copy_file(

@@ -109,12 +109,24 @@ TEST(PromptsThatGo, EachIsTakenDownWhenFollowedAndNoneOutlivesItsHole) {
   g.Seconds(2);
   EXPECT_EQ(PromptsShowing(), Names{});
 
-  // Hole 4 offers hints: its tip goes with the first drop, and nothing follows it to hole 5.
+  // Hole 4 offers hints, but its tip waits for a player who looks stuck: not before any move
+  // (however long the player looks), but after an undo; the next drop takes it down. A while on
+  // the board with no progress after a move brings it too. Nothing follows it to hole 5.
   ASSERT_TRUE(g.Play("key N\nwait-idle\nwait 60"));
   ASSERT_EQ(g.hole().hole, 4);
-  EXPECT_EQ(PromptsShowing(), Names{"hint tip"});
+  EXPECT_EQ(PromptsShowing(), Names{}) << "a tip over a hole nobody has touched yet";
+  g.Seconds(UIScore::kStuckSeconds + 5);
+  EXPECT_EQ(PromptsShowing(), Names{}) << "looking before the first move is not being stuck";
   Gesture(g, 0);
   EXPECT_EQ(PromptsShowing(), Names{});
+  ASSERT_TRUE(g.Play("key U\nwait-idle"));
+  ASSERT_TRUE(g.lm().moves.empty());
+  g.Seconds(1);
+  EXPECT_EQ(PromptsShowing(), Names{"hint tip"}) << "an undo says the player is stuck";
+  Gesture(g, 0);
+  EXPECT_EQ(PromptsShowing(), Names{}) << "the drop says they play on";
+  g.Seconds(UIScore::kStuckSeconds - 5);
+  EXPECT_EQ(PromptsShowing(), Names{}) << "shown once an undo asked for it, not again";
   ASSERT_TRUE(g.Solve(1)) << g.lm().moves.size() << " moves, state "
                           << static_cast<int>(g.lm().state) << ", notice "
                           << Panel_NoShapesLeft::inst->infoOpen << " top "
@@ -122,6 +134,22 @@ TEST(PromptsThatGo, EachIsTakenDownWhenFollowedAndNoneOutlivesItsHole) {
   ASSERT_TRUE(g.Play("key N\nwait-idle\nwait 60"));
   ASSERT_EQ(g.hole().hole, 5);
   EXPECT_EQ(PromptsShowing(), Names{}) << "no tip at the start of a later hole";
+}
+
+TEST(PromptsThatGo, TheHintTipComesAfterAWhileWithNoProgressOnceThePlayerHasMoved) {
+  test::Folder data, cloud;
+  FlowGame g(data.path(), cloud.path());
+  ASSERT_TRUE(g.world->StartCampaignHole(4, false));
+  ASSERT_TRUE(g.Play("wait-idle"));
+  EXPECT_EQ(PromptsShowing(), Names{});
+  Gesture(g, 0);
+  g.Seconds(UIScore::kStuckSeconds - 3);
+  EXPECT_EQ(PromptsShowing(), Names{}) << "still thinking";
+  Gesture(g, 1);
+  g.Seconds(UIScore::kStuckSeconds - 3);
+  EXPECT_EQ(PromptsShowing(), Names{}) << "the roll set the clock back";
+  g.Seconds(4);
+  EXPECT_EQ(PromptsShowing(), Names{"hint tip"});
 }
 
 TEST(PromptsThatGo, AShortSwipeIsToldToGoFurtherTheFirstThreeTimesOnly) {

@@ -226,7 +226,11 @@ void UIScore::UpdateText_Hints() {
     if (canvasHint && canvasHint->alpha == 0) {
       bool wasInactive = !canvasHint->gameObject().activeSelf();
       canvasHint->gameObject().SetActive(true);
-      if (wasInactive) ToggleHintTutorial(true);
+      if (wasInactive) {
+        hintTipDue = true;
+        movedSinceHintTipDue = false;
+        secondsWithoutProgress = 0;
+      }
     }
     if (canvasHint && canvasHint->alpha < 1) FadeButton(canvasHint, true);
     if (canvasSkip) {
@@ -371,6 +375,17 @@ void UIScore::ToggleHintTutorial(bool state) {
   FadeTip(hintTutorial, state);
 }
 
+void UIScore::NoteProgress() {
+  movedSinceHintTipDue = true;
+  secondsWithoutProgress = 0;
+}
+
+void UIScore::NoteLooksStuck() {
+  if (!hintTipDue || !hintOffered) return;
+  hintTipDue = false;
+  ToggleHintTutorial(true);
+}
+
 void UIScore::ToggleResetTutorial(bool state) {
   resetTutorialShown = state;
   if (state && resetTutorial && !resetTutorial->gameObject().activeSelf() && resetLabel) {
@@ -387,6 +402,10 @@ void UIScore::Update() {
   // A tip points at a button of the hole in play: none is in play while a screen covers the board.
   if (tipsLayer) tipsLayer->alpha = boardCovered && boardCovered() ? 0.0f : 1.0f;
   if (!ready) return;
+  if (hintTipDue && hintOffered && movedSinceHintTipDue && !(boardCovered && boardCovered())) {
+    secondsWithoutProgress += scene().time().deltaTime;
+    if (secondsWithoutProgress >= kStuckSeconds) NoteLooksStuck();
+  }
   float t = static_cast<float>(scene().time().time);
   // A button's overlay pulses while its tip is showing.
   auto pulse = [t](CanvasGroup* overlay, const CanvasGroup* tip, float rate) {

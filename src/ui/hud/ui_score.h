@@ -60,6 +60,13 @@ class UIScore : public ComponentOf<UIScore, UIContainer> {
   // What the last toggle asked of each tip, and whether the HUD was last slid in or out.
   bool undoTutorialShown = false, hintTutorialShown = false, resetTutorialShown = false;
   bool uiShown = false;
+  // The hint tip is asked for when the hint button first comes on a hole, but it waits until the
+  // player looks stuck: an undo, a dead end, or kStuckSeconds on the board with no move after the
+  // first one. A tip over a hole nobody has touched yet only gets in the way.
+  static constexpr float kStuckSeconds = 25.0f;
+  bool hintTipDue = false;
+  bool movedSinceHintTipDue = false;
+  float secondsWithoutProgress = 0;
 
   void ShowUI(bool state);
   void UpdateScore(bool lanChanged);
@@ -82,6 +89,10 @@ class UIScore : public ComponentOf<UIScore, UIContainer> {
   void FlashUndoText();
   void ToggleUndoTutorial(bool state);
   void ToggleHintTutorial(bool state);
+  // The player moved on the board (a drop or a roll): the stuck clock starts again.
+  void NoteProgress();
+  // The player took a move back or came to a dead end: a due hint tip shows now.
+  void NoteLooksStuck();
   void ToggleResetTutorial(bool state);
   // True fades the whole HUD out; false does nothing.
   void Show(bool state);
