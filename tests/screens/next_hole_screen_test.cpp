@@ -10,6 +10,7 @@
 #include "platform/ui/rect_transform.h"
 #include "screens/screens_game.h"
 #include "ui/panels/panel_score_pickup.h"
+#include "ui/screens/next_hole_layout.h"
 #include "ui/screens/ui_next_hole.h"
 #include "ui/text/lm_localization.h"
 #include "ui/text/text_format.h"
@@ -168,6 +169,37 @@ TEST(NextHoleScreen, TheLeaderboardButtonOpensTheCampaignBoardAndDoesNotGoOn) {
   const std::string board = g.gm().platform.settings.campaignBoard;
   ASSERT_FALSE(board.empty());
   EXPECT_TRUE(Log::Contains("LocalGameServices - leaderboards screen for " + board));
+}
+
+// The title is centred over the buttons on every screen shape and has the width of a tall
+// screen's title at least, so it stays on one line; it stands above the buttons' block (which
+// reaches 115 units above its centre, the share button's top) and clear of the preview and the
+// friends' board.
+TEST(NextHoleScreen, TheTitleIsCentredOverTheButtonsOnOneLineOnEveryScreenShape) {
+  const auto overlap = [](const TopLeftBox& a, const TopLeftBox& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+  };
+  for (const Vector2 canvas : {Vector2{540, 960}, Vector2{540, 1171}, Vector2{1707, 960},
+                               Vector2{1280, 960}, Vector2{2276, 960}}) {
+    for (const bool preview : {false, true}) {
+      SCOPED_TRACE(testing::Message() << canvas.x << "x" << canvas.y << " preview " << preview);
+      const NextHoleLayout l = LayOutNextHole(canvas, preview);
+      const float titleCentre = l.title.x + l.title.width / 2;
+      if (!preview || canvas.x > canvas.y) {
+        EXPECT_NEAR(titleCentre, l.buttonsCentre.x, 1);
+      }
+      EXPECT_GE(l.title.width, 480);
+      EXPECT_GE(l.title.x, 0);
+      EXPECT_LE(l.title.x + l.title.width, canvas.x);
+      EXPECT_LE(l.bonus.y + l.bonus.height, l.buttonsCentre.y - 115);
+      EXPECT_FALSE(overlap(l.title, l.friends));
+      EXPECT_FALSE(overlap(l.bonus, l.friends));
+      if (preview) {
+        EXPECT_FALSE(overlap(l.title, l.preview));
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -24,6 +24,9 @@ constexpr float kFrameAspect = 300.0f / 534.0f;
 // Next button's bottom, under the leaderboard button).
 constexpr float kBlockAbove = 115;
 constexpr float kFriendsTitle = 52, kFriendsRow = 52;
+// The title's box in the middle column of a wide screen: room for the longest title on one line
+// (a tall screen gives it 480).
+constexpr float kWideTitleWidth = 640;
 
 NextHoleLayout Tall(Vector2 c, bool withPreview) {
   NextHoleLayout l;
@@ -43,15 +46,16 @@ NextHoleLayout Tall(Vector2 c, bool withPreview) {
 
 NextHoleLayout Wide(Vector2 c) {
   NextHoleLayout l;
-  // Right, under the HUD's heading: the title (on two lines when long), the bonus line, the
-  // friends' board to the bottom.
+  // Right, under the HUD's heading: the friends' board, to the bottom.
   const float right = c.x - 320;
-  l.title = {right, kHudBottom, 304, 100};
-  l.titleWraps = true;
-  l.bonus = {right, kHudBottom + 104, 304, 40};
-  l.friends = {right, kHudBottom + 154, 304, c.y - kHudBottom - 154 - 10};
-  // Middle: the buttons, between the settings' row and the right column.
-  l.buttonsCentre = {(kMargin + kRowLeftWidth + right) / 2, kHudBottom + kBlockAbove};
+  l.friends = {right, kHudBottom, 304, c.y - kHudBottom - 10};
+  // Middle, between the settings' row and the right column: the title on one line and the bonus
+  // line, centred over the buttons, as wide as a tall screen gives them at least.
+  const float middle = (kMargin + kRowLeftWidth + right) / 2;
+  const float titleWidth = std::min(kWideTitleWidth, right - (kMargin + kRowLeftWidth));
+  l.title = {middle - titleWidth / 2, kHudBottom, titleWidth, 54};
+  l.bonus = {middle - titleWidth / 2, kHudBottom + 56, titleWidth, 40};
+  l.buttonsCentre = {middle, kHudBottom + 106 + kBlockAbove};
   // Left: the preview over the settings' row, as wide as the row at most.
   const float bottom = c.y - RowTopOnWide(c) - 10;
   const float height = std::min(bottom - (kHudBottom + 10), kRowLeftWidth / kFrameAspect);

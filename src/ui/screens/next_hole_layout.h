@@ -18,7 +18,6 @@ struct TopLeftBox {
 
 struct NextHoleLayout {
   TopLeftBox title, bonus;
-  bool titleWraps = false;  // a narrow title box takes a long title on two lines
   // The centre of the buttons' block, whose own offsets (by hole, share and rate offer) are the
   // screen's.
   Vector2 buttonsCentre;

@@ -105,10 +105,7 @@ void UINextHole::Arrange() {
   // which shows the same finish.
   const bool preview = previewSlot && shareOffered_ && !share.PromptOpen();
   const NextHoleLayout l = LayOutNextHole({c.width, c.height}, preview);
-  if (title) {
-    PlaceFromTopLeft(*title->gameObject().GetComponent<RectTransform>(), l.title);
-    title->wrap = l.titleWraps;
-  }
+  if (title) PlaceFromTopLeft(*title->gameObject().GetComponent<RectTransform>(), l.title);
   if (canvasGroupBonus)
     PlaceFromTopLeft(*canvasGroupBonus->gameObject().GetComponent<RectTransform>(), l.bonus);
   if (buttonArea)
