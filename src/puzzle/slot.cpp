@@ -10,6 +10,7 @@
 #include "platform/scene/scene.h"
 #include "platform/tween/tween_engine.h"
 #include "puzzle/board.h"
+#include "puzzle/hole.h"
 #include "puzzle/shape.h"
 
 namespace brevant {
@@ -84,7 +85,11 @@ Vector3 Slot::LayoutPosition(int id, int pieces, Vector3 a, Vector3 b) {
 void Slot::Update() {
   Board* board = Board::inst;
   if (!board || !board->showingPieces) return;
-  if (_shape && board->saveData && board->saveData->hole == 1) {
+  // The invitation wiggle belongs to the first campaign hole, not to a save that is still on it:
+  // a first daily played from a fresh save would otherwise wiggle its whole palette, its shapes
+  // up to twice their size and overlapping in the strip.
+  const Hole* hole = board->currentHole;
+  if (_shape && hole && hole->holeType == GameType::Campaign && hole->hole == 1) {
     if (_shape->inPlay) {
       if (_slotTransform) _slotTransform->SetLocalRotation(Quaternion::Identity());
       _shape->transform().SetLocalRotation(Quaternion::Identity());

@@ -1,9 +1,13 @@
 // Palette slot layout by the number of shapes in the palette.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "flow/lm.h"
+#include "persistence/save_data.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "puzzle/hole.h"
 #include "puzzle/shape.h"
 #include "puzzle/slot.h"
 
@@ -49,6 +53,40 @@ TEST(SlotLayout, ASlotMovesOnceWhenTheCountChangesWhileShown) {
   scene.Step(1.0f / 60);
   EXPECT_EQ(slot->oldPiecesInPlay, 4);
   EXPECT_NEAR(slot->_slotTransform->localPosition().x, (-0.15f - 0.28f) * 6, 1e-5);
+}
+
+// The invitation wiggle (the slot doubled, bouncing back) is the first campaign hole's: a fresh
+// save is still on hole 1 when its first daily is played, and the daily's palette stays still.
+TEST(SlotLayout, OnlyTheFirstCampaignHoleWigglesItsPaletteNotADailyFromAFreshSave) {
+  for (const GameType type : {GameType::Campaign, GameType::Daily}) {
+    SCOPED_TRACE(type == GameType::Campaign ? "campaign hole 1" : "daily");
+    Scene scene;
+    LM* lm = scene.CreateObject("LM")->AddComponent<LM>();
+    SaveData save;
+    save.hole = 1;
+    lm->saveData = &save;
+    Hole* hole = scene.CreateObject("Hole")->AddComponent<Hole>();
+    hole->holeType = type;
+    hole->hole = 1;
+    lm->currentHole = hole;
+    GameObject* so = scene.CreateObject("Slot");
+    Slot* slot = so->AddComponent<Slot>();
+    slot->_slotTransform = &scene.CreateObject("Holder", &so->transform())->transform();
+    Shape* s = scene.CreateObject("Shape")->AddComponent<Shape>();
+    slot->Populate(0, s);
+    lm->levelShapesInPlay = {s};
+    lm->showingPieces = true;
+    // The first wiggle comes two seconds in: three seconds, and the largest size the slot took.
+    float largest = 0;
+    bool wiggled = false;
+    for (int frame = 0; frame < 180; ++frame) {
+      scene.Step(1.0f / 60);
+      wiggled = wiggled || slot->wiggling;
+      largest = std::max(largest, slot->_slotTransform->localScale().x);
+    }
+    EXPECT_EQ(wiggled, type == GameType::Campaign);
+    EXPECT_NEAR(largest, type == GameType::Campaign ? 2.0f : 1.0f, 0.05f);
+  }
 }
 
 TEST(SlotLayout, PopulateNamesTheSlotAndPutsTheShapeAtHalfSize) {
