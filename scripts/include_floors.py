@@ -5,10 +5,10 @@ Prints how many include lines run from each folder to each other folder, the flo
 itself puts the folders on, and every arrow that runs up: from a folder to one on a higher floor
 of the intended layering (the LAYERS list below, bottom first).
 
-The computed floors: where two folders (or a longer loop of them) include each other, the
-loop's weakest arrow (fewest include lines) is set aside until no loop is left; each folder then
-stands one floor above the highest folder it still includes. Arrows set aside are the ones the
-computed floors call upward.
+The computed floors: of every order of the folders, bottom first, the one that leaves the fewest
+include lines running up from a lower folder to a higher one (the fewest arrows on a tie); those
+arrows are the ones the computed floors call upward, and each folder stands one floor above the
+highest folder it still includes.
 
 usage: scripts/include_floors.py [--rooms] [--ref GIT_REVISION] [--who FOLDER->FOLDER]
   --rooms   count the subfolders of src/ui (text, widgets, ...) as folders of their own
@@ -72,18 +72,36 @@ def read_sources(root, ref):
 
 
 def computed_floors(edges, nodes):
-    """Floors from the graph: loops broken at their weakest arrow, then longest paths down."""
-    kept = dict(edges)
-    set_aside = {}
-    while True:
-        loop = find_loop(kept, nodes)
-        if not loop:
-            break
-        weakest = min(loop, key=lambda e: (kept[e], e))
-        set_aside[weakest] = kept.pop(weakest)
+    """Floors from the graph: the order of the folders, bottom first, that leaves the fewest
+    include lines running up (fewest arrows on a tie), found exactly over every subset of
+    folders; the arrows that still run up are set aside, and each folder then stands one floor
+    above the highest folder it still includes."""
+    names = sorted(nodes)
+    index = {n: i for i, n in enumerate(names)}
+    into = [[] for _ in names]  # into[v]: (u, lines) for each arrow u -> v
+    for (u, v), n in edges.items():
+        into[index[v]].append((index[u], n))
+    full = (1 << len(names)) - 1
+    best = {0: (0, 0, ())}  # placed folders -> (lines up, arrows up, order bottom first)
+    for placed in range(full + 1):
+        if placed not in best:
+            continue
+        lines, arrows, order = best[placed]
+        for v in range(len(names)):
+            if placed >> v & 1:
+                continue
+            # v goes above everything placed: arrows from placed folders to v run up.
+            up = [(u, n) for (u, n) in into[v] if placed >> u & 1]
+            cand = (lines + sum(n for _, n in up), arrows + len(up), order + (v,))
+            key = placed | 1 << v
+            if key not in best or cand[:2] < best[key][:2]:
+                best[key] = cand
+    rank = {names[v]: i for i, v in enumerate(best[full][2])}
+    kept = {e: n for e, n in edges.items() if rank[e[0]] > rank[e[1]]}
+    set_aside = {e: n for e, n in edges.items() if rank[e[0]] < rank[e[1]]}
     floor = {}
 
-    def height(n, seen=()):
+    def height(n):
         if n not in floor:
             below = [b for (a, b) in kept if a == n]
             floor[n] = 1 + max((height(b) for b in below), default=-1)
@@ -92,37 +110,6 @@ def computed_floors(edges, nodes):
     for n in nodes:
         height(n)
     return floor, set_aside
-
-
-def find_loop(edges, nodes):
-    """The arrows of one loop of the graph, or None."""
-    out = collections.defaultdict(list)
-    for (a, b) in edges:
-        out[a].append(b)
-    state = {}
-    stack = []
-
-    def visit(n):
-        state[n] = 1
-        stack.append(n)
-        for m in sorted(out[n]):
-            if state.get(m) == 1:
-                cycle = stack[stack.index(m):] + [m]
-                return list(zip(cycle, cycle[1:]))
-            if m not in state:
-                found = visit(m)
-                if found:
-                    return found
-        stack.pop()
-        state[n] = 2
-        return None
-
-    for n in sorted(nodes):
-        if n not in state:
-            found = visit(n)
-            if found:
-                return found
-    return None
 
 
 def main():

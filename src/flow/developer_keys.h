@@ -1,6 +1,6 @@
-// A developer key of the desktop game until the hole-complete screen exists: N moves on to the
-// next hole once the current one is solved and its completion has played. (Undo and the rest of
-// keyboard play are ui/keyboard_play.)
+// The N key: presses the hole-complete screen's Next button when it is up, and otherwise moves on
+// to the next hole once the current one is solved and its completion has played. (Undo and the
+// rest of keyboard play are ui/hud/keyboard_play.)
 #pragma once
 
 #include "platform/scene/component.h"

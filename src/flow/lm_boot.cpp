@@ -15,6 +15,7 @@
 #include "platform/tween/tween_engine.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
+#include "presentation/board_marker_colours.h"
 #include "presentation/color_palette.h"
 #include "presentation/play_sound.h"
 #include "puzzle/cm.h"
@@ -100,8 +101,10 @@ Routine LMFlow::Boot() {
   while (!ColorPalette::inst || !ColorPalette::inst->initialised) co_await NextFrame();
   ColorPalette::inst->SetTheme(developerTheme ? *developerTheme : m.saveData->selectedTheme);
   const Palette& theme = ColorPalette::Current();
-  m.possibleMoveColor = theme.colPlacement;
-  m.possibleDestinationColor = theme.colDestination;
+  const BoardMarkerColours markers = MarkerColoursFor(theme);
+  m.possibleMoveColor = markers.rollMarker;
+  m.possibleDestinationColor = markers.dropSpot;
+  m.hintTileColour = markers.hintTile;
   // The pauses that let the theme and the camera settle after the splash; a start without the
   // splash goes straight on.
   const bool paced = !developerStart && !skipSplash;

@@ -40,6 +40,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
+#include "presentation/board_marker_colours.h"
 #include "presentation/color_palette.h"
 #include "presentation/theme_scene.h"
 #include "presentation/ui_color_palette_switcher.h"
@@ -173,7 +174,8 @@ void DressTemplates(Scene& scene, LM& lm, const Palette& theme) {
   }
   // Hint tiles: a faint square that drops into place.
   if (HintTile* hint = lm.hintTileTemplate->GetComponent<HintTile>()) {
-    auto m = MakeMaterial("Hint", theme.colUIBack_Corners.WithAlpha(0.2f), "Unlit");
+    auto m =
+        MakeMaterial("Hint", MarkerColoursFor(theme).hintTile.WithAlpha(kHintTileAlpha), "Unlit");
     GameObject* look = FlatQuad(scene, "HintLook", hint->hintTransform, 0.9f, m, "Markers");
     look->transform().SetLocalPosition({0, 0.02f, 0});
     hint->hintVisual = look->GetComponent<Renderer>();
@@ -181,12 +183,14 @@ void DressTemplates(Scene& scene, LM& lm, const Palette& theme) {
 }
 
 void BuildMarkersAndPuffs(Scene& scene, LM& lm, const Palette& theme) {
+  const BoardMarkerColours markers = MarkerColoursFor(theme);
   lm.possibleMoveMaterial = MakeMaterial("PossibleMove", Color::White(), "Unlit");
-  lm.possibleMoveMaterial->SetColor("_TintColor", theme.colPlacement.WithAlpha(0));
+  lm.possibleMoveMaterial->SetColor("_TintColor", markers.rollMarker.WithAlpha(0));
   lm.possibleDestinationMaterial = MakeMaterial("PossibleDestination", Color::White(), "Unlit");
-  lm.possibleDestinationMaterial->SetColor("_TintColor", theme.colDestination.WithAlpha(0));
-  lm.possibleMoveColor = theme.colPlacement;
-  lm.possibleDestinationColor = theme.colDestination;
+  lm.possibleDestinationMaterial->SetColor("_TintColor", markers.dropSpot.WithAlpha(0));
+  lm.possibleMoveColor = markers.rollMarker;
+  lm.possibleDestinationColor = markers.dropSpot;
+  lm.hintTileColour = markers.hintTile;
   lm.detachMaterial = MakeMaterial("Laid", theme.colPieceOuter);
   lm.detachMaterial->SetFloat("_DoubleSided", 1);
   lm.possibleDestinationMaterial->SetFloat("_DoubleSided", 1);

@@ -91,7 +91,7 @@ struct AchievementData {
   friend bool operator==(const AchievementData&, const AchievementData&) = default;
 };
 
-// Every stored field is public and in stored order; VisitSaveDataFields lists them for the
+// Every stored field is public and in stored order; VisitFields lists them for the
 // writer and the reader.
 struct SaveData {
   static constexpr int CURRENT_SAVE_GAME_VERSION = 19;

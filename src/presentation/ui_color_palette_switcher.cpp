@@ -6,6 +6,7 @@
 #include "platform/scene/routine.h"
 #include "platform/tween/tween_engine.h"
 #include "platform/ui/graphic.h"
+#include "presentation/board_marker_colours.h"
 #include "presentation/color_palette.h"
 #include "puzzle/board.h"
 #include "puzzle/hint_tile.h"
@@ -42,7 +43,7 @@ Routine WaitForThemesThenColour(UIColorPaletteSwitcher* s) {
 void RecolourHintTiles(Hole& hole, Color corner) {
   auto recolour = [corner](HintTile* t) {
     if (!t) return;
-    t->hintColor = corner.WithAlpha(0.2f);
+    t->hintColor = corner.WithAlpha(kHintTileAlpha);
     t->hintColorOff = corner.WithAlpha(0);
     if (t->hintVisual && t->hintVisual->material())
       t->hintVisual->material()->SetColor("_Color", t->hintColor);
@@ -97,16 +98,19 @@ void UIColorPaletteSwitcher::SetColours() {
     Paint(offerButtonBacks[i], p.colUIBack_Tutorials.WithAlpha(i == 2 ? 0.85f : 0.5f), true);
 
   if (Board* board = Board::inst) {
-    // The markers' alpha pulses on its own: only their colour changes.
-    board->possibleMoveColor = p.colPlacement.WithAlpha(board->possibleMoveColor.a);
-    board->possibleDestinationColor = p.colDestination.WithAlpha(board->possibleDestinationColor.a);
+    // The markers' alpha pulses on its own: only their colour changes, to the theme's made to
+    // stand out from its land.
+    const BoardMarkerColours markers = MarkerColoursFor(p);
+    board->possibleMoveColor = markers.rollMarker.WithAlpha(board->possibleMoveColor.a);
+    board->possibleDestinationColor = markers.dropSpot.WithAlpha(board->possibleDestinationColor.a);
+    board->hintTileColour = markers.hintTile;
     if (board->possibleMoveMaterial)
       board->possibleMoveMaterial->SetColor("_TintColor", board->possibleMoveColor);
     if (board->possibleDestinationMaterial)
       board->possibleDestinationMaterial->SetColor("_TintColor", board->possibleDestinationColor);
     for (Hole* h : board->currentHoles)
       if (h && !h->gameObject().destroyed()) h->SetStartEndColours();
-    if (board->currentHole) RecolourHintTiles(*board->currentHole, p.colUIBack_Corners);
+    if (board->currentHole) RecolourHintTiles(*board->currentHole, markers.hintTile);
   }
 
   // Land is lit from the theme's own land colour and fades into the sky's bottom colour.

@@ -54,13 +54,20 @@ struct ShapesInPlay {
   bool rebuildingLevel = false;
 };
 
-// The possible-move markers and their pulse.
+// The markers pulse between these alphas, the roll markers and the drop spots (the tiles the next
+// shape may go on) together; hint tiles lie at their own. Strong enough to find at a glance on
+// any land: the colours are chosen to stand out at them (presentation/board_marker_colours.h).
+inline constexpr float kMarkerFaintAlpha = 0.5f, kMarkerFullAlpha = 0.9f;
+inline constexpr float kHintTileAlpha = 0.55f;
+
+// The possible-move markers and their pulse, and the colour of the hint tiles.
 struct PossibleMoveMarkers {
   std::vector<Transform*> possibleMoves;  // [0] is the template clones are made from
   MaterialRef possibleMoveMaterial, possibleDestinationMaterial;
   Color possibleMoveColor{1, 1, 1, 0}, possibleDestinationColor{1, 1, 1, 0};
   MoveColorState colorState = MoveColorState::FadeDown;
   bool changeDown = true;
+  Color hintTileColour{0.2f, 0.2f, 0.25f, kHintTileAlpha};  // the theme's, set with it
 };
 
 // The masks the location queries use.

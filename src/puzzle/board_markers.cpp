@@ -10,13 +10,15 @@ void Board::ResetPossibleMoves(bool show) {
 }
 
 void Board::AnimatePossibleMoves(float deltaTime) {
-  const float step = deltaTime * 0.8f;
+  // The fade takes 0.375 s from nothing to full, and the pulse a quarter second each way.
+  const float fade = deltaTime * kMarkerFullAlpha / 0.375f;
+  const float pulse = deltaTime * (kMarkerFullAlpha - kMarkerFaintAlpha) / 0.25f;
   float a = possibleMoveColor.a;
   bool changed = false;
   switch (colorState) {
     case MoveColorState::FadeDown:
       if (!possibleMoves.empty() && possibleMoves.front()->gameObject().activeSelf()) {
-        a = Clamp(a - step, 0, 0.3f);
+        a = Clamp(a - fade, 0, kMarkerFullAlpha);
         changed = true;
         if (a <= 0) {
           ResetPossibleMoves(false);
@@ -25,9 +27,9 @@ void Board::AnimatePossibleMoves(float deltaTime) {
       }
       break;
     case MoveColorState::FadeUp:
-      a = Clamp(a + step, 0, 0.3f);
+      a = Clamp(a + fade, 0, kMarkerFullAlpha);
       changed = true;
-      if (a >= 0.3f) {
+      if (a >= kMarkerFullAlpha) {
         colorState = MoveColorState::Animating;
         changeDown = true;
       }
@@ -35,11 +37,11 @@ void Board::AnimatePossibleMoves(float deltaTime) {
     case MoveColorState::Animating:
       changed = true;
       if (changeDown) {
-        a = Clamp(a - step, 0.1f, 0.3f);
-        if (a <= 0.1f) changeDown = false;
+        a = Clamp(a - pulse, kMarkerFaintAlpha, kMarkerFullAlpha);
+        if (a <= kMarkerFaintAlpha) changeDown = false;
       } else {
-        a = Clamp(a + step, 0.1f, 0.3f);
-        if (a >= 0.3f) changeDown = true;
+        a = Clamp(a + pulse, kMarkerFaintAlpha, kMarkerFullAlpha);
+        if (a >= kMarkerFullAlpha) changeDown = true;
       }
       break;
   }

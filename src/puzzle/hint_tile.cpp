@@ -4,7 +4,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/tween/tween_engine.h"
-#include "presentation/color_palette.h"
+#include "puzzle/board.h"
 
 namespace brevant {
 
@@ -23,9 +23,9 @@ void HintTile::Show(bool state) {
     hintTransform->gameObject().SetActive(false);
     return;
   }
-  Color corner = ColorPalette::Current().colUIBack_Corners;
-  hintColor = corner.WithAlpha(0.2f);
-  hintColorOff = corner.WithAlpha(0);
+  const Color colour = Board::inst ? Board::inst->hintTileColour : Color{0.2f, 0.2f, 0.25f};
+  hintColor = colour.WithAlpha(kHintTileAlpha);
+  hintColorOff = colour.WithAlpha(0);
   hintTransform->SetLocalPosition({0, 1, 0});
   Material* m = hintVisual ? hintVisual->material() : nullptr;
   if (m) m->SetColor("_Color", hintColorOff);

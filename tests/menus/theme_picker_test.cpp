@@ -10,6 +10,7 @@
 #include "platform/application.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
+#include "presentation/board_marker_colours.h"
 #include "presentation/color_palette.h"
 
 namespace brevant {
@@ -78,7 +79,9 @@ TEST(ThemePicker, OnlyUnlockedThemesCanBeChosenAndTheChoiceRecoloursTheSceneAndI
   EXPECT_TRUE(UIContainer::containerStack().empty());
   w.driver->AdvanceSeconds(1);
   const Palette& now = palette.palettes[static_cast<size_t>(chosen)];
-  EXPECT_EQ(w.lm().possibleMoveColor, now.colPlacement) << "the scene takes the theme's colours";
+  EXPECT_EQ(w.lm().possibleMoveColor,
+            MarkerColoursFor(now).rollMarker.WithAlpha(w.lm().possibleMoveColor.a))
+      << "the scene takes the theme's colours";
   EXPECT_EQ(w.themes().currentPaletteSwatch->color, now.colSwatch);
   // The menus follow too: a settings row and the bottom row's gear take the new theme's back
   // colour.

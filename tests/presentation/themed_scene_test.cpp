@@ -12,6 +12,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "presentation/board_marker_colours.h"
 #include "presentation/color_palette.h"
 #include "presentation/ui_color_palette_switcher.h"
 #include "puzzle/cm.h"
@@ -71,8 +72,9 @@ void ExpectWearing(const ThemedWorld& w, const Palette& p) {
   EXPECT_EQ(w.AShape()->externalMaterial->color(), p.colPieceOuter);
   EXPECT_EQ(w.AShape()->internalMaterial->color(), p.colPieceInner);
   EXPECT_EQ(lm.detachMaterial->color(), p.colPieceOuter);
-  EXPECT_TRUE(SameRgb(lm.possibleMoveColor, p.colPlacement));
-  EXPECT_TRUE(SameRgb(lm.possibleDestinationColor, p.colDestination));
+  // The markers wear the theme's colours made to stand out from its land.
+  EXPECT_TRUE(SameRgb(lm.possibleMoveColor, MarkerColoursFor(p).rollMarker));
+  EXPECT_TRUE(SameRgb(lm.possibleDestinationColor, MarkerColoursFor(p).dropSpot));
   EXPECT_EQ(w.Backdrop().color(), p.colGradientTop);
   EXPECT_EQ(w.Backdrop().GetColor("_FogColor"), p.colGradientBottom);
   Renderer* band = w.world->scene().Find("PaletteBand")->GetComponent<Renderer>();

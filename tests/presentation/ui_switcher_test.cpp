@@ -7,6 +7,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/graphic.h"
+#include "presentation/board_marker_colours.h"
 #include "presentation/color_palette.h"
 #include "presentation/palette_fixture.h"
 #include "presentation/ui_color_palette_switcher.h"
@@ -96,8 +97,9 @@ TEST(UISwitcher, InPlayTheUiFadesWhileLandAndHintTilesChangeAtOnce) {
   w.palette->SetTheme(1);
   const Palette p = DistinctTheme();
   EXPECT_EQ(w.s->landMaterials[0]->color(), p.colLand);
-  EXPECT_EQ(hint->hintVisual->material()->color(), p.colUIBack_Corners.WithAlpha(0.2f));
-  EXPECT_EQ(hint->hintColorOff, p.colUIBack_Corners.WithAlpha(0));
+  const Color hintTile = MarkerColoursFor(p).hintTile;
+  EXPECT_EQ(hint->hintVisual->material()->color(), hintTile.WithAlpha(kHintTileAlpha));
+  EXPECT_EQ(hint->hintColorOff, hintTile.WithAlpha(0));
   EXPECT_NE(w.s->corners[0]->color, p.colUIBack_Corners);  // still white: the fade has begun
   for (int i = 0; i < 31; ++i) w.scene.Step(1 / 60.0f);
   ExpectUiIn(*w.s, p);

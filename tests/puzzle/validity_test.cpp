@@ -123,13 +123,13 @@ TEST(Markers, FadeUpPulsesAndFadeDownHides) {
   b.Seconds(0.4f);
   EXPECT_EQ(b.lm->colorState, MoveColorState::Animating);
   float lo = 1, hi = 0;
-  for (int i = 0; i < 60; ++i) {  // one second of pulsing: 0.25 s each way between 0.1 and 0.3
+  for (int i = 0; i < 60; ++i) {  // one second of pulsing: 0.25 s each way between the alphas
     b.Frames(1);
     lo = std::min(lo, b.lm->possibleMoveColor.a);
     hi = std::max(hi, b.lm->possibleMoveColor.a);
   }
-  EXPECT_FLOAT_EQ(lo, 0.1f);
-  EXPECT_FLOAT_EQ(hi, 0.3f);
+  EXPECT_FLOAT_EQ(lo, kMarkerFaintAlpha);
+  EXPECT_FLOAT_EQ(hi, kMarkerFullAlpha);
   EXPECT_FLOAT_EQ(b.lm->possibleMoveMaterial->GetColor("_TintColor").a, b.lm->possibleMoveColor.a);
   b.lm->SetPossibleMoveState(MoveColorState::FadeDown);
   b.Seconds(0.5f);

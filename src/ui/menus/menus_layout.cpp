@@ -59,8 +59,8 @@ void Themed(MenuColours& colours, const Row& r, Color Palette::*colour, float al
   colours.Set(r.back, colour, alpha, r.object->GetComponent<UIKeyModule_ChangeColour>());
 }
 
-// A full-screen layer: a dim backdrop that takes the pointer (a click on it runs `onBackdrop`)
-// and a card in the middle, both under a group the container fades.
+// A full-screen layer: a dim backdrop that takes the pointer (its `backdrop` button; each panel
+// closes on its click) and a card in the middle, both under a group the container fades.
 struct Card {
   GameObject* root;
   CanvasGroup* group;
