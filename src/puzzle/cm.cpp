@@ -2,6 +2,7 @@
 #include "puzzle/cm.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/application.h"
 #include "platform/render/camera.h"
@@ -129,10 +130,16 @@ void CM::Update() {
   Vector3 aim = AimPoint(hole.startPosition->position(), hole.endPosition->position(),
                          hole.hintBounds.center);
   board->idealCamTarget = aim;
+  // A twentieth of a screen pixel in world units: a glide closer than that to its end shows
+  // nothing more, so it ends there and the picture is still (the window need not be drawn).
+  const float screenHeight = static_cast<float>(Camera::screenHeight());
+  const float stillEnough =
+      screenHeight > 0 ? 0.05f * 2 * _camera->orthographicSize / screenHeight : 0.0f;
   if (camMove) {
     float rate = board->switchingModes ? 5.0f : board->currentShape ? 0.5f : 2.0f;
-    camMove->SetPosition(Application::reducedMotion ? aim
-                                                    : Lerp(camMove->position(), aim, dt * rate));
+    Vector3 next = Application::reducedMotion ? aim : Lerp(camMove->position(), aim, dt * rate);
+    if ((next - aim).Magnitude() < stillEnough) next = aim;
+    camMove->SetPosition(next);
   }
 
   if (scene().time().frameCount % 5 == 0) {
@@ -154,6 +161,9 @@ void CM::Update() {
   }
   float wanted = anyOut ? camZoomSpeed : anySweet ? 0.0f : -camZoomSpeed;
   cameraChangeSpeed = brevant::Lerp(cameraChangeSpeed, wanted, dt);
+  // Easing towards a stop, the size has about a second's worth of the speed left to change: once
+  // that is below what a pixel shows, the zoom has stopped.
+  if (wanted == 0 && std::abs(cameraChangeSpeed) < stillEnough) cameraChangeSpeed = 0;
   cap = SizeCap(hole.hole, hole.hintBounds);
   _camera->orthographicSize =
       Clamp(_camera->orthographicSize + cameraChangeSpeed * dt, 7.0f, static_cast<float>(cap));
