@@ -12,9 +12,12 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "presentation/palette.h"
+#include "puzzle/hole.h"
 #include "ui/hud/ui_score.h"
 #include "ui/panels/panel_notification.h"
 #include "ui/screens/flow_panels.h"
+#include "ui/screens/panel_buy_undos.h"
+#include "ui/screens/panel_skip_intro.h"
 #include "ui/text/lm_localization.h"
 #include "ui/widgets/halvor_input_module.h"
 
@@ -28,6 +31,17 @@ void BuildHelps(Scene& scene, LM& lm, GM& gm, UIScore& hud, LocalRewardedVideo& 
 
   hud.onHint.Add([&lm] { lm.Hint(); });
   hud.onSkip.Add([&lm] { lm.Skip(); });
+  // The offers (built with the screens) reach the level flow only through these.
+  if (Panel_BuyUndos* offer = Panel_BuyUndos::inst) {
+    offer->grantHints = [&lm](int hints) { lm.GrantRewardedHints(hints); };
+    offer->skipHole = [&lm] { lm.SkipLevel(); };
+    offer->openedOver = [&lm] {
+      return Panel_BuyUndos::OpenedOver{lm.currentGameType,
+                                        lm.currentHole && lm.currentHole->complete};
+    };
+  }
+  if (Panel_Skip_Intro* skip = Panel_Skip_Intro::inst)
+    skip->hideBottomButtons = [&lm](bool hide) { lm.DisableBottomButtons(hide); };
 
   gm.SetRewardedVideo(&videos);
   gm.showAdNotice = [](const std::string& key) {

@@ -217,25 +217,32 @@ bool PlaysToAWin(GenerationWorld& w, Hole& hole, const std::vector<SolverMove>& 
   return won;
 }
 
-TEST(HoleSolver, TheShortestSolutionOfGeneratedHolesWinsWhenPlayedAsAPlayerWould) {
-  // Hole 2 (two shapes), hole 10 (three, own sequences), hole 100 and a daily (generic ones).
+// Hole 2 (two shapes), hole 10 (three, own sequences), hole 100 and a daily (generic ones): one
+// hole a case (0 for the daily), so CTest searches them side by side.
+class ShortestSolutionOf : public ::testing::TestWithParam<int> {};
+
+TEST_P(ShortestSolutionOf, AGeneratedHoleWinsWhenPlayedAsAPlayerWould) {
   auto w = MakeWorld();
   ASSERT_TRUE(w);
-  for (int n : {2, 10, 100, -1}) {
-    Hole* h = n > 0 ? w->BuildCampaignHole(n) : w->BuildDailyHole({2027, 3, 14});
-    ASSERT_TRUE(h) << n;
-    SolveReport r = SolveHole(w->lm(), *h);
-    ASSERT_TRUE(r.complete) << n;
-    EXPECT_GE(r.winningLists, 1) << n;
-    EXPECT_GE(r.winningLists, r.dropPlans) << n;
-    EXPECT_GT(r.movePositions, r.forcedPositions) << n << ": some position offers a choice";
-    ASSERT_FALSE(r.shortest.empty()) << n;
-    EXPECT_TRUE(r.shortest.front().drop) << n;
-    std::string why;
-    EXPECT_TRUE(PlaysToAWin(*w, *h, r.shortest, why))
-        << "hole " << n << ": " << Moves(r.shortest) << ": " << why;
-  }
+  const int n = GetParam();
+  Hole* h = n > 0 ? w->BuildCampaignHole(n) : w->BuildDailyHole({2027, 3, 14});
+  ASSERT_TRUE(h);
+  SolveReport r = SolveHole(w->lm(), *h);
+  ASSERT_TRUE(r.complete);
+  EXPECT_GE(r.winningLists, 1);
+  EXPECT_GE(r.winningLists, r.dropPlans);
+  EXPECT_GT(r.movePositions, r.forcedPositions) << "some position offers a choice";
+  ASSERT_FALSE(r.shortest.empty());
+  EXPECT_TRUE(r.shortest.front().drop);
+  std::string why;
+  EXPECT_TRUE(PlaysToAWin(*w, *h, r.shortest, why)) << Moves(r.shortest) << ": " << why;
 }
+
+INSTANTIATE_TEST_SUITE_P(HoleSolver, ShortestSolutionOf, ::testing::Values(2, 10, 100, 0),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                           return param.param > 0 ? "Hole" + std::to_string(param.param)
+                                                  : std::string("Daily20270314");
+                         });
 
 TEST(HoleSolver, ASearchLeavesTheBoardAsItFoundItAndRepeatsItsFigures) {
   auto w = MakeWorld();

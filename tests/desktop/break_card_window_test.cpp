@@ -53,12 +53,13 @@ TEST(BreakCardWindow, TheSkipsBreakCoversTheBoardCountsDownAndPaysForASkipThatWi
   const std::string board = (dir / "board.png").string(), card = (dir / "card.png").string();
   const std::string script = (dir / "script.txt").string();
   // Waits are in game time, so a slow machine's longer frames change nothing: the card has faded
-  // in long before its 5 s are up, and 15 s more see the break out and the skip to its win.
+  // in long before its 5 s are up; then the break runs out and the skip plays to its win, and the
+  // script waits for the hole-complete screen that win brings.
   // Three hints spend the hole's help, and the skip button takes the hint button's place.
   std::ofstream(script) << "wait-idle\nwait-seconds 0.333\nscreenshot " << board
                         << "\nkey H\nwait-seconds 0.167\nkey H\nwait-seconds 0.167\nkey "
                            "H\nwait-seconds 1\nkey K\nwait-seconds 0.083\nkey G\nwait-seconds 0.5\n"
-                        << "screenshot " << card << "\nwait-seconds 15\nquit\n";
+                        << "screenshot " << card << "\nwait-shown NextHoleTitle\nwait-idle\nquit\n";
   auto r =
       RunProcess(testing::UnderXvfb({BREVANT_GAME_PATH, "--hole", "8", "--frames", "30000",
                                      "--script", script, "--data-dir", (dir / "data").string()}),

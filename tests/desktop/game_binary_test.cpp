@@ -81,7 +81,7 @@ testing::ProcessResult RunScript(const std::filesystem::path& dir, const std::st
 
 TEST_F(GameBinaryTest, OpensAWindowOnHoleTwoWithItsStartTileWhereTheCameraPutsIt) {
   std::string png = (dir / "board.png").string();
-  auto r = RunScript(dir, "wait-idle\nscreenshot " + png + "\n", 900);
+  auto r = RunScript(dir, "wait-idle\nscreenshot " + png + "\nquit\n", 900);
   ASSERT_EQ(r.status, 0) << r.err;
   Image img = ReadPng(png);
   ASSERT_EQ(img.width, kWidth);
@@ -117,7 +117,7 @@ TEST_F(GameBinaryTest, AScriptedDragAndSwipePlayTheFirstShapeAndTheTilesAppear) 
                          "swipe forward 180 20\n"
                          "wait-idle\n"
                          "screenshot " +
-                         after + "\n",
+                         after + "\nquit\n",
                      900);
   ASSERT_EQ(r.status, 0) << r.err;
   ScreenReport was = ReadReport(before + ".txt"), now = ReadReport(after + ".txt");

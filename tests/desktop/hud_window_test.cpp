@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string>
 
 #include "flow/lm.h"
 #include "flow/play_world.h"
@@ -106,30 +107,36 @@ INSTANTIATE_TEST_SUITE_P(EachLanguage, HudInLanguage, ::testing::Values("EN", "J
                            return language.param;
                          });
 
-TEST_F(HudWindowTest, HolesOneAndTwoAreSolvedWithTheKeyboardAlone) {
+// One hole a case, so CTest plays the two side by side.
+class KeysSolveHole : public HudWindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(KeysSolveHole, WithTheKeyboardAlone) {
   LocalizationStore tables({AppPaths::Content("text"), "EN", false});
   const auto& english = *tables.Table("EN");
-  for (int hole : {1, 2}) {
-    SCOPED_TRACE("hole " + std::to_string(hole));
-    std::string keys = SolutionByKeys(hole, dir / ("plan" + std::to_string(hole)));
-    if (const char* keep = std::getenv("BREVANT_KEEP_SCREENSHOTS"))
-      std::ofstream(std::filesystem::path(keep) / ("keys-hole" + std::to_string(hole) + ".txt"))
-          << keys;
-    ASSERT_FALSE(keys.empty());
-    // Keys only: no drag, no swipe.
-    EXPECT_EQ(keys.find("drag"), std::string::npos);
-    EXPECT_EQ(keys.find("swipe"), std::string::npos);
-    std::string png = (dir / ("solved" + std::to_string(hole) + ".png")).string();
-    auto r = Run({"--hole", std::to_string(hole)},
-                 keys + "wait-seconds 0.5\nscreenshot " + png + "\nquit\n", 5000);
-    ASSERT_EQ(r.status, 0) << r.err;
-    // The hole-complete screen names the solved hole and offers the way on.
-    auto texts = ReadUiReport(png + ".ui.txt");
-    ASSERT_TRUE(texts.count("NextHoleTitle")) << keys;
-    EXPECT_EQ(texts["NextHoleTitle"].text, Format(english.at("NEXT_HOLE_SOLVED"), hole)) << keys;
-    EXPECT_EQ(texts["NextButtonLabel"].text, english.at("NEXT_HOLE_NEXT")) << keys;
-  }
+  const int hole = GetParam();
+  std::string keys = SolutionByKeys(hole, dir / "plan");
+  if (const char* keep = std::getenv("BREVANT_KEEP_SCREENSHOTS"))
+    std::ofstream(std::filesystem::path(keep) / ("keys-hole" + std::to_string(hole) + ".txt"))
+        << keys;
+  ASSERT_FALSE(keys.empty());
+  // Keys only: no drag, no swipe.
+  EXPECT_EQ(keys.find("drag"), std::string::npos);
+  EXPECT_EQ(keys.find("swipe"), std::string::npos);
+  std::string png = (dir / "solved.png").string();
+  auto r = Run({"--hole", std::to_string(hole)},
+               keys + "wait-seconds 0.5\nscreenshot " + png + "\nquit\n", 5000);
+  ASSERT_EQ(r.status, 0) << r.err;
+  // The hole-complete screen names the solved hole and offers the way on.
+  auto texts = ReadUiReport(png + ".ui.txt");
+  ASSERT_TRUE(texts.count("NextHoleTitle")) << keys;
+  EXPECT_EQ(texts["NextHoleTitle"].text, Format(english.at("NEXT_HOLE_SOLVED"), hole)) << keys;
+  EXPECT_EQ(texts["NextButtonLabel"].text, english.at("NEXT_HOLE_NEXT")) << keys;
 }
+
+INSTANTIATE_TEST_SUITE_P(HolesOneAndTwo, KeysSolveHole, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                           return "Hole" + std::to_string(param.param);
+                         });
 
 }  // namespace
 }  // namespace brevant

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <string>
 
 #include "platform/app_paths.h"
 #include "platform/localization/localization_store.h"
@@ -36,29 +38,35 @@ class PadPlayTest : public ::testing::Test {
   std::filesystem::path dir;
 };
 
-TEST_F(PadPlayTest, HolesOneToThreeAreSolvedWithAGameControllerAlone) {
+// One hole a case, so CTest plays the three side by side.
+class PadSolvesHole : public PadPlayTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PadSolvesHole, WithAGameControllerAlone) {
   LocalizationStore tables({AppPaths::Content("text"), "EN", false});
   const auto& english = *tables.Table("EN");
-  for (int hole : {1, 2, 3}) {
-    SCOPED_TRACE("hole " + std::to_string(hole));
-    const std::string pad = testing::SolutionByPad(hole, dir / ("plan" + std::to_string(hole)));
-    ASSERT_FALSE(pad.empty());
-    // The controller alone: no pointer gesture, no key.
-    for (const char* other : {"drag", "swipe", "tap", "key ", "tab-to"})
-      EXPECT_EQ(pad.find(other), std::string::npos) << other;
-    EXPECT_NE(pad.find("pad Stick"), std::string::npos) << "the stick rolls too";
-    const std::string png = (dir / ("solved" + std::to_string(hole) + ".png")).string();
-    auto r = Run(hole, pad + "wait-seconds 0.5\nscreenshot " + png + "\nquit\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    auto texts = testing::ReadUiReport(png + ".ui.txt");
-    ASSERT_TRUE(texts.count("NextHoleTitle")) << pad;
-    EXPECT_EQ(texts["NextHoleTitle"].text, Format(english.at("NEXT_HOLE_SOLVED"), hole));
-    std::ifstream log(dir / "data" / "brevant.log");
-    std::stringstream text;
-    text << log.rdbuf();
-    EXPECT_NE(text.str().find("game controller"), std::string::npos);
-  }
+  const int hole = GetParam();
+  const std::string pad = testing::SolutionByPad(hole, dir / "plan");
+  ASSERT_FALSE(pad.empty());
+  // The controller alone: no pointer gesture, no key.
+  for (const char* other : {"drag", "swipe", "tap", "key ", "tab-to"})
+    EXPECT_EQ(pad.find(other), std::string::npos) << other;
+  EXPECT_NE(pad.find("pad Stick"), std::string::npos) << "the stick rolls too";
+  const std::string png = (dir / "solved.png").string();
+  auto r = Run(hole, pad + "wait-seconds 0.5\nscreenshot " + png + "\nquit\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto texts = testing::ReadUiReport(png + ".ui.txt");
+  ASSERT_TRUE(texts.count("NextHoleTitle")) << pad;
+  EXPECT_EQ(texts["NextHoleTitle"].text, Format(english.at("NEXT_HOLE_SOLVED"), hole));
+  std::ifstream log(dir / "data" / "brevant.log");
+  std::stringstream text;
+  text << log.rdbuf();
+  EXPECT_NE(text.str().find("game controller"), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(HolesOneToThree, PadSolvesHole, ::testing::Values(1, 2, 3),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                           return "Hole" + std::to_string(param.param);
+                         });
 
 TEST_F(PadPlayTest, TheKeyHelpNamesThePadsButtonsOnceAPadWasUsed) {
   const std::string keysPng = (dir / "keys.png").string(), padPng = (dir / "pad.png").string();

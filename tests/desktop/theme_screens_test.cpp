@@ -28,7 +28,7 @@ struct Shot {
 Shot ShootHole(const std::filesystem::path& dir, int theme) {
   const std::string png = (dir / ("theme" + std::to_string(theme) + ".png")).string();
   const std::string script = (dir / ("script" + std::to_string(theme) + ".txt")).string();
-  std::ofstream(script) << "wait-idle\nwait-seconds 5\nscreenshot " << png << "\n";
+  std::ofstream(script) << "wait-idle\nwait-seconds 5\nscreenshot " << png << "\nquit\n";
   auto r = testing::RunProcess(
       testing::UnderXvfb({BREVANT_GAME_PATH, "--hole", "3", "--theme", std::to_string(theme),
                           "--frames", "1200", "--script", script, "--data-dir",

@@ -80,7 +80,7 @@ class WindowKeysTest : public ::testing::Test {
 };
 
 TEST_F(WindowKeysTest, TheFirstWindowFitsTheScreenAndTheKeysToggleFullscreenAndTakeAPicture) {
-  KeysRun r = Run("geometry F11 wait geometry F12 wait alt+Return wait geometry", 420);
+  KeysRun r = Run("geometry F11 resized geometry F12 picture alt+Return resized geometry", 6000);
   ASSERT_EQ(r.status, 0) << r.err;
   ASSERT_EQ(r.geometries.size(), 3u) << r.err;
   // 540 x 960 does not fit a 1280 x 800 screen: the window shrinks, keeping the portrait shape,
@@ -115,10 +115,10 @@ TEST_F(WindowKeysTest, TheFirstWindowFitsTheScreenAndTheKeysToggleFullscreenAndT
 
 TEST_F(WindowKeysTest, FullscreenAndTheWindowsPlaceAreRememberedUnlessTheyAreOffTheScreen) {
   // A run that ends in fullscreen opens the next one in fullscreen.
-  KeysRun ended = Run("F11 wait", 200);
+  KeysRun ended = Run("F11 resized", 6000);
   ASSERT_EQ(ended.status, 0) << ended.err;
   EXPECT_EQ(Pref("windowFullscreen"), 1);
-  KeysRun again = Run("geometry", 150);
+  KeysRun again = Run("geometry", 6000);
   ASSERT_EQ(again.geometries.size(), 1u) << again.err;
   EXPECT_EQ(again.geometries[0].width, kScreenW);
   EXPECT_EQ(again.geometries[0].height, kScreenH);
@@ -135,7 +135,7 @@ TEST_F(WindowKeysTest, FullscreenAndTheWindowsPlaceAreRememberedUnlessTheyAreOff
     std::ofstream(dir / "data" / "prefs.json") << prefs.dump(1, '\t');
   };
   writePlace(100, 120, 360, 640);
-  KeysRun kept = Run("geometry", 150);
+  KeysRun kept = Run("geometry", 6000);
   ASSERT_EQ(kept.geometries.size(), 1u) << kept.err;
   EXPECT_EQ(kept.geometries[0].width, 360);
   EXPECT_EQ(kept.geometries[0].height, 640);
@@ -144,7 +144,7 @@ TEST_F(WindowKeysTest, FullscreenAndTheWindowsPlaceAreRememberedUnlessTheyAreOff
 
   // One left on a screen that is gone is fitted to this one afresh.
   writePlace(3000, 200, 360, 640);
-  KeysRun fitted = Run("geometry", 150);
+  KeysRun fitted = Run("geometry", 6000);
   ASSERT_EQ(fitted.geometries.size(), 1u) << fitted.err;
   EXPECT_LE(fitted.geometries[0].x + fitted.geometries[0].width, kScreenW);
   EXPECT_GE(fitted.geometries[0].height, kScreenH - 100);

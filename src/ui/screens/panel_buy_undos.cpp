@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "flow/lm.h"
 #include "persistence/gm.h"
 #include "persistence/save_data.h"
 #include "platform/log.h"
@@ -14,7 +13,6 @@
 #include "platform/ui/rect_transform.h"
 #include "presentation/palette.h"
 #include "presentation/play_sound.h"
-#include "puzzle/hole.h"
 #include "ui/hud/ui_score.h"
 #include "ui/panels/panel_notification.h"
 #include "ui/text/lm_localization.h"
@@ -44,14 +42,11 @@ void Panel_BuyUndos::ShowToBuyHint() {
   heading = "OUT OF HINTS";
   if (headingText) headingText->text = LMLocalization::GetLocalizedString(heading, headingText);
   if (hintRect) hintRect->gameObject().SetActive(true);
-  LM* lm = LM::inst;
   if (GM* gm = GM::inst) {
-    const bool complete = lm && lm->currentHole && lm->currentHole->complete;
-    gm->LogAnalytics(
-        "Open_Shop",
-        {{"From", std::string("Hints")},
-         {"Type", std::string(ToString(lm ? lm->currentGameType : GameType::Campaign))},
-         {"Complete", complete}});
+    const OpenedOver over = openedOver ? openedOver() : OpenedOver{};
+    gm->LogAnalytics("Open_Shop", {{"From", std::string("Hints")},
+                                   {"Type", std::string(ToString(over.gameType))},
+                                   {"Complete", over.holeComplete}});
   }
   if (isOpen) return;
   isOpen = true;
@@ -114,7 +109,7 @@ void Panel_BuyUndos::OnClicked_WatchAd_Skip() {
 void Panel_BuyUndos::WatchAd_Hints_Complete(bool success) {
   Log::Info(std::string("Watch ad hint complete! ") + TrueFalse(success));
   if (!success) return;
-  if (LM::inst) LM::inst->GrantRewardedHints(kRewardHints);
+  if (grantHints) grantHints(kRewardHints);
   Close();
   if (UIScore::inst) UIScore::inst->UpdateScore(false);
   if (Panel_Notification::inst)
@@ -128,7 +123,7 @@ void Panel_BuyUndos::WatchAd_Skip_Complete(bool success) {
   Close();
   if (UIScore::inst) UIScore::inst->UpdateScore(false);
   // The skip is recorded as spent (its time, its count) once its replay has won the hole.
-  if (LM::inst) LM::inst->SkipLevel();
+  if (skipHole) skipHole();
 }
 
 void Panel_BuyUndos::RemapReferences(const CloneMap& map) {

@@ -3,8 +3,10 @@
 // saying so, while no break is available) and a close button.
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "puzzle/vocabulary.h"
 #include "ui/widgets/ui_container_fade.h"
 
 namespace brevant {
@@ -30,6 +32,18 @@ class Panel_BuyUndos : public ComponentOf<Panel_BuyUndos, UIContainer_Fade> {
   UIKey* closeKey = nullptr;
   RectTransform* hintRect = nullptr;
   double nextUpdate = 0;  // unscaled time of the next refresh
+
+  // Where the offer opened, for its analytics.
+  struct OpenedOver {
+    GameType gameType = GameType::Campaign;
+    bool holeComplete = false;
+  };
+  // What the offer asks of the level flow above it, set by the play scene's builder: what a
+  // watched break pays for, and where it opened. Unset, a reward goes to nobody and the offer
+  // counts as opened over an unsolved campaign hole.
+  std::function<void(int hints)> grantHints;
+  std::function<void()> skipHole;
+  std::function<OpenedOver()> openedOver;
 
   // Opens on the hint offer (the hint button with no hints left).
   void ShowToBuyHint();

@@ -1,7 +1,6 @@
 // The skip panel's opening and closing, its buttons and countdown, and its build.
 #include "ui/screens/panel_skip_intro.h"
 
-#include "flow/lm.h"
 #include "persistence/gm.h"
 #include "persistence/save_data.h"
 #include "platform/scene/game_object.h"
@@ -39,7 +38,7 @@ void Panel_Skip_Intro::Toggle() {
     infoOpen = false;
     widgets::GoBackFrom(*this);
   }
-  if (LM::inst) LM::inst->DisableBottomButtons(infoOpen);
+  if (hideBottomButtons) hideBottomButtons(infoOpen);
 }
 
 void Panel_Skip_Intro::CancelInput() {

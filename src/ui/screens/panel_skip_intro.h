@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include "ui/widgets/ui_container_fade.h"
@@ -27,6 +28,9 @@ class Panel_Skip_Intro : public ComponentOf<Panel_Skip_Intro, UIContainer_Fade> 
   Text* nextSkipTime = nullptr;
   UIKey* goKey = nullptr;
   UIKey* closeKey = nullptr;
+  // Hides (true) or shows again the settings and themes buttons, which are the level flow's, as
+  // the panel opens and closes; set by the play scene's builder.
+  std::function<void(bool hide)> hideBottomButtons;
 
   // Opens the panel, or closes it when open.
   void Toggle();
