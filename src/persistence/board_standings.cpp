@@ -44,8 +44,8 @@ BoardStandings RankBoard(const std::vector<LeaderboardScore>& scores,
   out.players = static_cast<int>(all.size());
   size_t ownAt = 0;
   for (size_t i = 0; i < all.size(); ++i) {
-    all[i].rank = i > 0 && all[i].score == all[i - 1].score ? all[i - 1].rank
-                                                            : static_cast<int>(i) + 1;
+    all[i].rank =
+        i > 0 && all[i].score == all[i - 1].score ? all[i - 1].rank : static_cast<int>(i) + 1;
     if (all[i].own) {
       out.ownRank = all[i].rank;
       ownAt = i;

@@ -1,9 +1,9 @@
 // The game services' cards in the real game's window under Xvfb, in English, Japanese and Arabic:
 // after hole 10 is solved with the keys, the friends' leaderboards and the achievements opened
 // from the settings over the hole-complete screen by the keys, the boards' tabs by a game
-// controller, and both cards again by the pointer. What they show is checked against the friends' scores
-// in the cloud folder and the win just played: hole 10's achievement unlocked, the player ranked
-// among the friends.
+// controller, and both cards again by the pointer. What they show is checked against the friends'
+// scores in the cloud folder and the win just played: hole 10's achievement unlocked, the player
+// ranked among the friends.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -65,7 +65,8 @@ TEST_P(ServiceScreensInLanguage, TheLeaderboardsAndAchievementsShowTheFriendsAnd
   // rows down to the achievements, the leaderboards beside them. The pad's d-pad and A take the
   // second tab, B closes. Then the pointer: the leaderboards, closed, the achievements.
   const std::string script =
-      solve + "wait-idle\nwait-seconds 0.5\nkey Escape\nwait-seconds 0.6\nkey Down\nkey Return\n"
+      solve +
+      "wait-idle\nwait-seconds 0.5\nkey Escape\nwait-seconds 0.6\nkey Down\nkey Return\n"
       "wait-seconds 1\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\n"
       "key Right\nkey Return\nwait-seconds 1\nscreenshot " +
       boards + "\npad Right\npad A\nwait-seconds 0.5\nscreenshot " + dailies +

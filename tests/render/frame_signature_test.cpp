@@ -1,5 +1,7 @@
 // The frame signature the desktop loop keeps still frames by: equal while nothing that shows
 // changes, different for each kind of change a picture can have.
+#include "platform/render/frame_signature.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,12 +9,11 @@
 #include <string>
 
 #include "platform/render/camera.h"
-#include "platform/render/frame_signature.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/particles.h"
-#include "platform/render/renderer.h"
 #include "platform/render/render_texture.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
@@ -82,24 +83,33 @@ TEST(FrameSignature, EveryKindOfVisibleChangeChangesIt) {
     const char* what;
     std::function<void(SmallScene&)> change;
   } cases[] = {
-      {"the camera glides", [](SmallScene& s) { s.camera->transform().SetPosition({0, 0.001f, -10}); }},
+      {"the camera glides",
+       [](SmallScene& s) {
+         s.camera->transform().SetPosition({0, 0.001f, -10});
+       }},
       {"the camera zooms", [](SmallScene& s) { s.camera->orthographicSize += 0.01f; }},
       {"the sky's colour", [](SmallScene& s) { s.camera->backgroundColor = Color::White(); }},
-      {"a shape rolls", [](SmallScene& s) {
-         s.box->transform().SetLocalRotation(Quaternion::Euler(0, 0, 1));
+      {"a shape rolls",
+       [](SmallScene& s) { s.box->transform().SetLocalRotation(Quaternion::Euler(0, 0, 1)); }},
+      {"a marker pulses",
+       [](SmallScene& s) {
+         s.box->transform().SetLocalScale({1.01f, 1, 1});
        }},
-      {"a marker pulses", [](SmallScene& s) { s.box->transform().SetLocalScale({1.01f, 1, 1}); }},
-      {"a material fades", [](SmallScene& s) {
+      {"a material fades",
+       [](SmallScene& s) {
          s.box->sharedMaterial->SetColor(Color{0.2f, 0.4f, 0.6f, 0.5f});
        }},
-      {"a float property", [](SmallScene& s) { s.box->sharedMaterial->SetFloat("_DoubleSided", 1); }},
+      {"a float property",
+       [](SmallScene& s) { s.box->sharedMaterial->SetFloat("_DoubleSided", 1); }},
       {"a renderer is hidden", [](SmallScene& s) { s.box->gameObject().SetActive(false); }},
       {"a puff is emitted", [](SmallScene& s) { s.puffs->Emit({}); }},
       {"a panel fades", [](SmallScene& s) { s.group->alpha = 0.9f; }},
-      {"a panel slides", [](SmallScene& s) {
-         s.panel->GetComponent<RectTransform>()->anchoredPosition.x = 1;
+      {"a panel slides",
+       [](SmallScene& s) { s.panel->GetComponent<RectTransform>()->anchoredPosition.x = 1; }},
+      {"a picture's tint",
+       [](SmallScene& s) {
+         s.picture->color = Color{1, 1, 1, 0.5f};
        }},
-      {"a picture's tint", [](SmallScene& s) { s.picture->color = Color{1, 1, 1, 0.5f}; }},
       {"a text changes", [](SmallScene& s) { s.label->text = "Hole 3"; }},
       {"a text's colour", [](SmallScene& s) { s.label->color = Color::Black(); }},
   };

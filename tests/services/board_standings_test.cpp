@@ -1,10 +1,10 @@
 // Ranking a friends' leaderboard for its card: order, shared ranks, the player's own record and
 // the cut that keeps the player's row.
+#include "persistence/board_standings.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "persistence/board_standings.h"
 
 namespace brevant {
 namespace {

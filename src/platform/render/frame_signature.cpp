@@ -103,43 +103,43 @@ std::optional<std::uint64_t> FrameSignature(const Scene& scene, int width, int h
   h.Add(Font::Default().get());
   for (const Canvas* canvas : RootCanvases(scene)) {
     h.Add(canvas);
-    WalkUiTree(canvas->gameObject(), [&](const GameObject& o, const RectTransform* rect,
-                                         const UiNodeContext& ctx) {
-      if (ctx.alpha <= 0) return;
-      bool drawsSomething = false;
-      for (const Image* image : o.GetComponents<Image>()) {
-        if (!image->enabled()) continue;
-        drawsSomething = true;
-        h.Add(image);
-        h.Add(image->color);
-        h.Add(image->tint);
-        h.Add(image->preserveAspect);
-        h.Add(image->texture.get());
-        if (image->texture) h.Add(image->texture->revision());
-      }
-      for (const RawImage* raw : o.GetComponents<RawImage>())
-        if (raw->enabled() && raw->texture) live = true;
-      for (const Text* t : o.GetComponents<Text>()) {
-        if (!t->enabled() || t->text.empty()) continue;
-        drawsSomething = true;
-        h.Add(t);
-        h.Add(t->text);
-        h.Add(t->font.get());
-        h.Add(t->fontSize);
-        h.Add(t->alignment);
-        h.Add(t->lineSpacing);
-        h.Add(t->wrap);
-        h.Add(t->mirrorForRightToLeft);
-        h.Add(t->color);
-        h.Add(t->tint);
-      }
-      if (!drawsSomething) return;
-      h.Add(rect != nullptr);
-      h.Add(ctx.alpha);
-      h.Add(ctx.screenRect);
-      h.Add(ctx.clipped);
-      if (ctx.clipped) h.Add(ctx.clip);
-    });
+    WalkUiTree(canvas->gameObject(),
+               [&](const GameObject& o, const RectTransform* rect, const UiNodeContext& ctx) {
+                 if (ctx.alpha <= 0) return;
+                 bool drawsSomething = false;
+                 for (const Image* image : o.GetComponents<Image>()) {
+                   if (!image->enabled()) continue;
+                   drawsSomething = true;
+                   h.Add(image);
+                   h.Add(image->color);
+                   h.Add(image->tint);
+                   h.Add(image->preserveAspect);
+                   h.Add(image->texture.get());
+                   if (image->texture) h.Add(image->texture->revision());
+                 }
+                 for (const RawImage* raw : o.GetComponents<RawImage>())
+                   if (raw->enabled() && raw->texture) live = true;
+                 for (const Text* t : o.GetComponents<Text>()) {
+                   if (!t->enabled() || t->text.empty()) continue;
+                   drawsSomething = true;
+                   h.Add(t);
+                   h.Add(t->text);
+                   h.Add(t->font.get());
+                   h.Add(t->fontSize);
+                   h.Add(t->alignment);
+                   h.Add(t->lineSpacing);
+                   h.Add(t->wrap);
+                   h.Add(t->mirrorForRightToLeft);
+                   h.Add(t->color);
+                   h.Add(t->tint);
+                 }
+                 if (!drawsSomething) return;
+                 h.Add(rect != nullptr);
+                 h.Add(ctx.alpha);
+                 h.Add(ctx.screenRect);
+                 h.Add(ctx.clipped);
+                 if (ctx.clipped) h.Add(ctx.clip);
+               });
   }
   if (live) return std::nullopt;
   return h.value();

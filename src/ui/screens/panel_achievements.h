@@ -28,8 +28,8 @@ class Panel_Achievements : public ComponentOf<Panel_Achievements, UIContainer_Fa
     LocalizationLabel* description = nullptr;
     LocalizationLabel* state = nullptr;
     Image* back = nullptr;
-    Image* mark = nullptr;     // a disc once unlocked, a padlock before
-    Text* check = nullptr;     // the tick on the disc
+    Image* mark = nullptr;  // a disc once unlocked, a padlock before
+    Text* check = nullptr;  // the tick on the disc
     RectTransform* markBox = nullptr;
     RectTransform* textBox = nullptr;
   };

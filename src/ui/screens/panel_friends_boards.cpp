@@ -104,14 +104,13 @@ void Panel_FriendsBoards::ShowBoard(int index) {
   const std::int64_t own[kBoards] = {save.hole, save.numDaily, save.highestDailyStreak};
   const int asked = ++request_;
   // Signed out, or with the scores refused, the board still ranks the player's own record.
-  services->LoadFriendScores(
-      ids[board], [this, alive = alive_, asked, ownScore = own[board]](
-                      bool, std::vector<LeaderboardScore> scores) {
-        if (!*alive || asked != request_ || !gm || !gm->services()) return;
-        GameServices& answer = *gm->services();
-        shown = RankBoard(scores, answer.Friends(), answer.LocalUser(), ownScore, kRows);
-        Fill(shown);
-      });
+  services->LoadFriendScores(ids[board], [this, alive = alive_, asked, ownScore = own[board]](
+                                             bool, std::vector<LeaderboardScore> scores) {
+    if (!*alive || asked != request_ || !gm || !gm->services()) return;
+    GameServices& answer = *gm->services();
+    shown = RankBoard(scores, answer.Friends(), answer.LocalUser(), ownScore, kRows);
+    Fill(shown);
+  });
 }
 
 void Panel_FriendsBoards::Fill(const BoardStandings& standings) {
@@ -141,9 +140,9 @@ void Panel_FriendsBoards::Fill(const BoardStandings& standings) {
   if (standing) {
     standing->text = standings.players == 0
                          ? std::string()
-                         : LMLocalization::GetLocalizedFormat(
-                               "LB_YOUR_RANK", {std::to_string(standings.ownRank),
-                                                std::to_string(standings.players)});
+                         : LMLocalization::GetLocalizedFormat("LB_YOUR_RANK",
+                                                              {std::to_string(standings.ownRank),
+                                                               std::to_string(standings.players)});
   }
 }
 
@@ -169,9 +168,9 @@ Panel_FriendsBoards* BuildFriendsBoardsCard(GameObject& canvas, const Palette& t
   close.key->onSubmit.Add([panel] { panel->Close(); });
   for (int i = 0; i < Panel_FriendsBoards::kBoards; ++i) {
     const float x = (static_cast<float>(i) - 1) * (kTabWidth + 8);
-    KeyButton tab = MakeKeyButton(*card, *panel, std::string("FriendsBoardsTab") + std::to_string(i),
-                                  {0.5f, 1}, {x, -80}, {kTabWidth, kTabHeight}, panel->tabOff,
-                                  kTabKeys[i], 19);
+    KeyButton tab =
+        MakeKeyButton(*card, *panel, std::string("FriendsBoardsTab") + std::to_string(i), {0.5f, 1},
+                      {x, -80}, {kTabWidth, kTabHeight}, panel->tabOff, kTabKeys[i], 19);
     tab.key->onSubmit.Add([panel, i] { panel->ShowBoard(i); });
     tab.key->selectOnDown = close.key;
     panel->tabs[i] = {tab.key, tab.face, tab.label};
