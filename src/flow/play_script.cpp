@@ -149,11 +149,12 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string
     } else if (c.verb == "wait-seconds") {
       if (c.args.size() != 1 || !ToSeconds(c.args[0]))
         return bad("wait-seconds takes a number of seconds");
-    } else if (c.verb == "wait-idle" || c.verb == "tap" || c.verb == "quit") {
+    } else if (c.verb == "wait-idle" || c.verb == "tap" || c.verb == "quit" ||
+               c.verb == "release") {
       if (!c.args.empty()) return bad(c.verb + " takes nothing");
-    } else if (c.verb == "drag-slot") {
+    } else if (c.verb == "drag-slot" || c.verb == "hold-slot") {
       if (c.args.size() < 3 || c.args.size() > 5)
-        return bad("drag-slot takes SLOT X Z [TIME [CONTACT]]");
+        return bad(c.verb + " takes SLOT X Z [TIME [CONTACT]]");
       for (size_t i = 0; i < c.args.size(); ++i)
         if (!(i == 3 ? IsTime(c.args[i]) : ToInt(c.args[i], n)))
           return bad("drag-slot takes whole numbers, its time in frames or seconds (0.5s)");
@@ -256,7 +257,9 @@ void PlayScript::Expand(const Command& c, LM& lm) {
     ToInt(c.args[1], z);
     if (c.args.size() > 2) ToInt(c.args[2], contact);
     tabTarget_ = TabTarget{x, z, contact, 0, c.verb == "pad-to"};
-  } else if (c.verb == "drag-slot") {
+  } else if (c.verb == "release") {
+    pending_.push_back({InputEvent::PointerUp(heldAt_)});
+  } else if (c.verb == "drag-slot" || c.verb == "hold-slot") {
     int slot = 0, x = 0, z = 0;
     ToInt(c.args[0], slot);
     ToInt(c.args[1], x);
@@ -283,7 +286,7 @@ void PlayScript::Expand(const Command& c, LM& lm) {
     // A dragged shape rides 0.4 inch above the pointer (where a finger does not hide it): the
     // pointer aims that far below the cell, as a player's does.
     to.y -= 0.4f * GameInput().screenDpi();
-    Gesture(from, to, c.args.size() > 3 ? c.args[3] : "30", 30, 20);
+    Gesture(from, to, c.args.size() > 3 ? c.args[3] : "30", 30, 20, c.verb == "drag-slot");
   } else if (c.verb == "swipe") {
     ShapeMoveDirection d{};
     ParseDirection(c.args[0], d);
@@ -302,10 +305,11 @@ void PlayScript::Expand(const Command& c, LM& lm) {
 }
 
 void PlayScript::Gesture(Vector2 from, Vector2 to, const std::string& time, int defaultFrames,
-                         int holdFrames) {
+                         int holdFrames, bool letGo) {
+  heldAt_ = to;
   if (auto seconds = GestureSeconds(time)) {
     // The hold as long as its frames last at 60 a second.
-    stroke_ = Stroke{from, to, *seconds, holdFrames / 60.0, -1};
+    stroke_ = Stroke{from, to, *seconds, holdFrames / 60.0, -1, letGo};
     return;
   }
   int moveFrames = defaultFrames;
@@ -316,7 +320,7 @@ void PlayScript::Gesture(Vector2 from, Vector2 to, const std::string& time, int 
     pending_.push_back({InputEvent::PointerMove(
         from + (to - from) * (static_cast<float>(i) / static_cast<float>(moveFrames)))});
   for (int i = 0; i < holdFrames; ++i) pending_.push_back({InputEvent::PointerMove(to)});
-  pending_.push_back({InputEvent::PointerUp(to)});
+  if (letGo) pending_.push_back({InputEvent::PointerUp(to)});
 }
 
 bool PlayScript::AtRest(const LM& lm) {
@@ -421,7 +425,7 @@ void PlayScript::Feed(InputState& input, LM& lm) {
       input.Apply(InputEvent::PointerMove(s.to));
     } else {
       input.Apply(InputEvent::PointerMove(s.to));
-      input.Apply(InputEvent::PointerUp(s.to));
+      if (s.letGo) input.Apply(InputEvent::PointerUp(s.to));
       stroke_.reset();
     }
     return;

@@ -36,6 +36,10 @@ class PlayScript {
   //                              current hole (relative to its start tile), hold, release; with
   //                              CONTACT, the finger goes where the shape must be for its bottom
   //                              cube CONTACT to sit on the cell (the drop's footprint there)
+  //   hold-slot S X Z [TIME [CONTACT]]
+  //                              as drag-slot, but the finger stays down over the cell (to look at
+  //                              the board mid-drag) until a release
+  //   release                    let go of a press held by hold-slot
   //   swipe DIR PIXELS [TIME]    swipe across the current shape along the screen image of the
   //                              world direction (left, right, forward, back)
   //                              TIME is a frame count (30 for a drag, 20 for a swipe), or seconds
@@ -118,12 +122,14 @@ class PlayScript {
     Vector2 from, to;
     double seconds = 0, holdSeconds = 0;
     double start = -1;  // unscaled time of the press; below 0 until it is made
+    bool letGo = true;  // false: the finger stays down at `to`
   };
+  Vector2 heldAt_;  // where a press held by hold-slot is
   std::optional<Stroke> stroke_;
   // The events of a press at `from`, a move to `to` over `time` (frames, or seconds with an s),
-  // `holdFrames` frames at `to` and the release.
-  void Gesture(Vector2 from, Vector2 to, const std::string& time, int defaultFrames,
-               int holdFrames);
+  // `holdFrames` frames at `to` and, unless `letGo` is false, the release.
+  void Gesture(Vector2 from, Vector2 to, const std::string& time, int defaultFrames, int holdFrames,
+               bool letGo = true);
   bool quit_ = false;
   double waitUntil_ = -1;  // game time a wait-seconds waits for; negative when none
   struct ShownWait {

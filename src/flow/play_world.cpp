@@ -42,6 +42,7 @@
 #include "platform/ui/rect_transform.h"
 #include "presentation/board_marker_colours.h"
 #include "presentation/color_palette.h"
+#include "presentation/drop_spot_look.h"
 #include "presentation/theme_scene.h"
 #include "presentation/ui_color_palette_switcher.h"
 #include "puzzle/cm.h"
@@ -203,6 +204,31 @@ void BuildMarkersAndPuffs(Scene& scene, LM& lm, const Palette& theme) {
   auto* emitter = puffs->AddComponent<ParticleEmitter>();
   emitter->sharedMaterial = MakeMaterial("Puff", Color::White(), "Particle");
   lm.unusedPiecesParticle = emitter;
+}
+
+// The start tile's ring and the dragged shape's footprint, in the drop colour.
+void BuildDropSpotLook(Scene& scene, GameObject& manager) {
+  auto* look = manager.AddComponent<DropSpotLook>();
+  look->cellMaterial = MakeMaterial("DropFootprint", Color::Black().WithAlpha(0), "Unlit");
+  look->ringMaterial = MakeMaterial("DropRing", Color::White().WithAlpha(0), "Unlit");
+  // Five cells: the largest footprint a shape lays.
+  for (int i = 0; i < 5; ++i) {
+    GameObject* cell =
+        FlatQuad(scene, "DropFootprint", nullptr, 0.9f, look->cellMaterial, "Markers");
+    cell->SetActive(false);
+    look->cells.push_back(&cell->transform());
+  }
+  GameObject* ring = scene.CreateObject("DropRing");
+  ring->layer = Layers::NameToLayer("Markers");
+  auto* r = ring->AddComponent<Renderer>();
+  r->mesh = LyingRectangles("DropRing", 0,
+                            {{0, 0.47f, 1.06f, 0.12f},
+                             {0, -0.47f, 1.06f, 0.12f},
+                             {0.47f, 0, 0.12f, 0.82f},
+                             {-0.47f, 0, 0.12f, 0.82f}});
+  r->sharedMaterial = look->ringMaterial;
+  ring->SetActive(false);
+  look->startRing = &ring->transform();
 }
 
 CM* BuildBoardCamera(Scene& scene, LM& lm, const Palette& theme) {
@@ -389,6 +415,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   manager->AddComponent<DeveloperKeys>();
   BuildHelps(scene, lm, *w->gm_, *ui.hud, *w->videos_, theme);
   manager->AddComponent<KeyboardPlay>();
+  BuildDropSpotLook(scene, *manager);
   std::string fontError;
   bool fontsFileDamaged = false;
   if (auto fonts = LoadLanguageFonts(options.contentDir / "fonts.json", fontError,

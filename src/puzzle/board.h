@@ -180,6 +180,10 @@ class Board : public ComponentOf<Board>,
   // The steps of a drag, shared by the pointer and the keyboard: take a palette shape into the
   // hand, show the rolls open from its drop spot, glide it there, put it down, or send it back.
   void PickUpShape(Shape& s);
+  // Sets dropSpot (where the dragged shape's origin goes) and hasDropSpot from the offered spot
+  // nearest the pointer at `pointer` or the shape riding above it at `lifted` (screen points),
+  // whose ground point is `shapeGround`.
+  void FindDropSpot(Shape& s, Vector2 pointer, Vector2 lifted, Vector3 shapeGround);
   void SnapDraggedShape();
   void MoveDraggedShapeToSpot(float deltaTime);
   void PlaceDraggedShape();

@@ -29,9 +29,10 @@ namespace {
 
 // The board camera's world point under a screen point, at ground level.
 Vector3 GroundPointUnder(const Camera& cam, Vector2 screen) {
-  Vector3 w = cam.ScreenToWorldPoint({screen.x, screen.y, 0});
-  w.y = 0;
-  return w;
+  const Ray ray = cam.ScreenPointToRay({screen.x, screen.y, 0});
+  if (std::abs(ray.direction.y) < 1e-6f) return {ray.origin.x, 0, ray.origin.z};
+  const float t = -ray.origin.y / ray.direction.y;
+  return {ray.origin.x + ray.direction.x * t, 0, ray.origin.z + ray.direction.z * t};
 }
 
 float ColliderHalfHeight(const Shape& s) {
@@ -79,32 +80,21 @@ void Board::DragHandler() {
   if (p.held && draggingShape) {
     Shape& s = *draggingShape;
     float dt = Time::deltaTime();
-    Vector3 h{0, ColliderHalfHeight(s), 0};
+    Vector3 h{0, ColliderHalfHeight(s) + kDragHover, 0};
     Vector3 target = s.transform().position();
+    // The shape rides 0.4 inch above the pointer, where a finger does not hide it.
     float lift = 0.4f * GameInput().screenDpi() * touchOffset;
-    Ray ray = camera->ScreenPointToRay({p.position.x, p.position.y + lift, 0});
+    const Vector2 lifted{p.position.x, p.position.y + lift};
+    Ray ray = camera->ScreenPointToRay({lifted.x, lifted.y, 0});
+    dragOverGround = false;
     if (auto hit = scene().physics().Raycast(ray.origin, ray.direction, 999, groundMask)) {
       touchOffset = Clamp(touchOffset + dt * 15, 0, 1);
       target = hit->point + h;
+      dragOverGround = true;
     }
-    Vector3 g{target.x, 0, target.z};
-    float best = 99999;
-    bool found = false;
-    bool wasSnapped = hasDropSpot;
-    Vector3 oldSpot = dropSpot;
-    float reach = s.GetMaxBoundsExtents() * (wasSnapped ? 2.4f : 2.0f);
-    for (Vector3 spot : validDropSpots) {
-      float d = Distance(g, spot);
-      if (d < best && d < reach) {
-        Vector3 offset{0, 0, 0};
-        if (s.CheckPlacement(spot, g, offset)) {
-          dropSpot = spot + offset;
-          found = true;
-          best = d;
-        }
-      }
-    }
-    hasDropSpot = found;
+    const bool wasSnapped = hasDropSpot;
+    const Vector3 oldSpot = dropSpot;
+    FindDropSpot(s, p.position, lifted, {target.x, 0, target.z});
     if (!wasSnapped && hasDropSpot) {
       Tween::Cancel(s.gameObject());
       s.transform().SetLocalScale({1, 1, 1});
@@ -118,6 +108,38 @@ void Board::DragHandler() {
     if (hasDropSpot) MoveDraggedShapeToSpot(dt);
     else s.transform().SetPosition(Lerp(s.transform().position(), target, dt * 20));
   }
+}
+
+void Board::FindDropSpot(Shape& s, Vector2 pointer, Vector2 lifted, Vector3 shapeGround) {
+  // Judged at full size, as the shape lands: it may still be growing from its palette size.
+  const Vector3 scale = s.transform().localScale();
+  s.transform().SetLocalScale({1, 1, 1});
+  const float hold = hasDropSpot ? kDropHoldFactor : 1;
+  const float shortSide =
+      static_cast<float>(std::min(Camera::screenWidth(), Camera::screenHeight()));
+  const float radius = kDropSnapShare * shortSide * hold;
+  // Within reach of the shape's own size on the ground too, for a board drawn small.
+  const float reach = s.GetMaxBoundsExtents() * 2.0f * hold;
+  float best = 1e9f;
+  bool found = false;
+  for (Vector3 spot : validDropSpots) {
+    const Vector3 at = camera->WorldToScreenPoint(spot);
+    const Vector2 onScreen{at.x, at.y};
+    const float byPointer = (pointer - onScreen).Magnitude(),
+                byShape = (lifted - onScreen).Magnitude();
+    const float near = std::min(byPointer, byShape);
+    if (near >= best || (near >= radius && Distance(shapeGround, spot) >= reach)) continue;
+    // Which way round the shape lands follows from where the pointer, or the shape, is: the one
+    // nearer the spot (a mouse aims the pointer, a finger the shape above it).
+    const Vector3 from = byPointer < byShape ? GroundPointUnder(*camera, pointer) : shapeGround;
+    Vector3 offset{0, 0, 0};
+    if (!s.CheckPlacement(spot, from, offset)) continue;
+    dropSpot = spot + offset;
+    found = true;
+    best = near;
+  }
+  s.transform().SetLocalScale(scale);
+  hasDropSpot = found;
 }
 
 void Board::PickUpShape(Shape& s) {
@@ -160,8 +182,8 @@ void Board::SnapDraggedShape() {
 void Board::MoveDraggedShapeToSpot(float deltaTime) {
   if (!draggingShape) return;
   Transform& t = draggingShape->transform();
-  t.SetPosition(Lerp(t.position(), dropSpot + Vector3{0, ColliderHalfHeight(*draggingShape), 0},
-                     deltaTime * 10));
+  const Vector3 above{0, ColliderHalfHeight(*draggingShape) + kDragHover, 0};
+  t.SetPosition(Lerp(t.position(), dropSpot + above, deltaTime * 10));
 }
 
 void Board::PlaceDraggedShape() {

@@ -34,6 +34,8 @@ struct BoardInput {
   std::vector<Vector3> validDropSpots;
   bool hasDropSpot = false;
   Vector3 dropSpot;
+  // The pointer of a drag is over the ground: the dragged shape floats over the board.
+  bool dragOverGround = false;
   float touchOffset = 0;
   double lastDragSound = -1e9;
   Camera* camera = nullptr;
@@ -44,6 +46,15 @@ struct BoardInput {
   // (magnitude, threshold, lock) follow it for those who read them.
   SwipeGesture swipe;
 };
+
+// A dragged shape snaps to a drop spot when the pointer, or the shape riding above it, comes
+// within this share of the screen's short side of the spot: about 8 mm on a phone, the width of a
+// fingertip's contact, so a finger aimed at a spot takes it. It lets go again only beyond
+// kDropHoldFactor times that distance, so it does not flicker on the edge.
+inline constexpr float kDropSnapShare = 0.12f, kDropHoldFactor = 1.2f;
+// A dragged shape hovers this high over the board (in cells), so the footprint it will lay shows
+// on the cells under it; it comes down on them when let go.
+inline constexpr float kDragHover = 0.8f;
 
 // The roll direction of a swipe, from a = atan2(x, y) of its screen direction (0 straight up,
 // positive to the right). The edges sit at 1.5 and 3 radians, so a swipe exactly to the right is

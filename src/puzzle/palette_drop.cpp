@@ -96,6 +96,21 @@ std::vector<DropPlacement> DropPlacements(Shape& s, Vector3 spot) {
   return out;
 }
 
+std::vector<Vector3> FootprintCells(Shape& s, Vector3 origin) {
+  const Side* down = s.GetSideFromFace(GetOpposite(s.currentUp));
+  if (!down || down->placement.empty()) return {Flatten(origin)};
+  const Vector3 at = s.transform().position(), scale = s.transform().localScale();
+  std::vector<Vector3> cells;
+  for (const Transform* c : down->placement) {
+    if (!c) continue;
+    const Vector3 d = c->position() - at;
+    // Back to full size: a shape still growing from its palette size has its contacts closer.
+    cells.push_back(Flatten(
+        origin + Vector3{scale.x > 0 ? d.x / scale.x : d.x, 0, scale.z > 0 ? d.z / scale.z : d.z}));
+  }
+  return cells;
+}
+
 bool DropOnSpot(Board& board, Shape& s, Vector3 spot, int contact) {
   UprightForDrop upright(s);
   std::optional<Vector3> at = PlaceWithContact(s, spot, contact);

@@ -29,6 +29,11 @@ struct DropPlacement {
 // as the dragged shape is; `s` is left as it was.
 std::vector<DropPlacement> DropPlacements(Shape& s, Vector3 spot);
 
+// The board cells `s`'s bottom covers with its origin standing over `origin`, as an upright
+// shape at full size lands (whatever its size now): one a contact point; the cell under the origin
+// for a shape whose bottom has none.
+std::vector<Vector3> FootprintCells(Shape& s, Vector3 origin);
+
 // Puts `s` where a drag released over `spot` with the finger on contact point `contact` puts it
 // and makes it the current shape; false, with nothing changed, when the shape does not fit there.
 bool DropOnSpot(Board& board, Shape& s, Vector3 spot, int contact = 0);

@@ -6,7 +6,9 @@
 
 #include "platform/input/input_state.h"
 #include "platform/render/camera.h"
+#include "presentation/drop_spot_look.h"
 #include "puzzle/board_fixture.h"
+#include "puzzle/palette_drop.h"
 
 namespace brevant {
 namespace {
@@ -48,8 +50,9 @@ struct GestureBoard : Board {
   }
 
   // A cube waiting in the palette slot at half size.
-  Shape* PaletteCube() {
-    Shape* s = Standing(*Template({{0, 0, 0}}), 0, 0);
+  Shape* PaletteCube() { return PaletteShape({{0, 0, 0}}); }
+  Shape* PaletteShape(const test::Cubes& cubes) {
+    Shape* s = Standing(*Template(cubes), 0, 0);
     s->transform().SetParent(&holder->transform(), false);
     s->transform().SetLocalPosition({0, 0, 0});
     s->transform().SetLocalScale({0.5f, 0.5f, 0.5f});
@@ -144,6 +147,77 @@ TEST(BoardGestures, SnapsWithinTwiceTheHalfSizeAndHoldsUpToTwoPointFourTimes) {
   for (const auto& step : path) {
     b.Hold(b.ScreenOf({2 + step.dx, 0, 2}), 1);
     EXPECT_EQ(b.lm->hasDropSpot, step.snapped) << "at distance " << step.dx;
+  }
+}
+
+// The finger's reach is a share of the screen's short side, whatever the window's size: on a
+// board drawn small (a cell some 24 pixels at 540 x 960) it reaches well past the shape's own.
+TEST(BoardGestures, ASpotSnapsWithinAFingerOfThePointerInProportionToTheScreen) {
+  for (auto [w, h] : {std::pair{540.0f, 960.0f}, {1080.0f, 1920.0f}}) {
+    SCOPED_TRACE(w);
+    GestureBoard b;
+    Camera::SetScreenSize(static_cast<int>(w), static_cast<int>(h));
+    b.boardCam->orthographicSize = 20;
+    b.PaletteCube();
+    b.Step({InputEvent::PointerDown({w / 2.0f, h / 2.0f})});
+    const Vector2 spot = b.ScreenOf({2, 0, 2});
+    b.Hold(spot + Vector2{0.4f * w, 0}, 40);  // far off while the shape grows to full size
+    ASSERT_FALSE(b.lm->hasDropSpot);
+    const float finger = kDropSnapShare * w;
+    // Snap within the finger's reach; once snapped, held up to 1.2 times it.
+    const struct {
+      float share;
+      bool snapped;
+    } path[] = {{1.08f, false}, {0.92f, true}, {1.1f, true}, {1.15f, true},
+                {1.25f, false}, {1.1f, false}, {0.95f, true}};
+    for (const auto& step : path) {
+      b.Hold(spot + Vector2{step.share * finger, 0}, 1);
+      EXPECT_EQ(b.lm->hasDropSpot, step.snapped) << "at " << step.share << " of the reach";
+    }
+    EXPECT_GT(finger, 2.5f * (b.ScreenOf({3, 0, 2}) - spot).Magnitude())
+        << "the reach is more than the cube's own";
+  }
+}
+
+// Before letting go the player sees where the shape lands and which way round: the lit cells are
+// the ones it lays, and the side of the spot the pointer is on picks the cube that goes on it.
+TEST(BoardGestures, TheFootprintShowsWhereAndWhichWayRoundTheDraggedShapeLands) {
+  for (float side : {-0.3f, 0.3f}) {
+    SCOPED_TRACE(side);
+    GestureBoard b;
+    auto* look = b.scene.CreateObject("DropSpotLook")->AddComponent<DropSpotLook>();
+    for (int i = 0; i < 5; ++i) look->cells.push_back(&b.scene.CreateObject("Cell")->transform());
+    look->startRing = &b.scene.CreateObject("Ring")->transform();
+    Shape* s = b.PaletteShape({{0, 0, 0}, {1, 0, 0}});  // two cubes side by side along x
+    b.Step();
+    EXPECT_TRUE(look->ringShown()) << "the first drop's spot calls from the start";
+    b.Step({InputEvent::PointerDown({kW / 2.0f, kH / 2.0f})});
+    b.Hold(b.ScreenOf({6, 0, 6}), 40);
+    EXPECT_EQ(look->shown(), DropSpotLook::Shown::Shadow) << "away from a spot, its shadow";
+    EXPECT_EQ(look->litCells().size(), 2u);
+    b.Hold(b.ScreenOf({2 + side, 0, 2}), 30);
+    ASSERT_TRUE(b.lm->hasDropSpot);
+    EXPECT_EQ(look->shown(), DropSpotLook::Shown::Footprint);
+    EXPECT_FALSE(look->ringShown());
+    std::vector<Vector3> lit = look->litCells();
+    std::sort(lit.begin(), lit.end(), [](Vector3 a, Vector3 c) { return a.x < c.x; });
+    const Vector3 other{side < 0 ? 1.0f : 3.0f, 0, 2};
+    const std::vector<Vector3> expected =
+        side < 0 ? std::vector<Vector3>{other, {2, 0, 2}} : std::vector<Vector3>{{2, 0, 2}, other};
+    ASSERT_EQ(lit.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) EXPECT_TRUE(lit[i] == expected[i]) << i;
+    // A quad lies on each lit cell; the others are hidden.
+    for (size_t i = 0; i < 2; ++i) {
+      EXPECT_TRUE(look->cells[i]->gameObject().activeSelf());
+      EXPECT_TRUE(Flatten(look->cells[i]->position()) == look->litCells()[i]);
+    }
+    EXPECT_FALSE(look->cells[2]->gameObject().activeSelf());
+    b.Step({InputEvent::PointerUp(b.ScreenOf({2 + side, 0, 2}))});
+    ASSERT_EQ(b.lm->currentShape, s);
+    for (const Vector3& c : expected) EXPECT_TRUE(s->StandsOn(c)) << c.x;
+    b.Step();
+    EXPECT_EQ(look->shown(), DropSpotLook::Shown::Nothing);
+    EXPECT_FALSE(look->ringShown()) << "a shape is on the start";
   }
 }
 

@@ -96,6 +96,22 @@ TEST(PlayScript, AGestureInSecondsTakesThatLongAtAnyFrameRate) {
   }
 }
 
+// A held drag stops over its cell with the finger down, the shape snapped and not yet put down,
+// so a picture can be taken mid-drag; the release puts it down.
+TEST(PlayScript, AHeldDragWaitsOverItsCellUntilTheRelease) {
+  test::TempFolder data;
+  test::FlowGame g(data.path(), data.path() / "cloud");
+  ASSERT_TRUE(g.world->StartCampaignHole(5, false));
+  ASSERT_TRUE(g.Play("wait-idle\nhold-slot 0 0 0 0.3s\nwait 5", false));
+  EXPECT_TRUE(GameInput().pointer().held);
+  EXPECT_NE(g.lm().draggingShape, nullptr);
+  EXPECT_TRUE(g.lm().hasDropSpot);
+  EXPECT_TRUE(g.lm().moves.empty());
+  ASSERT_TRUE(g.Play("release\nwait 2"));
+  EXPECT_EQ(g.lm().moves.size(), 1u);
+  EXPECT_EQ(g.lm().draggingShape, nullptr);
+}
+
 TEST(PlayScript, ABadLineIsNamedByNumber) {
   const struct {
     const char* text;
@@ -104,6 +120,8 @@ TEST(PlayScript, ABadLineIsNamedByNumber) {
       {"wait ten", "line 1: wait takes a frame count"},
       {"wait 3\nfly away", "line 2: unknown command 'fly'"},
       {"drag-slot 0 1", "line 1: drag-slot takes SLOT X Z [TIME [CONTACT]]"},
+      {"hold-slot 0", "line 1: hold-slot takes SLOT X Z [TIME [CONTACT]]"},
+      {"release now", "line 1: release takes nothing"},
       {"drag-slot a b c", "line 1: drag-slot takes whole numbers"},
       {"drag-slot 0 1 2 soon", "line 1: drag-slot takes whole numbers, its time in frames or"},
       {"drag-slot 0 1 2 0.5s x", "line 1: drag-slot takes whole numbers"},
