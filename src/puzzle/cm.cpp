@@ -90,6 +90,12 @@ ScreenSpaceState CM::IsPositionVisible(Vector3 worldPos) {
   return ScreenSpaceState::SweetSpot;
 }
 
+void CM::LookAtFrames(const Hole& hole, const Shape* shape) {
+  for (size_t i = 0; i < 4; ++i) boundsBRPointVisible[i] = IsPositionVisible(hole.hintCorners[i]);
+  currentShapeVisible =
+      shape ? IsPositionVisible(shape->transform().position()) : ScreenSpaceState::InFrame;
+}
+
 Vector3 CM::AimPoint(Vector3 start, Vector3 end, Vector3 hintCentre) {
   Vector3 p = LerpUnclamped(brevant::Flatten(start), brevant::Flatten(end), 0.55f);
   return LerpUnclamped(p, brevant::Flatten(hintCentre), 0.55f);
@@ -142,11 +148,13 @@ void CM::Update() {
     camMove->SetPosition(next);
   }
 
-  if (scene().time().frameCount % 5 == 0) {
-    for (size_t i = 0; i < 4; ++i) boundsBRPointVisible[i] = IsPositionVisible(hole.hintCorners[i]);
-    currentShapeVisible = board->currentShape
-                              ? IsPositionVisible(board->currentShape->transform().position())
-                              : ScreenSpaceState::InFrame;
+  // Looked at on game time, not on a frame count: the zoom below reacts to what it saw, and how
+  // far it overshoots must not depend on the frame rate. A hair of tolerance keeps the fifth of
+  // five 1/60 s steps on time despite float sums.
+  sinceLook += dt;
+  if (sinceLook + 1e-5f >= kLookInterval) {
+    sinceLook = sinceLook - kLookInterval > kLookInterval ? 0 : sinceLook - kLookInterval;
+    LookAtFrames(hole, board->currentShape);
   }
 
   GameState st = board->state;

@@ -12,6 +12,7 @@ namespace brevant {
 class Camera;
 class Hole;
 class Renderer;
+class Shape;
 class Transform;
 
 enum class ScreenSpaceState { OutOfFrame = 0, InFrame = 1, SweetSpot = 2 };
@@ -33,6 +34,10 @@ class CM : public ComponentOf<CM> {
       ScreenSpaceState::InFrame};
   float oldOrth = -1;
   int cap = 12;
+  // How often the corners and the shape are looked at again, in game seconds: five frames at
+  // 60 Hz, and the same twelve times a second at any frame rate, so the zoom settles alike.
+  static constexpr float kLookInterval = 5.0f / 60;
+  float sinceLook = kLookInterval;  // the first update looks at once
   Rect sweetMin, sweetMax;
   bool setup = false;
 
@@ -49,9 +54,11 @@ class CM : public ComponentOf<CM> {
   static Vector3 HoleShift(int hole);
   void SetColours();
   ScreenSpaceState IsPositionVisible(Vector3 worldPos);
+  // Looks where the hole's hint corners and the current shape are on the screen now.
+  void LookAtFrames(const Hole& hole, const Shape* shape);
   // Puts the rig over the hole's aim point and the camera at the hole's shift and at a size that
-  // shows its start tile, end tile and hint area within the outer frame, at once: a hole opens
-  // framed instead of gliding in (puzzle/cm_frame_hole.cpp).
+  // shows its start tile, end tile and hint area just inside the outer frame, at once: a hole
+  // opens framed and at rest instead of gliding or zooming in (puzzle/cm_frame_hole.cpp).
   void FrameHoleNow(const Hole& hole);
   // Forgets the frames, so the next check measures the screen again (after a resize).
   void InvalidateFrames() {

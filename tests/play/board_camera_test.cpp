@@ -2,6 +2,8 @@
 // background fit, and standing still while a shape is dragged.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/render/camera.h"
 #include "puzzle/board_fixture.h"
 #include "puzzle/cm.h"
@@ -59,9 +61,10 @@ TEST(BoardCameraFollow, GlidesFasterWithoutACurrentShape) {
 TEST(BoardCameraFollow, ClosesInToTheBandButNeverBelowSevenAndWidensUpToTheCap) {
   CameraBoard b;
   b.rig->SetPosition(CM::AimPoint({0, 0, 0}, {4, 0, 6}, b.hole->hintBounds.center));
+  b.cam->orthographicSize = 13;  // the hole's cap: every corner well inside the inner frame
   b.Seconds(20);
   float settled = b.cam->orthographicSize;
-  EXPECT_LT(settled, 10.0f);
+  EXPECT_LT(settled, 13.0f);
   EXPECT_GE(settled, 7.0f);
   // Some corner must now sit in the band between the frames (or the size hit its floor).
   bool inBand = false;
@@ -98,6 +101,45 @@ TEST(BoardCameraFollow, AGlideAndAZoomComeToAnExactStopOnceTheRestWouldNotShow) 
   early.Dropped({{0, 0, 0}}, 0, 0);
   early.Seconds(5);
   EXPECT_GT((early.rig->position() - aim).Magnitude(), 0.05f);
+}
+
+// The zoom looks at the corners on game time, so where it settles does not depend on how many
+// frames a second the machine draws (a browser at 60 Hz, a desktop at 30 or 144).
+TEST(BoardCameraFollow, SettlesAtTheSameSizeAtAnyFrameRate) {
+  std::vector<float> settled;
+  for (float hz : {30.0f, 60.0f, 144.0f}) {
+    CameraBoard b;
+    b.rig->SetPosition(CM::AimPoint({0, 0, 0}, {4, 0, 6}, b.hole->hintBounds.center));
+    b.cam->orthographicSize = 13;  // closes in from the cap
+    b.Frames(static_cast<int>(20 * hz), 1 / hz);
+    settled.push_back(b.cam->orthographicSize);
+  }
+  EXPECT_LT(settled[1], 13.0f);
+  EXPECT_NEAR(settled[0], settled[1], 0.05f);
+  EXPECT_NEAR(settled[2], settled[1], 0.05f);
+}
+
+// A hole framed at once is at rest: nothing glides or zooms after it, whatever the view showed
+// before, so two machines that open the same hole show the same picture.
+TEST(BoardCameraFollow, AHoleFramedAtOnceStaysAsFramed) {
+  CameraBoard b;
+  b.rig->SetPosition(CM::AimPoint({0, 0, 0}, {4, 0, 6}, b.hole->hintBounds.center));
+  b.cam->orthographicSize = 13;
+  b.Frames(7);  // the zoom has looked at the old view and is closing in
+  ASSERT_LT(b.cm->cameraChangeSpeed, 0.0f);
+  b.cm->FrameHoleNow(*b.hole);
+  const float framed = b.cam->orthographicSize;
+  const Vector3 rig = b.rig->position();
+  b.Seconds(5);
+  EXPECT_FLOAT_EQ(b.cam->orthographicSize, framed);
+  EXPECT_TRUE(b.rig->position() == rig);
+  bool inBand = false;
+  for (Vector3 c : b.hole->hintCorners) {
+    ScreenSpaceState seen = b.cm->IsPositionVisible(c);
+    EXPECT_NE(seen, ScreenSpaceState::OutOfFrame);
+    inBand |= seen == ScreenSpaceState::SweetSpot;
+  }
+  EXPECT_TRUE(inBand || framed == 7.0f);
 }
 
 TEST(BoardCameraFollow, StandsStillWhileAShapeIsDragged) {

@@ -71,36 +71,3 @@ def region_colours(picture, box):
     _, _, rows = picture
     x, y, w, h = box
     return {p for row in rows[y:y + h] for p in row[x:x + w]}
-
-
-def shrink(picture, factor):
-    """The picture with each factor x factor block averaged into one pixel."""
-    width, height, rows = picture
-    w, h = width // factor, height // factor
-    out = []
-    for y in range(h):
-        block_rows = rows[y * factor:(y + 1) * factor]
-        line = []
-        for x in range(w):
-            pixels = [p for r in block_rows for p in r[x * factor:(x + 1) * factor]]
-            n = len(pixels)
-            line.append(tuple(sum(p[c] for p in pixels) // n for c in range(3)))
-        out.append(line)
-    return w, h, out
-
-
-def best_aligned_difference(a, b, reach):
-    """difference() of a and b over their common part at the offset (within `reach` pixels either
-    way) where they agree best: a picture drawn a pixel or two to one side is still the same."""
-    (w, h, ra), (_, _, rb) = a, b
-    best = None
-    for dy in range(-reach, reach + 1):
-        for dx in range(-reach, reach + 1):
-            xs = range(max(0, dx), min(w, w + dx))
-            ys = range(max(0, dy), min(h, h + dy))
-            part_a = (len(xs), len(ys), [[ra[y][x] for x in xs] for y in ys])
-            part_b = (len(xs), len(ys), [[rb[y - dy][x - dx] for x in xs] for y in ys])
-            d = difference(part_a, part_b)
-            if best is None or d < best:
-                best = d
-    return best

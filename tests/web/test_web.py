@@ -24,7 +24,7 @@ import png  # noqa: E402
 
 WIDTH, HEIGHT = 540, 960
 # How long after coming to rest a hole's picture is taken, in both games.
-SETTLE_SECONDS = 3
+SETTLE_SECONDS = 1
 ARGS = None
 WORK = None
 
@@ -258,12 +258,11 @@ def test_an_arabic_page_shows_its_glyphs():
 def desktop_screenshot(hole, path):
     script = os.path.join(WORK, "hole.script")
     with open(script, "w") as f:
-        # Long enough for the board camera's glide to the hole to end.
         f.write(f"wait-idle\nwait-seconds {SETTLE_SECONDS}\nscreenshot {path}\nquit\n")
     data = tempfile.mkdtemp(prefix="brevant-desktop-", dir=WORK)
     support = os.path.join(os.path.dirname(__file__), "..", "support", "with_xvfb.sh")
     # A screen larger than the window, which the game opens at 540 x 960 where it fits.
-    subprocess.run([support, os.environ.get("BREVANT_XVFB_SCREEN", "1280x1024"), ARGS.game, "--hole", str(hole), "--mute",
+    subprocess.run([support, "1280x1024", ARGS.game, "--hole", str(hole), "--mute",
                     "--data-dir", data, "--script", script], check=True,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300,
                    env={**os.environ, "SDL_VIDEODRIVER": "x11"})
@@ -283,16 +282,12 @@ def test_hole_5_looks_as_on_the_desktop():
     finally:
         errors = s.close()
     check(not errors, f"console errors: {errors}")
-    # At a quarter of the size, aligned within two of its pixels (eight of the screen's): the same
-    # picture from another GL, its camera a few pixels aside at most.
-    mean, far = png.best_aligned_difference(png.shrink(png.read_png(desktop), 4),
-                                            png.shrink(png.read_png(web), 4), 2)
+    mean, far = png.difference(png.read_png(desktop), png.read_png(web))
     print(f"  measured: hole 5 against the desktop: mean difference {mean:.2f} of 255, "
           f"{100 * far:.2f} % of pixels far apart")
-    # The same renderer on another GL: edges, the markers' pulse and the camera's last pixels of
-    # glide may differ, not the picture (a blank canvas, another hole or a missing panel is far
-    # beyond this).
-    check(mean < 12 and far < 0.10, f"hole 5 differs: mean {mean:.2f}, {100 * far:.2f} % far")
+    # The same renderer and the same framing on another GL: a few edge pixels may differ (0.14 of
+    # 255 measured), not the picture; a view framed a pixel or two aside is well beyond this.
+    check(mean < 1.5 and far < 0.005, f"hole 5 differs: mean {mean:.2f}, {100 * far:.2f} % far")
 
 
 def test_without_webgl_2_the_page_says_so():
