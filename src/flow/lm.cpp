@@ -18,6 +18,7 @@ void LM::Awake() {
 
 void LM::OnDestroy() {
   Board::OnDestroy();
+  ReleaseLandCells();
   if (inst == this) inst = nullptr;
   CompletionRecording::Unregister(this);
 }

@@ -55,10 +55,13 @@ GroundPiece* LMGeneration::InstantiateGroundPiece(Vector3 pos, Quaternion rot, H
     tile->ResetToDefault();
     // A reused tile's edge is worked out again where it now lies.
     tile->setShadow = false;
+    landCells_.Forget(tile->gameObject());
     tile->transform().SetPositionAndRotation(pos, rot);
+    IndexLand(tile->gameObject());
     return tile;
   }
   GameObject* o = board().scene().Instantiate(*groundPiece, pos, rot);
+  IndexLand(*o);
   return o->GetComponent<GroundPiece>();
 }
 
@@ -70,10 +73,8 @@ bool LMGeneration::CheckPointForGround(Vector3 point, const Hole& parent) const 
 bool LMGeneration::CheckPointForGround(Vector3 point, const Hole& parent,
                                        GroundPiece*& hitPiece) const {
   hitPiece = nullptr;
-  const Board& m = board();
-  if (auto hit = ProbeDown(m.scene(), {point.x, 1, point.z}, 3, m.groundMask);
-      hit && !hit->gameObject().CompareTag(kGridTag)) {
-    hitPiece = hit->gameObject().GetComponent<GroundPiece>();
+  if (GameObject* land = GroundUnder(point)) {
+    hitPiece = land->GetComponent<GroundPiece>();
     return false;
   }
   if (GroundPiece* tile = LandAt(point, parent)) {
@@ -84,11 +85,7 @@ bool LMGeneration::CheckPointForGround(Vector3 point, const Hole& parent,
 }
 
 bool LMGeneration::CheckPointForGroundClearObstacles(Vector3 point, Hole& parent) {
-  const Board& m = board();
-  if (auto hit = ProbeDown(m.scene(), {point.x, 1, point.z}, 3, m.groundMask);
-      hit && !hit->gameObject().CompareTag(kGridTag))
-    return false;
-  if (LandAt(point, parent)) return false;
+  if (GroundUnder(point) || LandAt(point, parent)) return false;
   if (Obstacle* marker = MarkerAt(point)) {
     // The marker may belong to another build than this one: it leaves its own hole's list.
     Hole* owner = OwningHole(marker->gameObject());
@@ -186,6 +183,7 @@ Routine LMGeneration::GenerateGround(Hole& parent, std::vector<Vector3> bonusBri
         board().scene().Instantiate(*bridgePiece, c, bridgePiece->transform().rotation());
     parent.bridgePieces.push_back(&b->transform());
     b->transform().SetParent(&holeTransform, true);
+    IndexLand(*b);
   };
 
   // Rows the outline skips are closed with a run of bridges from the row below. A run ends at

@@ -1,9 +1,6 @@
 // Finishing a hole: its obstacle markers become gaps and every land tile learns whether it shows
 // an exposed edge.
-#include <string_view>
-
 #include "generation/lm_generation.h"
-#include "generation/scene_probes.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "puzzle/board.h"
@@ -14,7 +11,6 @@
 namespace brevant {
 
 Routine LMGeneration::OptimiseHole(Hole& parent) {
-  const Board& m = board();
   if (MayYield()) co_await NextFrame();
   if (MayYield()) co_await NextFrame();
 
@@ -32,11 +28,7 @@ Routine LMGeneration::OptimiseHole(Hole& parent) {
     if (!tile || tile->setShadow) continue;
     Vector3 p = tile->transform().position();
     for (Vector3 step : {Vector3{-1, 0, 0}, Vector3{0, 0, -1}}) {
-      auto hit = ProbeDown(m.scene(), p + step + Vector3{0, 1, 0}, 1, m.placementMask,
-                           QueryTriggerInteraction::Ignore);
-      bool open =
-          !hit || hit->gameObject().CompareTag(kGridTag) ||
-          std::string_view(hit->gameObject().name).find(kBridgeName) != std::string_view::npos;
+      const bool open = OpenBeside(p + step);
       tile->SetShadow(open);
       if (open) break;
     }

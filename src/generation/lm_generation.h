@@ -9,6 +9,7 @@
 #include "generation/calendar_date.h"
 #include "generation/cell_index.h"
 #include "generation/difficulty_curves.h"
+#include "generation/land_cells.h"
 #include "generation/seed_random.h"
 #include "platform/math/quaternion.h"
 #include "platform/math/vector.h"
@@ -23,6 +24,7 @@ class GameObject;
 class GroundPiece;
 class Hole;
 class Obstacle;
+class Scene;
 class Shape;
 
 // Templates and authored lists the builds copy from.
@@ -110,6 +112,12 @@ class LMGeneration : public GenerationTemplates, public DifficultyCurves {
   // Destroys every campaign hole and the daily hole.
   void DropAllHoles();
 
+  // Every land question is also asked of the colliders, and a different answer is logged as an
+  // error: for tests of the land cells.
+  bool crossCheckLandCells = false;
+  // Lets go of the scene the land cells listen to; the level manager's teardown calls it.
+  void ReleaseLandCells();
+
   // Runs a build to its end now: with aiActive set it never yields, so it ends inside this call.
   void RunAtOnce(Routine build);
   // The builds above run one at a time: one asked for while another runs waits for it to end,
@@ -130,6 +138,19 @@ class LMGeneration : public GenerationTemplates, public DifficultyCurves {
   bool MayStartBuild(const char* who) const;
   Routine OtherBuildsEnded();
   int buildsRunning_ = 0;
+  // The land laid, indexed by cell; it lets go of what leaves the scene. Every tile and bridge a
+  // build lays or moves to another cell passes through here: land it is not told of is invisible
+  // to the land questions below (crossCheckLandCells shows such land).
+  void IndexLand(GameObject& land);
+  // The first object other than the grid that a probe straight down from one unit above `point`
+  // meets on the ground layers (three units long, as every land question asks).
+  GameObject* GroundUnder(Vector3 point) const;
+  // True when a probe of one unit down through `cell` meets no land that shows no edge there: no
+  // hit, the grid or a bridge.
+  bool OpenBeside(Vector3 cell) const;
+  mutable LandCells landCells_;
+  Scene* landScene_ = nullptr;
+  std::uint64_t landListener_ = 0;
   // The first listed tile of `parent`, or the first live marker, at a point.
   GroundPiece* LandAt(Vector3 point, const Hole& parent) const;
   Obstacle* MarkerAt(Vector3 point) const;

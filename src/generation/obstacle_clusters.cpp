@@ -114,12 +114,10 @@ void LMGeneration::SpawnObstacleCluster(int numberOfObstacles, Vector3 startPosi
       w.z += 2;
       continue;
     }
-    if (auto hit = ProbeDown(m.scene(), {w.x, 1, w.z}, 3, m.groundMask);
-        hit && !hit->gameObject().CompareTag(kGridTag)) {
-      GameObject& land = hit->gameObject();
+    if (GameObject* land = GroundUnder({w.x, 0, w.z})) {
       // Land of other campaign holes is never removed.
-      if (!daily && OwningHole(land) != &parent) continue;
-      RemoveLand(land);
+      if (!daily && OwningHole(*land) != &parent) continue;
+      RemoveLand(*land);
     }
     GameObject* marker =
         m.scene().Instantiate(*obstacleTile, cell, obstacleTile->transform().rotation());

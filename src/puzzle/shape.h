@@ -2,6 +2,7 @@
 // placing, rolling and the placement and win checks.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/math/vector.h"
@@ -18,6 +19,7 @@ class BoxCollider;
 class GameObject;
 class Renderer;
 class SeedRandom;
+class ShapeRollModel;
 class Slot;
 class Transform;
 
@@ -142,6 +144,8 @@ class Shape : public ComponentOf<Shape> {
   void TakeOffPivot();
 
   bool placed_ = false;  // the footprint has been laid since the shape was put in play
+  // A template's numbers for Simulate, read at its first simulation; a copy reads its own.
+  mutable std::shared_ptr<const ShapeRollModel> rollModel_;
 };
 
 }  // namespace brevant

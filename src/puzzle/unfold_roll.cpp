@@ -42,6 +42,7 @@ void Shape::RemapReferences(const CloneMap& map) {
   map.RemapAll(cachedLastMoveRemoved);
   map.RemapAll(checks);
   map.Remap(focus);
+  rollModel_.reset();
 }
 
 Side* Shape::GetSide(Vector3 direction) {

@@ -21,6 +21,9 @@ class BoxCollider : public ComponentOf<BoxCollider> {
   std::optional<float> IntersectRay(const Ray& ray, float maxDistance, Vector3* point,
                                     Vector3* normal) const;
 
+  // Known to the physics: enabled, on an object active in the scene.
+  bool registered() const { return physicsSlot_.value >= 0; }
+
   void OnEnable() override;
   void OnDisable() override;
 
