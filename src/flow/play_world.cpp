@@ -395,6 +395,11 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
     Panel_Settings::inst->switchToDaily = [&lm] { lm.SwitchToDaily(); };
     Panel_Settings::inst->switchToCampaign = [&lm] { lm.SwitchToCampaign(); };
   }
+  // The introduction takes the splash's logo away as its first line comes in.
+  if (Panel_Intro::inst)
+    Panel_Intro::inst->hideLogo = [&lm] {
+      if (lm.logo) lm.logo->alpha = 0;
+    };
   lm.worldPivot = &scene.CreateObject("WorldPivot")->transform();
   BuildMarkersAndPuffs(scene, lm, theme);
   ShapeMaterials materials{MakeMaterial("ShapeOuter", theme.colPieceOuter),

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "flow/lm.h"
 #include "persistence/gm.h"
 #include "platform/input/input_state.h"
 #include "platform/scene/game_object.h"
@@ -53,7 +52,7 @@ Routine Panel_Intro::Run() {
   co_await Wait(1.5);
   FadeIn(canvasMessages[0], 1.5f);
   PlaySound(SFXType::TUTORIAL_4, true);
-  if (LM::inst && LM::inst->logo) LM::inst->logo->alpha = 0;
+  if (hideLogo) hideLogo();
   co_await Wait(2);
   FadeIn(canvasMessages[1], 1.5f);
   PlaySound(SFXType::TUTORIAL_5, true);

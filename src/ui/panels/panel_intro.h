@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "platform/scene/component.h"
 #include "platform/scene/routine.h"
@@ -22,6 +23,9 @@ class Panel_Intro : public ComponentOf<Panel_Intro> {
   GameObject* root = nullptr;
   CanvasGroup* canvas = nullptr;
   std::array<CanvasGroup*, 4> canvasMessages{};
+  // Called as the first line comes in, when the splash's logo (the level flow's) goes; set by the
+  // play scene's builder.
+  std::function<void()> hideLogo;
 
   void Begin();
   // Its last line is in and it waits for the hold that begins play.
