@@ -14,10 +14,11 @@ namespace {
 
 AudioClipRef Tone(float hz, float seconds) {
   auto clip = std::make_shared<AudioClip>();
-  clip->samples.resize(static_cast<size_t>(seconds * 48000));
-  for (size_t i = 0; i < clip->samples.size(); ++i)
-    clip->samples[i] =
+  std::vector<float> samples(static_cast<size_t>(seconds * 48000));
+  for (size_t i = 0; i < samples.size(); ++i)
+    samples[i] =
         0.1f * std::sin(2 * std::numbers::pi_v<float> * hz * static_cast<float>(i) / 48000);
+  clip->samples.Assign(samples);
   return clip;
 }
 

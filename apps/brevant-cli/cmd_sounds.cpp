@@ -40,7 +40,8 @@ void PrintRow(const std::string& name, const std::vector<float>& mono, int rate)
 }
 
 bool WriteClip(const std::filesystem::path& dir, const AudioClip& clip) {
-  return WriteWavFile(dir / (FileName(clip.name) + ".wav"), clip.samples, 1, clip.frequency);
+  return WriteWavFile(dir / (FileName(clip.name) + ".wav"), clip.samples.ToFloats(), 1,
+                      clip.frequency);
 }
 
 int Run(const std::filesystem::path& out, double seconds) {
@@ -73,7 +74,7 @@ int Run(const std::filesystem::path& out, double seconds) {
   auto clipRow = [&](const AudioClipRef& c) {
     if (!c) return;
     written = WriteClip(out / "effects", *c) && written;
-    PrintRow(c->name, c->samples, c->frequency);
+    PrintRow(c->name, c->samples.ToFloats(), c->frequency);
   };
   for (const SFXClip& c : bank->clips) clipRow(c.clip);
   for (const UnfoldClip& c : bank->unfoldClips) clipRow(c.clip);

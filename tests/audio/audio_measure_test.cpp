@@ -14,18 +14,19 @@ using testing::Sine;
 TEST(AudioMeasure, TheSpectralPeakFindsASinesPitchWellWithinOnePercent) {
   for (float hz : {65.4f, 261.6f, 440.0f, 1318.5f, 4000.0f}) {
     AudioClipRef c = Sine(hz, 0.3f);
-    EXPECT_NEAR(SpectralPeakHz(c->samples, 48000), hz, hz * 0.001f) << hz;
+    EXPECT_NEAR(SpectralPeakHz(c->samples.ToFloats(), 48000), hz, hz * 0.001f) << hz;
   }
   std::vector<float> silence(4800, 0.0f);
   EXPECT_EQ(SpectralPeakHz(silence, 48000), 0.0f);
 }
 
 TEST(AudioMeasure, ClicksAreStepsOutOfKeepingWithTheSoundAround) {
-  std::vector<float> faded = Sine(440, 0.2f)->samples;
+  std::vector<float> faded = Sine(440, 0.2f)->samples.ToFloats();
   EXPECT_EQ(CountClicks(faded, 48000), 0u);
   // A sine that starts or stops on a crest steps out of silence: one click at each such end.
-  std::vector<float> raw = Sine(50, 0.105f, 0.5f, 48000, true)->samples;  // crest at the end
-  std::vector<float> late(raw.begin() + 240, raw.end());                  // crest at the start
+  std::vector<float> raw =
+      Sine(50, 0.105f, 0.5f, 48000, true)->samples.ToFloats();  // crest at the end
+  std::vector<float> late(raw.begin() + 240, raw.end());        // crest at the start
   EXPECT_EQ(CountClicks(raw, 48000), 1u);
   EXPECT_EQ(CountClicks(late, 48000), 2u);
   EXPECT_EQ(CountClicks(late, 48000, false), 0u) << "a cut-out stretch has no ends to step at";
@@ -45,7 +46,7 @@ TEST(AudioMeasure, ClicksAreStepsOutOfKeepingWithTheSoundAround) {
 
 TEST(AudioMeasure, OnsetsAreWhereSoundRisesOutOfSilence) {
   std::vector<float> track(48000, 0.0f);
-  std::vector<float> blip = Sine(1000, 0.05f)->samples;
+  std::vector<float> blip = Sine(1000, 0.05f)->samples.ToFloats();
   for (size_t start : {4800u, 20000u, 30000u})
     std::copy(blip.begin(), blip.end(), track.begin() + static_cast<std::ptrdiff_t>(start));
   auto onsets = FindOnsets(track, 48000, -40);

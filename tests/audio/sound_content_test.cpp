@@ -38,11 +38,11 @@ TEST(SoundContent, EveryClipStartsAndEndsInSilenceWithoutClicksOrClipping) {
     ASSERT_FALSE(c->samples.empty()) << c->name;
     EXPECT_EQ(c->samples.front(), 0.0f) << c->name;
     EXPECT_LT(std::fabs(c->samples.back()), 1e-4f) << c->name;
-    LevelReport r = MeasureLevels(c->samples);
+    LevelReport r = MeasureLevels(c->samples.ToFloats());
     // Room left for several sounds at once before the mixer's soft clip bends them.
     EXPECT_LT(r.peakDb, -3) << c->name;
     EXPECT_GT(r.peakDb, -30) << c->name << " is too quiet to hear over the music";
-    EXPECT_EQ(CountClicks(c->samples, c->frequency), 0u) << c->name;
+    EXPECT_EQ(CountClicks(c->samples.ToFloats(), c->frequency), 0u) << c->name;
   }
 }
 

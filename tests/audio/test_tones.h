@@ -18,15 +18,16 @@ inline AudioClipRef Sine(float hz, float seconds, float amplitude = 0.5f, int ra
   clip->frequency = rate;
   size_t n = static_cast<size_t>(std::lround(static_cast<double>(seconds) * rate));
   size_t fade = raw ? 0 : static_cast<size_t>(rate / 200);
-  clip->samples.resize(n);
+  std::vector<float> samples(n);
   for (size_t i = 0; i < n; ++i) {
     double env = 1;
     if (i < fade) env = static_cast<double>(i) / static_cast<double>(fade);
     if (n - 1 - i < fade) env = static_cast<double>(n - 1 - i) / static_cast<double>(fade);
-    clip->samples[i] = static_cast<float>(
+    samples[i] = static_cast<float>(
         static_cast<double>(amplitude) * env *
         std::sin(2 * std::numbers::pi * static_cast<double>(hz) * static_cast<double>(i) / rate));
   }
+  clip->samples.Assign(samples);
   return clip;
 }
 

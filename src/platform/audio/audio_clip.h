@@ -1,7 +1,9 @@
-// A sound in memory: mono float samples at a sample rate, shared by every source that plays it.
+// A sound in memory: mono samples at a sample rate, shared by every source that plays it.
 #pragma once
 
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,10 +11,33 @@
 
 namespace brevant {
 
+// A clip's samples as 16-bit steps of its own peak: half the memory of floats (the game's sounds
+// are tens of megabytes of them), and steps 96 dB below the peak are finer than anything a mix
+// of the game lets a player hear. A peak above 1 is kept, not clipped.
+class ClipSamples {
+ public:
+  void Assign(const std::vector<float>& samples);
+  std::size_t size() const { return pcm_.size(); }
+  bool empty() const { return pcm_.empty(); }
+  float operator[](std::size_t i) const { return static_cast<float>(pcm_[i]) * step_; }
+  float front() const { return (*this)[0]; }
+  float back() const { return (*this)[size() - 1]; }
+  // The stored steps and the size of one, for a mixer that reads them directly.
+  const std::int16_t* data() const { return pcm_.data(); }
+  float step() const { return step_; }
+  // The samples as floats, for tools and measures.
+  std::vector<float> ToFloats() const;
+  bool operator==(const ClipSamples&) const = default;
+
+ private:
+  std::vector<std::int16_t> pcm_;
+  float step_ = 0;
+};
+
 struct AudioClip {
   std::string name;
-  int frequency = 48000;       // samples a second
-  std::vector<float> samples;  // -1 … 1; of a clip made later, complete only once ready()
+  int frequency = 48000;  // samples a second
+  ClipSamples samples;    // of a clip made later, complete only once ready()
 
   AudioClip() = default;
   AudioClip(const AudioClip&) = delete;

@@ -8,11 +8,11 @@ namespace brevant {
 namespace {
 
 // One sample of a clip, silent outside it unless it loops.
-float Fetch(const float* x, int count, int i, bool loop) {
-  if (i >= 0 && i < count) return x[i];
+float Fetch(const ClipSamples& x, int count, int i, bool loop) {
+  if (i >= 0 && i < count) return x[static_cast<size_t>(i)];
   if (!loop) return 0.0f;
   i %= count;
-  return x[i < 0 ? i + count : i];
+  return x[static_cast<size_t>(i < 0 ? i + count : i)];
 }
 
 // Four-point cubic Hermite interpolation between x1 and x2 (t from 0 to 1): smooth, and exact on
@@ -25,7 +25,7 @@ inline float Hermite(float x0, float x1, float x2, float x3, float t) {
 }
 
 // The clip at `position`, reading past its ends as silence (or round the loop).
-float InterpolateAtEdge(const float* x, int count, double position, bool loop) {
+float InterpolateAtEdge(const ClipSamples& x, int count, double position, bool loop) {
   int i = static_cast<int>(position);
   float t = static_cast<float>(position - i);
   return Hermite(Fetch(x, count, i - 1, loop), Fetch(x, count, i, loop),
@@ -162,8 +162,10 @@ void VoiceMixer::MixVoice(Voice& v, float* mix, int frames) {
     v.gainRight = inside ? 0 : targetRight;
     v.mixed = true;
   }
-  const float* x = v.clip->samples.data();
   int count = v.clip->sampleCount();
+  const ClipSamples& samples = v.clip->samples;
+  const std::int16_t* x = samples.data();
+  const float unit = samples.step();
   double step = StepOf(v);
   float stepLeft = (targetLeft - v.gainLeft) / static_cast<float>(frames);
   float stepRight = (targetRight - v.gainRight) / static_cast<float>(frames);
@@ -187,7 +189,9 @@ void VoiceMixer::MixVoice(Voice& v, float* mix, int frames) {
     }
     for (int end = i + inside; i < end; ++i) {
       int k = static_cast<int>(pos);
-      float s = Hermite(x[k - 1], x[k], x[k + 1], x[k + 2], static_cast<float>(pos - k));
+      float s = Hermite(static_cast<float>(x[k - 1]) * unit, static_cast<float>(x[k]) * unit,
+                        static_cast<float>(x[k + 1]) * unit, static_cast<float>(x[k + 2]) * unit,
+                        static_cast<float>(pos - k));
       gl += stepLeft;
       gr += stepRight;
       mix[2 * i] += s * gl;
@@ -195,7 +199,7 @@ void VoiceMixer::MixVoice(Voice& v, float* mix, int frames) {
       pos += step;
     }
     if (inside > 0 || i >= frames) continue;
-    float s = InterpolateAtEdge(x, count, pos, v.settings.loop);
+    float s = InterpolateAtEdge(samples, count, pos, v.settings.loop);
     gl += stepLeft;
     gr += stepRight;
     mix[2 * i] += s * gl;

@@ -224,7 +224,9 @@ AudioClipRef Synthesise(const SoundRecipe& recipe, const InstrumentSet& instrume
   auto clip = std::make_shared<AudioClip>();
   clip->name = recipe.name;
   clip->frequency = rate;
-  if (!RenderRecipe(recipe, instruments, rate, clip->samples, error)) return nullptr;
+  std::vector<float> samples;
+  if (!RenderRecipe(recipe, instruments, rate, samples, error)) return nullptr;
+  clip->samples.Assign(samples);
   return clip;
 }
 
