@@ -339,6 +339,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   gmOptions.platform.bridge = w->bridge_.get();
   gmOptions.platform.analytics = w->analytics_.get();
   gmOptions.platform.localize = LMLocalization::GetLocalizedStringRaw;
+  gmOptions.platform.reminders = options.reminders;
   // Shipped content the game cannot play without is a reason not to start, named; only a
   // settings file left out of a folder of content falls back to the defaults.
   const std::filesystem::path settingsFile = options.contentDir / "settings.json";

@@ -210,13 +210,18 @@ void BuildSettingsPages(Panel_Settings& panel, GameObject& card, GM& gm, const P
   panel.sfxSlider->onValueChanged.Add([&panel](float v) { panel.OnSliderChanged_SFX(v); });
   float y = -236;
   Row language = KeyRow(page, "LanguageRow", panel, 0, y, kRowWidth, theme, colours, "LANGUAGE");
-  Row reminders =
-      KeyRow(page, "RemindersRow", panel, 0, y -= kStep, kRowWidth, theme, colours, nullptr);
-  panel.reminderHeadingLabel = reminders.label;
-  reminders.key->onSubmit.Add([&panel] {
-    if (panel.SetRemindersHeading()) panel.OnClicked_Reminders_No();
-    else panel.OnClicked_Reminders_Yes();
-  });
+  // Only where the device can remind the player: a row that changes nothing is not shown.
+  UIKey* remindersKey = nullptr;
+  if (gm.platform.reminders) {
+    Row reminders =
+        KeyRow(page, "RemindersRow", panel, 0, y -= kStep, kRowWidth, theme, colours, nullptr);
+    panel.reminderHeadingLabel = reminders.label;
+    reminders.key->onSubmit.Add([&panel] {
+      if (panel.SetRemindersHeading()) panel.OnClicked_Reminders_No();
+      else panel.OnClicked_Reminders_Yes();
+    });
+    remindersKey = reminders.key;
+  }
   Row battery =
       KeyRow(page, "BatteryRow", panel, 0, y -= kStep, kRowWidth, theme, colours, nullptr);
   panel.batteryHeadingLabel = battery.label;
@@ -271,7 +276,7 @@ void BuildSettingsPages(Panel_Settings& panel, GameObject& card, GM& gm, const P
   reset.key->onSubmit.Add([&panel] { panel.OnClicked_ResetGame(); });
   Row close = KeyRow(page, "CloseRow", panel, 0, y -= kStep + 8, kRowWidth, theme, colours, "BACK");
   close.key->onSubmit.Add([&panel] { panel.OnClickedSettings(); });
-  menu::ChainVertically({panel.musicKey, panel.sfxKey, language.key, reminders.key, battery.key,
+  menu::ChainVertically({panel.musicKey, panel.sfxKey, language.key, remindersKey, battery.key,
                          motion.key, signIn.key, achievements.key,
                          supportKey ? supportKey : storeKey, credits.key, reset.key, close.key});
   achievements.key->selectOnRight = boards.key;
