@@ -93,7 +93,7 @@ def web_frames(frames, server):
         page = browser.new_page()
         page.call("Emulation.setDeviceMetricsOverride", width=540, height=960,
                   deviceScaleFactor=1, mobile=False)
-        page.navigate(server.url + "?hole=10&nosplash=1")
+        page.navigate(server.url + "?hole=10&nosplash=1&unpaced=1")
         page.wait_for("window.brevantProbe && brevantProbe('state').atRest", 120)
         time.sleep(2)  # settled, as the desktop's 120 frames
         gaps = page.evaluate(f"""new Promise(done => {{

@@ -104,12 +104,10 @@ bool BuildWorld(Game& g) {
   return true;
 }
 
-// Once the save is read: the language the address asked for, chosen as the settings would; and the
-// reminders question counted as asked, for a page cannot remind anyone once it is closed.
+// Once the save is read: the language the address asked for, chosen as the settings would.
 void AfterLoad(Game& g) {
   if (g.languageApplied || !g.world->gm().isLoaded) return;
   g.languageApplied = true;
-  g.world->gm().saveData.notification_asked = true;
   if (g.language.empty()) return;
   if (std::optional<LanguageCode> code = LanguageFromName(g.language))
     g.world->lm().SwitchLanguage(*code);
@@ -195,6 +193,8 @@ int Start() {
     web::ShowNotice("This browser cannot draw the game: " + error);
     return 1;
   }
+  // "?unpaced=1": every display frame taken, as the desktop's --unpaced (for benchmarks).
+  g.loop->paced = web::QueryParameter("unpaced").empty();
   g.loop->hooks.beforeStep = [&g] {
     if (!g.world) return;
     AfterLoad(g);
@@ -215,6 +215,8 @@ int Start() {
   g.options.cloudDir = kDataDir / "cloud";
   g.options.skipSplash = !web::QueryParameter("nosplash").empty();
   g.options.launcher = web::OpenForPlayer;
+  // A page cannot remind anyone once it is closed: no reminders question, no reminders row.
+  g.options.reminders = false;
   // Shares are handed to the page at once; they need not outlive it.
   g.options.shareFolder = [] { return std::filesystem::path("/tmp/shared"); };
   web::RequestTabLock();

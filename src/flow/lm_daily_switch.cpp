@@ -238,7 +238,8 @@ Routine LMDaily::SetCampaign_Now() {
   // The switch does not wait for the answer: a solved campaign hole opens its hole-complete
   // screen over the question, and a switch waiting on a question nobody sees refuses every
   // later one.
-  if (save.dailyComplete && !save.notification_asked && !askingAboutReminders) {
+  const bool offered = !m.gm || m.gm->platform.reminders;
+  if (offered && save.dailyComplete && !save.notification_asked && !askingAboutReminders) {
     askingAboutReminders = true;
     m.StartRoutine(AskAboutRemindersWhenFree());
   }

@@ -44,6 +44,8 @@ struct PlayWorldOptions {
   // Shows a reminder that falls due on the desktop; without it (or when it fails) reminders
   // are in-game notices.
   std::function<bool(const std::string& title, const std::string& message)> desktopNotify = {};
+  // Whether reminders are offered at all (the browser build cannot remind from a closed page).
+  bool reminders = true;
   // How the device services hand an address or a shared file to the system, and where shares are
   // kept: xdg-open and the pictures folder when empty (the browser build gives its own).
   std::function<bool(const std::vector<std::string>& argv, std::string& error)> launcher = {};

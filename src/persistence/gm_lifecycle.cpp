@@ -196,7 +196,8 @@ void GMLifecycle::OnApplicationPause(bool pauseStatus) {
   const SystemTime now = GetNowTime();
   if (pauseStatus) {
     const SaveData& d = m.saveData;
-    if (m.isLoaded && d.notification_asked && d.notification_accepted && d.opt_notifications) {
+    if (m.isLoaded && platform.reminders && d.notification_asked && d.notification_accepted &&
+        d.opt_notifications) {
       if (m.hooks.scheduleReminders) m.hooks.scheduleReminders();
     } else {
       Log::Info("Notifications are disabled");

@@ -28,6 +28,10 @@ struct GmPlatform {
   NativeBridge* bridge = nullptr;
   AnalyticsService* analytics = nullptr;
   ServiceSettings settings;
+  // Whether this device can remind the player while the game is closed (a desktop notification,
+  // or a notice at the next start). A browser page cannot: no reminders question, no reminders
+  // row in the settings, nothing scheduled.
+  bool reminders = true;
   // The text of a key in the current language; the key itself when empty.
   std::function<std::string(const std::string& key)> localize;
 };

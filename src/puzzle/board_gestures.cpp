@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/input/input_state.h"
+#include "platform/log.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
@@ -72,8 +73,12 @@ void Board::DragHandler() {
     touchOffset = 0;
     isDragging = false;
     dragLocked = false;
-    if (draggingShape && hasDropSpot) PlaceDraggedShape();
-    else if (draggingShape) ReturnDraggedShape();
+    if (draggingShape && hasDropSpot) {
+      PlaceDraggedShape();
+    } else if (draggingShape) {
+      Log::Info("Board - gesture failed: a shape let go away from every drop spot");
+      ReturnDraggedShape();
+    }
     draggingShape = nullptr;
     hasDropSpot = false;
   }
@@ -120,23 +125,25 @@ void Board::FindDropSpot(Shape& s, Vector2 pointer, Vector2 lifted, Vector3 shap
   const float radius = kDropSnapShare * shortSide * hold;
   // Within reach of the shape's own size on the ground too, for a board drawn small.
   const float reach = s.GetMaxBoundsExtents() * 2.0f * hold;
-  float best = 1e9f;
+  // The shape riding above the pointer is what the player sees and aims; only when it is near no
+  // spot does the pointer itself count (a mouse aimed straight at a spot).
   bool found = false;
-  for (Vector3 spot : validDropSpots) {
-    const Vector3 at = camera->WorldToScreenPoint(spot);
-    const Vector2 onScreen{at.x, at.y};
-    const float byPointer = (pointer - onScreen).Magnitude(),
-                byShape = (lifted - onScreen).Magnitude();
-    const float near = std::min(byPointer, byShape);
-    if (near >= best || (near >= radius && Distance(shapeGround, spot) >= reach)) continue;
-    // Which way round the shape lands follows from where the pointer, or the shape, is: the one
-    // nearer the spot (a mouse aims the pointer, a finger the shape above it).
-    const Vector3 from = byPointer < byShape ? GroundPointUnder(*camera, pointer) : shapeGround;
-    Vector3 offset{0, 0, 0};
-    if (!s.CheckPlacement(spot, from, offset)) continue;
-    dropSpot = spot + offset;
-    found = true;
-    best = near;
+  for (const bool byShape : {true, false}) {
+    const Vector2 aim = byShape ? lifted : pointer;
+    const Vector3 from = byShape ? shapeGround : GroundPointUnder(*camera, pointer);
+    float best = 1e9f;
+    for (Vector3 spot : validDropSpots) {
+      const Vector3 at = camera->WorldToScreenPoint(spot);
+      const float near = (aim - Vector2{at.x, at.y}).Magnitude();
+      if (near >= best || (near >= radius && Distance(from, spot) >= reach)) continue;
+      // Which way round the shape lands follows from where it is beside the spot.
+      Vector3 offset{0, 0, 0};
+      if (!s.CheckPlacement(spot, from, offset)) continue;
+      dropSpot = spot + offset;
+      found = true;
+      best = near;
+    }
+    if (found) break;
   }
   s.transform().SetLocalScale(scale);
   hasDropSpot = found;
@@ -254,7 +261,10 @@ void Board::SwipeHandler() {
       const bool completes = swipe.Completes();
       if (shape.isRolling) shape.LetgoRealtimeRotate(completes ? 1 : 2);
       else if (completes) shape.Unfold(currentSwipeDirection, 0.33f);
-      if (!completes) Raise(events.rollFellShort);
+      if (!completes) {
+        Log::Info("Board - gesture failed: a swipe fell short of a roll");
+        Raise(events.rollFellShort);
+      }
     }
     currentSwipeDirection = ShapeMoveDirection::None;
     isDragging = false;
@@ -272,7 +282,10 @@ void Board::SwipeHandler() {
     currentDragMagnitude = swipe.Travel();
     // The shape follows the finger towards its edge; a blocked direction flashes once and voids
     // the swipe until the finger is lifted.
-    if (!shape.RealTimeRotate(currentSwipeDirection, swipe.Tilt(), true)) forceDragRelease = true;
+    if (!shape.RealTimeRotate(currentSwipeDirection, swipe.Tilt(), true)) {
+      Log::Info("Board - gesture failed: a swipe towards a blocked way");
+      forceDragRelease = true;
+    }
   } else {
     currentDragMagnitude = Clamp(currentDragDelta.Magnitude(), 0, 1000);
     if (swipe.ReadyToLock()) LockSwipe();

@@ -18,7 +18,7 @@ SwipeMetrics SwipeMetrics::ForScreen(float width, float height) {
   const float s = std::max(1.0f, std::min(width, height));
   SwipeMetrics m;
   m.lockDistance = std::max(8.0f, 0.025f * s);
-  m.rollDistance = 0.10f * s;
+  m.rollDistance = 0.085f * s;
   m.flickDistance = 0.04f * s;
   m.flickSpeed = 0.8f * s;
   m.fullTiltDistance = 0.20f * s;

@@ -18,8 +18,9 @@ struct SwipeMetrics {
   float flickSpeed = 0;        // along the direction over the last tenth of a second
   float fullTiltDistance = 0;  // the shape follows the finger: on its edge at 90° from here
 
-  // A roll is about a tenth of the short side (54 px on a 540 px wide phone): what a thumb
-  // sweeps across a phone without thinking. A quick flick of 4 % rolls too. The direction locks
+  // A thumb sweeps about a tenth of the short side across a phone without thinking (54 px on a
+  // 540 px wide one): a roll completes from 8.5 %, so that swipe rolls with room to spare rather
+  // than on the edge of the rule. A quick flick of 4 % rolls too. The direction locks
   // after 2.5 % (never under 8 px, so a shaky press is no swipe), and the shape is on its edge
   // after 20 %, so it tilts visibly with the finger before the roll is decided.
   static SwipeMetrics ForScreen(float width, float height);

@@ -262,6 +262,18 @@ TEST(DailyScreens, TheFirstReturnFromASolvedDailyAsksAboutRemindersOnceAndKeepsT
   }
 }
 
+// Where the device cannot remind the player (a browser page), the question is never asked.
+TEST(DailyScreens, NoRemindersQuestionWhereTheDeviceCannotRemind) {
+  SolvedToday s(0, 1, 12, 0, 0);
+  s.d.g().gm().platform.reminders = false;
+  ASSERT_TRUE(s.Enter());
+  s.d.lm().SwitchToCampaign();
+  ASSERT_TRUE(s.d.g().RunUntil([&] { return !s.d.lm().isSwitching; }));
+  s.d.g().Seconds(3);
+  EXPECT_FALSE(Panel_ReminderBox::inst->isOpen);
+  EXPECT_FALSE(s.d.save().notification_asked) << "left unasked, as it was";
+}
+
 // The path that used to lock the game: back from a first solved daily to a campaign hole solved
 // before it, whose finish plays again and opens its hole-complete screen. The question waits for
 // that screen to close, the switch ends at once, and later switches (and midnight's rebuild,

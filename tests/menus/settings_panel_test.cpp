@@ -209,6 +209,29 @@ TEST(SettingsPanel, SignOutAndInAgainTheServicesScreensAndTheLinksThroughTheBrid
   EXPECT_EQ(launched[1], (std::vector<std::string>{"xdg-open", settings.storePage}));
 }
 
+// A device that cannot remind the player (a browser page, gone once closed) shows no reminders
+// row, and the keys step from the language straight to battery saving.
+TEST(SettingsPanel, TheRemindersRowShowsOnlyWhereTheDeviceCanRemind) {
+  for (bool offered : {true, false}) {
+    SCOPED_TRACE(offered ? "offered" : "not offered");
+    MenusWorld w;
+    w.reminders = offered;
+    w.Close();
+    w.Open();
+    w.Start(5);
+    w.Click("SettingsButton");
+    GameObject* row = w.world->scene().Find("RemindersRow");
+    EXPECT_EQ(row != nullptr, offered);
+    EXPECT_EQ(w.settings().reminderHeadingLabel != nullptr, offered);
+    const UIKey* language = w.Object("LanguageRow").GetComponent<UIKey>();
+    const UIKey* battery = w.Object("BatteryRow").GetComponent<UIKey>();
+    const UIKey* next = offered ? row->GetComponent<UIKey>() : battery;
+    EXPECT_EQ(language->selectOnDown, next);
+    EXPECT_EQ(battery->selectOnUp, offered ? next : language);
+    w.settings().RefreshTexts();  // labels it fills itself, the missing one among them
+  }
+}
+
 TEST(SettingsPanel, TheLinksShowOnlyWhereTheInstallationNamesThem) {
   struct Case {
     const char* name;

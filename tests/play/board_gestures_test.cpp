@@ -353,16 +353,17 @@ Outcome Play(const Swipe& swipe, float fps, Vector3 world = {0, 0, 1}) {
   return {b.lm->moveCount, b.LastMove(), Flatten(b.cube->transform().position()), fellShort};
 }
 
-// The short side is 540 px: a roll takes 54 px, a flick (over 432 px a second) 22 px.
+// The short side is 540 px: a roll takes 46 px, a flick (over 432 px a second) 22 px.
 TEST(BoardGestures, ATenthOfTheShortSideRollsAFlickLessAndAnythingShorterFallsBack) {
   const struct {
     const char* what;
     Swipe swipe;
     bool rolls;
   } cases[] = {
-      {"a tenth, unhurried", {0.11f, 0.6f}, true},
+      {"a tenth, unhurried", {0.10f, 0.6f}, true},
+      {"a tenth in a quarter second", {0.10f, 0.25f}, true},
       {"the 113 px swipe of a slow player", {0.21f, 1.2f}, true},
-      {"short and slow", {0.08f, 0.6f}, false},
+      {"short and slow", {0.075f, 0.6f}, false},
       {"a flick of 6 %", {0.06f, 0.06f}, true},
       {"a flick too short to count", {0.03f, 0.02f}, false},
       {"out past a roll and back to 5 %", {0.15f, 0.8f, 0.67f}, false},

@@ -35,6 +35,8 @@ struct HudWorld {
 
   // Changes to the installation's service settings for the worlds this one opens.
   std::function<void(ServiceSettings&)> editSettings;
+  // Whether the worlds this one opens offer reminders (the browser build's do not).
+  bool reminders = true;
 
   HudWorld() { Open(); }
   explicit HudWorld(std::function<void(ServiceSettings&)> edit) : editSettings(std::move(edit)) {
@@ -58,6 +60,7 @@ struct HudWorld {
     std::string error;
     PlayWorldOptions options{AppPaths::ContentDir(), data.path(), data.path() / "cloud"};
     options.editSettings = editSettings;
+    options.reminders = reminders;
     world = PlayWorld::Create(options, error);
     ASSERT_TRUE(world) << error;
     driver = std::make_unique<HeadlessDriver>(world->scene());

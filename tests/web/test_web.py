@@ -290,6 +290,62 @@ def test_hole_5_looks_as_on_the_desktop():
     check(mean < 1.5 and far < 0.005, f"hole 5 differs: mean {mean:.2f}, {100 * far:.2f} % far")
 
 
+KEYS = {"Tab": 9, "Enter": 13, "ArrowDown": 40}
+
+
+def press(page, key):
+    """One key pressed and let go through the browser's own keyboard events, a frame apart."""
+    for kind in ("keyDown", "keyUp"):
+        page.call("Input.dispatchKeyEvent", type=kind, key=key, code=key,
+                  windowsVirtualKeyCode=KEYS[key])
+        next_frame(page)
+    time.sleep(0.1)
+
+
+def frames_drawn_in(page, seconds):
+    """How many frames the game stepped and drew in the next `seconds`, per second."""
+    count = "window.brevantFrameWork ? brevantFrameWork.length : 0"
+    before = page.evaluate(count)
+    time.sleep(seconds)
+    return (page.evaluate(count) - before) / seconds
+
+
+def test_the_settings_offer_only_what_the_browser_does():
+    s = Session()
+    try:
+        s.page.navigate(s.url("hole=5&nosplash=1"))
+        wait_interactive(s.page)
+        wait_at_rest(s.page)
+        full_rate = frames_drawn_in(s.page, 2)
+        # Tab to the HUD's buttons, down to the gear, Enter: the settings open.
+        for key in ("Tab", "ArrowDown", "Enter"):
+            press(s.page, key)
+        time.sleep(1)
+        s.page.screenshot(os.path.join(WORK, "settings.png"))
+        shown = {t["name"]: t["text"] for t in texts_of(s.page)}
+        check("SettingsTitle" in shown, f"the settings did not open: {sorted(shown)}")
+        # A closed page reminds nobody: no reminders row. Battery saving and motion stay.
+        check(not any(name.startswith("RemindersRow") for name in shown),
+              f"a reminders row shows: {shown.get('RemindersRowLabel')}")
+        check(shown.get("BatteryRowLabel") == "Battery saver off", f"battery row: {shown}")
+        check("MotionRowLabel" in shown, "no motion row")
+        # Music, effects, language, then battery saving straight after the language.
+        for key in ("ArrowDown", "ArrowDown", "ArrowDown", "Enter"):
+            press(s.page, key)
+        time.sleep(0.5)
+        shown = {t["name"]: t["text"] for t in texts_of(s.page)}
+        check(shown.get("BatteryRowLabel") == "Battery saver on",
+              f"the third row down is not battery saving: {shown.get('BatteryRowLabel')}")
+        # Battery saving draws half as often in the browser too.
+        saving_rate = frames_drawn_in(s.page, 2)
+        print(f"  measured: frames a second {full_rate:.0f}, with battery saving {saving_rate:.0f}")
+        check(saving_rate < 0.7 * full_rate and saving_rate > 0.3 * full_rate,
+              f"battery saving draws {saving_rate:.0f} frames a second against {full_rate:.0f}")
+    finally:
+        errors = s.close()
+    check(not errors, f"console errors: {errors}")
+
+
 def test_without_webgl_2_the_page_says_so():
     s = Session(extra_args=("--disable-webgl2",))
     try:

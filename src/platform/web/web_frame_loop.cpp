@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/application.h"
 #include "platform/background_work.h"
 #include "platform/gles/frame_renderer.h"
 #include "platform/input/input_state.h"
@@ -24,6 +25,17 @@ constexpr double kMaxFrameSeconds = 0.1;
 constexpr auto kSliceBudget = std::chrono::milliseconds(4);
 // CSS pixels per inch, by the web's definition.
 constexpr float kCssDpi = 96;
+// How early a display frame may come and still be taken at the game's own rate: the display's
+// frames come a little unevenly.
+constexpr double kRateSlackMs = 4;
+
+// Whether a display frame at `nowMs` comes too soon after the last one taken for the rate the
+// game asks for (battery saving asks for 30 a second): the browser then shows the last picture
+// and the events wait for the next frame taken.
+bool TooSoonForTheRate(double nowMs, double lastMs) {
+  const int rate = Application::targetFrameRate;
+  return rate > 0 && lastMs >= 0 && nowMs - lastMs < 1000.0 / rate - kRateSlackMs;
+}
 
 // The frame's own work in milliseconds, kept where the page's tests and benchmarks read it.
 void NoteFrameWork(double ms) {
@@ -58,6 +70,7 @@ void WebFrameLoop::NoteSize() {
 }
 
 void WebFrameLoop::Frame(double nowMs) {
+  if (scene_ && paced && TooSoonForTheRate(nowMs, lastMs_)) return;
   const double started = emscripten_get_now();
   if (canvas_.Refit()) {
     NoteSize();

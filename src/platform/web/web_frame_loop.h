@@ -34,6 +34,9 @@ class WebFrameLoop {
 
   void SetScene(Scene* scene) { scene_ = scene; }
   WebLoopHooks hooks;
+  // Frames are taken at the game's rate (60 a second, 30 with battery saving); unpaced, every
+  // display frame is taken, for benchmarks that lift the browser's own limit.
+  bool paced = true;
   // Runs one frame at `nowMs` (the animation frame's time).
   void Frame(double nowMs);
 

@@ -4,14 +4,18 @@
 #include <algorithm>
 
 #include "platform/ui/rect_transform.h"
+#include "ui/widgets/screen_shape_layout.h"
 
 namespace brevant {
 namespace {
 
 // The settings' row (gear, themes, mode button) stays on show with the screen: it spans this
-// much from the left edge and its bottom is this high above the canvas's bottom.
+// much from the left edge; on a tall screen it stands on the palette strip, on a wide one it lies
+// in the strip's left end.
 constexpr float kMargin = 16;
-constexpr float kRowLeftWidth = 240, kRowBottom = 226;
+constexpr float kRowLeftWidth = 240;
+float RowBottomOnTall(Vector2 c) { return kPaletteScreenShare * c.y + kBottomRowGap; }
+float RowTopOnWide(Vector2 c) { return kPaletteScreenShare / 2 * c.y + kBottomRowHeight / 2; }
 // The HUD's heading and its icon hang this far down from the top edge.
 constexpr float kHudBottom = 120;
 // The recorder's frame shape.
@@ -31,7 +35,7 @@ NextHoleLayout Tall(Vector2 c, bool withPreview) {
   l.buttonsCentre = {c.x / 2 + (withPreview ? 90.0f : 0.0f), 240 + kBlockAbove};
   // The friends' board under the settings' row, across the screen: its title and three rows
   // (more scroll).
-  const float top = c.y - kRowBottom + 10;
+  const float top = c.y - RowBottomOnTall(c) + 10;
   l.friends = {kMargin, top, c.x - 2 * kMargin,
                std::min(c.y - top - 8, kFriendsTitle + 3 * kFriendsRow)};
   return l;
@@ -48,11 +52,11 @@ NextHoleLayout Wide(Vector2 c) {
   l.friends = {right, kHudBottom + 154, 304, c.y - kHudBottom - 154 - 10};
   // Middle: the buttons, between the settings' row and the right column.
   l.buttonsCentre = {(kMargin + kRowLeftWidth + right) / 2, kHudBottom + kBlockAbove};
-  // Left: the preview under the settings' row.
-  const float top = c.y - kRowBottom + 10;
-  const float height = c.y - top - 10;
+  // Left: the preview over the settings' row, as wide as the row at most.
+  const float bottom = c.y - RowTopOnWide(c) - 10;
+  const float height = std::min(bottom - (kHudBottom + 10), kRowLeftWidth / kFrameAspect);
   const float width = height * kFrameAspect;
-  l.preview = {kMargin + (kRowLeftWidth - width) / 2, top, width, height};
+  l.preview = {kMargin + (kRowLeftWidth - width) / 2, bottom - height, width, height};
   return l;
 }
 

@@ -1,7 +1,8 @@
 // Where the hole-complete screen's parts go on a canvas of a given size: the title and the bonus
 // line, the block of buttons, the clip preview and the friends' board, each clear of the others,
-// of the HUD's heading at the top and of the settings' row of buttons at the bottom left. A tall
-// screen stacks them; a wide one sets them in three columns.
+// of the HUD's heading at the top and of the settings' row of buttons at the bottom left (on the
+// palette strip of a tall screen, in the strip's left end on a wide one). A tall screen stacks
+// them; a wide one sets them in three columns.
 #pragma once
 
 #include "platform/math/vector.h"
