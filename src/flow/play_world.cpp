@@ -394,6 +394,10 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
     Panel_Intro::inst->hideLogo = [&lm] {
       if (lm.logo) lm.logo->alpha = 0;
     };
+  if (Panel_Daily_Intro::inst)
+    Panel_Daily_Intro::inst->hideBottomButtons = [&lm](bool hide) {
+      lm.DisableBottomButtons(hide);
+    };
   lm.worldPivot = &scene.CreateObject("WorldPivot")->transform();
   BuildMarkersAndPuffs(scene, lm, theme);
   ShapeMaterials materials{MakeMaterial("ShapeOuter", theme.colPieceOuter),

@@ -7,3 +7,4 @@
 #include "ui/menus/panel_themes.h"
 #include "ui/panels/panel_intro.h"
 #include "ui/panels/panel_unlocking.h"
+#include "ui/screens/panel_daily_intro.h"

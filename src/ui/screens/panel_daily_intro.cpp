@@ -2,7 +2,6 @@
 // play comes back, bottom buttons included, when it closes.
 #include "ui/screens/panel_daily_intro.h"
 
-#include "flow/lm.h"
 #include "persistence/gm.h"
 #include "presentation/play_sound.h"
 #include "ui/hud/ui_score.h"
@@ -27,7 +26,7 @@ void Panel_Daily_Intro::Toggle() {
   if (UIScore::inst) UIScore::inst->RefreshUndoCounter();
   // The switch to the daily left the bottom buttons hidden for the panel; without them the
   // player could not get back to the campaign.
-  if (LM::inst) LM::inst->DisableBottomButtons(false);
+  if (hideBottomButtons) hideBottomButtons(false);
 }
 
 void Panel_Daily_Intro::Close() {

@@ -1,6 +1,8 @@
 // The introduction to daily play, shown the first time the player enters the daily hole.
 #pragma once
 
+#include <functional>
+
 #include "ui/widgets/ui_container_fade.h"
 
 namespace brevant {
@@ -9,6 +11,9 @@ class Panel_Daily_Intro : public ComponentOf<Panel_Daily_Intro, UIContainer_Fade
  public:
   static inline Panel_Daily_Intro* inst = nullptr;
   bool infoOpen = false;
+  // Hides (true) or shows again the settings and themes buttons, which are the level flow's; set
+  // by the play scene's builder.
+  std::function<void(bool hide)> hideBottomButtons;
 
   void Awake() override { inst = this; }
   void OnDestroy() override;
