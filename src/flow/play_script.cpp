@@ -187,6 +187,8 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string
         if (!ToInt(a, n)) return bad("pad-to takes whole numbers");
     } else if (c.verb == "screenshot") {
       if (c.args.size() != 1) return bad("screenshot takes a file name");
+    } else if (c.verb == "click") {
+      if (c.args.size() != 1) return bad("click takes the name of a button");
     } else if (c.verb == "wait-shown") {
       if (c.args.size() != 1) return bad("wait-shown takes the name of a text or picture");
     } else {
@@ -227,6 +229,15 @@ void PlayScript::Expand(const Command& c, LM& lm) {
                          static_cast<float>(Camera::screenHeight()) / 2};
     pending_.push_back({InputEvent::PointerDown(middle)});
     pending_.push_back({InputEvent::PointerUp(middle)});
+  } else if (c.verb == "click") {
+    const std::optional<Vector2> at = ShownUiCentre(lm.scene(), c.args[0]);
+    if (!at) {
+      Log::Warning("PlayScript - line " + std::to_string(c.line) + ": no " + c.args[0] +
+                   " on show to click");
+      return;
+    }
+    pending_.push_back({InputEvent::PointerDown(*at)});
+    pending_.push_back({InputEvent::PointerUp(*at)});
   } else if (c.verb == "key" || c.verb == "hold") {
     KeyCode key{};
     ParseKey(c.args[0], key);

@@ -29,6 +29,8 @@ class PlayScript {
   //   wait-shown NAME            until a text or picture of that name is on show, as the UI
   //                              report would list it (at most 120 s of game time)
   //   tap                        press and release at the middle of the window
+  //   click NAME                 press and release at the middle of the UI object of that name
+  //                              on show (a button, as the UI report names its label's parent)
   //   drag-slot S X Z [TIME [CONTACT]]
   //                              press on palette slot S's shape, move to board cell (X, Z) of the
   //                              current hole (relative to its start tile), hold, release; with

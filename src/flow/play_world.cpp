@@ -61,6 +61,8 @@
 #include "ui/panels/tutorial_prompts.h"
 #include "ui/screens/daily_screens.h"
 #include "ui/screens/flow_panels.h"
+#include "ui/screens/panel_achievements.h"
+#include "ui/screens/panel_friends_boards.h"
 #include "ui/screens/screens_ui.h"
 #include "ui/screens/ui_next_hole.h"
 #include "ui/text/language_fonts.h"
@@ -330,6 +332,13 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
     error = services->FolderProblem();
     return nullptr;
   }
+  // The service's achievements and leaderboard screens are the game's own cards here.
+  services->showAchievements = [] {
+    if (Panel_Achievements::inst) Panel_Achievements::inst->Open();
+  };
+  services->showLeaderboards = [](const std::string& board) {
+    if (Panel_FriendsBoards::inst) Panel_FriendsBoards::inst->OpenOn(board);
+  };
   w->services_ = std::move(services);
   w->bridge_ = std::make_unique<LocalNativeBridge>(options.launcher, options.shareFolder);
   w->analytics_ = std::make_unique<LocalAnalytics>(options.dataDir / "analytics.jsonl");

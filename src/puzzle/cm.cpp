@@ -183,11 +183,18 @@ void CM::Update() {
   Vector3 aim = AimPoint(hole.startPosition->position(), hole.endPosition->position(),
                          hole.hintBounds.center);
   board->idealCamTarget = aim;
+  // A twentieth of a screen pixel in world units: a glide closer than that to its end shows
+  // nothing more, so it ends there and the picture is still (the window need not be drawn).
+  const float screenHeight = static_cast<float>(Camera::screenHeight());
+  const float stillEnough =
+      screenHeight > 0 ? 0.05f * 2 * _camera->orthographicSize / screenHeight : 0.0f;
   if (camMove) {
     float rate = board->switchingModes ? 5.0f : board->currentShape ? 0.5f : 2.0f;
     const Vector3 target = RigTarget(aim);
-    camMove->SetPosition(Application::reducedMotion ? target
-                                                    : Lerp(camMove->position(), target, dt * rate));
+    Vector3 next =
+        Application::reducedMotion ? target : Lerp(camMove->position(), target, dt * rate);
+    if ((next - target).Magnitude() < stillEnough) next = target;
+    camMove->SetPosition(next);
   }
 
   // Looked at on game time, not on a frame count: the zoom below reacts to what it saw, and how
@@ -219,6 +226,9 @@ void CM::Update() {
   const bool widen = keyOut || (cornerOut && size < static_cast<float>(cap));
   float wanted = widen ? camZoomSpeed : (anySweet || cornerOut) ? 0.0f : -camZoomSpeed;
   cameraChangeSpeed = brevant::Lerp(cameraChangeSpeed, wanted, dt);
+  // Easing towards a stop, the size has about a second's worth of the speed left to change: once
+  // that is below what a pixel shows, the zoom has stopped.
+  if (wanted == 0 && std::abs(cameraChangeSpeed) < stillEnough) cameraChangeSpeed = 0;
   const float widest = keyOut ? kMaxSize : std::max(static_cast<float>(cap), size);
   _camera->orthographicSize = Clamp(size + cameraChangeSpeed * dt, 7.0f, widest);
 }

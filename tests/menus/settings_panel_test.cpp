@@ -14,6 +14,8 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/slider.h"
 #include "presentation/music_manager.h"
+#include "ui/screens/panel_achievements.h"
+#include "ui/screens/panel_friends_boards.h"
 #include "ui/screens/ui_next_hole.h"
 #include "ui/text/localization_label.h"
 #include "ui/text/text_format.h"
@@ -180,10 +182,18 @@ TEST(SettingsPanel, SignOutAndInAgainTheServicesScreensAndTheLinksThroughTheBrid
   EXPECT_EQ(w.settings().googlePlay_currentStateText->text, "Signed in");
   EXPECT_EQ(w.settings().googlePlay_buttonText->text, "Sign out");
   ASSERT_TRUE(w.settings().googlePlay_options->activeSelf());
+  // The services' screens are the game's own cards over the menu; each closes back to it.
   w.Click("LeaderboardsRow");
   EXPECT_TRUE(Log::Contains("LocalGameServices - leaderboards screen"));
+  ASSERT_TRUE(Panel_FriendsBoards::inst && Panel_FriendsBoards::inst->open());
+  EXPECT_EQ(Panel_FriendsBoards::inst->board, 0) << "all the boards open on the campaign's";
+  w.Click("FriendsBoardsClose");
+  EXPECT_TRUE(w.SettingsOnTop());
   w.Click("AchievementsRow");
   EXPECT_TRUE(Log::Contains("LocalGameServices - achievements screen"));
+  ASSERT_TRUE(Panel_Achievements::inst && Panel_Achievements::inst->open());
+  w.Click("AchievementsClose");
+  EXPECT_TRUE(w.SettingsOnTop());
 
   w.Click("SignInRow");
   EXPECT_FALSE(w.world->gm().IsSignedIn());

@@ -83,6 +83,26 @@ TEST(BoardCameraFollow, ClosesInToTheBandButNeverBelowSevenAndWidensUpToTheCap) 
   EXPECT_FLOAT_EQ(b.cam->orthographicSize, 18.0f);
 }
 
+TEST(BoardCameraFollow, AGlideAndAZoomComeToAnExactStopOnceTheRestWouldNotShow) {
+  // With a shape in the hand the glide is the slowest: it eases out for ever unless it ends
+  // once the distance left is under a twentieth of a pixel.
+  CameraBoard b;
+  b.Dropped({{0, 0, 0}}, 0, 0);
+  const Vector3 aim = CM::AimPoint({0, 0, 0}, {4, 0, 6}, b.hole->hintBounds.center);
+  b.Seconds(30);
+  EXPECT_EQ(b.rig->position().x, aim.x);
+  EXPECT_EQ(b.rig->position().z, aim.z);
+  EXPECT_EQ(b.cm->cameraChangeSpeed, 0.0f);
+  const float size = b.cam->orthographicSize;
+  b.Frames(10);
+  EXPECT_EQ(b.cam->orthographicSize, size) << "the zoom has stopped, not slowed";
+  // Five seconds in, it is still on its way: the stop cuts nothing a player could see.
+  CameraBoard early;
+  early.Dropped({{0, 0, 0}}, 0, 0);
+  early.Seconds(5);
+  EXPECT_GT((early.rig->position() - aim).Magnitude(), 0.05f);
+}
+
 // The zoom looks at the corners on game time, so where it settles does not depend on how many
 // frames a second the machine draws (a browser at 60 Hz, a desktop at 30 or 144).
 TEST(BoardCameraFollow, SettlesAtTheSameSizeAtAnyFrameRate) {

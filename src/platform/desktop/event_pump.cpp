@@ -95,6 +95,7 @@ PumpResult EventPump::Pump(const DesktopWindow& window, InputState& input) {
             e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
             e.window.event == SDL_WINDOWEVENT_RESTORED)
           result.focusChanged = true;
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) result.exposed = true;
         break;
       case SDL_KEYDOWN:
         if (e.key.repeat) break;

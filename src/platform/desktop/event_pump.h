@@ -19,6 +19,8 @@ struct PumpResult {
   // asks for a screenshot.
   bool toggleFullscreen = false;
   bool screenshot = false;
+  // The window system lost what the window showed (it was uncovered): draw it again.
+  bool exposed = false;
 };
 
 class EventPump {

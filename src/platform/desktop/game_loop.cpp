@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "platform/application.h"
@@ -14,6 +16,7 @@
 #include "platform/input/input_state.h"
 #include "platform/log.h"
 #include "platform/render/camera.h"
+#include "platform/render/frame_signature.h"
 #include "platform/scene/scene.h"
 
 namespace brevant {
@@ -65,6 +68,10 @@ bool RunGameLoop(DesktopWindow& window, FrameRenderer& renderer, Scene& scene,
   bool paused = false;
   bool screenshotWanted = false;
   const int displayRate = window.RefreshRate();
+  // What the window shows now, when it is known (unknown: draw the next frame whatever it holds).
+  bool shownKnown = false;
+  std::uint64_t shown = 0;
+  const bool keepUnchanged = options.keepUnchangedFrames && options.paced;
   for (int frame = 0; options.maxFrames <= 0 || frame < options.maxFrames; ++frame) {
     InputState& input = GameInput();
     input.BeginFrame();
@@ -74,6 +81,7 @@ bool RunGameLoop(DesktopWindow& window, FrameRenderer& renderer, Scene& scene,
       events.resized = true;
     }
     screenshotWanted = screenshotWanted || events.screenshot;
+    if (events.exposed) shownKnown = false;
     if (events.resized) {
       size = window.DrawableSize();
       NoteScreen(window, size);
@@ -89,9 +97,9 @@ bool RunGameLoop(DesktopWindow& window, FrameRenderer& renderer, Scene& scene,
     if (options.beforeStep) options.beforeStep();
     window.KeepScreenAwake(!paused && options.keepScreenAwake && options.keepScreenAwake());
 
-    auto now = Clock::now();
-    float dt = std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameSeconds);
-    last = now;
+    auto stepStart = Clock::now();
+    float dt = std::min(std::chrono::duration<float>(stepStart - last).count(), kMaxFrameSeconds);
+    last = stepStart;
     scene.Step(dt);
 
     // The frame's end: the next one starts no sooner than the rate allows. Swaps that wait for
@@ -101,20 +109,36 @@ bool RunGameLoop(DesktopWindow& window, FrameRenderer& renderer, Scene& scene,
       rate =
           rate == 0 ? Application::targetFrameRate : std::min(rate, Application::targetFrameRate);
     if (paused || !size.hasArea()) rate = kBackgroundRate;
-    const auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(
-                                    std::chrono::duration<double>(rate > 0 ? 1.0 / rate : 0));
+    const auto frameEnd = stepStart + std::chrono::duration_cast<Clock::duration>(
+                                          std::chrono::duration<double>(rate > 0 ? 1.0 / rate : 0));
 
     if (!size.hasArea()) {
       // Minimised: keep the game ticking slowly and draw nothing.
       std::this_thread::sleep_until(frameEnd);
       continue;
     }
-    renderer.Render(scene, size.width, size.height);
-    if (options.captureRequest) {
-      if (auto file = options.captureRequest()) {
-        if (!Capture(renderer, size, *file)) return false;
-      }
+    bool lastFrame = options.maxFrames > 0 && frame + 1 == options.maxFrames;
+    bool quitting =
+        Application::QuitRequested() || (options.quitAfterFrame && options.quitAfterFrame());
+    std::optional<std::filesystem::path> captureFile;
+    if (options.captureRequest) captureFile = options.captureRequest();
+    const bool readsFrame = captureFile ||
+                            (screenshotWanted && !options.screenshotFolder.empty()) ||
+                            ((lastFrame || quitting) && options.screenshot);
+    const std::optional<std::uint64_t> now =
+        keepUnchanged ? FrameSignature(scene, size.width, size.height) : std::nullopt;
+    const bool signatureKnown = now.has_value();
+    const std::uint64_t signature = now.value_or(0);
+    if (!readsFrame && signatureKnown && shownKnown && signature == shown) {
+      // Nothing on the screen would change: the window keeps the frame it shows.
+      if (quitting) break;
+      if (rate > 0) std::this_thread::sleep_until(frameEnd);
+      continue;
     }
+    renderer.Render(scene, size.width, size.height);
+    shownKnown = signatureKnown;
+    shown = signature;
+    if (captureFile && !Capture(renderer, size, *captureFile)) return false;
     if (screenshotWanted && !options.screenshotFolder.empty()) {
       // The player's own screenshot: a failure is told, never the end of the game.
       screenshotWanted = false;
@@ -126,9 +150,6 @@ bool RunGameLoop(DesktopWindow& window, FrameRenderer& renderer, Scene& scene,
       if (options.screenshotTaken)
         options.screenshotTaken(written ? file : std::filesystem::path());
     }
-    bool lastFrame = options.maxFrames > 0 && frame + 1 == options.maxFrames;
-    bool quitting =
-        Application::QuitRequested() || (options.quitAfterFrame && options.quitAfterFrame());
     if ((lastFrame || quitting) && options.screenshot)
       captured = Capture(renderer, size, *options.screenshot);
     window.SwapBuffers();

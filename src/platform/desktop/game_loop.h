@@ -33,12 +33,17 @@ struct LoopOptions {
   std::function<bool()> keepScreenAwake;
   // False draws each frame as soon as the last is done, in front (benchmarks measuring frames).
   bool paced = true;
+  // A frame that would show exactly what the window shows already is not drawn again: the scene
+  // still steps (sound, timers, the game's logic), only the drawing and the buffer swap are
+  // spared. Off when unpaced, so a benchmark's frames are all drawn.
+  bool keepUnchangedFrames = true;
 };
 
 // The loop also ends when the game asks to quit (Application::Quit), passes the window's
 // minimise and focus loss to the scene as a pause, and paces frames: to the display's rate when
 // buffer swaps do not wait for it, to the target frame rate when that is lower, and to
-// kBackgroundRate while the window is minimised or in the background.
+// kBackgroundRate while the window is minimised or in the background; a frame that shows
+// nothing new is not drawn (see keepUnchangedFrames).
 // Returns false when a requested screenshot could not be written.
 bool RunGameLoop(DesktopWindow& window, FrameRenderer& renderer, Scene& scene,
                  const LoopOptions& options);

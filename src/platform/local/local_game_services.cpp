@@ -291,6 +291,7 @@ void LocalGameServices::LoadFriendScores(
 void LocalGameServices::ShowLeaderboards(const std::string& board) {
   Log::Info("LocalGameServices - leaderboards screen" +
             (board.empty() ? std::string() : " for " + board));
+  if (showLeaderboards) showLeaderboards(board);
 }
 
 void LocalGameServices::ReportAchievement(const std::string& id, double progress) {
@@ -307,6 +308,9 @@ void LocalGameServices::ReportAchievement(const std::string& id, double progress
   WriteText(path, text);
 }
 
-void LocalGameServices::ShowAchievements() { Log::Info("LocalGameServices - achievements screen"); }
+void LocalGameServices::ShowAchievements() {
+  Log::Info("LocalGameServices - achievements screen");
+  if (showAchievements) showAchievements();
+}
 
 }  // namespace brevant

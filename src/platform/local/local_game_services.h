@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <unordered_set>
 
@@ -37,6 +38,11 @@ class LocalGameServices final : public GameServices, private SavedGameClient {
   static constexpr std::size_t kMaxPictureMemory = 32 * 1024 * 1024;
 
   explicit LocalGameServices(std::filesystem::path cloudFolder);
+
+  // The service's own screens are the game's cards on this machine: the scene that draws them
+  // sets these (the board asked for, empty for all of them). Unset, a screen is only logged.
+  std::function<void()> showAchievements;
+  std::function<void(const std::string& board)> showLeaderboards;
 
   void Authenticate(std::function<void(bool)> callback) override;
   bool IsAuthenticated() const override { return signedIn_; }

@@ -11,7 +11,9 @@
 #include "ui/panels/panel_notification.h"
 #include "ui/panels/panel_score_pickup.h"
 #include "ui/panels/panel_unlocking.h"
+#include "ui/screens/panel_achievements.h"
 #include "ui/screens/panel_buy_undos.h"
+#include "ui/screens/panel_friends_boards.h"
 #include "ui/screens/panel_skip_intro.h"
 #include "ui/screens/ui_game_over.h"
 #include "ui/screens/ui_next_hole.h"
@@ -21,8 +23,9 @@
 namespace brevant {
 
 namespace {
-// Over the HUD (10): the board's floating labels, the screens, and the pause menu over them all.
-constexpr int kBoardLabelsOrder = 15, kScreensOrder = 20, kPauseOrder = 30;
+// Over the HUD (10): the board's floating labels, the screens and menus, the game services'
+// cards opened from them, and the pause menu over them all.
+constexpr int kBoardLabelsOrder = 15, kScreensOrder = 20, kServicesOrder = 25, kPauseOrder = 30;
 }  // namespace
 
 ScreensUi BuildScreensUi(Scene& scene, const Palette& theme, GM& gm) {
@@ -42,6 +45,10 @@ ScreensUi BuildScreensUi(Scene& scene, const Palette& theme, GM& gm) {
   BuildReminderBox(*canvas, theme);
   BuildNoShapesLeft(*canvas, theme);
   BuildFrameCounter(*canvas);
+  GameObject* services = widgets::MakeCanvas(scene, "ServicesCanvas", kServicesOrder);
+  services->AddComponent<widgets::CanvasFitsReference>();
+  BuildAchievementsCard(*services, theme, gm);
+  BuildFriendsBoardsCard(*services, theme, gm);
   ui.pauseMenu = BuildPauseMenu(*widgets::MakeCanvas(scene, "PauseCanvas", kPauseOrder), theme, gm);
   ui.pauseMenu->openSettings = [] {
     if (Panel_Settings::inst && !Panel_Settings::inst->settingsOpen)

@@ -63,4 +63,13 @@ GameObject* MakeCanvas(Scene& scene, const std::string& name, int sortingOrder) 
   return o;
 }
 
+void CanvasFitsReference::Update() {
+  auto* canvas = gameObject().GetComponent<Canvas>();
+  if (!canvas) return;
+  const Vector2 screen = canvas->pixelSize();
+  if (screen.x <= 0 || screen.y <= 0) return;
+  const Vector2 reference = canvas->referenceResolution;
+  canvas->matchWidthOrHeight = screen.x * reference.y > reference.x * screen.y ? 1.0f : 0.0f;
+}
+
 }  // namespace brevant::widgets

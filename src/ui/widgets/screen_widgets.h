@@ -6,6 +6,7 @@
 
 #include "platform/math/color.h"
 #include "platform/math/vector.h"
+#include "platform/scene/component.h"
 #include "platform/ui/graphic.h"
 #include "ui/widgets/menu_parts.h"
 
@@ -61,6 +62,14 @@ void GoBackFrom(UIContainer& panel);
 
 // A canvas over the play screen, drawn in `sortingOrder` among the others.
 GameObject* MakeCanvas(Scene& scene, const std::string& name, int sortingOrder);
+
+// Keeps a canvas's whole reference area on the screen whatever its shape: scaled with the
+// screen's height when the screen is wider than the reference, with its width when narrower.
+// Tall cards laid out for a phone then fit a landscape monitor too.
+class CanvasFitsReference : public ComponentOf<CanvasFitsReference> {
+ public:
+  void Update() override;
+};
 
 }  // namespace widgets
 }  // namespace brevant

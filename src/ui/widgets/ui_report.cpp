@@ -76,4 +76,16 @@ bool IsReportedInUi(const Scene& scene, std::string_view name) {
   return found;
 }
 
+std::optional<Vector2> ShownUiCentre(const Scene& scene, std::string_view name) {
+  std::optional<Vector2> centre;
+  for (const Canvas* canvas : RootCanvases(scene))
+    WalkUiTree(canvas->gameObject(),
+               [&](const GameObject& o, const RectTransform* rect, const UiNodeContext& ctx) {
+                 if (!centre && rect && o.name == name && ctx.alpha >= 0.05f)
+                   centre = Vector2{ctx.screenRect.x + ctx.screenRect.width / 2,
+                                    ctx.screenRect.y + ctx.screenRect.height / 2};
+               });
+  return centre;
+}
+
 }  // namespace brevant

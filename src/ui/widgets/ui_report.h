@@ -4,7 +4,10 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
+
+#include "platform/math/vector.h"
 
 namespace brevant {
 
@@ -18,5 +21,10 @@ bool WriteUiReport(const std::filesystem::path& file, const Scene& scene);
 
 // Whether the report would list a text or a picture of this name now.
 bool IsReportedInUi(const Scene& scene, std::string_view name);
+
+// The middle of the first shown UI rectangle of this name (a button, a row: any object drawn
+// with some alpha), in screen pixels from the bottom left, as pointer events take it; none when
+// nothing of that name is on show.
+std::optional<Vector2> ShownUiCentre(const Scene& scene, std::string_view name);
 
 }  // namespace brevant
