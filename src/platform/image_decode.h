@@ -41,5 +41,10 @@ std::optional<DecodedImage> DecodePnm(const std::vector<std::uint8_t>& bytes,
 // The check every decoder makes once the header is read: empty if `width` × `height` is within
 // `limits`, else why not.
 std::string CheckImageSize(std::uint64_t width, std::uint64_t height, const ImageLimits& limits);
+// The same check for the decoders that read through setjmp: true when refused, with the reason in
+// `problem`. Defined in its own file, so the reason's string is never built in a frame that a
+// longjmp may leave.
+bool ImageSizeRefused(std::uint64_t width, std::uint64_t height, const ImageLimits& limits,
+                      std::string& problem);
 
 }  // namespace brevant

@@ -37,4 +37,10 @@ std::string CheckImageSize(std::uint64_t width, std::uint64_t height, const Imag
   return {};
 }
 
+bool ImageSizeRefused(std::uint64_t width, std::uint64_t height, const ImageLimits& limits,
+                      std::string& problem) {
+  problem = CheckImageSize(width, height, limits);
+  return !problem.empty();
+}
+
 }  // namespace brevant

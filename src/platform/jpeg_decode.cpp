@@ -54,8 +54,7 @@ bool Decode(jpeg_decompress_struct& cinfo, JpegErrors& errors, jpeg_progress_mgr
   cinfo.progress = &progress;
   jpeg_mem_src(&cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&cinfo, TRUE);
-  sizeProblem = CheckImageSize(cinfo.image_width, cinfo.image_height, limits);
-  if (!sizeProblem.empty()) return false;
+  if (ImageSizeRefused(cinfo.image_width, cinfo.image_height, limits, sizeProblem)) return false;
   cinfo.out_color_space = JCS_EXT_RGBA;
   jpeg_start_decompress(&cinfo);
   const std::size_t rowBytes = static_cast<std::size_t>(cinfo.output_width) * 4;

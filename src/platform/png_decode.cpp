@@ -52,8 +52,7 @@ bool Decode(png_structp png, png_infop info, PngSource& source, const ImageLimit
   png_read_info(png, info);
   const png_uint_32 width = png_get_image_width(png, info);
   const png_uint_32 height = png_get_image_height(png, info);
-  sizeProblem = CheckImageSize(width, height, limits);
-  if (!sizeProblem.empty()) return false;
+  if (ImageSizeRefused(width, height, limits, sizeProblem)) return false;
   const int colorType = png_get_color_type(png, info);
   png_set_expand(png);
   png_set_strip_16(png);
