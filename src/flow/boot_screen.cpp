@@ -67,7 +67,9 @@ std::vector<ThemedImage> BuildBootScreen(Scene& scene, LM& lm, const Palette& th
   std::vector<ThemedImage> themed;
   GameObject* canvasObject = scene.CreateObject("BootCanvas");
   canvasObject->layer = Layers::NameToLayer("UI");
-  canvasObject->AddComponent<Canvas>()->sortingOrder = 10;
+  auto* layout = canvasObject->AddComponent<Canvas>();
+  layout->sortingOrder = 10;
+  layout->expandToFit = true;  // the splash keeps its proportions on a wide screen
   canvasObject->AddComponent<RectTransform>();
   Transform* canvas = &canvasObject->transform();
 

@@ -75,10 +75,16 @@ void LM::Update() {
   if (switchingModes) ProcessDots_Switching();
   if (saveData && !inBackground) saveData->secondsPlayed += static_cast<double>(dt);
   Panel_Unlocking* unlocking = Panel_Unlocking::inst;
-  // A release of the pointer, or Enter, closes the unlock banner.
-  if (unlocking && unlocking->isShowing() &&
-      (input.pointer().up || input.GetKeyUp(KeyCode::Return)))
+  // A release of the pointer, or Enter, closes the unlock banner. So does Escape, at once, and
+  // the press is the banner's: it does not go on to open the pause menu.
+  if (unlocking && unlocking->isShowing() && input.GetKeyUp(KeyCode::Escape)) {
+    unlocking->Close(true);
+    if (HalvorInputModule::inst) HalvorInputModule::inst->ClaimBackPress();
+    else return;
+  } else if (unlocking && unlocking->isShowing() &&
+             (input.pointer().up || input.GetKeyUp(KeyCode::Return))) {
     unlocking->Close();
+  }
   if (state == GameState::Ready) return;
   if (unlocking && unlocking->isShowing()) unlocking->FlashIcon();
 

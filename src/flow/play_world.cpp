@@ -15,6 +15,7 @@
 #include "flow/generation_world.h"
 #include "flow/lm.h"
 #include "flow/play_world_helps.h"
+#include "flow/screen_cover.h"
 #include "generation/generation_content.h"
 #include "generation/generation_scene.h"
 #include "persistence/gm.h"
@@ -63,6 +64,7 @@
 #include "ui/screens/screens_ui.h"
 #include "ui/screens/ui_next_hole.h"
 #include "ui/text/language_fonts.h"
+#include "ui/widgets/screen_shape_layout.h"
 
 namespace brevant {
 namespace {
@@ -297,7 +299,7 @@ void BuildPalette(Scene& scene, LM& lm, const Palette& theme) {
   camera->depth = 1;
   camera->clearFlags = CameraClear::Depth;
   camera->cullingMask = Layers::GetMask({PALLETTE_SHAPES_LAYER});
-  camera->rect = {0, 0, 1, 0.22f};
+  camera->rect = {0, 0, 1, kPaletteScreenShare};
   lm.paletteCamera = camera;
   lm.palletteShapeMask = Layers::GetMask({PALLETTE_SHAPES_LAYER});
   // A soft band behind the slots, so the strip reads apart from the board it overlaps. It fills
@@ -371,7 +373,7 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   scene.CreateObject("Screens");
   const ScreensUi screensUi = BuildScreensUi(scene, theme, *w->gm_);
   ui.hud->boardCovered = [] { return UINextHole::inst && UINextHole::inst->isOpen; };
-  BuildMenus(scene, *w->gm_, *ui.hud, theme);
+  const Menus menus = BuildMenus(scene, *w->gm_, *ui.hud, theme);
 
   GameObject* manager = scene.CreateObject("LM");
   LM& lm = *manager->AddComponent<LM>();
@@ -405,6 +407,11 @@ std::unique_ptr<PlayWorld> PlayWorld::Create(const PlayWorldOptions& options, st
   if (screensUi.nextHole)
     for (const ThemedImage& t : ConnectShare(*screensUi.nextHole)) themed.push_back(t);
   BuildPalette(scene, lm, theme);
+  // The board camera keeps the start, the end and the shape in play clear of the interface.
+  const PlayScreenParts parts{
+      ui.headingBand, ui.hud, menus.bottomRow,
+      Panel_Settings::inst ? Panel_Settings::inst->buttonRootShown : Vector2{}, lm.paletteCamera};
+  w->cm_->coveredScreen = [parts] { return MeasureCover(parts); };
   for (const ThemedImage& t : BuildTutorialPrompts(scene, *tutorial, lm.camera, theme))
     themed.push_back(t);
   for (const ThemedImage& t : BuildBootScreen(scene, lm, theme)) themed.push_back(t);

@@ -2,6 +2,7 @@
 #include "puzzle/cm.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/application.h"
 #include "platform/render/camera.h"
@@ -74,25 +75,72 @@ void CM::SetColours() {
   Tween::MaterialColor(m, "_FogColor", p.colGradientBottom, 0.5f);
 }
 
+void CM::MeasureFrames() {
+  const float w = static_cast<float>(Camera::screenWidth()),
+              h = static_cast<float>(Camera::screenHeight());
+  cover = coveredScreen ? coveredScreen() : CoveredScreen{};
+  const float bottom = std::clamp(cover.bottom, 0.0f, h), top = std::clamp(cover.top, 0.0f, h);
+  const float open = std::max(h - top - bottom, 0.0f);
+  // The inner frame is the middle of the uncovered band; the outer one, for the hole's corners,
+  // the screen but a tenth at each edge (the corners may pass under the interface's bands).
+  sweetMin = {0.2f * w, bottom + 0.3f * open, 0.6f * w, 0.4f * open};
+  sweetMax = {0.1f * w, 0.1f * h, 0.8f * w, 0.8f * h};
+  const float inset = TilePixels();
+  keyFrame = sweetMax.Intersect({inset, bottom + inset, w - 2 * inset, open - 2 * inset});
+  setup = true;
+}
+
+float CM::TilePixels() const {
+  if (!_camera || _camera->orthographicSize <= 0) return 0;
+  return static_cast<float>(Camera::screenHeight()) / (2 * _camera->orthographicSize);
+}
+
 ScreenSpaceState CM::IsPositionVisible(Vector3 worldPos) {
   if (!_camera) return ScreenSpaceState::InFrame;
-  if (!setup) {
-    float w = static_cast<float>(Camera::screenWidth()),
-          h = static_cast<float>(Camera::screenHeight());
-    sweetMin = {0.2f * w, 0.3f * h, 0.6f * w, 0.4f * h};
-    sweetMax = {0.1f * w, 0.1f * h, 0.8f * w, 0.8f * h};
-    setup = true;
-  }
+  if (!setup) MeasureFrames();
   Vector3 s = _camera->WorldToScreenPoint(worldPos);
   if (sweetMin.Contains(s.x, s.y)) return ScreenSpaceState::InFrame;
   if (!sweetMax.Contains(s.x, s.y)) return ScreenSpaceState::OutOfFrame;
   return ScreenSpaceState::SweetSpot;
 }
 
+ScreenSpaceState CM::IsKeyPositionVisible(Vector3 worldPos) {
+  if (!_camera) return ScreenSpaceState::InFrame;
+  if (!setup) MeasureFrames();
+  const Vector3 s = _camera->WorldToScreenPoint(worldPos);
+  if (!keyFrame.Contains(s.x, s.y)) return ScreenSpaceState::OutOfFrame;
+  const float tile = TilePixels();
+  for (const Rect& b : cover.buttons)
+    if (Rect{b.x - tile, b.y - tile, b.width + 2 * tile, b.height + 2 * tile}.Contains(s.x, s.y))
+      return ScreenSpaceState::OutOfFrame;
+  return sweetMin.Contains(s.x, s.y) ? ScreenSpaceState::InFrame : ScreenSpaceState::SweetSpot;
+}
+
+Vector3 CM::RigTarget(Vector3 aim) const {
+  if (!_camera || (cover.top == cover.bottom)) return aim;
+  const float h = static_cast<float>(Camera::screenHeight());
+  if (h <= 0) return aim;
+  // The uncovered band's middle lies (bottom - top) / 2 pixels above the screen's; the camera
+  // moves the other way by as many world units, slid along its line of sight back onto the
+  // ground (which an orthographic view does not see).
+  const float up = (cover.bottom - cover.top) / 2 * (2 * _camera->orthographicSize / h);
+  const Transform& ct = _camera->transform();
+  Vector3 shift = ct.up() * -up;
+  const Vector3 view = ct.forward();
+  if (std::abs(view.y) > 1e-4f) shift = shift - view * (shift.y / view.y);
+  return aim + shift;
+}
+
 void CM::LookAtFrames(const Hole& hole, const Shape* shape) {
+  MeasureFrames();  // the interface slides in and out, and the tile's size changes with the zoom
   for (size_t i = 0; i < 4; ++i) boundsBRPointVisible[i] = IsPositionVisible(hole.hintCorners[i]);
+  startPointVisible = hole.startPosition
+                          ? IsKeyPositionVisible(Flatten(hole.startPosition->position()))
+                          : ScreenSpaceState::InFrame;
+  endPointVisible = hole.endPosition ? IsKeyPositionVisible(Flatten(hole.endPosition->position()))
+                                     : ScreenSpaceState::InFrame;
   currentShapeVisible =
-      shape ? IsPositionVisible(shape->transform().position()) : ScreenSpaceState::InFrame;
+      shape ? IsKeyPositionVisible(shape->transform().position()) : ScreenSpaceState::InFrame;
 }
 
 Vector3 CM::AimPoint(Vector3 start, Vector3 end, Vector3 hintCentre) {
@@ -137,8 +185,9 @@ void CM::Update() {
   board->idealCamTarget = aim;
   if (camMove) {
     float rate = board->switchingModes ? 5.0f : board->currentShape ? 0.5f : 2.0f;
-    camMove->SetPosition(Application::reducedMotion ? aim
-                                                    : Lerp(camMove->position(), aim, dt * rate));
+    const Vector3 target = RigTarget(aim);
+    camMove->SetPosition(Application::reducedMotion ? target
+                                                    : Lerp(camMove->position(), target, dt * rate));
   }
 
   // Looked at on game time, not on a frame count: the zoom below reacts to what it saw, and how
@@ -154,17 +203,24 @@ void CM::Update() {
   if (st != GameState::Prepare && st != GameState::Intro && st != GameState::Setup &&
       st != GameState::Playing)
     return;
-  bool anyOut = currentShapeVisible == ScreenSpaceState::OutOfFrame;
-  bool anySweet = currentShapeVisible == ScreenSpaceState::SweetSpot;
-  for (ScreenSpaceState s : boundsBRPointVisible) {
-    anyOut |= s == ScreenSpaceState::OutOfFrame;
+  cap = SizeCap(hole.hole, hole.hintBounds);
+  const float size = _camera->orthographicSize;
+  // The start, the end and the shape in play must show, past the hole's cap if need be; the
+  // hint area's corners widen the view only up to the cap.
+  bool keyOut = false, anySweet = false, cornerOut = false;
+  for (ScreenSpaceState s : {startPointVisible, endPointVisible, currentShapeVisible}) {
+    keyOut |= s == ScreenSpaceState::OutOfFrame;
     anySweet |= s == ScreenSpaceState::SweetSpot;
   }
-  float wanted = anyOut ? camZoomSpeed : anySweet ? 0.0f : -camZoomSpeed;
+  for (ScreenSpaceState s : boundsBRPointVisible) {
+    cornerOut |= s == ScreenSpaceState::OutOfFrame;
+    anySweet |= s == ScreenSpaceState::SweetSpot;
+  }
+  const bool widen = keyOut || (cornerOut && size < static_cast<float>(cap));
+  float wanted = widen ? camZoomSpeed : (anySweet || cornerOut) ? 0.0f : -camZoomSpeed;
   cameraChangeSpeed = brevant::Lerp(cameraChangeSpeed, wanted, dt);
-  cap = SizeCap(hole.hole, hole.hintBounds);
-  _camera->orthographicSize =
-      Clamp(_camera->orthographicSize + cameraChangeSpeed * dt, 7.0f, static_cast<float>(cap));
+  const float widest = keyOut ? kMaxSize : std::max(static_cast<float>(cap), size);
+  _camera->orthographicSize = Clamp(size + cameraChangeSpeed * dt, 7.0f, widest);
 }
 
 }  // namespace brevant

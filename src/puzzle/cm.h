@@ -1,8 +1,11 @@
 // The board camera manager: glides the camera rig to frame the current hole and zooms until the
-// hole's corners and the current shape sit in a band near the screen edges.
+// hole's corners sit in a band near the screen edges, and the start tile, the end tile and the
+// shape in play lie in the part of the screen the interface leaves uncovered.
 #pragma once
 
 #include <array>
+#include <functional>
+#include <vector>
 
 #include "platform/math/geometry.h"
 #include "platform/scene/component.h"
@@ -17,6 +20,12 @@ class Transform;
 
 enum class ScreenSpaceState { OutOfFrame = 0, InFrame = 1, SweetSpot = 2 };
 
+// What of the screen the interface covers, in pixels (origin bottom left).
+struct CoveredScreen {
+  float top = 0, bottom = 0;  // covered right across the screen at its top and at its bottom
+  std::vector<Rect> buttons;  // covered rectangles besides
+};
+
 class CM : public ComponentOf<CM> {
  public:
   static CM* inst;
@@ -28,7 +37,9 @@ class CM : public ComponentOf<CM> {
   Renderer* camMeshRenderer = nullptr;
   float camZoomSpeed = 3;
   float cameraChangeSpeed = 0;
-  ScreenSpaceState currentShapeVisible = ScreenSpaceState::InFrame;
+  ScreenSpaceState startPointVisible = ScreenSpaceState::InFrame,
+                   endPointVisible = ScreenSpaceState::InFrame,
+                   currentShapeVisible = ScreenSpaceState::InFrame;
   std::array<ScreenSpaceState, 4> boundsBRPointVisible{
       ScreenSpaceState::InFrame, ScreenSpaceState::InFrame, ScreenSpaceState::InFrame,
       ScreenSpaceState::InFrame};
@@ -39,7 +50,15 @@ class CM : public ComponentOf<CM> {
   static constexpr float kLookInterval = 5.0f / 60;
   float sinceLook = kLookInterval;  // the first update looks at once
   Rect sweetMin, sweetMax;
+  // Where the start, the end and the shape in play may lie: the outer frame within the uncovered
+  // band between `cover.top` and `cover.bottom`, a tile in from its edges.
+  Rect keyFrame;
   bool setup = false;
+  // Measures what the interface covers (the composition root wires it); nothing without it.
+  std::function<CoveredScreen()> coveredScreen;
+  CoveredScreen cover;  // as last measured
+  // The widest view the start, the end and the shape in play may ask for, past the hole's cap.
+  static constexpr float kMaxSize = 40;
 
   void Awake() override;
   // Follows the theme while enabled.
@@ -54,13 +73,21 @@ class CM : public ComponentOf<CM> {
   static Vector3 HoleShift(int hole);
   void SetColours();
   ScreenSpaceState IsPositionVisible(Vector3 worldPos);
-  // Looks where the hole's hint corners and the current shape are on the screen now.
+  // As IsPositionVisible for the points that must stay uncovered: out of frame outside
+  // `keyFrame` or within a tile of a covered button.
+  ScreenSpaceState IsKeyPositionVisible(Vector3 worldPos);
+  // Where the rig goes for an aim point: shifted so that the aim shows in the middle of the
+  // uncovered band rather than the middle of the screen, and kept on the ground.
+  Vector3 RigTarget(Vector3 aim) const;
+  // Measures the screen and its cover again and looks where the hole's start, end and hint
+  // corners and the current shape are on the screen now.
   void LookAtFrames(const Hole& hole, const Shape* shape);
   // Puts the rig over the hole's aim point and the camera at the hole's shift and at a size that
-  // shows its start tile, end tile and hint area just inside the outer frame, at once: a hole
-  // opens framed and at rest instead of gliding or zooming in (puzzle/cm_frame_hole.cpp).
+  // shows its start and end tiles uncovered and its hint area just inside the outer frame, at
+  // once: a hole opens framed and at rest instead of gliding or zooming in
+  // (puzzle/cm_frame_hole.cpp).
   void FrameHoleNow(const Hole& hole);
-  // Forgets the frames, so the next check measures the screen again (after a resize).
+  // Forgets the frames, so the next check measures the screen and its cover again.
   void InvalidateFrames() {
     setup = false;
     oldOrth = -1;
@@ -74,6 +101,9 @@ class CM : public ComponentOf<CM> {
 
  private:
   void FitBackground();
+  void MeasureFrames();
+  // A tile's width in pixels at the current size.
+  float TilePixels() const;
 };
 
 }  // namespace brevant

@@ -4,10 +4,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "screenshot_image.h"
@@ -62,16 +64,16 @@ TEST_P(FullscreenTest, FillsTheScreenWithTheHudScaledToIt) {
     }
   EXPECT_EQ(undrawn, 0);
 
-  // The HUD's heading, "Hole 5" in white, laid out 540 x 960 and scaled by the blend of
-  // the width's and height's ratios. Its strip hangs 40 units in from the top right corner; the
-  // heading's box runs 90 to 450 units in from the right, clear of the mode icon, and 40 to 112
-  // units down, above the buttons.
+  // The HUD's heading, "Hole 5" in white, laid out 540 x 960 and scaled by the smaller of the
+  // width's and height's ratios, so the layout fits whole and keeps its proportions on a wide
+  // screen. Its strip hangs 40 units down from the top and spans the screen; the heading's box is
+  // 360 units wide in the middle of the screen and runs 40 to 112 units down, above the buttons.
   const float scale =
-      std::sqrt(static_cast<float>(s.width) / 540 * static_cast<float>(s.height) / 960);
+      std::min(static_cast<float>(s.width) / 540, static_cast<float>(s.height) / 960);
   const auto units = [scale](float u) { return static_cast<int>(u * scale); };
   int top = s.height, bottom = -1, left = s.width, right = -1;
   for (int y = 0; y < units(118); ++y)
-    for (int x = s.width - units(450); x < s.width - units(90); ++x) {
+    for (int x = s.width / 2 - units(180); x < s.width / 2 + units(180); ++x) {
       Color c = img.At(x, y);
       if (c.r < 0.9f || c.g < 0.9f || c.b < 0.9f) continue;
       top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x),
@@ -83,8 +85,21 @@ TEST_P(FullscreenTest, FillsTheScreenWithTheHudScaledToIt) {
   // "Hole 5": the capitals and digits of the 40-unit heading are about 29 units tall.
   EXPECT_GT(bottom - top, units(24)) << "text " << bottom - top << " px tall";
   EXPECT_LT(bottom - top, units(34)) << "text " << bottom - top << " px tall";
-  EXPECT_NEAR((left + right) / 2, s.width - units(270), units(20))
-      << "the heading is centred in its box";
+  EXPECT_NEAR((left + right) / 2, s.width / 2, units(20)) << "the heading is centred in its box";
+
+  // The start tile, as the game reports it beside the screenshot (pixels from the top left), lies
+  // in the part no interface covers: below the heading's band (124 units), above the palette strip
+  // (the bottom 22 %), and inside the width with the outer frame's tenth to spare.
+  std::istringstream report(testing::ReadWhole(png + ".txt"));
+  std::string what;
+  int x = -1, y = -1;
+  while (report >> what && what != "start") report.ignore(1 << 10, '\n');
+  ASSERT_TRUE(report >> x >> y) << "no start in the screen report";
+  EXPECT_GT(y, units(124)) << "the start under the heading";
+  EXPECT_LT(y, static_cast<int>(0.78f * static_cast<float>(s.height)))
+      << "the start under the palette";
+  EXPECT_GE(x, s.width / 10) << "the start at the left edge";
+  EXPECT_LE(x, s.width - s.width / 10) << "the start at the right edge";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FullscreenTest,

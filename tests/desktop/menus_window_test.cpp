@@ -239,12 +239,14 @@ open(sys.argv[1] + '/bob.png', 'w').write('not a picture\n')
   EXPECT_EQ(names[2], "Bob");
   EXPECT_EQ(names[4], "Cat");
   ExpectAllFit(ReadUiReportLines(png + ".ui.txt"));
-  // The picture sits left of the name: Dan's blue and Ann's orange are drawn there; Bob's damaged
+  // The picture sits before the name in reading order (left of it, or right of it in Arabic,
+  // whose rows read from the right): Dan's blue and Ann's orange are drawn there; Bob's damaged
   // one gives way to the drawn placeholder, which is neither.
   testing::Image shot = testing::ReadPng(png);
+  const bool rightToLeft = language == "AR";
   auto pictureAt = [&](const ReportedText& name) {
-    const int x = name.box[0] - 30,
-              y = name.box[1] + name.box[3] / 2 - 14;  // inside the picture's top left
+    const int x = rightToLeft ? name.box[0] + name.box[2] + 30 : name.box[0] - 30,
+              y = name.box[1] + name.box[3] / 2 - 14;  // inside the picture's top half
     return shot.At(x, y);
   };
   EXPECT_TRUE(

@@ -9,9 +9,11 @@
 #include "persistence/gm.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
 #include "presentation/color_palette.h"
 #include "services/picture_files.h"
 #include "ui/menus/panel_leaderboard.h"
+#include "ui/text/language_code.h"
 
 namespace brevant {
 namespace {
@@ -144,6 +146,36 @@ TEST(FriendsLeaderboard, ARowShowsAtMostSixDigitsAndThePlayersWordForMe) {
   const auto rows = Panel_Leaderboard::RowsToShow({Friend("Amy", 2)}, &me, 3);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].name, "Me");
+}
+
+TEST(FriendsLeaderboard, ARowReadsFromTheRightInArabicAndTurnsBackWithTheLanguage) {
+  MenusWorld w;
+  w.Start(3);
+  UILeaderboardScore& row = *Panel_Leaderboard::inst->scores.front();
+  auto centreX = [](const Component* c) {
+    const Rect r = c->gameObject().GetComponent<RectTransform>()->ScreenRect();
+    return r.x + r.width / 2;
+  };
+  auto expectLeftToRight = [&](bool leftToRight) {
+    // Rank, picture, name, score in reading order: from the left, or from the right.
+    const float rank = centreX(row.rank), picture = centreX(row.avatar), name = centreX(row.name),
+                score = centreX(row.score);
+    EXPECT_EQ(rank < picture, leftToRight);
+    EXPECT_EQ(picture < name, leftToRight);
+    EXPECT_EQ(name < score, leftToRight);
+    EXPECT_EQ(row.name->alignment, leftToRight ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight);
+    EXPECT_EQ(row.score->alignment, leftToRight ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft);
+  };
+  row.Populate(0, "Zed", 4, nullptr, false, 0);
+  expectLeftToRight(true);
+  w.lm().SwitchLanguage(LanguageCode::AR);
+  expectLeftToRight(false);  // a row on show turns with the language
+  row.Populate(1, "Zed", 5, nullptr, false, 0);
+  expectLeftToRight(false);  // and a fill keeps it so, not mirrored back
+  // The row slides in from its reading side.
+  EXPECT_GT(row._tansform->anchoredPosition.x, 0);
+  w.lm().SwitchLanguage(LanguageCode::EN);
+  expectLeftToRight(true);
 }
 
 }  // namespace

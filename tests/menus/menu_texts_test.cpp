@@ -23,7 +23,9 @@ TEST(MenuTexts, EveryTextOfEveryMenuInEveryLanguageFitsItsBoxWithNoMissingGlyphs
     o->SetActive(true);
   for (SlideUI* page : {s.languagePage, s.creditsPage, s.resetPage})
     page->gameObject().SetActive(true);
+  // The cards and pages, and the row of buttons on its own canvas under the screens.
   GameObject& canvas = w.Object("MenuCanvas");
+  GameObject& rowCanvas = w.Object("MenuRowCanvas");
   const std::vector<std::string> languages = {"EN",    "FR",    "DE", "IT", "ES", "PT",
                                               "ZH_TW", "ZH_CN", "JA", "KO", "RU", "AR"};
   for (const std::string& language : languages) {
@@ -39,7 +41,9 @@ TEST(MenuTexts, EveryTextOfEveryMenuInEveryLanguageFitsItsBoxWithNoMissingGlyphs
       s.RefreshTexts();
       t.SetColours();
       int texts = 0;
-      for (const Text* text : canvas.GetComponentsInChildren<Text>()) {
+      std::vector<Text*> all = canvas.GetComponentsInChildren<Text>();
+      for (Text* text : rowCanvas.GetComponentsInChildren<Text>()) all.push_back(text);
+      for (const Text* text : all) {
         if (text->text.empty() || !text->gameObject().activeInHierarchy()) continue;
         ++texts;
         const ShapedText shaped =

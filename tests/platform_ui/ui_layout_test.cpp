@@ -86,6 +86,16 @@ TEST(Canvas, ScalesFromItsReferenceResolutionAndNestedRectanglesFollow) {
   EXPECT_NEAR(canvas->scaleFactor(), std::sqrt(2.0f), 1e-5);
   canvas->matchWidthOrHeight = 1;
   EXPECT_NEAR(canvas->scaleFactor(), 1, 1e-5);
+  // Fitting the whole reference in: a landscape screen scales by its height, a tall narrow one by
+  // its width, and the canvas is at least the reference in both directions.
+  canvas->expandToFit = true;
+  Camera::SetScreenSize(1920, 1080);
+  EXPECT_NEAR(canvas->scaleFactor(), 1080.0f / 960, 1e-5);
+  EXPECT_NEAR(canvas->rect().width, 1920 / (1080.0f / 960), 1e-3);
+  EXPECT_NEAR(canvas->rect().height, 960, 1e-3);
+  Camera::SetScreenSize(540, 1200);
+  EXPECT_NEAR(canvas->scaleFactor(), 1, 1e-5);
+  EXPECT_NEAR(canvas->rect().height, 1200, 1e-3);
   Camera::SetScreenSize(540, 960);
 }
 

@@ -84,7 +84,9 @@ TEST(PlayScript, AGestureInSecondsTakesThatLongAtAnyFrameRate) {
       const double now = g.scene().time().unscaledTime;
       if (input.pointer().down) pressed = now;
       if (input.pointer().up) released = now;
-      if (pressed >= 0 && now - pressed <= 0.25) halfway = input.pointer().position;
+      // 0.2 s is a whole number of frames at both rates (0.25 s falls between two frames at 30 a
+      // second, and how far apart those fingers are grows with the length of the drag).
+      if (pressed >= 0 && now - pressed <= 0.2 + 1e-6) halfway = input.pointer().position;
       g.scene().Step(1.0f / static_cast<float>(fps));
     }
     // Half a second moving, a third of a second held (20 frames at 60 a second), then let go.
@@ -92,7 +94,7 @@ TEST(PlayScript, AGestureInSecondsTakesThatLongAtAnyFrameRate) {
     ASSERT_EQ(g.lm().moves.size(), 1u) << "the drag put the shape down";
     static Vector2 halfwayAt30;
     if (fps == 30) halfwayAt30 = halfway;
-    else EXPECT_LT((halfway - halfwayAt30).Magnitude(), 8.0f) << "where the finger is at 0.25 s";
+    else EXPECT_LT((halfway - halfwayAt30).Magnitude(), 8.0f) << "where the finger is at 0.2 s";
   }
 }
 

@@ -7,6 +7,8 @@
 
 #include "platform/application.h"
 #include "platform/localization/localization_store.h"
+#include "platform/render/camera.h"
+#include "platform/ui/rect_transform.h"
 #include "screens/screens_game.h"
 #include "ui/hud/ui_score.h"
 #include "ui/panels/panel_alert_box.h"
@@ -15,6 +17,7 @@
 #include "ui/panels/panel_unlocking.h"
 #include "ui/screens/panel_buy_undos.h"
 #include "ui/screens/panel_skip_intro.h"
+#include "ui/screens/ui_pause_menu.h"
 #include "ui/text/lm_localization.h"
 #include "ui/text/text_format.h"
 
@@ -190,14 +193,38 @@ TEST_F(UnlockBanner, RisesAndIgnoresAReleaseInItsFirstSecondThenFallsOnOne) {
   g.Click({270, 700});
   EXPECT_TRUE(banner.isShwowingThemes);
   g.Seconds(1);
-  EXPECT_FLOAT_EQ(banner.rootUnlockThemes->anchoredPosition.y, Panel_Unlocking::kShownY);
+  EXPECT_FLOAT_EQ(banner.rootUnlockThemes->anchoredPosition.y, banner.ShownY());
   EXPECT_TRUE(Shown(banner.rootUnlockThemes));
+  // It rests clear of the palette strip (the bottom 22 % of the window) and of the menus' row.
+  const Rect shown = banner.rootUnlockThemes->ScreenRect();
+  EXPECT_GT(shown.y, 0.22f * static_cast<float>(Camera::screenHeight()));
+  int buttons = 0;
+  for (GameObject* o : g.scene().Objects())
+    if (o->name == "SettingsButton" || o->name == "ThemesButton") {
+      ++buttons;
+      EXPECT_GE(shown.y, o->GetComponent<RectTransform>()->ScreenRect().yMax()) << o->name;
+    }
+  EXPECT_EQ(buttons, 2);
   EXPECT_EQ(g.TextOf("UnlockThemesHeadline"), English("UNLOCK_THEMES"));
   g.Click({270, 700});
   EXPECT_FALSE(banner.isShowing());
   g.Seconds(1.1f);
   EXPECT_FALSE(banner.root->activeInHierarchy());
   EXPECT_FLOAT_EQ(banner.rootUnlockThemes->anchoredPosition.y, Panel_Unlocking::kHiddenY);
+}
+
+TEST_F(UnlockBanner, EscapeClosesItAtOnceAndDoesNotOpenThePauseMenu) {
+  Panel_Unlocking& banner = *Panel_Unlocking::inst;
+  banner.ShowUnlockDaily();
+  g.Seconds(0.3f);  // within the first second, when a release is still ignored
+  g.Key(KeyCode::Escape);
+  EXPECT_FALSE(banner.isShowing());
+  ASSERT_TRUE(UIPauseMenu::inst);
+  EXPECT_FALSE(UIPauseMenu::inst->open());
+  // With the banner gone, Escape pauses as ever.
+  g.Seconds(1.2f);
+  g.Key(KeyCode::Escape);
+  EXPECT_TRUE(UIPauseMenu::inst->open());
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ float Canvas::scaleFactor() const {
   float w = size.x;
   float h = size.y;
   if (w <= 0 || h <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+  if (expandToFit) return std::min(w / referenceResolution.x, h / referenceResolution.y);
   float logW = std::log2(w / referenceResolution.x);
   float logH = std::log2(h / referenceResolution.y);
   float m = Clamp01(matchWidthOrHeight);

@@ -19,6 +19,10 @@ class Canvas : public ComponentOf<Canvas> {
   // 0 scales with the screen width, 1 with its height, between them a blend (in log space, so
   // halving one and doubling the other cancel out).
   float matchWidthOrHeight = 0.5f;
+  // Set: the scale is the smaller of the width's and the height's, in place of the blend, so the
+  // whole reference rectangle fits on any screen and the spare room goes to the longer side (a
+  // portrait layout keeps its proportions on a landscape screen instead of swelling).
+  bool expandToFit = false;
   // Canvases draw in increasing order, each over the scene.
   int sortingOrder = 0;
   // Set: the canvas is drawn into this camera's picture whenever the camera draws (a heading in

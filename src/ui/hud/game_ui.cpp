@@ -1,6 +1,6 @@
-// The layout of the HUD: a strip in the top right that slides in, with the heading across it,
-// the undo button on the left, the hint button (or the skip button in its place) on the right
-// and a tip under each.
+// The layout of the HUD: a strip across the top that slides in, with the heading in its middle,
+// the undo button at its left end, the hint button (or the skip button in its place) at its right
+// end and a tip under each. The key help has a canvas of its own over every other.
 #include "ui/hud/game_ui.h"
 
 #include <string>
@@ -26,7 +26,9 @@
 namespace brevant {
 namespace {
 
-constexpr float kStripWidth = 460, kStripHeight = 350;
+// The strip spans the screen but for a margin at each end (40 units, as much as it hangs down
+// from the top); the heading is as wide as a portrait screen leaves between the buttons.
+constexpr float kStripMargin = 40, kStripHeight = 350, kHeadingWidth = 360;
 constexpr float kButtonWidth = 150, kButtonHeight = 88;
 constexpr float kTipWidth = 225, kTipHeight = 76;
 
@@ -141,7 +143,9 @@ GameUi BuildGameUi(Scene& scene, const Palette& theme) {
   ui.input = system->AddComponent<HalvorInputModule>();
 
   GameObject* canvasObject = scene.CreateObject("HudCanvas");
-  canvasObject->AddComponent<Canvas>()->sortingOrder = 10;
+  auto* canvas = canvasObject->AddComponent<Canvas>();
+  canvas->sortingOrder = 10;
+  canvas->expandToFit = true;
   canvasObject->AddComponent<RectTransform>();
   GameObject* root = Child(scene, "HUD", canvasObject);
   // Wired while inactive: the HUD and its keys wake with every reference in place.
@@ -154,20 +158,26 @@ GameUi BuildGameUi(Scene& scene, const Palette& theme) {
   auto* bandRect = band->GetComponent<RectTransform>();
   bandRect->anchorMax = {1, 1};
   Back(band, nullptr, theme.colUIBack_Corners.WithAlpha(0.45f))->raycastTarget = false;
+  ui.headingBand = bandRect;
 
+  // Hung from the top right corner, so that it slides in and out as one; stretched across, so that
+  // on a wide screen the heading stays in the middle and the buttons keep to the corners instead
+  // of gathering over the board.
   GameObject* strip = Child(scene, "HUDStrip", root);
   RectTransform* stripRect =
-      Place(strip, {1, 1}, UIScore::kHiddenPosition, {kStripWidth, kStripHeight});
+      Place(strip, {1, 1}, UIScore::kHiddenPosition, {-2 * kStripMargin, kStripHeight});
+  stripRect->anchorMin.x = 0;
   UIScore* hud = root->AddComponent<UIScore>();
   ui.hud = hud;
   hud->canvasGroup = hudGroup;
   hud->_offsetRect = stripRect;
 
   GameObject* heading = Child(scene, "Heading", strip);
-  Place(heading, {0.5f, 1}, {0, 0}, {kStripWidth - 100, 72});  // clear of the mode icon
+  Place(heading, {0.5f, 1}, {0, 0}, {kHeadingWidth, 72});
   hud->level = Label(scene, "HeadingText", heading, 40, TextAnchor::MiddleCenter);
+  // The mode's mark just before the heading's box, wherever the middle of the screen is.
   GameObject* icon = Child(scene, "ModeIcon", strip);
-  Place(icon, {0, 1}, {0, -14}, {44, 44});
+  Place(icon, {0.5f, 1}, {-kHeadingWidth / 2 - 28, -14}, {44, 44});
   Text* flag = Label(scene, "CampaignIcon", icon, 30, TextAnchor::MiddleCenter);
   flag->text = "\u2691";
   hud->iconCampaign = &flag->gameObject();
@@ -223,7 +233,14 @@ GameUi BuildGameUi(Scene& scene, const Palette& theme) {
                            bubble, theme, &hud->resetLabel);
   hud->hintTutorial = Tip(scene, tips, "HintTip", {1, 1}, -182, "TIP_HINT", bubble, theme, nullptr);
   root->SetActive(true);
-  BuildKeyHelp(*canvasObject, theme);  // over the HUD
+  // The key help is read over everything it names: the HUD, the menus' row, the screens, the
+  // pause menu.
+  GameObject* helpCanvas = scene.CreateObject("KeyHelpCanvas");
+  auto* helpLayout = helpCanvas->AddComponent<Canvas>();
+  helpLayout->sortingOrder = kKeyHelpSortingOrder;
+  helpLayout->expandToFit = true;
+  helpCanvas->AddComponent<RectTransform>();
+  BuildKeyHelp(*helpCanvas, theme);
   return ui;
 }
 

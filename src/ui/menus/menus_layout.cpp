@@ -30,6 +30,7 @@
 #include "ui/widgets/drawn_icons.h"
 #include "ui/widgets/menu_colours.h"
 #include "ui/widgets/menu_parts.h"
+#include "ui/widgets/screen_shape_layout.h"
 #include "ui/widgets/slide_ui.h"
 #include "ui/widgets/ui_key.h"
 #include "ui/widgets/ui_key_look_modules.h"
@@ -46,10 +47,13 @@ using menu::TextIn;
 
 constexpr float kCardWidth = 480, kRowWidth = 440, kHalfWidth = 214,  // two to a row, 12 apart
     kRowHeight = 52, kStep = 60;
-constexpr float kButtonSize = 72;
+constexpr float kButtonSize = kBottomRowHeight;
 const Vector2 kTop{0.5f, 1};
-const Vector2 kRowShown{16, 226},
-    kRowHidden{-480, 226};  // above the palette strip; out to the left
+// In the row's holder: shown at its left end, hidden out to the left.
+const Vector2 kRowShown{16, 0}, kRowHidden{-480, 0};
+// The row's canvas draws over the HUD (10) and the board's labels (15) but under the screens,
+// the cards and the panels (20 and up), which it would otherwise cover.
+constexpr int kRowSortingOrder = 18;
 
 constexpr float kRowAlpha = 0.92f, kWarningAlpha = 0.85f;
 Color RowColour(const Palette& t) { return t.colUIBack_Corners.WithAlpha(kRowAlpha); }
@@ -564,15 +568,40 @@ Panel_Leaderboard* BuildLeaderboard(GameObject& canvas, const Palette& theme,
 }  // namespace
 
 Menus BuildMenus(Scene& scene, GM& gm, UIScore& hud, const Palette& theme) {
+  GameObject* rowCanvas = scene.CreateObject("MenuRowCanvas");
+  auto* rowLayout = rowCanvas->AddComponent<Canvas>();
+  rowLayout->sortingOrder = kRowSortingOrder;
+  rowLayout->expandToFit = true;
+  rowCanvas->AddComponent<RectTransform>();
   GameObject* canvasObject = scene.CreateObject("MenuCanvas");
-  canvasObject->AddComponent<Canvas>()->sortingOrder = 20;  // over the HUD
+  auto* layout = canvasObject->AddComponent<Canvas>();
+  layout->sortingOrder = 20;  // over the HUD
+  layout->expandToFit = true;
   canvasObject->AddComponent<RectTransform>();
   // Wired while inactive: every panel wakes with its references in place.
   canvasObject->SetActive(false);
+  rowCanvas->SetActive(false);
   auto& colours = *canvasObject->AddComponent<MenuColours>();
   Menus m;
   m.leaderboard = BuildLeaderboard(*canvasObject, theme, colours);
-  GameObject* row = Box(*canvasObject, "BottomRow", {0, 0}, kRowShown, {460, kButtonSize});
+  // The row sits just above the palette strip on a portrait screen; on a landscape one, where
+  // the strip's shapes take only its middle, in the strip's left end, off the board.
+  GameObject* rowHolder = Box(*rowCanvas, "BottomRowHolder", {0, 0}, {0, 0}, {0, kButtonSize});
+  auto* holderRect = rowHolder->GetComponent<RectTransform>();
+  auto* shapes = rowCanvas->AddComponent<ScreenShapeLayout>();
+  shapes->Add(*holderRect,
+              {{0, kPaletteScreenShare},
+               {1, kPaletteScreenShare},
+               {0, 0},
+               {0, kBottomRowGap},
+               {0, kButtonSize}},
+              {{0, kPaletteScreenShare / 2},
+               {1, kPaletteScreenShare / 2},
+               {0, 0.5f},
+               {0, 0},
+               {0, kButtonSize}});
+  GameObject* row = Box(*rowHolder, "BottomRow", {0, 0}, kRowShown, {460, kButtonSize});
+  m.bottomRow = row->GetComponent<RectTransform>();
   m.settings = BuildSettings(*canvasObject, *row, gm, hud, theme, colours);
   m.themes = BuildThemes(*canvasObject, *row, hud, theme, colours);
   for (auto* rowOf : {&m.settings->buttonRoot, &m.themes->buttonRoot})
@@ -588,6 +617,7 @@ Menus BuildMenus(Scene& scene, GM& gm, UIScore& hud, const Palette& theme) {
   m.themes->themeButtonKey->selectOnLeft = gear;
   m.themes->themeButtonKey->selectOnUp = hud.undoKey;
   canvasObject->SetActive(true);
+  rowCanvas->SetActive(true);
   return m;
 }
 

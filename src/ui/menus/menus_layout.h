@@ -8,6 +8,7 @@ class GM;
 class Panel_Leaderboard;
 class Panel_Settings;
 class Panel_Themes;
+class RectTransform;
 class Scene;
 class UIScore;
 struct Palette;
@@ -16,6 +17,7 @@ struct Menus {
   Panel_Settings* settings = nullptr;
   Panel_Themes* themes = nullptr;
   Panel_Leaderboard* leaderboard = nullptr;
+  RectTransform* bottomRow = nullptr;  // the gear, themes and mode buttons
 };
 
 // The bottom row's buttons are keys of the HUD, reached from its buttons with the down key.

@@ -14,7 +14,9 @@
 #include "presentation/color_palette.h"
 #include "puzzle/board.h"
 #include "puzzle/hole.h"
+#include "ui/text/language_code.h"
 #include "ui/text/lm_localization.h"
+#include "ui/widgets/mirrored_layout.h"
 
 namespace brevant {
 namespace {
@@ -22,12 +24,17 @@ namespace {
 constexpr float kRowHeight = 52, kSlide = 50;
 constexpr int kMaxShownScore = 999999;
 
+bool CurrentLanguageRunsRightToLeft() {
+  return WritesRightToLeft(LMLocalization::CurrentLanguage());
+}
+
 }  // namespace
 
 void UILeaderboardScore::Populate(int r, const std::string& n, int s, const Texture2DRef& a,
                                   bool own, float posY) {
   cachedOwn = own;
   cachedR = r;
+  FaceReadingDirection(CurrentLanguageRunsRightToLeft());
   if (canvas) canvas->alpha = 0;
   if (rank) rank->text = std::to_string(r + 1);
   if (score) score->text = std::to_string(std::clamp(s, 0, kMaxShownScore));
@@ -41,7 +48,8 @@ void UILeaderboardScore::Populate(int r, const std::string& n, int s, const Text
   gameObject().SetActive(true);
   if (_tansform) {
     Tween::CancelComponent(*_tansform);
-    _tansform->anchoredPosition = {-kSlide, posY};
+    // In from the side the row's reading starts on.
+    _tansform->anchoredPosition = {rightToLeft_ ? kSlide : -kSlide, posY};
     Tween::AnchoredPosition(*_tansform, {0, posY}, 0.5f).SetEase(Ease::OutQuad);
   }
   if (canvas) {
@@ -57,8 +65,10 @@ void UILeaderboardScore::Close(bool last, GameObject* root) {
   }
   if (!_tansform) return;
   Tween::CancelComponent(*_tansform);
-  TweenRef slide = Tween::AnchoredPosition(*_tansform, {-kSlide, _tansform->anchoredPosition.y}, 1)
-                       .SetEase(Ease::OutQuad);
+  TweenRef slide =
+      Tween::AnchoredPosition(*_tansform,
+                              {rightToLeft_ ? kSlide : -kSlide, _tansform->anchoredPosition.y}, 1)
+          .SetEase(Ease::OutQuad);
   if (last && root)
     slide.OnComplete([root] {
       // Opened again while fading out: the new fill keeps the panel shown.
@@ -71,6 +81,15 @@ void UILeaderboardScore::Recolour() {
   back->color = cachedOwn          ? ColorPalette::Current().colUIBack_NextHole.WithAlpha(0.85f)
                 : cachedR % 2 == 0 ? colOn
                                    : colOff;
+}
+
+void UILeaderboardScore::FaceReadingDirection(bool rightToLeft) {
+  if (rightToLeft == rightToLeft_) return;
+  rightToLeft_ = rightToLeft;
+  for (Transform* column : transform().children())
+    if (auto* r = column->gameObject().GetComponent<RectTransform>()) MirrorHorizontally(*r);
+  for (Text* t : {rank, name, score})
+    if (t) t->alignment = MirroredAlignment(t->alignment);
 }
 
 void UILeaderboardScore::OnEnable() {
@@ -89,6 +108,15 @@ void UILeaderboardScore::RemapReferences(const CloneMap& map) {
 }
 
 void Panel_Leaderboard::Awake() { inst = this; }
+
+void Panel_Leaderboard::OnEnable() {
+  LMLocalization::onChangedLanguage.Add(this, [this] {
+    for (UILeaderboardScore* row : scores)
+      if (row) row->FaceReadingDirection(CurrentLanguageRunsRightToLeft());
+  });
+}
+
+void Panel_Leaderboard::OnDisable() { LMLocalization::onChangedLanguage.Remove(this); }
 
 void Panel_Leaderboard::Start() { lastFriendsGrabTime = scene().time().time + 150; }
 

@@ -39,6 +39,10 @@ class UILeaderboardScore : public ComponentOf<UILeaderboardScore> {
   void Close(bool last, GameObject* root);
   void Recolour();
   bool showsPicture() const { return showsPicture_; }
+  // Lays the columns out for the reading direction: rank, picture, name from the left and the
+  // score at the right, or all of it mirrored for a language written right to left.
+  void FaceReadingDirection(bool rightToLeft);
+  bool rightToLeft() const { return rightToLeft_; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -46,6 +50,7 @@ class UILeaderboardScore : public ComponentOf<UILeaderboardScore> {
 
  private:
   bool showsPicture_ = false;
+  bool rightToLeft_ = false;
 };
 
 class Panel_Leaderboard : public ComponentOf<Panel_Leaderboard> {
@@ -80,6 +85,9 @@ class Panel_Leaderboard : public ComponentOf<Panel_Leaderboard> {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+  // Follows the language's reading direction while enabled.
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void StartFill();

@@ -10,6 +10,7 @@
 #include "platform/ui/ui_tweens.h"
 #include "presentation/palette.h"
 #include "presentation/play_sound.h"
+#include "ui/widgets/screen_shape_layout.h"
 #include "ui/widgets/screen_widgets.h"
 
 namespace brevant {
@@ -41,7 +42,13 @@ void Panel_Unlocking::Show(RectTransform* banner, bool& flag) {
   if (!banner) return;
   banner->gameObject().SetActive(true);
   Tween::CancelComponent(*banner);
-  Tween::AnchoredPosition(*banner, {0, kShownY}, 1).SetEase(Ease::OutQuad);
+  Tween::AnchoredPosition(*banner, {0, ShownY()}, 1).SetEase(Ease::OutQuad);
+}
+
+float Panel_Unlocking::ShownY() const {
+  const auto* area = root ? root->GetComponent<RectTransform>() : nullptr;
+  const float height = area ? area->CanvasRect().height : 960;
+  return height * kPaletteScreenShare + (ScreenShapeLayout::Landscape() ? 0 : kBottomRowTop) + 12;
 }
 
 void Panel_Unlocking::ShowUnlockDaily() {
@@ -59,8 +66,8 @@ void Panel_Unlocking::FlashIcon() {
   if (icon) icon->color.a = PingPong(static_cast<float>(scene().time().time * 1.5), 1) + 0.3f;
 }
 
-void Panel_Unlocking::Close() {
-  if (scene().time().time < clickWait) return;
+void Panel_Unlocking::Close(bool evenIfJustShown) {
+  if (!evenIfJustShown && scene().time().time < clickWait) return;
   PlaySound(SFXType::UI_BUTTON_UP);
   PlaySound(SFXType::UI_SETTINGS_CLOSE);
   isShowingDaily = isShwowingThemes = false;

@@ -1,6 +1,7 @@
 // The banner that announces the daily hole or the colour themes the first time they are offered.
-// It rises from the bottom edge over everything, its icon pulsing, until a release of the
-// pointer (or Enter) at least a second after it appeared closes it.
+// It rises from the bottom edge to just above the palette strip (and the menus' row over it), its
+// icon pulsing, until a release of the pointer (or Enter) at least a second after it appeared, or
+// Escape at any time, closes it.
 #pragma once
 
 #include "platform/scene/component.h"
@@ -16,7 +17,7 @@ struct Palette;
 class Panel_Unlocking : public ComponentOf<Panel_Unlocking> {
  public:
   static inline Panel_Unlocking* inst = nullptr;
-  static constexpr float kHiddenY = -200, kShownY = 55;
+  static constexpr float kHiddenY = -200;
 
   bool isShowingDaily = false;
   bool isShwowingThemes = false;
@@ -31,7 +32,10 @@ class Panel_Unlocking : public ComponentOf<Panel_Unlocking> {
   bool isShowing() const { return isShowingDaily || isShwowingThemes; }
   void ShowUnlockDaily();
   void ShowUnlockTheme();
-  void Close();
+  // `evenIfJustShown`: also within the first second (a key meant for it, not a stray release).
+  void Close(bool evenIfJustShown = false);
+  // Where the banner's bottom rests, in its canvas's units: clear of the palette strip and the row.
+  float ShownY() const;
   void FlashIcon();
 
   void Awake() override;

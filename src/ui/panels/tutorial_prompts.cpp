@@ -88,7 +88,9 @@ std::vector<ThemedImage> BuildTutorialPrompts(Scene& scene, Panel_Tutorial& pane
   std::vector<ThemedImage> themed;
   GameObject* canvasObject = scene.CreateObject("TutorialCanvas");
   canvasObject->layer = Layers::NameToLayer("UI");
-  canvasObject->AddComponent<Canvas>()->sortingOrder = 1;
+  auto* canvas = canvasObject->AddComponent<Canvas>();
+  canvas->sortingOrder = 1;
+  canvas->expandToFit = true;
   canvasObject->AddComponent<RectTransform>();
   GameObject* root = scene.CreateObject("Prompts", &canvasObject->transform());
   root->AddComponent<RectTransform>()->Stretch();

@@ -229,7 +229,9 @@ void BuildOverlay(GameObject& canvas, const Palette& theme) {
 
 void BuildDailyScreens(Scene& scene, const Palette& theme) {
   GameObject* canvas = scene.CreateObject("DailyCanvas");
-  canvas->AddComponent<Canvas>()->sortingOrder = 20;
+  auto* layout = canvas->AddComponent<Canvas>();
+  layout->sortingOrder = 20;
+  layout->expandToFit = true;
   canvas->AddComponent<RectTransform>();
   BuildOverlay(*canvas, theme);
   BuildComplete(*canvas, theme);

@@ -49,4 +49,17 @@ std::optional<LanguageCode> LanguageFromStored(int value) {
   return static_cast<LanguageCode>(value);
 }
 
+bool WritesRightToLeft(LanguageCode code) {
+  switch (code) {
+    case LanguageCode::HE:
+    case LanguageCode::FA:
+    case LanguageCode::UR:
+    case LanguageCode::YI:
+    case LanguageCode::UG:
+      return true;
+    default:
+      return LanguageName(code).starts_with("AR");
+  }
+}
+
 }  // namespace brevant

@@ -31,5 +31,8 @@ std::string LanguageName(LanguageCode code);
 std::optional<LanguageCode> LanguageFromName(std::string_view name);
 // The stored number as a member; nothing for -1 (not chosen) or any other number out of range.
 std::optional<LanguageCode> LanguageFromStored(int value);
+// The language is written right to left (Arabic in all its regions, Hebrew, Persian, Urdu,
+// Yiddish, Uyghur): its lists line up on the right and read from there.
+bool WritesRightToLeft(LanguageCode code);
 
 }  // namespace brevant

@@ -56,7 +56,9 @@ void GoBackFrom(UIContainer& panel) {
 GameObject* MakeCanvas(Scene& scene, const std::string& name, int sortingOrder) {
   GameObject* o = scene.CreateObject(name);
   o->layer = Layers::NameToLayer("UI");
-  o->AddComponent<Canvas>()->sortingOrder = sortingOrder;
+  auto* canvas = o->AddComponent<Canvas>();
+  canvas->sortingOrder = sortingOrder;
+  canvas->expandToFit = true;
   o->AddComponent<RectTransform>();
   return o;
 }
