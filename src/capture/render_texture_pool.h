@@ -14,8 +14,9 @@ class RenderTexturePool {
  public:
   // A texture of the size: a free one when there is one, else a new one.
   std::shared_ptr<RenderTexture> Get(int width, int height);
-  // Keeps the texture for a later Get, unless someone else still holds it (an encoding that
-  // has not read it back yet); then it simply goes when they let go of it.
+  // Keeps the texture for a later Get (without its read-back pixels), unless someone else still
+  // holds it (an encoding that has not read it back yet); then it simply goes when they let go
+  // of it. Textures handed out are Unfilled: their pixels exist only once read back.
   void Release(std::shared_ptr<RenderTexture> texture);
   void Clear() { free_.clear(); }
   std::size_t FreeCount() const { return free_.size(); }

@@ -28,6 +28,7 @@ class NumberingBackend final : public RenderBackend {
   void RenderCamera(const Camera& camera) override {
     RenderTexture& t = *camera.targetTexture;
     const auto red = static_cast<std::uint8_t>((draws * 5) % 256);
+    t.pixels.resize(static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height) * 4);
     for (std::size_t i = 0; i + 4 <= t.pixels.size(); i += 4) {
       t.pixels[i] = red;
       t.pixels[i + 1] = 90;

@@ -108,6 +108,33 @@ TEST_F(RenderTextureTest, CullingMaskDepthAndAlphaDecideWhatShows) {
   EXPECT_TRUE(Near(PixelAt(t, 32, 16), {0.5f, 0.5f, 1})) << "blended";
 }
 
+// Pictures of one size share one depth buffer: each camera's clear starts its own depth, so a
+// nearer quad wins in each picture whatever the other drew, and each keeps its own colours.
+TEST_F(RenderTextureTest, PicturesOfOneSizeEachDrawWithTheirOwnDepthAndColours) {
+  if (!testing::HaveDisplayOrRerun() || !Open()) return;
+  int other = Layers::NameToLayer("Background");
+  camera->cullingMask = kAllLayers & ~Layers::Bit(other);
+  GameObject* o = scene.CreateObject("Second camera");
+  o->transform().SetPosition({0, 0, -10});
+  Camera* second = o->AddComponent<Camera>();
+  second->orthographicSize = 2;
+  second->backgroundColor = {0, 0, 0};
+  second->cullingMask = Layers::Bit(other);
+  second->depth = 1;
+  second->targetTexture = std::make_shared<RenderTexture>(64, 64, RenderTexture::Unfilled{});
+  Quad({1, 1, -5}, 2, {1, 1, 0}, other);  // the second picture's only quad, near the camera
+  Quad({1, 1, 1}, 2, {1, 0, 0});          // the first picture: red behind ...
+  Quad({1, 1, 0}, 2, {0, 1, 0});          // ... green in front
+  for (int frame = 0; frame < 2; ++frame) {
+    renderer->Render(scene, 64, 64);
+    EXPECT_TRUE(Near(PixelAt(*camera->targetTexture, 48, 48), {0, 1, 0})) << frame;
+    EXPECT_TRUE(Near(PixelAt(*camera->targetTexture, 16, 16), {0, 0, 1})) << frame;
+    ASSERT_EQ(second->targetTexture->pixels.size(), 64u * 64 * 4) << "read back once drawn";
+    EXPECT_TRUE(Near(PixelAt(*second->targetTexture, 48, 48), {1, 1, 0})) << frame;
+    EXPECT_TRUE(Near(PixelAt(*second->targetTexture, 16, 16), {0, 0, 0})) << frame;
+  }
+}
+
 // A camera that draws only when asked: the frame leaves its texture alone, Render draws it at
 // once (with the scene as it is at that moment) and the pixels come back only on a read-back.
 TEST_F(RenderTextureTest, ASnapshotCameraDrawsWhenAskedAndReadsBackOnRequest) {

@@ -89,6 +89,7 @@ void FrameRenderer::Render(const Scene& scene, int width, int height) {
   impl_->batches.EndFrame();
   impl_->meshes.Prune();
   std::erase_if(impl_->targets, [](const auto& e) { return e.second.texture.expired(); });
+  std::erase_if(impl_->depthBuffers, [](const auto& e) { return e.second.expired(); });
   std::erase_if(impl_->textures, [](const auto& e) { return e.second.source.expired(); });
 }
 
@@ -116,23 +117,31 @@ RenderTarget& FrameRenderer::Impl::BindTarget(const std::shared_ptr<RenderTextur
     t.height = texture->height;
     t.framebuffer = MakeFramebuffer();
     t.color = MakeTexture();
-    t.depth = MakeRenderbuffer();
+    t.depth = DepthBufferOf(t.width, t.height);
     glBindTexture(GL_TEXTURE_2D, t.color.get());
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, t.width, t.height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glBindRenderbuffer(GL_RENDERBUFFER, t.depth.get());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, t.width, t.height);
     glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer.get());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color.get(), 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth.get());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth->get());
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
       Log::Error("Desktop: a render texture's framebuffer is incomplete");
   }
   glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer.get());
   return t;
+}
+
+std::shared_ptr<GlRenderbuffer> FrameRenderer::Impl::DepthBufferOf(int width, int height) {
+  std::weak_ptr<GlRenderbuffer>& kept = depthBuffers[{width, height}];
+  if (std::shared_ptr<GlRenderbuffer> depth = kept.lock()) return depth;
+  auto depth = std::make_shared<GlRenderbuffer>(MakeRenderbuffer());
+  glBindRenderbuffer(GL_RENDERBUFFER, depth->get());
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+  kept = depth;
+  return depth;
 }
 
 void FrameRenderer::Impl::ReadTarget(const RenderTarget& target, RenderTexture& texture) {

@@ -32,12 +32,15 @@ struct UiDrawState {
 };
 
 // A framebuffer behind a render texture. Its colour is a texture, so the UI can show what a
-// camera drew there without reading it back.
+// camera drew there without reading it back. Its depth is shared by every target of its size:
+// a draw into a target clears depth first (a camera clears its viewport's), and targets are
+// drawn one after another, so no target needs another's depth kept. A GIF's thirty snapshots
+// hold thirty colour textures and one depth buffer.
 struct RenderTarget {
   std::weak_ptr<RenderTexture> texture;
   GlFramebuffer framebuffer;
   GlTexture color;
-  GlRenderbuffer depth;
+  std::shared_ptr<GlRenderbuffer> depth;
   int width = 0, height = 0;
 };
 
@@ -74,6 +77,9 @@ struct FrameRenderer::Impl {
   std::unique_ptr<GlyphAtlas> glyphs;
   TextLayoutCache texts;
   std::map<const RenderTexture*, RenderTarget> targets;
+  // The depth buffer of each target size while some target of that size lives.
+  std::map<std::pair<int, int>, std::weak_ptr<GlRenderbuffer>> depthBuffers;
+  std::shared_ptr<GlRenderbuffer> DepthBufferOf(int width, int height);
   std::map<const Texture2D*, UploadedTexture> textures;
   FrameRenderer::Stats stats;
   FrameRenderer::DrawOptions drawOptions;
