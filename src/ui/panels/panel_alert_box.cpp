@@ -101,8 +101,7 @@ void BuildQuestion(GameObject& canvas, const std::string& name, const Palette& t
   out = frame.holder->template AddComponent<Question>();
   Attach(*out, frame);
   const Vector2 size{460, 280};
-  GameObject* card = widgets::Box(*frame.root, name + "Card", {0.5f, 0.5f}, {0, 40}, size);
-  RoundedBack(*card, size * 2, 48, theme.colUIBack_Settings.WithAlpha(0.97f));
+  GameObject* card = widgets::MakeCard(frame, name + "Card", {0, 40}, size, theme);
   GameObject* text = widgets::Box(*card, name + "Message", {0.5f, 1}, {0, -24}, {410, 140});
   Text* message = TextIn(*text, 28, TextAnchor::MiddleCenter);
   KeyButton no = MakeKeyButton(*card, *out, name + "NoButton", {0.5f, 0}, {-105, 28}, {190, 72},

@@ -58,8 +58,7 @@ Panel_NoShapesLeft* BuildNoShapesLeft(GameObject& canvas, const Palette& theme) 
   auto* panel = frame.holder->AddComponent<Panel_NoShapesLeft>();
   Attach(*panel, frame);
   const Vector2 size{480, 360};
-  GameObject* card = Box(*frame.root, "NoShapesCard", {0.5f, 0.5f}, {0, 40}, size);
-  RoundedBack(*card, size * 2, 48, theme.colUIBack_Settings.WithAlpha(0.97f));
+  GameObject* card = MakeCard(frame, "NoShapesCard", {0, 40}, size, theme);
   GameObject* title = Box(*card, "NoShapesTitle", {0.5f, 1}, {0, -22}, {440, 56});
   Localized(*title, TextIn(*title, 34, TextAnchor::MiddleCenter), "NO_SHAPES_TITLE");
   GameObject* info = Box(*card, "NoShapesInfo", {0.5f, 1}, {0, -88}, {430, 110});

@@ -108,8 +108,7 @@ Panel_Achievements* BuildAchievementsCard(GameObject& canvas, const Palette& the
   Attach(*panel, frame);
   panel->gm = &gm;
   const Vector2 size{kCardWidth, -kFirstRowY + kRowStep * kRowCount + 86};
-  GameObject* card = Box(*frame.root, "AchievementsPanel", {0.5f, 0.5f}, {0, 0}, size);
-  RoundedBack(*card, size * 2, 48, theme.colUIBack_Settings.WithAlpha(0.97f));
+  GameObject* card = MakeCard(frame, "AchievementsPanel", {0, 0}, size, theme);
   GameObject* title = Box(*card, "AchievementsTitle", {0.5f, 1}, {0, -16}, {kCardWidth - 40, 56});
   Localized(*title, TextIn(*title, 36, TextAnchor::MiddleCenter), "ACHIEVEMENTS");
   GameObject* count = Box(*card, "AchievementsCount", {0.5f, 1}, {0, -74}, {kCardWidth - 40, 34});

@@ -141,8 +141,7 @@ Panel_BuyUndos* BuildBuyUndos(GameObject& canvas, const Palette& theme) {
   auto* panel = frame.holder->AddComponent<Panel_BuyUndos>();
   Attach(*panel, frame);
   const Vector2 size{480, 330};
-  GameObject* card = Box(*frame.root, "OfferCard", {0.5f, 0.5f}, {0, 40}, size);
-  RoundedBack(*card, size * 2, 48, theme.colUIBack_Settings.WithAlpha(0.97f));
+  GameObject* card = MakeCard(frame, "OfferCard", {0, 40}, size, theme);
   GameObject* title = Box(*card, "OfferHeading", {0.5f, 1}, {0, -24}, {440, 60});
   panel->headingText = TextIn(*title, 32, TextAnchor::MiddleCenter);
   panel->headingText->wrap = false;

@@ -159,8 +159,7 @@ Panel_FriendsBoards* BuildFriendsBoardsCard(GameObject& canvas, const Palette& t
   panel->rowOwn = theme.colUIBack_NextHole.WithAlpha(0.95f);
   panel->placeholder = PersonTexture(84);
   const Vector2 size{kCardWidth, -kFirstRowY + kRowStep * Panel_FriendsBoards::kRows + 94};
-  GameObject* card = Box(*frame.root, "FriendsBoardsPanel", {0.5f, 0.5f}, {0, 0}, size);
-  RoundedBack(*card, size * 2, 48, theme.colUIBack_Settings.WithAlpha(0.97f));
+  GameObject* card = MakeCard(frame, "FriendsBoardsPanel", {0, 0}, size, theme);
   GameObject* title = Box(*card, "FriendsBoardsTitle", {0.5f, 1}, {0, -16}, {kCardWidth - 40, 56});
   Localized(*title, TextIn(*title, 34, TextAnchor::MiddleCenter), "LB_TITLE");
   KeyButton close = MakeKeyButton(*card, *panel, "FriendsBoardsClose", {0.5f, 0}, {0, 22},

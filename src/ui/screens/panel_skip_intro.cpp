@@ -97,8 +97,7 @@ Panel_Skip_Intro* BuildSkipIntro(GameObject& canvas, const Palette& theme) {
   auto* panel = frame.holder->AddComponent<Panel_Skip_Intro>();
   Attach(*panel, frame);
   const Vector2 size{480, 400};
-  GameObject* card = Box(*frame.root, "SkipCard", {0.5f, 0.5f}, {0, 40}, size);
-  RoundedBack(*card, size * 2, 48, theme.colUIBack_Settings.WithAlpha(0.97f));
+  GameObject* card = MakeCard(frame, "SkipCard", {0, 40}, size, theme);
   GameObject* title = Box(*card, "SkipTitle", {0.5f, 1}, {0, -22}, {440, 56});
   Localized(*title, TextIn(*title, 36, TextAnchor::MiddleCenter), "SKIP_TITLE");
   GameObject* intro = Box(*card, "SkipInfo", {0.5f, 1}, {0, -90}, {430, 130});

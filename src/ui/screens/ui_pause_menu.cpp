@@ -79,8 +79,7 @@ UIPauseMenu* BuildPauseMenu(GameObject& canvas, const Palette& theme, GM& gm) {
   Attach(*pause, frame);
   pause->quit = [&gm] { gm.QuitGame(); };
   const Vector2 size{400, kCardHeight};
-  GameObject* card = Box(*frame.root, "PauseCard", {0.5f, 0.5f}, {0, 30}, size);
-  RoundedBack(*card, size * 2, 48, theme.colUIBack_Settings.WithAlpha(0.97f));
+  GameObject* card = MakeCard(frame, "PauseCard", {0, 30}, size, theme);
   GameObject* title = Box(*card, "PauseTitle", {0.5f, 1}, {0, -24}, {360, 64});
   Localized(*title, TextIn(*title, 42, TextAnchor::MiddleCenter), "PAUSED");
   const Vector2 buttonSize{300, 78};

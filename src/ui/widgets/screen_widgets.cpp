@@ -7,6 +7,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
+#include "presentation/palette.h"
 #include "ui/widgets/ui_container_fade.h"
 #include "ui/widgets/ui_key.h"
 
@@ -40,6 +41,13 @@ FadePanel MakeFadePanel(GameObject& canvas, const std::string& name, bool dim) {
   }
   f.root->SetActive(false);
   return f;
+}
+
+GameObject* MakeCard(const FadePanel& frame, const std::string& name, Vector2 offset, Vector2 size,
+                     const Palette& theme) {
+  GameObject* card = Box(*frame.root, name, {0.5f, 0.5f}, offset, size);
+  RoundedBack(*card, size * 2, 48, theme.colUIBack_Settings.WithAlpha(0.97f));
+  return card;
 }
 
 void Attach(UIContainer_Fade& panel, const FadePanel& frame) {

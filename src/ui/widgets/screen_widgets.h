@@ -18,6 +18,7 @@ class Scene;
 class UIContainer;
 class UIContainer_Fade;
 class UIKey;
+struct Palette;
 
 namespace widgets {
 
@@ -53,6 +54,10 @@ struct FadePanel {
 // container fades, inactive and transparent until the panel first gains focus. With `dim`, a
 // darkened backdrop under the root takes the pointer, so the board is out of reach.
 FadePanel MakeFadePanel(GameObject& canvas, const std::string& name, bool dim);
+// The card a panel over play shows its content on: a rounded back of the theme's settings colour,
+// `size` units, its centre `offset` from the middle of the frame's root.
+GameObject* MakeCard(const FadePanel& frame, const std::string& name, Vector2 offset, Vector2 size,
+                     const Palette& theme);
 // Wires a fading container to its frame (root, group, a short transition).
 void Attach(UIContainer_Fade& panel, const FadePanel& frame);
 
