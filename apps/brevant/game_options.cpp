@@ -72,7 +72,7 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
                  "play in this language (EN FR DE IT ES PT ZH_TW ZH_CN JA KO RU AR, in any "
                  "case); without it the last one chosen, or the system's (LANG)")
       ->type_name("CODE")
-      ->check(LanguageCodeText());
+      ->transform(LanguageCodeText());
   app.add_flag("--quit-when-interactive", o.quitWhenInteractive,
                "quit after the first frame that takes a tap (start-up timing)");
   app.add_option("--frames", o.frames, "quit after N frames")

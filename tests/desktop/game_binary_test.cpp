@@ -295,6 +295,25 @@ TEST_F(GameBinaryTest, ASecondGameOnADataFolderInUseSaysSoInOneLineAndExits) {
   EXPECT_FALSE(std::filesystem::exists(dir / "data" / "SaveGame.Data"));
 }
 
+// A language code is taken in any case and with a dash, as people write them: the game plays in
+// it and says nothing of missing texts.
+TEST_F(GameBinaryTest, ALanguageCodeInLowerCaseChoosesThatLanguage) {
+  std::string png = (dir / "ja.png").string();
+  std::string file = (dir / "script.txt").string();
+  std::ofstream(file) << "wait-idle\nscreenshot " << png << "\nquit\n";
+  auto r = RunProcess(
+      testing::UnderXvfb({BREVANT_GAME_PATH, "--hole", "2", "--frames", "900", "--script", file,
+                          "--data-dir", (dir / "data").string(), "--language", "ja"}),
+      "", testing::X11Env());
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err.find("no texts"), std::string::npos) << r.err;
+  std::ifstream report(png + ".ui.txt");
+  std::stringstream texts;
+  texts << report.rdbuf();
+  EXPECT_NE(texts.str().find("\u30DB\u30FC\u30EB 2"), std::string::npos)
+      << texts.str();  // "Hole 2"
+}
+
 TEST_F(GameBinaryTest, BadFlagsGiveOneErrorLineTheUsageAndStatusTwo) {
   const std::vector<std::vector<std::string>> cases = {
       {"--frobnicate"},
