@@ -131,6 +131,10 @@ TEST(FreshGame, SpaceOrEnterBeginsFromTheSplashButNotUnderTheKeyHelp) {
     EXPECT_EQ(lm.state, GameState::Intro);
     ASSERT_TRUE(g.Play("wait-idle"));
     ASSERT_TRUE(Panel_Intro::inst->waitingForHold());
+    // A player who began with a key is told to hold a key, not to press the screen.
+    const Text* howToBegin =
+        Panel_Intro::inst->canvasMessages[3]->gameObject().GetComponent<Text>();
+    EXPECT_EQ(howToBegin->text, "Hold Space to begin.");
     ASSERT_TRUE(g.Play(std::string("key ") + key + "\nwait-idle"));
     EXPECT_EQ(lm.state, GameState::Playing);
   }

@@ -11,6 +11,7 @@
 #include "platform/ui/ui_tweens.h"
 #include "presentation/palette.h"
 #include "presentation/play_sound.h"
+#include "ui/text/device_worded_label.h"
 #include "ui/widgets/screen_widgets.h"
 
 namespace brevant {
@@ -102,7 +103,8 @@ Panel_Intro* BuildIntro(GameObject& canvas, const Palette& theme) {
     Text* t =
         TextIn(*line, i == 3 ? 32 : 28, TextAnchor::MiddleCenter,
                i == 3 ? Lerp(theme.colUIBack_Tutorials, Color::White(), 0.55f) : Color::White());
-    Localized(*line, t, key);
+    // The last line says how to begin, in the words of the pointer, the keys or the pad.
+    Localized(*line, t, key, i == 3 ? line->AddComponent<DeviceWordedLabel>() : nullptr);
     intro->canvasMessages[static_cast<size_t>(i)] = g;
   }
   holder->SetActive(true);

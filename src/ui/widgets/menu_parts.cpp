@@ -43,8 +43,9 @@ Text* TextIn(GameObject& o, int size, TextAnchor alignment) {
   return t;
 }
 
-LocalizationLabel* Localized(GameObject& o, Text* text, const std::string& key) {
-  auto* l = o.AddComponent<LocalizationLabel>();
+LocalizationLabel* Localized(GameObject& o, Text* text, const std::string& key,
+                             LocalizationLabel* label) {
+  LocalizationLabel* l = label ? label : o.AddComponent<LocalizationLabel>();
   l->targetLabel = text;
   l->stringID = key;
   // The label keeps its rectangle's height as its own: one left at 0 would be moved to 0.

@@ -29,8 +29,11 @@ GameObject* Box(GameObject& parent, const std::string& name, Vector2 anchor, Vec
 GameObject* Fill(GameObject& parent, const std::string& name, float inset = 0);
 // A white text of one size in the object's rectangle; it takes no pointer.
 Text* TextIn(GameObject& o, int size, TextAnchor alignment);
-// The text shows table key `key` in the current language and follows every language switch.
-LocalizationLabel* Localized(GameObject& o, Text* text, const std::string& key);
+// The text shows table key `key` in the current language and follows every language switch;
+// `label`, when given, is the object's label of a kind of its own (one that words the text for
+// the player's device, say) instead of a plain one.
+LocalizationLabel* Localized(GameObject& o, Text* text, const std::string& key,
+                             LocalizationLabel* label = nullptr);
 // A rounded back of the object's own size.
 Image* RoundedBack(GameObject& o, Vector2 size, float radius, Color colour);
 
